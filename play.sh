@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the game if anything changed, then starts it. Arguments go to the game.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$here"
+tools/setup/ensure-packages.sh tools/setup/packages.txt
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build --target rookrun
+exec build/rookrun "$@"

@@ -1,0 +1,83 @@
+#pragma once
+// Sound: clips, sources (2D or 3D with linear roll-off) and the listener, which rides the camera.
+// Sources clamp volume to 0..1; paused is not playing; one-shots overlap and take the source's pitch;
+// unpausing a stopped source does nothing; a newly assigned clip starts from its beginning at the next play.
+// Without a sound device everything works silently (clips still have their lengths).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace eng {
+
+class AudioClip : public Tracked {
+  public:
+    std::string name;
+    float length() const { return length_; }  // seconds
+    int channels() const { return channels_; }
+    int sampleRate() const { return rate_; }
+    const std::vector<int16_t>& samples() const { return pcm_; }
+    unsigned bufferId = 0;  // for the audio system
+    static std::unique_ptr<AudioClip> decodeOgg(const std::vector<uint8_t>& bytes, std::string name);
+
+  protected:
+    float length_ = 0;
+    int channels_ = 1, rate_ = 44100;
+    std::vector<int16_t> pcm_;
+};
+
+class AudioSource : public Component {
+  public:
+    bool enabled = true;
+    AudioClip* clip() const { return clip_; }
+    void setClip(AudioClip* c);
+    float volume() const { return volume_; }
+    void setVolume(float v);  // clamped to 0..1
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false;
+    float spatialBlend = 0;  // 0: 2D, 1: 3D
+    float minDistance = 1, maxDistance = 20;
+
+    void play();
+    void stop();
+    void pause();
+    void unPause();
+    void playOneShot(AudioClip* c, float volumeScale = 1);
+    bool isPlaying() const;
+    float time() const;  // seconds into the clip
+    void setTime(float seconds);
+
+    std::unique_ptr<Component> clone() const override;
+    void onActiveChanged(bool active) override;
+    const char* kindName() const override { return "AudioSource"; }
+    ~AudioSource() override;
+    AudioSource() = default;
+    AudioSource(const AudioSource&);
+
+  private:
+    AudioClip* clip_ = nullptr;
+    float volume_ = 1;
+    struct Voice;
+    std::shared_ptr<Voice> voice_;
+};
+
+class AudioListener : public Component {
+  public:
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "AudioListener"; }
+};
+
+class Audio {
+  public:
+    static bool hasDevice();
+    static void setPaused(bool paused);  // the background pauses everything
+    // Tests: mixes what the listener would hear into samples without a device (loopback).
+    static std::vector<float> renderLoopback(float seconds, int rate = 44100);
+    static bool openLoopback();
+};
+
+}  // namespace eng

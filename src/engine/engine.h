@@ -1,0 +1,21 @@
+#pragma once
+// Everything the game may use of the engine layer.
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_animation.h"
+#include "engine/app.h"
+#include "engine/audio/audio.h"
+#include "engine/core.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+#include "engine/platform/time.h"
+#include "engine/render/render.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"

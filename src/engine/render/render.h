@@ -1,0 +1,195 @@
+#pragma once
+// Drawing components and settings: cameras, lights, mesh renderers (plain and skinned), materials,
+// blob shadows, trails, particles, fog, sky and the three quality levels. A small forward renderer on
+// OpenGL ES 3 draws what these describe; it culls and batches to stay within the frame budget.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+
+class Texture : public Tracked {
+  public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::string name;
+    // A texture made at run time from encoded image bytes (PNG/JPEG); nullptr when they do not decode.
+    static std::unique_ptr<Texture> decode(const std::vector<uint8_t>& bytes);
+    static std::unique_ptr<Texture> fromPixels(int w, int h, std::vector<uint8_t> rgba);
+    const std::vector<uint8_t>& pixels() const { return rgba_; }  // RGBA rows from the top
+    void setPixels(std::vector<uint8_t> rgba);                    // same size
+    uint32_t gpuId = 0;                                           // for the renderer
+    bool dirty = true;
+
+  protected:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> rgba_;
+};
+
+enum class Shader { Lit, Unlit, Transparent, Sky, Ui, Additive };
+
+class Material : public Tracked {
+  public:
+    std::string name;
+    Shader shader = Shader::Lit;
+    Color color{1, 1, 1, 1};
+    Texture* mainTexture = nullptr;
+    Vec2 tiling{1, 1};
+    Vec2 offset{0, 0};
+    Color emission{0, 0, 0, 0};
+    bool doubleSided = false;
+    std::unique_ptr<Material> copy() const { return std::make_unique<Material>(*this); }
+};
+
+class Mesh;  // vertices, indices, skin; loaded from glTF (render/mesh.h)
+
+class Renderer : public Component {
+  public:
+    bool enabled = true;
+    bool castShadow = true;
+    // Shared materials as authored; material() makes and returns this renderer's own copy (once).
+    std::vector<Material*> sharedMaterials;
+    Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
+    void setSharedMaterial(Material* m);
+    Material* material();
+    // World-space bounds of what is drawn.
+    struct Bounds {
+        Vec3 center{0}, size{0};
+    };
+    virtual Bounds bounds() const = 0;
+    bool isVisible() const { return visible_; }  // was drawn by some camera in the last drawn frame
+
+  protected:
+    std::vector<std::shared_ptr<Material>> own_;
+    bool visible_ = false;
+    friend class RenderSystem;
+};
+
+class MeshRenderer : public Renderer {
+  public:
+    Mesh* mesh = nullptr;
+    Bounds bounds() const override;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "MeshRenderer"; }
+};
+
+class SkinnedMeshRenderer : public Renderer {
+  public:
+    Mesh* mesh = nullptr;
+    std::vector<Ref<Object>> bones;  // joint objects, in the skin's order
+    Ref<Object> rootBone;
+    Bounds bounds() const override;
+    std::unique_ptr<Component> clone() const override;
+    void remap(const CloneMap& map) override;
+    const char* kindName() const override { return "SkinnedMeshRenderer"; }
+};
+
+enum class ClearMode { Sky, SolidColor, DepthOnly, Nothing };
+
+class Camera : public Component {
+  public:
+    bool enabled = true;
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClip = 0.05f, farClip = 20;
+    bool orthographic = false;
+    float orthographicSize = 5;
+    int depth = 0;               // lower draws first
+    uint32_t cullingMask = ~0u;  // layers drawn
+    ClearMode clear = ClearMode::Sky;
+    Color background{0.5f, 0.7f, 0.9f, 1};
+    Rect viewport{0, 0, 1, 1};  // normalised, clamped to the screen
+
+    // Screen pixels have their origin at the bottom left.
+    Ray screenPointToRay(Vec2 pixel) const;
+    Vec3 worldToScreenPoint(Vec3 world) const;  // z = distance along the view
+    Vec3 screenToWorldPoint(Vec3 pixelAndDepth) const;
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+    // The enabled camera tagged "MainCamera", or nullptr.
+    static Camera* main();
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "Camera"; }
+};
+
+class Light : public Component {
+  public:
+    bool enabled = true;
+    Color color{1, 0.96f, 0.88f, 1};
+    float intensity = 1;  // directional: along the object's +z
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "Light"; }
+};
+
+// A soft round shadow projected down onto what lies below, skipping the layers in ignoreLayers.
+class BlobShadow : public Component {
+  public:
+    bool enabled = true;
+    float size = 0.3f;
+    float strength = 0.5f;
+    float farDistance = 2;
+    uint32_t ignoreLayers = 0;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "BlobShadow"; }
+};
+
+class TrailRenderer : public Component {
+  public:
+    bool enabled = true;
+    bool emitting = true;
+    float time = 0.3f;  // seconds a point lives
+    float startWidth = 0.05f, endWidth = 0;
+    Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
+    Material* material = nullptr;
+    void clear();
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "TrailRenderer"; }
+};
+
+class ParticleSystem : public Component {
+  public:
+    // Authored settings
+    float duration = 1;
+    bool loop = false;
+    bool playOnAwake = true;
+    float rate = 20;  // per second
+    int burst = 0;    // at start
+    float lifetime = 0.6f;
+    float startSpeed = 1;
+    float startSize = 0.1f, endSize = 0.0f;
+    Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
+    float gravity = 0;
+    float spread = 30;  // cone half-angle, degrees
+    Texture* texture = nullptr;
+
+    void play();
+    void stop(bool clear = false);
+    void emit(int count);
+    bool isPlaying() const;
+    bool isAlive() const;  // playing, or particles still in the air
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "ParticleSystem"; }
+};
+
+// World-wide drawing settings.
+class RenderSettings {
+  public:
+    static bool fog;
+    static Color fogColor;
+    static float fogStart, fogEnd;  // linear fog
+    static Color ambientSky, ambientGround;
+    static Material* sky;  // drawn by cameras that clear with ClearMode::Sky
+};
+
+// Three quality levels (0 low, 1 medium, 2 high): anti-aliasing, shadows and resolution scale.
+class Quality {
+  public:
+    static int level();
+    static void setLevel(int level);
+    static int count() { return 3; }
+};
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+// How describe() fields are set from a template's JSON. Included by behaviour.h.
+
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+namespace eng {
+
+// One authored value of a behaviour field, with what is needed to resolve object paths and resources.
+struct FieldValue {
+    const nlohmann::json& json;
+    // Resolves a '/'-separated path relative to the template's root object; nullptr when absent.
+    std::function<Object*(std::string_view)> resolveObject;
+};
+
+// Resource kinds a field may hold; they are loaded by path (resources.h).
+class Material;
+class Texture;
+class Sprite;
+class Font;
+class AudioClip;
+class AnimatorController;
+class Mesh;
+
+namespace detail {
+bool setFromJson(int& out, const FieldValue& v);
+bool setFromJson(float& out, const FieldValue& v);
+bool setFromJson(double& out, const FieldValue& v);
+bool setFromJson(bool& out, const FieldValue& v);
+bool setFromJson(std::string& out, const FieldValue& v);
+bool setFromJson(Vec2& out, const FieldValue& v);
+bool setFromJson(Vec3& out, const FieldValue& v);
+bool setFromJson(Color& out, const FieldValue& v);
+bool setFromJson(Ref<Object>& out, const FieldValue& v);
+bool setFromJson(Material*& out, const FieldValue& v);
+bool setFromJson(Texture*& out, const FieldValue& v);
+bool setFromJson(Sprite*& out, const FieldValue& v);
+bool setFromJson(Font*& out, const FieldValue& v);
+bool setFromJson(AudioClip*& out, const FieldValue& v);
+bool setFromJson(AnimatorController*& out, const FieldValue& v);
+// Component references are written as an object path; the first component of that kind there is taken.
+template <class C>
+bool setFromJson(Ref<C>& out, const FieldValue& v) {
+    Ref<Object> o;
+    if (!setFromJson(o, v)) return false;
+    out = o ? o->template get<C>() : nullptr;
+    return true;
+}
+template <class E>
+bool setFromJson(std::vector<E>& out, const FieldValue& v) {
+    if (!v.json.is_array()) return false;
+    out.clear();
+    for (auto& item : v.json) {
+        E e{};
+        if (!setFromJson(e, FieldValue{item, v.resolveObject})) return false;
+        out.push_back(std::move(e));
+    }
+    return true;
+}
+}  // namespace detail
+
+template <class T>
+template <class F>
+Describer<T>& Describer<T>::field(const char* name, F T::*f) {
+    FieldInfo info;
+    info.kind = FieldKind::Int;
+    info.set = [f](Behaviour& b, const FieldValue& v) { return detail::setFromJson(static_cast<T&>(b).*f, v); };
+    t_.fields[name] = std::move(info);
+    return *this;
+}
+
+}  // namespace eng

@@ -1,0 +1,243 @@
+#pragma once
+// Scene objects: a named, tagged, layered node with a transform, children and components.
+//
+// Life cycle (see behaviour.h for the steps a behaviour gets):
+// - instantiate() copies a template or an object with its whole subtree; the copy keeps the template's tag,
+//   layer, scale, colliders, sound settings and authored behaviour fields. Creation and show steps run at once
+//   for every behaviour that is active in the hierarchy.
+// - setActive(false) runs the hide steps of the object and its children; an inactive object does not step.
+// - destroy() happens at the end of the frame (or after a delay) and may be asked twice. From the moment it
+//   is asked, lookups by name or tag skip the object; handles go empty when it is really gone.
+// - Parenting keeps the world placement unless told otherwise.
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core.h"
+#include "engine/scene/handle.h"
+
+namespace eng {
+
+class Object;
+class Component;
+class Behaviour;
+
+// Position, rotation and scale relative to the parent. World values are derived from the parent chain.
+class Transform {
+  public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+
+    Object& object() const { return *owner_; }
+
+    Vec3 localPosition{0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1};
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Quat rotation() const;
+    void setRotation(Quat world);
+    Vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
+    void setEulerAngles(Vec3 degrees) { setRotation(math::euler(degrees)); }
+    Vec3 localEulerAngles() const { return math::eulerAngles(localRotation); }
+    void setLocalEulerAngles(Vec3 degrees) { localRotation = math::euler(degrees); }
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const;  // +z of this transform in world space
+    Vec3 right() const;    // +x
+    Vec3 up() const;       // +y
+
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const;
+    Vec3 inverseTransformDirection(Vec3 world) const;
+
+    void translate(Vec3 delta, bool inWorld = false);
+    void rotate(Vec3 eulerDegrees, bool inWorld = false);
+    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    // Turns +z towards the target; looking at one's own position keeps the rotation.
+    void lookAt(Vec3 target, Vec3 up = Vec3(0, 1, 0));
+
+    Transform* parent() const;
+    // Keeps the world placement when keepWorld is set (the default), else keeps the local values.
+    void setParent(Transform* parent, bool keepWorld = true);
+    int childCount() const;
+    Transform* child(int index) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    void setAsFirstSibling();
+    // Finds a descendant by a '/'-separated path of names; inactive children are found too.
+    Transform* find(std::string_view path) const;
+
+  private:
+    Object* owner_;
+};
+
+class Object : public Tracked {
+  public:
+    explicit Object(std::string name = "Object");
+    ~Object() override;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool isPendingDestroy() const { return pendingDestroy_; }
+    // A template is a parked prototype that never steps or draws; instantiate() makes live copies.
+    bool isTemplate() const { return isTemplate_; }
+
+    Object* parent() const;
+    const std::vector<Object*>& children() const { return children_; }
+
+    // Components. get<T>() returns the first component of that kind (or derived), or nullptr.
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        return out;
+    }
+    // First component of that kind in this object or its descendants, depth first.
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy())
+            if (auto* p = get<T>()) return p;
+        for (auto* c : children_)
+            if (auto* p = c->getInChildren<T>(includeInactive)) return p;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAllInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collect<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getInParent() const {
+        for (const Object* o = this; o; o = o->parent())
+            if (auto* p = o->get<T>()) return p;
+        return nullptr;
+    }
+    // Adds a component; a behaviour runs its creation and show steps at once when the object is active.
+    template <class T, class... A>
+    T* add(A&&... args) {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = owned.get();
+        attach(std::move(owned));
+        return raw;
+    }
+    // Adds a registered behaviour by its class name; nullptr when no such behaviour is registered.
+    Behaviour* addBehaviour(std::string_view typeName);
+    // Removes one component at the end of the frame; the object survives.
+    void removeComponent(Component* c);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls a named method on every behaviour of this object that has it (host replies, clip events).
+    // Returns false when none had it. The argument may be empty, an int, a float or a string.
+    bool sendMessage(std::string_view method, const struct Arg& arg);
+
+    // --- Scene-wide operations ---------------------------------------------------------------------
+    // A new, empty object at the root of the current scene.
+    static Object* create(std::string name);
+    // Copies an object or template with its subtree. With a parent, the copy's local values are the
+    // original's; without, its world placement is the given one (or the original's).
+    static Object* instantiate(const Object& original);
+    static Object* instantiate(const Object& original, Vec3 position, Quat rotation);
+    static Object* instantiate(const Object& original, Transform* parent, bool keepWorld = false);
+    // Destroys at the end of this frame, or after delay game seconds. Asking twice is harmless.
+    static void destroy(Object* o, float delay = 0);
+    // Destroys at once (only outside the step passes, e.g. from tests and loading).
+    static void destroyNow(Object* o);
+    // Active objects only, skipping those awaiting destruction.
+    static Object* find(std::string_view nameOrPath);
+    static Object* findWithTag(std::string_view tag);
+    static std::vector<Object*> findAllWithTag(std::string_view tag);
+    // Finds an object by name among all live objects, inactive ones too (the host bridge needs this).
+    static Object* findIncludingInactive(std::string_view name);
+    // Keeps an object (a root) alive when another scene is loaded.
+    static void keepAcrossScenes(Object* root);
+
+    // For the engine: attaching, cloning and the template flag.
+    void attach(std::unique_ptr<Component> c);
+    void markTemplate();
+
+  private:
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        for (auto* c : children_) c->collect<T>(out, includeInactive);
+    }
+    friend class Transform;
+    friend class World;
+
+    Transform transform_{*this};
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    bool isTemplate_ = false;
+    bool keptAcrossScenes_ = false;
+};
+
+// Something attached to an object: renderers, colliders, sources, widgets, behaviours.
+class Component : public Tracked {
+  public:
+    ~Component() override = default;
+    Object& object() const { return *owner_; }
+    Transform& transform() const { return owner_->transform(); }
+    // A copy for instantiate(); every component kind implements it, copying its authored settings.
+    virtual std::unique_ptr<Component> clone() const = 0;
+    // Called after the owning subtree was cloned, so references inside the subtree can be remapped.
+    virtual void remap(const class CloneMap&) {}
+    // The object became active or inactive in the hierarchy (renderers, colliders and sources use it).
+    virtual void onActiveChanged(bool /*active*/) {}
+    // Kind name for messages, e.g. "BoxCollider" or "KRX_Hero".
+    virtual const char* kindName() const = 0;
+
+  private:
+    friend class Object;
+    Object* owner_ = nullptr;
+};
+
+// Maps originals to copies while a subtree is cloned.
+class CloneMap {
+  public:
+    Object* map(Object* original) const;
+    Component* map(Component* original) const;
+    template <class T>
+    T* mapAs(T* original) const {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<T*>(map(static_cast<Object*>(original)));
+        else
+            return static_cast<T*>(map(static_cast<Component*>(original)));
+    }
+    void add(const Object* original, Object* copy);
+    void add(const Component* original, Component* copy);
+
+  private:
+    std::vector<std::pair<const void*, void*>> pairs_;
+};
+
+}  // namespace eng

@@ -1,0 +1,332 @@
+#pragma once
+// Canvases: screens and popups built from widgets on objects with rectangles.
+// Design space is 320 x 480 (the scaler); y grows upwards in canvas coordinates. A canvas draws over the 3D
+// view in sorting order (or in camera space, depth-tested against models). Widgets: images (simple, sliced,
+// filled), texts (best fit, wrapping, outline, <b> and <color=#..>, accents, Japanese), buttons, toggles
+// and toggle groups, masks, elastic scroll views (mouse wheel too), vertical layout, content size fitting,
+// canvas groups (alpha cross-fade) and a UTF-8 input field. Disabling a widget differs from deactivating its
+// object: its children still draw, and a disabled image takes no clicks. A button fires on release and is
+// the selected object before its handler runs. Popups block what is under them; decorations never do.
+//
+// In canvas JSON (".canvas.json", the object template format), widgets are components:
+//   {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"pivot":[0.5,0.5],"pos":[0,0],"size":[0,0]}
+//   {"type":"Image","sprite":"Images/ui/panel","color":"#FFFFFFFF","imageType":"sliced|simple|filled",
+//    "fillMethod":"horizontal|vertical|radial360","fillOrigin":0,"fill":1,"raycast":true}
+//   {"type":"Text","text":"...","font":"Fonts/Display","size":24,"bestFit":[10,24],"align":"center",
+//    "color":"#..","outline":"#..","outlineWidth":1.5,"wrap":true}
+//   {"type":"Button","onClick":[{"target":"path/from/root","method":"HS_Pause","arg":3}],"interactable":true}
+//   {"type":"Canvas","order":10,"mode":"overlay|camera","camera":"path","planeDistance":1}
+//   {"type":"CanvasScaler","reference":[320,480],"match":0.5}
+//   ... Toggle, ToggleGroup, ScrollRect, Mask, VerticalLayout, SizeFitter, CanvasGroup, InputField.
+// "target" paths are relative to the canvas root; a target's behaviour must list the method.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core.h"
+#include "engine/scene/behaviour.h"
+
+namespace eng {
+
+class Texture;
+class Camera;
+
+// A picture cut from a texture, with borders for slicing (pixels: left, bottom, right, top).
+class Sprite : public Tracked {
+  public:
+    std::string name;
+    Texture* texture = nullptr;
+    Rect rect;  // pixels within the texture, origin bottom left
+    Vec4 border{0};
+    float pixelsPerUnit = 100;
+};
+
+// A font face with fallbacks (Japanese comes from a fallback face); glyphs are rasterised on demand.
+class Font : public Tracked {
+  public:
+    std::string name;
+    std::vector<std::string> files;  // the main face first, then fallbacks
+    // Width in pixels of a UTF-8 string at a pixel size (no markup), for layouts and tests.
+    float measure(std::string_view utf8, int pixelSize) const;
+    bool hasGlyph(char32_t c) const;
+    void* native = nullptr;
+};
+
+class RectTransform : public Component {
+  public:
+    Vec2 anchorMin{0.5f}, anchorMax{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 anchoredPosition{0};  // design units from the anchor reference point to the pivot
+    Vec2 sizeDelta{100};       // size minus the anchors' span
+    // Size in design units as laid out now.
+    Vec2 size() const;
+    // The rectangle in its own space (origin at the pivot), design units.
+    Rect rect() const;
+    // Corners in screen pixels, origin bottom left: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec2, 4> screenCorners() const;
+    bool containsScreenPoint(Vec2 pixel) const;
+    void setSizeWithCurrentAnchors(int axis, float size);
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "RectTransform"; }
+};
+
+enum class CanvasMode { Overlay, Camera };
+
+class Canvas : public Component {
+  public:
+    bool enabled = true;
+    int sortingOrder = 0;
+    CanvasMode mode = CanvasMode::Overlay;
+    Ref<Camera> camera;
+    float planeDistance = 1;
+    std::unique_ptr<Component> clone() const override;
+    void remap(const CloneMap&) override;
+    const char* kindName() const override { return "Canvas"; }
+};
+
+class CanvasScaler : public Component {
+  public:
+    Vec2 reference{320, 480};
+    float match = 0.5f;  // 0 width, 1 height
+    // Design units to pixels for the current screen.
+    float scaleFactor() const;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "CanvasScaler"; }
+};
+
+class Graphic : public Component {
+  public:
+    bool enabled = true;
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+};
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+  public:
+    Sprite* sprite = nullptr;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    void setNativeSize();
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "Image"; }
+};
+
+class RawImage : public Graphic {
+  public:
+    Texture* texture = nullptr;
+    Rect uv{0, 0, 1, 1};
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "RawImage"; }
+};
+
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+  public:
+    std::string text;  // UTF-8, with <b>..</b> and <color=#RRGGBB>..</color>
+    Font* font = nullptr;
+    int fontSize = 20;
+    bool bestFit = false;
+    int minSize = 8, maxSize = 40;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = true;
+    float lineSpacing = 1;
+    bool richText = true;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;  // design units; 0 none
+    // Size the text would take at its font size (design units), for layouts.
+    Vec2 preferredSize() const;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "Text"; }
+    Text() { raycastTarget = false; }
+};
+
+// A call from a widget to a named method of a behaviour (checked when the canvas loads).
+struct WidgetCall {
+    Ref<Object> target;
+    std::string method;
+    Arg arg;
+};
+
+class Selectable : public Component {
+  public:
+    bool interactable = true;
+    // What pressing looks like: the target graphic sinks by this many design units and darkens.
+    Ref<Graphic> targetGraphic;
+    float sinkBy = 3;
+    bool isPressed() const { return pressed_; }
+
+  protected:
+    bool pressed_ = false;
+    friend class UiSystem;
+};
+
+class Button : public Selectable {
+  public:
+    std::vector<WidgetCall> onClick;
+    std::vector<std::function<void()>> listeners;  // code-added, run after onClick
+    void addListener(std::function<void()> f) { listeners.push_back(std::move(f)); }
+    void removeAllListeners() { listeners.clear(); }
+    // Fires as a release on it would (the scripted player presses through real touches instead).
+    void click();
+    std::unique_ptr<Component> clone() const override;
+    void remap(const CloneMap&) override;
+    const char* kindName() const override { return "Button"; }
+};
+
+class ToggleGroup;
+
+class Toggle : public Selectable {
+  public:
+    bool isOn = false;
+    Ref<ToggleGroup> group;
+    Ref<Graphic> checkmark;
+    std::vector<WidgetCall> onValueChanged;  // the arg is replaced by isOn (int 0/1) when empty
+    std::vector<std::function<void(bool)>> listeners;
+    void setIsOn(bool on, bool notify = true);
+    std::unique_ptr<Component> clone() const override;
+    void remap(const CloneMap&) override;
+    const char* kindName() const override { return "Toggle"; }
+};
+
+class ToggleGroup : public Component {
+  public:
+    bool allowSwitchOff = false;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "ToggleGroup"; }
+};
+
+class ScrollRect : public Component {
+  public:
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;  // empty: this object
+    bool horizontal = false, vertical = true;
+    bool elastic = true;
+    float elasticity = 0.1f;
+    bool inertia = true;
+    float decelerationRate = 0.135f;
+    float wheelSensitivity = 30;
+    Vec2 velocity{0};
+    // 0..1 per axis; vertical 1 is the top.
+    Vec2 normalizedPosition() const;
+    void setNormalizedPosition(Vec2 p);
+    void stopMovement() { velocity = Vec2(0); }
+    bool isDragging() const { return dragging_; }
+    std::unique_ptr<Component> clone() const override;
+    void remap(const CloneMap&) override;
+    const char* kindName() const override { return "ScrollRect"; }
+
+  private:
+    bool dragging_ = false;
+    friend class UiSystem;
+};
+
+// Clips the subtree to this rectangle.
+class Mask : public Component {
+  public:
+    bool enabled = true;
+    bool showGraphic = true;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "Mask"; }
+};
+
+class VerticalLayout : public Component {
+  public:
+    bool enabled = true;
+    float spacing = 0;
+    float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
+    bool controlChildWidth = false, controlChildHeight = false;
+    bool expandWidth = false;
+    TextAlign childAlign = TextAlign::UpperCenter;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "VerticalLayout"; }
+};
+
+class SizeFitter : public Component {
+  public:
+    bool fitWidth = false, fitHeight = true;  // to the preferred size of the layout or text
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "SizeFitter"; }
+};
+
+class CanvasGroup : public Component {
+  public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "CanvasGroup"; }
+};
+
+class InputField : public Selectable {
+  public:
+    std::string text;        // UTF-8
+    int characterLimit = 0;  // 0: none (counted in characters, not bytes)
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    std::vector<WidgetCall> onEndEdit;  // the arg is replaced by the text when empty
+    std::vector<std::function<void(const std::string&)>> endEditListeners;
+    bool isFocused() const { return focused_; }
+    void activate();
+    void deactivate();
+    std::unique_ptr<Component> clone() const override;
+    void remap(const CloneMap&) override;
+    const char* kindName() const override { return "InputField"; }
+
+  private:
+    bool focused_ = false;
+    friend class UiSystem;
+};
+
+class EventSystem {
+  public:
+    static Object* selected();
+    static void setSelected(Object* o);
+    // True when the given screen pixel (origin bottom left) lies over a widget that takes clicks.
+    static bool isOverUi(Vec2 pixel);
+    // The topmost widget that would take a click at that pixel, for the scripted player's checks.
+    static Object* hit(Vec2 pixel);
+};
+
+// The immediate-mode repaint pass: screen pixels, y growing downwards. Only valid inside repaint().
+class Gui {
+  public:
+    static void drawTexture(const Rect& r, Texture* t, Color tint = Color());
+    static void drawTextureUv(const Rect& r, Texture* t, const Rect& uv, Color tint = Color());
+    struct TextStyle {
+        Font* font = nullptr;
+        int size = 14;
+        TextAlign align = TextAlign::UpperLeft;
+        bool wrap = false;
+        Color color{1, 1, 1, 1};
+    };
+    static void label(const Rect& r, std::string_view text, const TextStyle& style);
+    // The pass transform: rotation about a pivot, kept until changed.
+    static Mat4 matrix();
+    static void setMatrix(const Mat4& m);
+    static void rotateAroundPivot(float degrees, Vec2 pivot);
+    static Color color();
+    static void setColor(Color c);
+    static bool inRepaint();
+};
+
+}  // namespace eng

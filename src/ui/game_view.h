@@ -1,0 +1,23 @@
+#pragma once
+// The screen shell on the "Player" object: binds the canvases at boot, runs the screen-mode state machine
+// and the navigation handlers, and draws the run HUD. Its static fields are the most shared state of the
+// game. This header is a table of contents: fields come from state structs in the folders that own them,
+// methods are declared in one block per folder.
+
+#include "engine/engine.h"
+
+class KRX_GameView : public eng::Behaviour {
+    ENG_BEHAVIOUR(KRX_GameView)
+  public:
+    static void describe(eng::Describer<KRX_GameView>& d);
+
+    // ---- ui/: boot, screen modes, navigation, HUD ----
+
+    // ---- screens/: front-end screens' handlers ----
+
+    // ---- missions/: the map and daily challenges ----
+
+    // ---- economy/: shop, wheel, offers ----
+
+    // ---- social/: score lists, mail box, sharing, rate-it ----
+};

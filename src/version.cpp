@@ -1,0 +1,5 @@
+#include "version.h"
+
+const char* rookrunVersion() {
+    return ROOKRUN_VERSION;
+}
