@@ -16,7 +16,7 @@
 
 class KRX_Hero : public eng::Behaviour {
     ENG_BEHAVIOUR(KRX_Hero)
-  public:
+public:
     static void describe(eng::Describer<KRX_Hero>& d);
 
     // ---- core/: creation, start-up sequence, stored progress, pause and sound ----

@@ -35,7 +35,7 @@ struct FrameStats {
 };
 
 class App {
-  public:
+public:
     // Opens the window, the sound device, the profile and the asset folder. Returns false after printing
     // one line naming the cause (no display, no OpenGL ES, profile in use, assets missing).
     static bool init(const AppConfig& config);

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 
 class KRX_PathInfo {
-  public:
+public:
     // ---- streets/: network, cursor, geometry ----
 
     // ---- content/: staged placement ----

@@ -8,7 +8,7 @@
 
 class KRX_GameView : public eng::Behaviour {
     ENG_BEHAVIOUR(KRX_GameView)
-  public:
+public:
     static void describe(eng::Describer<KRX_GameView>& d);
 
     // ---- ui/: boot, screen modes, navigation, HUD ----

@@ -34,7 +34,7 @@ struct StateInfo {
 };
 
 class Animator : public Component {
-  public:
+public:
     bool enabled = true;
     float speed = 1;
     bool applyRootMotion = false;
@@ -74,7 +74,7 @@ class Animator : public Component {
     Animator();
     Animator(const Animator&);
 
-  private:
+private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -18,7 +18,7 @@ namespace eng {
 class ClipSet;
 
 class ClipAnimation : public Component {
-  public:
+public:
     ClipSet* clips = nullptr;
     std::string defaultClip;
     bool playAutomatically = true;
@@ -40,7 +40,7 @@ class ClipAnimation : public Component {
     ClipAnimation(const ClipAnimation&);
     ~ClipAnimation() override;
 
-  private:
+private:
     std::unique_ptr<Impl> impl_;
 };
 

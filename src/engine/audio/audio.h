@@ -13,7 +13,7 @@
 namespace eng {
 
 class AudioClip : public Tracked {
-  public:
+public:
     std::string name;
     float length() const { return length_; }  // seconds
     int channels() const { return channels_; }
@@ -22,14 +22,14 @@ class AudioClip : public Tracked {
     unsigned bufferId = 0;  // for the audio system
     static std::unique_ptr<AudioClip> decodeOgg(const std::vector<uint8_t>& bytes, std::string name);
 
-  protected:
+protected:
     float length_ = 0;
     int channels_ = 1, rate_ = 44100;
     std::vector<int16_t> pcm_;
 };
 
 class AudioSource : public Component {
-  public:
+public:
     bool enabled = true;
     AudioClip* clip() const { return clip_; }
     void setClip(AudioClip* c);
@@ -58,7 +58,7 @@ class AudioSource : public Component {
     AudioSource() = default;
     AudioSource(const AudioSource&);
 
-  private:
+private:
     AudioClip* clip_ = nullptr;
     float volume_ = 1;
     struct Voice;
@@ -66,13 +66,13 @@ class AudioSource : public Component {
 };
 
 class AudioListener : public Component {
-  public:
+public:
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "AudioListener"; }
 };
 
 class Audio {
-  public:
+public:
     static bool hasDevice();
     static void setPaused(bool paused);  // the background pauses everything
     // Tests: mixes what the listener would hear into samples without a device (loopback).

@@ -14,7 +14,7 @@
 namespace eng {
 
 class Collider : public Component {
-  public:
+public:
     bool enabled = true;
     bool isTrigger = false;
     Vec3 center{0};
@@ -30,7 +30,7 @@ class Collider : public Component {
 };
 
 class BoxCollider : public Collider {
-  public:
+public:
     Vec3 size{1};  // local, times the object's scale
     // Fits the box to the meshes under the object (an added collider does this once).
     void fitToMeshes();
@@ -39,14 +39,14 @@ class BoxCollider : public Collider {
 };
 
 class SphereCollider : public Collider {
-  public:
+public:
     float radius = 0.5f;
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "SphereCollider"; }
 };
 
 class CapsuleCollider : public Collider {
-  public:
+public:
     float radius = 0.5f;
     float height = 2;
     int direction = 1;  // 0 x, 1 y, 2 z
@@ -57,7 +57,7 @@ class CapsuleCollider : public Collider {
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
 class Body : public Component {
-  public:
+public:
     bool isKinematic = false;
     bool useGravity = true;
     float mass = 1;
@@ -97,7 +97,7 @@ struct RaycastHit {
 };
 
 class Physics {
-  public:
+public:
     static constexpr float kGravity = 9.81f;
     // Nearest hit within maxDistance on the given layers; triggers count too unless told otherwise.
     static std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = 1e6f, uint32_t layerMask = ~0u,

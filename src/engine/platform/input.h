@@ -24,7 +24,7 @@ struct Touch {
 enum class Key { Back, Left, Right, Up, Down, Space, Return, Backspace, Delete, Tab, Home, End };
 
 class Input {
-  public:
+public:
     static int touchCount();
     static Touch touch(int index);
     static bool keyDown(Key k);  // pressed this frame
@@ -50,7 +50,7 @@ class Input {
 };
 
 class Screen {
-  public:
+public:
     static int width();  // the game's screen in pixels (the letterboxed area of the window)
     static int height();
     static float dpi();

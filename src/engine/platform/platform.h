@@ -10,7 +10,7 @@
 namespace eng {
 
 class Platform {
-  public:
+public:
     // Seconds since 1970-01-01 00:00 UTC, from the app's clock (real, or the scripted player's).
     static double utcNow();
     // The system language by its English name: "English", "German", "French", "Spanish", "Japanese", ...
@@ -33,7 +33,7 @@ class Platform {
 // The page the game runs in on a phone: it serves rewarded videos and page notices, and answers by
 // calling named methods of the game's objects (Object::findIncludingInactive + sendMessage).
 class HostActivity {
-  public:
+public:
     virtual ~HostActivity() = default;
     // A call by method name with string arguments, as the Android bridge would make it.
     virtual void call(const std::string& method, const std::vector<std::string>& args) = 0;

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Prefs {
-  public:
+public:
     enum class Kind { None, Int, Float, String };
 
     // Opens the store in that folder; false (with a message) when another copy holds it.

@@ -6,7 +6,7 @@
 namespace eng {
 
 class Random {
-  public:
+public:
     static void seed(uint64_t seed);
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int range(int minInclusive, int maxExclusive);

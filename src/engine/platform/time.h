@@ -5,7 +5,7 @@
 namespace eng {
 
 class Time {
-  public:
+public:
     static double time();              // game seconds since start
     static float deltaTime();          // game seconds of this frame (the fixed step inside fixedStep())
     static float unscaledDeltaTime();  // real seconds of this frame, same bounds

@@ -13,7 +13,7 @@
 namespace eng {
 
 class Texture : public Tracked {
-  public:
+public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::string name;
@@ -25,7 +25,7 @@ class Texture : public Tracked {
     uint32_t gpuId = 0;                                           // for the renderer
     bool dirty = true;
 
-  protected:
+protected:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> rgba_;
 };
@@ -33,7 +33,7 @@ class Texture : public Tracked {
 enum class Shader { Lit, Unlit, Transparent, Sky, Ui, Additive };
 
 class Material : public Tracked {
-  public:
+public:
     std::string name;
     Shader shader = Shader::Lit;
     Color color{1, 1, 1, 1};
@@ -48,7 +48,7 @@ class Material : public Tracked {
 class Mesh;  // vertices, indices, skin; loaded from glTF (render/mesh.h)
 
 class Renderer : public Component {
-  public:
+public:
     bool enabled = true;
     bool castShadow = true;
     // Shared materials as authored; material() makes and returns this renderer's own copy (once).
@@ -63,14 +63,14 @@ class Renderer : public Component {
     virtual Bounds bounds() const = 0;
     bool isVisible() const { return visible_; }  // was drawn by some camera in the last drawn frame
 
-  protected:
+protected:
     std::vector<std::shared_ptr<Material>> own_;
     bool visible_ = false;
     friend class RenderSystem;
 };
 
 class MeshRenderer : public Renderer {
-  public:
+public:
     Mesh* mesh = nullptr;
     Bounds bounds() const override;
     std::unique_ptr<Component> clone() const override;
@@ -78,7 +78,7 @@ class MeshRenderer : public Renderer {
 };
 
 class SkinnedMeshRenderer : public Renderer {
-  public:
+public:
     Mesh* mesh = nullptr;
     std::vector<Ref<Object>> bones;  // joint objects, in the skin's order
     Ref<Object> rootBone;
@@ -91,7 +91,7 @@ class SkinnedMeshRenderer : public Renderer {
 enum class ClearMode { Sky, SolidColor, DepthOnly, Nothing };
 
 class Camera : public Component {
-  public:
+public:
     bool enabled = true;
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.05f, farClip = 20;
@@ -116,7 +116,7 @@ class Camera : public Component {
 };
 
 class Light : public Component {
-  public:
+public:
     bool enabled = true;
     Color color{1, 0.96f, 0.88f, 1};
     float intensity = 1;  // directional: along the object's +z
@@ -126,7 +126,7 @@ class Light : public Component {
 
 // A soft round shadow projected down onto what lies below, skipping the layers in ignoreLayers.
 class BlobShadow : public Component {
-  public:
+public:
     bool enabled = true;
     float size = 0.3f;
     float strength = 0.5f;
@@ -137,7 +137,7 @@ class BlobShadow : public Component {
 };
 
 class TrailRenderer : public Component {
-  public:
+public:
     bool enabled = true;
     bool emitting = true;
     float time = 0.3f;  // seconds a point lives
@@ -150,7 +150,7 @@ class TrailRenderer : public Component {
 };
 
 class ParticleSystem : public Component {
-  public:
+public:
     // Authored settings
     float duration = 1;
     bool loop = false;
@@ -176,7 +176,7 @@ class ParticleSystem : public Component {
 
 // World-wide drawing settings.
 class RenderSettings {
-  public:
+public:
     static bool fog;
     static Color fogColor;
     static float fogStart, fogEnd;  // linear fog
@@ -186,7 +186,7 @@ class RenderSettings {
 
 // Three quality levels (0 low, 1 medium, 2 high): anti-aliasing, shadows and resolution scale.
 class Quality {
-  public:
+public:
     static int level();
     static void setLevel(int level);
     static int count() { return 3; }

@@ -49,7 +49,7 @@ class Mesh;
 class Model;
 
 class Resources {
-  public:
+public:
     // The asset folder: found beside the executable (build/assets), or installed (../share/rookrun/assets),
     // or given explicitly.
     static void setRoot(const std::string& dir);

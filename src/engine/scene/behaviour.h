@@ -44,7 +44,7 @@ struct Arg {
 class Routine;
 
 class Behaviour : public Component {
-  public:
+public:
     // Enabled is the behaviour's own switch; a disabled behaviour does not step but keeps its calls.
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -95,7 +95,7 @@ class Behaviour : public Component {
     Behaviour();
     ~Behaviour() override;
 
-  private:
+private:
     friend class World;
     bool enabled_ = true;
     bool createdDone_ = false;
@@ -137,7 +137,7 @@ struct BehaviourType {
 // Collects one behaviour class's methods and fields in its describe().
 template <class T>
 class Describer {
-  public:
+public:
     explicit Describer(BehaviourType& t) : t_(t) {}
     Describer& method(const char* name, void (T::*m)()) {
         t_.methods[name] = [m](Behaviour& b, const Arg&) { (static_cast<T&>(b).*m)(); };
@@ -166,7 +166,7 @@ class Describer {
     template <class F>
     Describer& field(const char* name, F T::*f);
 
-  private:
+private:
     static int argInt(const Arg& a);
     static float argFloat(const Arg& a);
     static std::string argString(const Arg& a);
@@ -181,13 +181,13 @@ class Describer {
 // Inside a behaviour's class body: gives the class its type, its copy and its description hook.
 // The class then defines   static void describe(eng::Describer<Self>& d) { d.method(...); d.field(...); }
 #define ENG_BEHAVIOUR(Self)                                  \
-  public:                                                    \
+public:                                                      \
     static eng::BehaviourType& staticType();                 \
     std::unique_ptr<eng::Component> clone() const override { \
         return std::make_unique<Self>(*this);                \
     }                                                        \
                                                              \
-  private:
+private:
 
 // In the behaviour's .cpp file, once: registers the class by name.
 #define ENG_REGISTER(Self)                                       \

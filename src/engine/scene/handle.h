@@ -11,7 +11,7 @@ namespace eng {
 
 // Everything a handle can point at: objects, components, resources created at run time.
 class Tracked {
-  public:
+public:
     Tracked();
     Tracked(const Tracked&);             // a copy gets a slot of its own
     Tracked& operator=(const Tracked&);  // keeps this one's slot
@@ -23,14 +23,14 @@ class Tracked {
     // Looks a slot up; nullptr when the thing there was destroyed or the generation differs.
     static Tracked* resolve(uint32_t slot, uint32_t generation);
 
-  private:
+private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
 
 template <class T>
 class Ref {
-  public:
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
@@ -54,7 +54,7 @@ class Ref {
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 
-  private:
+private:
     T* checked() const {
         T* p = get();
         if (!p) fail("dead handle: an object or component was used after it was destroyed");

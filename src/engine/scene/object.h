@@ -26,7 +26,7 @@ class Behaviour;
 
 // Position, rotation and scale relative to the parent. World values are derived from the parent chain.
 class Transform {
-  public:
+public:
     explicit Transform(Object& owner) : owner_(&owner) {}
 
     Object& object() const { return *owner_; }
@@ -74,12 +74,12 @@ class Transform {
     // Finds a descendant by a '/'-separated path of names; inactive children are found too.
     Transform* find(std::string_view path) const;
 
-  private:
+private:
     Object* owner_;
 };
 
 class Object : public Tracked {
-  public:
+public:
     explicit Object(std::string name = "Object");
     ~Object() override;
     Object(const Object&) = delete;
@@ -180,7 +180,7 @@ class Object : public Tracked {
     void attach(std::unique_ptr<Component> c);
     void markTemplate();
 
-  private:
+private:
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -203,7 +203,7 @@ class Object : public Tracked {
 
 // Something attached to an object: renderers, colliders, sources, widgets, behaviours.
 class Component : public Tracked {
-  public:
+public:
     ~Component() override = default;
     Object& object() const { return *owner_; }
     Transform& transform() const { return owner_->transform(); }
@@ -216,14 +216,14 @@ class Component : public Tracked {
     // Kind name for messages, e.g. "BoxCollider" or "KRX_Hero".
     virtual const char* kindName() const = 0;
 
-  private:
+private:
     friend class Object;
     Object* owner_ = nullptr;
 };
 
 // Maps originals to copies while a subtree is cloned.
 class CloneMap {
-  public:
+public:
     Object* map(Object* original) const;
     Component* map(Component* original) const;
     template <class T>
@@ -236,7 +236,7 @@ class CloneMap {
     void add(const Object* original, Object* copy);
     void add(const Component* original, Component* copy);
 
-  private:
+private:
     std::vector<std::pair<const void*, void*>> pairs_;
 };
 

@@ -26,7 +26,7 @@ struct WaitFor {
 };
 
 class Routine {
-  public:
+public:
     struct promise_type {
         WaitFor waiting;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -60,7 +60,7 @@ class Routine {
     }
     const WaitFor& waiting() const { return h_.promise().waiting; }
 
-  private:
+private:
     Handle h_;
 };
 

@@ -11,7 +11,7 @@ namespace eng {
 class SceneLoad;
 
 class Scenes {
-  public:
+public:
     // Starts loading the scene at that index; it is built over the next frames and replaces the current
     // scene in the frame after progress reached 1. The returned handle stays valid until then.
     static SceneLoad* loadAsync(int index);
@@ -23,11 +23,11 @@ class Scenes {
 };
 
 class SceneLoad {
-  public:
+public:
     float progress() const { return progress_; }  // 0..1
     bool isDone() const { return done_; }
 
-  private:
+private:
     friend class World;
     float progress_ = 0;
     bool done_ = false;

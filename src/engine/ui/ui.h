@@ -36,7 +36,7 @@ class Camera;
 
 // A picture cut from a texture, with borders for slicing (pixels: left, bottom, right, top).
 class Sprite : public Tracked {
-  public:
+public:
     std::string name;
     Texture* texture = nullptr;
     Rect rect;  // pixels within the texture, origin bottom left
@@ -46,7 +46,7 @@ class Sprite : public Tracked {
 
 // A font face with fallbacks (Japanese comes from a fallback face); glyphs are rasterised on demand.
 class Font : public Tracked {
-  public:
+public:
     std::string name;
     std::vector<std::string> files;  // the main face first, then fallbacks
     // Width in pixels of a UTF-8 string at a pixel size (no markup), for layouts and tests.
@@ -56,7 +56,7 @@ class Font : public Tracked {
 };
 
 class RectTransform : public Component {
-  public:
+public:
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
     Vec2 pivot{0.5f};
     Vec2 anchoredPosition{0};  // design units from the anchor reference point to the pivot
@@ -76,7 +76,7 @@ class RectTransform : public Component {
 enum class CanvasMode { Overlay, Camera };
 
 class Canvas : public Component {
-  public:
+public:
     bool enabled = true;
     int sortingOrder = 0;
     CanvasMode mode = CanvasMode::Overlay;
@@ -88,7 +88,7 @@ class Canvas : public Component {
 };
 
 class CanvasScaler : public Component {
-  public:
+public:
     Vec2 reference{320, 480};
     float match = 0.5f;  // 0 width, 1 height
     // Design units to pixels for the current screen.
@@ -98,7 +98,7 @@ class CanvasScaler : public Component {
 };
 
 class Graphic : public Component {
-  public:
+public:
     bool enabled = true;
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
@@ -108,7 +108,7 @@ enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
-  public:
+public:
     Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -121,7 +121,7 @@ class Image : public Graphic {
 };
 
 class RawImage : public Graphic {
-  public:
+public:
     Texture* texture = nullptr;
     Rect uv{0, 0, 1, 1};
     std::unique_ptr<Component> clone() const override;
@@ -141,7 +141,7 @@ enum class TextAlign {
 };
 
 class Text : public Graphic {
-  public:
+public:
     std::string text;  // UTF-8, with <b>..</b> and <color=#RRGGBB>..</color>
     Font* font = nullptr;
     int fontSize = 20;
@@ -168,20 +168,20 @@ struct WidgetCall {
 };
 
 class Selectable : public Component {
-  public:
+public:
     bool interactable = true;
     // What pressing looks like: the target graphic sinks by this many design units and darkens.
     Ref<Graphic> targetGraphic;
     float sinkBy = 3;
     bool isPressed() const { return pressed_; }
 
-  protected:
+protected:
     bool pressed_ = false;
     friend class UiSystem;
 };
 
 class Button : public Selectable {
-  public:
+public:
     std::vector<WidgetCall> onClick;
     std::vector<std::function<void()>> listeners;  // code-added, run after onClick
     void addListener(std::function<void()> f) { listeners.push_back(std::move(f)); }
@@ -196,7 +196,7 @@ class Button : public Selectable {
 class ToggleGroup;
 
 class Toggle : public Selectable {
-  public:
+public:
     bool isOn = false;
     Ref<ToggleGroup> group;
     Ref<Graphic> checkmark;
@@ -209,14 +209,14 @@ class Toggle : public Selectable {
 };
 
 class ToggleGroup : public Component {
-  public:
+public:
     bool allowSwitchOff = false;
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "ToggleGroup"; }
 };
 
 class ScrollRect : public Component {
-  public:
+public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // empty: this object
     bool horizontal = false, vertical = true;
@@ -235,14 +235,14 @@ class ScrollRect : public Component {
     void remap(const CloneMap&) override;
     const char* kindName() const override { return "ScrollRect"; }
 
-  private:
+private:
     bool dragging_ = false;
     friend class UiSystem;
 };
 
 // Clips the subtree to this rectangle.
 class Mask : public Component {
-  public:
+public:
     bool enabled = true;
     bool showGraphic = true;
     std::unique_ptr<Component> clone() const override;
@@ -250,7 +250,7 @@ class Mask : public Component {
 };
 
 class VerticalLayout : public Component {
-  public:
+public:
     bool enabled = true;
     float spacing = 0;
     float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
@@ -262,14 +262,14 @@ class VerticalLayout : public Component {
 };
 
 class SizeFitter : public Component {
-  public:
+public:
     bool fitWidth = false, fitHeight = true;  // to the preferred size of the layout or text
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "SizeFitter"; }
 };
 
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -278,7 +278,7 @@ class CanvasGroup : public Component {
 };
 
 class InputField : public Selectable {
-  public:
+public:
     std::string text;        // UTF-8
     int characterLimit = 0;  // 0: none (counted in characters, not bytes)
     Ref<Text> textComponent;
@@ -292,13 +292,13 @@ class InputField : public Selectable {
     void remap(const CloneMap&) override;
     const char* kindName() const override { return "InputField"; }
 
-  private:
+private:
     bool focused_ = false;
     friend class UiSystem;
 };
 
 class EventSystem {
-  public:
+public:
     static Object* selected();
     static void setSelected(Object* o);
     // True when the given screen pixel (origin bottom left) lies over a widget that takes clicks.
@@ -309,7 +309,7 @@ class EventSystem {
 
 // The immediate-mode repaint pass: screen pixels, y growing downwards. Only valid inside repaint().
 class Gui {
-  public:
+public:
     static void drawTexture(const Rect& r, Texture* t, Color tint = Color());
     static void drawTextureUv(const Rect& r, Texture* t, const Rect& uv, Color tint = Color());
     struct TextStyle {
