@@ -3,6 +3,8 @@
 // replaces every root object that was not kept across scenes.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -31,6 +33,26 @@ private:
     friend class World;
     float progress_ = 0;
     bool done_ = false;
+};
+
+}  // namespace eng
+
+namespace eng {
+
+// The scene's waypoint paths: objects carrying a WaypointPath component, whose children (in order) are the
+// waypoints. The registry lists them in scene order; count and read by position, or look up by name.
+class WaypointPath : public Component {
+public:
+    std::vector<Transform*> waypoints() const;  // the object's children, in order
+    std::unique_ptr<Component> clone() const override;
+    const char* kindName() const override { return "WaypointPath"; }
+};
+
+class PathRegistry {
+public:
+    static int count();
+    static WaypointPath* at(int position);
+    static WaypointPath* find(std::string_view name);
 };
 
 }  // namespace eng
