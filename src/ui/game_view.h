@@ -4,9 +4,18 @@
 // game. This header is a table of contents: fields come from state structs in the folders that own them,
 // methods are declared in one block per folder.
 
+#include "economy/game_view_shop_state.h"
 #include "engine/engine.h"
+#include "missions/game_view_map_state.h"
+#include "social/game_view_social_state.h"
+#include "ui/game_view_state.h"
 
-class KRX_GameView : public eng::Behaviour {
+class KRX_GameView : public eng::Behaviour,
+                     public GameViewShellState,
+                     public GameViewTouchScratch,
+                     public GameViewMapState,
+                     public GameViewShopState,
+                     public GameViewSocialState {
     ENG_BEHAVIOUR(KRX_GameView)
 public:
     static void describe(eng::Describer<KRX_GameView>& d);
