@@ -117,6 +117,28 @@ public:
     void OnApplicationQuit();
 
     // ---- streets/: input, lane changes, path following, junctions ----
+    // Lane shifts eased over OffsetSwitchingTime seconds (lane_shift.cpp).
+    void OffsetFixing(float OffsetSwitchingTime);
+    float FindNxtLaneOffset(float curOffset);
+    // One motion step along the street or the junction curve (street_motion.cpp, junction_curve.cpp).
+    void Movement();
+    void PlayerMovement();
+    bool MovingInPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
+    bool MovingInBetweenPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
+    // Shared with the robbers' movers (curve_speed.cpp).
+    eng::Vec3 VelocityOptimization(float speed, eng::Vec3 prevHeroPos, eng::Vec3 calcHeroPos, float frameTime,
+                                   float& selectedDist, eng::Vec3 prevPos, eng::Vec3 curPos, eng::Vec3 nextPos,
+                                   eng::Vec3 endPos);
+    eng::Vec3 MovingInBtwPathsUsingEqualDist(eng::Vec3 prev, eng::Vec3 cur, eng::Vec3 next, eng::Vec3 end, float dist);
+    void PartialObjPlacementTechnique();
+    // Junctions, turns and dead ends (junction_rules.cpp).
+    bool bCanTurnDisable();
+    int selectpathNearToAI();
+    void pathSelctionUptoReachAnotherPathEnd();
+    bool HeroMovingInDeadEnds();
+    void NxtPathSelectionWhileUsing_UseKey();
+    // Lane to swerve to past an object (dodge_lane.cpp).
+    float FindAImodeDestinationOffset(float curOff, float objOff, float objLen, bool TravRev);
 
     // ---- content/: placement and collision hooks called from the run ----
 

@@ -1,6 +1,6 @@
 #pragma once
-// Animation states shared by the hero, the robbers and the bystanders: the value written to the
-// animator's integer parameter "AnimState".
+// The numbered animation states shared by the hero, the robbers and the bystanders: the value written to
+// the animator's integer parameter "AnimState".
 
 enum Human_Animation_Types {
     Human_Anim_Idle = 0,

@@ -173,6 +173,8 @@ public:
     static std::vector<Object*> findAllWithTag(std::string_view tag);
     // Finds an object by name among all live objects, inactive ones too (the host bridge needs this).
     static Object* findIncludingInactive(std::string_view name);
+    // Every root object of the scene, active or not (templates excluded), in scene order.
+    static std::vector<Object*> roots();
     // Keeps an object (a root) alive when another scene is loaded.
     static void keepAcrossScenes(Object* root);
 
