@@ -85,9 +85,8 @@ KRX_WalkResult KRX_PathInfo::PositionBasedGivenDistBw2Points(int curPathID, int 
     return walkNetwork(*this, curPathID, StartingPosID, GivenDistance, TraverseReverse, side, true);
 }
 
-KRX_WalkResult KRX_PathInfo::TarPosFindngfrKickThrowObjBasedDist(int curPathID, int StartingPosID,
-                                                                 float GivenDistance, bool TraverseReverse,
-                                                                 int side) {
+KRX_WalkResult KRX_PathInfo::TarPosFindngfrKickThrowObjBasedDist(int curPathID, int StartingPosID, float GivenDistance,
+                                                                 bool TraverseReverse, int side) {
     return walkNetwork(*this, curPathID, StartingPosID, GivenDistance, TraverseReverse, side, false);
 }
 

@@ -56,8 +56,7 @@ void KRX_PathInfo::buildNetwork(const std::vector<StreetPath>& streets) {
         if (countFields(street.name) < kPathNameFields)
             eng::failf("street path \"{}\": its name needs five '_'-separated fields", street.name);
         if (parseField<int>(street, Field_Index) != i)
-            eng::failf("street path \"{}\" stands at registry position {} but names another index", street.name,
-                       i);
+            eng::failf("street path \"{}\" stands at registry position {} but names another index", street.name, i);
         const int points = static_cast<int>(street.points.size());
         if (points > kMaxWaypoints)
             eng::failf("street path \"{}\" has {} waypoints; at most {} fit the network", street.name, points,

@@ -22,9 +22,9 @@ TEST(StreetNetwork, EveryJunctionExitLeadsToTheStreetOnThatSide) {
     KRX_PathInfo net(plusJunction());
     // Running street 1 in reverse the hero faces -z, so +x (street 2) is on his left.
     const ExitCase cases[] = {
-        {0, false, Side_Straight, 1, 0}, {0, false, Side_Left, 3, 3},  {0, false, Side_Right, 2, 0},
-        {1, true, Side_Straight, 0, 3},  {1, true, Side_Left, 2, 0},   {1, true, Side_Right, 3, 3},
-        {2, true, Side_Left, 0, 3},      {2, true, Side_Right, 1, 0},  {3, false, Side_Straight, 2, 0},
+        {0, false, Side_Straight, 1, 0},  {0, false, Side_Left, 3, 3}, {0, false, Side_Right, 2, 0},
+        {1, true, Side_Straight, 0, 3},   {1, true, Side_Left, 2, 0},  {1, true, Side_Right, 3, 3},
+        {2, true, Side_Left, 0, 3},       {2, true, Side_Right, 1, 0}, {3, false, Side_Straight, 2, 0},
         {1, false, Side_Straight, -1, 0}, {0, true, Side_Left, -1, 0},
     };
     for (const auto& c : cases) {
@@ -158,11 +158,11 @@ TEST(StreetNetwork, AMalformedScenePathStopsTheBuild) {
     std::vector<eng::Vec3> tooMany(101, eng::Vec3(0));
     for (int j = 0; j < 101; ++j) tooMany[j].z = float(j);
     const std::vector<StreetPath> bad[] = {
-        {{"path_0_1.2_0", three}},         // four fields
-        {{"path_0_wide_0_1", three}},      // width not a number
-        {{"path_0_1.2_0_x", three}},       // shape not a number
-        {{"path_1_1.2_0_1", three}},       // index differs from its registry position
-        {{"path_0_1.2_0_1", tooMany}},     // more waypoints than the network holds
+        {{"path_0_1.2_0", three}},                     // four fields
+        {{"path_0_wide_0_1", three}},                  // width not a number
+        {{"path_0_1.2_0_x", three}},                   // shape not a number
+        {{"path_1_1.2_0_1", three}},                   // index differs from its registry position
+        {{"path_0_1.2_0_1", tooMany}},                 // more waypoints than the network holds
         {{"path_0_1.2_0_1", {{0, 0, 0}, {0, 0, 1}}}},  // too few for the walks
     };
     for (const auto& streets : bad) EXPECT_THROW(KRX_PathInfo{streets}, eng::EngineError) << streets[0].name;
