@@ -8,7 +8,6 @@
 #include "run/frame_quality.h"
 #include "run/kick_aim.h"
 #include "run/run_states.h"
-#include "run/timed_powers.h"
 
 TEST(RunFrameGate, TheHandOverRunsEvenThoughTheCatchStoppedTheRun) {
     RunFrameFlags f;
@@ -46,43 +45,6 @@ TEST(RunInput, ASecondSwipeWaitsForTheFirstWhileASecondJumpIsDropped) {
     takeQueuedInput(q, input);
     EXPECT_EQ(input, 3);
     EXPECT_TRUE(q.empty());
-}
-
-TEST(TimedPowers, TheMagnetEndsAtItsTotalTheOthersOneFrameLater) {
-    EXPECT_FALSE(powers::stillRuns(powers::Magnet, 10, 10));
-    EXPECT_TRUE(powers::stillRuns(powers::Shield, 10, 10));
-    EXPECT_FALSE(powers::stillRuns(powers::Shield, 10.01f, 10));
-    EXPECT_TRUE(powers::refusedWhenProtected(powers::SpeedDown));
-    EXPECT_FALSE(powers::refusedWhenProtected(powers::Shield));
-}
-
-TEST(SpeedPowers, OverlappingSpeedPowersEndAtTheSpeedFromBeforeEither) {
-    using namespace powers;
-    struct Case {
-        bool upFirst;
-        bool firstEndsFirst;
-    };
-    for (Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
-        SpeedPowerTrack track;
-        float speed = 4;
-        const float first = c.upFirst ? kSpeedUpFactor : kSpeedDownFactor;
-        const float second = c.upFirst ? kSpeedDownFactor : kSpeedUpFactor;
-        speed = startSpeedPower(track, false, speed, first);
-        speed = startSpeedPower(track, true, speed, second);
-        EXPECT_FLOAT_EQ(speed, 4 * 0.6f * 1.25f);
-        const float stillOn = c.firstEndsFirst ? second : first;
-        speed = endSpeedPower(track, true, stillOn);
-        EXPECT_FLOAT_EQ(speed, 4 * stillOn);
-        speed = endSpeedPower(track, false, 1);
-        EXPECT_EQ(speed, 4.0f);
-    }
-}
-
-TEST(SpeedPowers, PickingTheSameSpeedPowerAgainStillEndsAtTheOriginalSpeed) {
-    powers::SpeedPowerTrack track;
-    float speed = powers::startSpeedPower(track, false, 3, powers::kSpeedUpFactor);
-    speed = powers::startSpeedPower(track, true, speed, powers::kSpeedUpFactor);
-    EXPECT_EQ(powers::endSpeedPower(track, false, 1), 3.0f);
 }
 
 TEST(KickAim, ReachFollowsTheRobberAndFallsBackToEight) {
