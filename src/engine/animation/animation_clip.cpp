@@ -17,6 +17,24 @@ Vec4 fromQuat(Quat q) {
     return Vec4(q.x, q.y, q.z, q.w);
 }
 
+// Widgets are found by their kind name, so that animating them needs only their declarations.
+template <class T>
+T* widget(const Object& o, std::initializer_list<std::string_view> kinds) {
+    for (const auto& c : o.components())
+        for (std::string_view k : kinds)
+            if (k == c->kindName()) return static_cast<T*>(c.get());
+    return nullptr;
+}
+RectTransform* rectOf(const Object& o) {
+    return widget<RectTransform>(o, {"RectTransform"});
+}
+CanvasGroup* groupOf(const Object& o) {
+    return widget<CanvasGroup>(o, {"CanvasGroup"});
+}
+Graphic* graphicOf(const Object& o) {
+    return widget<Graphic>(o, {"Image", "RawImage", "Text"});
+}
+
 Object* findByName(Object& root, std::string_view name) {
     if (root.name == name) return &root;
     for (Object* c : root.children())
@@ -109,16 +127,16 @@ void applyCurveValue(Object& target, ClipProperty property, Vec4 v) {
             t.localScale = Vec3(v);
             break;
         case ClipProperty::AnchoredPosition:
-            if (auto* rect = target.get<RectTransform>()) rect->anchoredPosition = Vec2(v);
+            if (auto* rect = rectOf(target)) rect->anchoredPosition = Vec2(v);
             break;
         case ClipProperty::Alpha:
-            if (auto* group = target.get<CanvasGroup>())
+            if (auto* group = groupOf(target))
                 group->alpha = v.x;
-            else if (auto* graphic = target.get<Graphic>())
+            else if (auto* graphic = graphicOf(target))
                 graphic->color.a = v.x;
             break;
         case ClipProperty::Color:
-            if (auto* graphic = target.get<Graphic>()) graphic->color = Color(v.x, v.y, v.z, v.w);
+            if (auto* graphic = graphicOf(target)) graphic->color = Color(v.x, v.y, v.z, v.w);
             break;
         case ClipProperty::Active:
             if (target.activeSelf() != (v.x > 0.5f)) target.setActive(v.x > 0.5f);
@@ -138,14 +156,14 @@ Vec4 readCurveValue(const Object& target, ClipProperty property) {
         case ClipProperty::Scale:
             return Vec4(t.localScale, 0);
         case ClipProperty::AnchoredPosition:
-            if (auto* rect = target.get<RectTransform>()) return Vec4(rect->anchoredPosition, 0, 0);
+            if (auto* rect = rectOf(target)) return Vec4(rect->anchoredPosition, 0, 0);
             return Vec4(0);
         case ClipProperty::Alpha:
-            if (auto* group = target.get<CanvasGroup>()) return Vec4(group->alpha, 0, 0, 0);
-            if (auto* graphic = target.get<Graphic>()) return Vec4(graphic->color.a, 0, 0, 0);
+            if (auto* group = groupOf(target)) return Vec4(group->alpha, 0, 0, 0);
+            if (auto* graphic = graphicOf(target)) return Vec4(graphic->color.a, 0, 0, 0);
             return Vec4(1, 0, 0, 0);
         case ClipProperty::Color:
-            if (auto* graphic = target.get<Graphic>()) {
+            if (auto* graphic = graphicOf(target)) {
                 Color c = graphic->color;
                 return Vec4(c.r, c.g, c.b, c.a);
             }

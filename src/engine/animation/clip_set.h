@@ -12,7 +12,7 @@
 
 namespace eng {
 
-class ClipSet {
+class ClipSet : public Tracked {
 public:
     std::map<std::string, std::unique_ptr<AnimationClip>, std::less<>> clips;
     std::string defaultClip;

@@ -22,7 +22,7 @@ struct ClipEvent {
     int argument = 0;
 };
 
-class AnimatorController {
+class AnimatorController : public Tracked {
 public:
     struct Parameter {
         std::string name;
