@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/path_placement_state.h"
 #include "engine/engine.h"
 #include "streets/runner_cursor_state.h"
 #include "streets/runner_speed_state.h"
@@ -16,7 +17,10 @@
 // the segment, [2] the segment's start, [3] its end, [4] the waypoint after it.
 using KRX_WalkResult = std::array<eng::Vec3, 5>;
 
-class KRX_PathInfo : public StreetNetworkState, public RunnerCursorState, public RunnerSpeedState {
+class KRX_PathInfo : public StreetNetworkState,
+                     public RunnerCursorState,
+                     public RunnerSpeedState,
+                     public PathPlacementState {
 public:
     // ---- streets/: network, cursor, geometry ----
 
@@ -60,7 +64,79 @@ public:
 
     // ---- content/: staged placement ----
 
+    // Catalogue and weights (obj_catalogue_build.cpp, weight_tables.cpp, weighted_choices.cpp).
+    void SelectStaticObjectsDetailsFromFile();
+    void CumulativeProbCalc();
+    int DynObjSeletion(int PathID);
+    int specialPowerObjIndexSeletion(int PathID);
+    int specialPowerObjIndexSeletion_Chase();
+    static int getRandomNumber(int maxRange);
+    static int getRandomNumber();
+    std::string getDynamicObjDatasBasedonObjIndex(int index);
+    int catalogueRowOfObjId(int index);
+
+    // The staged pipeline (placement_steps.cpp, static_sites.cpp, dynamic_walk.cpp, expiry.cpp).
+    void objplaceInfo(int Index);
+    std::vector<int> findAdjPathFrObjPlacing(int pid, bool bTravRevers);
+    void DestroyAllTypesofObjects(bool bDestroyOnlyObjstacles);
+    void placingObjAtStartPah(int pathID);
+    int findNxtObjIdBasedDistinFrwdPath(float givenDist);
+    int findNxtObjIdBasedDistinRevPath(float givenDist);
+    std::vector<KRX_ObjInfo> StaticObjDetailsInGivenPath(int pid);
+    bool isStaticObjAlreadyPlaced(int objId);
+
+    // Patterns (patterns.cpp).
+    int patternIDselectionMethod(int difficulty, int pathid);
+    bool isSelectedPatternCanPlace(int pathId, int patternID);
+    bool isSelectedPatternColllidedWithAlreadyPlacedObjects(int pathID, float strtDist, float endDist);
+    bool isSelectedObjColllidedWithAlreadyPlacedPattern(int pathID, float ObjDistFrmStart, float ObjWid, float minDist);
+    void patternBasedDynamicObjPlacement();
+    float patternBasedOffsetSel(int Objtyp, float objLen, int pId, int offsetPatternID);
+    void patternBased_TrapItems_Placement(int pid, int objTypId);
+    const KRX_PatternDataLoading& patterns();
+
+    // Coins (coin_trails.cpp).
+    void Coin_PlacingInfoSel(const std::vector<int>& PIDx, bool bCoinMission);
+    void coinPlacing_In_GivenPath(int PId, bool bcoinMissionMode);
+    bool isCoinAlreadyPlaced(std::vector<KRX_ObjInfo>& datas, int pid, eng::Vec3 pos);
+
+    // Mission items (collectibles.cpp, letters.cpp, bring_back_spot.cpp, pickup_lanes.cpp).
+    void removingTimeExceeded_missionItemDatas();
+    void CollectionObjPlacementInObjstacles(const std::vector<int>& PIDx);
+    void WF_CharPlacementSel(const std::vector<int>& PIDx, int originalcharProb, int charPer20m);
+    int findLetterIdx(const std::string& givenWord, bool isSelectOriginalChar);
+    static int getIndexBasedonGivenValueinArray(const std::vector<int>& arr, int val);
+    eng::Vec3 findPos_Based_AbsoluteDist(int strtPID, int strtPointID, bool travRev, float absDist);
+    eng::Vec3 bringBackHere_DataSel(int curPathID);
+    float offset_Adjustment_fr_Splpowers(float oldOffset, int curPid, float distFrmStrt);
+
+    // Special powers (street_powers.cpp).
+    void removingTimeExceeded_SplPowersDatas();
+    void splPowersInfoSelection(const std::vector<int>& PIDx);
+    void splPowersInfoSelection_Chase(int givenPathId);
+
+    // Tutorial layouts (tutorial_layouts.cpp).
+    void tutorial_ObjPlacing_atStarting(int pathID, int missionID);
+    void tutorial_ObjPlacing_AdjPath(int missionID, int curPid, bool travRev);
+
+    // Snapshots of one street's placed objects (snapshots.cpp).
+    std::vector<KRX_ObjInfo> objDetInGivenPath(int pid);
+    void objDetInCurPath(int pid);
+
 private:
     void buildNetwork(const std::vector<StreetPath>& streets);
     void store_AdjPaths_Det();
+
+    // content/: the pipeline's own steps.
+    void objDiffcultySelection();
+    void RemoveTimeExceeded_StaticObj();
+    void StaticObjPlacingInfoselection(const std::vector<int>& PIDx);
+    bool isSelectedStaticObjCollidedWithAlreadyPlacedObjects(const KRX_ObjInfo& candidate);
+    void Enable_PlacedStaticObjects();
+    void RemoveTimeExceeded_DynamiObj(std::vector<KRX_ObjInfo>& datas);
+    void DynamicObjInfoSelection(const std::vector<int>& PIDx);
+    float fndRandOffset(int Objtyp, float objLen, int pId);
+    void AdjustThrowObjOffset();
+    // The hero's and the robber's street lists, after their streets' objects were shown again.
+    void refreshRunnerStreetLists(int heroStreet);
 };

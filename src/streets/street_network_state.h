@@ -49,4 +49,5 @@ struct StreetNetworkState {
     // when the network was built from plain positions).
     std::vector<std::string> pathNames;
     std::vector<eng::Ref<eng::WaypointPath>> registryPaths;
+    std::vector<std::vector<eng::Ref<eng::Object>>> registryWaypoints;
 };

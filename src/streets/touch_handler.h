@@ -2,6 +2,8 @@
 // Turns the engine's touches and keys into input codes on the hero's input queue (one swipe per touch,
 // taps above the bottom buttons, arrow keys and space on release), and the tilt filter the hero owns.
 
+#include <vector>
+
 #include "engine/engine.h"
 
 // Input codes, as the run rules and the junction rules read them.
@@ -15,6 +17,14 @@ enum Touch_Swipe_Action {
     Swipe_DoubleTap = 6,
 };
 
+// One frame of the engine's input as the handler reads it: touches in the engine's order, the keys
+// released this frame, and the screen height in pixels.
+struct KRX_InputFrame {
+    std::vector<eng::Touch> touches;
+    bool leftReleased = false, rightReleased = false, upReleased = false, downReleased = false, spaceReleased = false;
+    float screenHeight = 480;
+};
+
 class KRX_TouchHandler {
 public:
     eng::Vec3 fstTchPos{0};  // pixels, origin bottom left, z 0
@@ -23,6 +33,8 @@ public:
 
     // Appends this frame's codes to KRX_Hero::userInputQueue; reads nothing while the queue holds a code.
     void TouchProcessingArea();
+    // The same for an input frame already read.
+    void ProcessInputFrame(const KRX_InputFrame& frame);
     // Direction from (cenx, ceny) to (ptx, pty) in degrees counter-clockwise from the screen's right, 0..360;
     // -1 for equal points.
     static float angleBtwTwoPts(float cenx, float ceny, float ptx, float pty);
