@@ -15,4 +15,7 @@ struct HeroPowersState {
     float fSpd_Inc_PrevSpd = 0;
     eng::Ref<eng::Object> _Go_Magnet;
     eng::Ref<eng::Object> _Go_Smoke;
+    // The speed from before the first of the speed powers now running: overlapping speed powers end
+    // there, whichever of them ends last.
+    float fSpeedBeforeSpeedPowers = 0;
 };

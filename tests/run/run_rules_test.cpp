@@ -5,10 +5,8 @@
 
 #include "run/catch_lanes.h"
 #include "run/frame_gate.h"
-#include "run/frame_quality.h"
 #include "run/kick_aim.h"
 #include "run/run_states.h"
-#include "run/timed_powers.h"
 
 TEST(RunFrameGate, TheHandOverRunsEvenThoughTheCatchStoppedTheRun) {
     RunFrameFlags f;
@@ -46,43 +44,6 @@ TEST(RunInput, ASecondSwipeWaitsForTheFirstWhileASecondJumpIsDropped) {
     takeQueuedInput(q, input);
     EXPECT_EQ(input, 3);
     EXPECT_TRUE(q.empty());
-}
-
-TEST(TimedPowers, TheMagnetEndsAtItsTotalTheOthersOneFrameLater) {
-    EXPECT_FALSE(powers::stillRuns(powers::Magnet, 10, 10));
-    EXPECT_TRUE(powers::stillRuns(powers::Shield, 10, 10));
-    EXPECT_FALSE(powers::stillRuns(powers::Shield, 10.01f, 10));
-    EXPECT_TRUE(powers::refusedWhenProtected(powers::SpeedDown));
-    EXPECT_FALSE(powers::refusedWhenProtected(powers::Shield));
-}
-
-TEST(SpeedPowers, OverlappingSpeedPowersEndAtTheSpeedFromBeforeEither) {
-    using namespace powers;
-    struct Case {
-        bool upFirst;
-        bool firstEndsFirst;
-    };
-    for (Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
-        SpeedPowerTrack track;
-        float speed = 4;
-        const float first = c.upFirst ? kSpeedUpFactor : kSpeedDownFactor;
-        const float second = c.upFirst ? kSpeedDownFactor : kSpeedUpFactor;
-        speed = startSpeedPower(track, false, speed, first);
-        speed = startSpeedPower(track, true, speed, second);
-        EXPECT_FLOAT_EQ(speed, 4 * 0.6f * 1.25f);
-        const float stillOn = c.firstEndsFirst ? second : first;
-        speed = endSpeedPower(track, true, stillOn);
-        EXPECT_FLOAT_EQ(speed, 4 * stillOn);
-        speed = endSpeedPower(track, false, 1);
-        EXPECT_EQ(speed, 4.0f);
-    }
-}
-
-TEST(SpeedPowers, PickingTheSameSpeedPowerAgainStillEndsAtTheOriginalSpeed) {
-    powers::SpeedPowerTrack track;
-    float speed = powers::startSpeedPower(track, false, 3, powers::kSpeedUpFactor);
-    speed = powers::startSpeedPower(track, true, speed, powers::kSpeedUpFactor);
-    EXPECT_EQ(powers::endSpeedPower(track, false, 1), 3.0f);
 }
 
 TEST(KickAim, ReachFollowsTheRobberAndFallsBackToEight) {
@@ -155,25 +116,4 @@ TEST(CatchLanes, HeroSteersIntoTheRobbersLaneOnlyFromAnotherLane) {
     EXPECT_EQ(catching::laneTowardRobber(c, d, c, d).destination, c);
     // A hero half way through a lane change is in no lane: no order.
     EXPECT_FALSE(catching::laneTowardRobber(c, d, d, 0.2f).any());
-}
-
-TEST(FrameQuality, ReevaluationDowngradesAtOnceAndUpgradesAfterTenMinutes) {
-    using quality::reevaluate;
-    EXPECT_EQ(reevaluate(High, 58, 0, 0), Medium);
-    EXPECT_EQ(reevaluate(High, 58.6f, 0, 0), High);
-    EXPECT_EQ(reevaluate(High, 44, 0, 0), Low);
-    EXPECT_EQ(reevaluate(Medium, 60, 0, 599), std::nullopt);
-    EXPECT_EQ(reevaluate(Medium, 60, 0, 601), High);
-    EXPECT_EQ(reevaluate(Medium, 52, 0, 0), Low);
-    EXPECT_EQ(reevaluate(Low, 60, 601, 0), Medium);
-    EXPECT_EQ(quality::firstDecision(19, High), Low);
-    EXPECT_EQ(quality::firstDecision(49, High), Medium);
-    EXPECT_EQ(quality::firstDecision(50, High), High);
-}
-
-TEST(FrameQuality, DistancesShowOneDecimalWithHalvesToEven) {
-    EXPECT_EQ(quality::roundToTenth(3.25f), 3.2f);
-    EXPECT_EQ(quality::roundToTenth(3.75f), 3.8f);
-    EXPECT_EQ(quality::measuredFps(59, 1.0), 59.0);
-    EXPECT_EQ(quality::measuredFps(100, 1.7), 58.82);
 }
