@@ -6,28 +6,155 @@
 // declared in the folder that owns it; the methods are declared below in one block per folder and defined
 // in that folder, one topic a file.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/hero_audio_state.h"
+#include "core/hero_owned_state.h"
+#include "core/hero_progress_state.h"
+#include "core/hero_scene_sprites.h"
+#include "core/hero_tables_state.h"
 #include "engine/engine.h"
+#include "robbers/hero_looks_state.h"
+#include "run/hero_flyin_state.h"
+#include "run/hero_powers_state.h"
+#include "run/hero_quality_state.h"
+#include "run/hero_run_flags.h"
+#include "run/hero_run_state.h"
+#include "streets/hero_motion_state.h"
 
 // State structs (fields with their initial values), by owning folder.
-// core/     : owned objects, data tables, stored progress, run and static flags (hero_*_state.h)
+// core/     : owned objects, data tables, stored progress, audio, scene sprites
 // streets/  : lane motion, path following, tilt
-// run/      : powers, fly-ins, catch and hand-over
+// run/      : current run, static run flags, powers, fly-ins, frame-rate quality
+// robbers/  : models and looks
 // (each folder adds its includes here and its struct to the base list)
 
-class KRX_Hero : public eng::Behaviour {
+class KRX_Hero : public eng::Behaviour,
+                 public HeroOwnedObjects,
+                 public HeroDataTables,
+                 public HeroStoredProgress,
+                 public HeroAudioState,
+                 public HeroSceneSprites,
+                 public HeroMotionState,
+                 public HeroRunState,
+                 public HeroRunFlags,
+                 public HeroPowersState,
+                 public HeroFlyinState,
+                 public HeroQualityState,
+                 public HeroLooksState {
     ENG_BEHAVIOUR(KRX_Hero)
 public:
     static void describe(eng::Describer<KRX_Hero>& d);
 
     // ---- core/: creation, start-up sequence, stored progress, pause and sound ----
+    void created() override;    // the creation step: 60 frames per second
+    void firstStep() override;  // runs the start-up sequence
+    void startUpSequence();
+
+    // Data tables.
+    void loadPredefinedMissionLevelInfo();
+    void HeroDataSelection();
+    void AIPlayerDataSelfrmFile();
+    void Load_ZoneDatas();
+
+    // Stored progress.
+    void getSavedDatas();
+    void save_CaugthDetails();
+    void retrive_CaughtDetails();
+    void Copy_v111_DailyChallengeDatas();
+
+    // Application pause and the life cost of a run.
+    void onAppPause(bool paused) override;
+    void canDecrease_Life();
+    void decrease_LifeCount(int count);
+    bool isConnectedInternet();
+
+    // Language.
+    void MultiLanguageDataSel();
+
+    // Sound and music. The music steps run as repeating calls by name (see describe()).
+    void playSound(int idx, float _volumeScale, bool bIsCoinSound = false);
+    void loadAudios();
+    void MusicAudioSelector();
+    void PlayMusic();
+    void StopMusic();
+    void Change_BGM();
+    void PlayMusicWithFade();
+    void PlayMusicWithFadeAfterDelay();
+    void StopMusicWithFade();
+    void StopMusicWithFadeAndPlayAnother();
+    void StopMusicWithFadeAndPlayAfterDelay();
+    void ResumeMusicWithFade();
+    void PauseMusicWithFade();
+    void playEnvironmentSound(int SoundID, int action, eng::Vec3 pos, float volume, bool is3dSound, bool isloop,
+                              float mindistanceVal, float maxdistanceVal);
+    void isPausedSounds(bool flag);
+
+    // Saved level records: one text as its ASCII bytes followed by a zero byte.
+    static std::vector<uint8_t> levelRecordTextBytes(const std::string& text);
+
+    // Hooks of services this game does not have; each does nothing.
+    void post_Analytics_Screen_Button_Datas(const std::string& screen, const std::string& button, bool hasParams);
+    void post_Analytics_Popup(const std::string& popup);
+    void post_Analytics_PopupWithDetails(const std::string& name1, const std::string& value1, const std::string& name2,
+                                         const std::string& value2);
+    void post_Analytics_RateIt(const std::string& window);
+    void post_Analytics_CharacterPurchase(int heroIndex);
+    void post_Analytics_Purchase(int screen, const std::string& item, int status);
+    void post_Analytics_EndlessRun(int robberIndex);
+    void post_Analytics_Missions(int levelId, const std::string& missionName, int attempts);
+    void post_Analytics_Performance(int frameRate, int mode);
+    void post_Analytics_Upgrades(int index, int state);
+    void post_Analytics_FpsGameOpen(int frameRate);
+    void post_Analytics_FpsGameAvg(float frameRate);
+    void post_Analytics_DailyChallenge(int day, const std::string& difficulty);
+    void Game_Notification();
+    void schedule_LocalNotificationFor_IOS();
+    void set_LifeNotification_IOS(int64_t interval);
+    void FontSizeDeclaration();
+    void OnApplicationQuit();
 
     // ---- streets/: input, lane changes, path following, junctions ----
+    // Lane shifts eased over OffsetSwitchingTime seconds (lane_shift.cpp).
+    void OffsetFixing(float OffsetSwitchingTime);
+    float FindNxtLaneOffset(float curOffset);
+    // One motion step along the street or the junction curve (street_motion.cpp, junction_curve.cpp).
+    void Movement();
+    void PlayerMovement();
+    bool MovingInPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
+    bool MovingInBetweenPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
+    // Shared with the robbers' movers (curve_speed.cpp).
+    eng::Vec3 VelocityOptimization(float speed, eng::Vec3 prevHeroPos, eng::Vec3 calcHeroPos, float frameTime,
+                                   float& selectedDist, eng::Vec3 prevPos, eng::Vec3 curPos, eng::Vec3 nextPos,
+                                   eng::Vec3 endPos);
+    eng::Vec3 MovingInBtwPathsUsingEqualDist(eng::Vec3 prev, eng::Vec3 cur, eng::Vec3 next, eng::Vec3 end, float dist);
+    void PartialObjPlacementTechnique();
+    // Junctions, turns and dead ends (junction_rules.cpp).
+    bool bCanTurnDisable();
+    int selectpathNearToAI();
+    void pathSelctionUptoReachAnotherPathEnd();
+    bool HeroMovingInDeadEnds();
+    void NxtPathSelectionWhileUsing_UseKey();
+    // Lane to swerve to past an object (dodge_lane.cpp).
+    float FindAImodeDestinationOffset(float curOff, float objOff, float objLen, bool TravRev);
 
     // ---- content/: placement and collision hooks called from the run ----
 
     // ---- run/: run loop, failure and resume, energy, speed, scores, catch, powers, kick and throw ----
+    void splPowers_Instantiation();
+
+    // ---- robbers/: character models and selection ----
+    void Surprise_CharInstantiation();
+    void HeroCharInstantiation();
+    void HeroParametersSel();
 
     // ---- missions/: level set-up and mission kinds ----
+    int getMissionModeInfo(int index);
 
     // ---- economy/ and social/: what the shop and the offers call ----
+    void PurchaseItemsDataSelectionFromFile();
+    void INAPP_Init();
+    void bCanAdd_Spin();
 };

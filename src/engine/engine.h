@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game may use of the engine layer.
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_animation.h"
 #include "engine/app.h"
@@ -12,6 +13,8 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/time.h"
+#include "engine/render/mesh.h"
+#include "engine/render/model.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour.h"

@@ -1,0 +1,47 @@
+#pragma once
+// Sound effects (by index into the effect clips) and music tracks.
+
+enum SoundIdx {
+    Sound_None = 0,
+    Sound_SmokeBomb = 1,
+    Sound_Coin = 2,
+    Sound_LevelUp = 3,
+    Sound_GlassBreak = 4,
+    Sound_Slap = 5,
+    Sound_ButtonClick = 6,
+    Sound_PowerPick = 7,
+    Sound_Slide = 8,
+    Sound_Jump = 9,
+    Sound_GlassFalling = 10,
+    Sound_Kick = 11,
+    Sound_Throw = 12,
+    Sound_Water = 13,
+    Sound_Forest = 14,
+    Sound_Wind = 15,
+    Sound_ScoreUp = 16,
+    Sound_CarIdle = 17,
+    Sound_Market = 18,
+    Sound_IceCreamTruck = 19,
+    Sound_PoliceVehicle = 20,
+    Sound_BarrelHit = 21,
+    Sound_AIHit = 22,
+    Sound_Collision_Wood1 = 23,
+    Sound_Collision_Wood3 = 24,
+    Sound_Swipe = 25,
+    Sound_HumanRoll = 26,
+    Sound_Footstep = 27,
+    Sound_PitFall = 28,
+    Sound_EnemyShout = 29,
+    Sound_Countdown = 30,
+    Sound_BallBounce = 31,
+    Sound_Construction = 32,
+    Sound_BallMiss = 33,
+    Sound_GateClose = 34,
+    Sound_Invinsible = 35,
+    Sound_CarHit = 36,
+    Sound_HeartSound = 37,
+    Sound_Spin = 38,
+    Sound_Count  // not a sound: the number of effect slots
+};
+
+enum BGM { BG_Matrix = 0, BG_ChaseAction = 1, BG_HybridTension = 2, BG_Chase = 3, BG_Menu = 4, BG_Count };

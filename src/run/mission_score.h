@@ -1,0 +1,60 @@
+#pragma once
+// Counting rules of a mission: how many items a mission may let pass before it is lost, the task score
+// by mission kind (0 to 35000), the time bonus (0 to 15000), the stars, and how a level keeps its best.
+
+namespace mission {
+
+enum MissionKind {
+    Collection = 0,
+    Challenges = 1,
+    Catching = 2,
+    WordFinding = 3,
+    BringBack = 4,
+    MultipleCollection = 5
+};
+enum CatchingKind { CatchByTime = 0, CatchByDistance = 1, CatchByEnergy = 2 };
+
+constexpr float kStreetToMetres = 2.2f;
+constexpr int kMaxTaskScore = 35000;
+constexpr int kMaxTimeBonus = 15000;
+constexpr int kTimeBonusSeconds = 300;
+
+// ceil(T + share x T) in float: the target plus the share of extra items the level may let pass.
+// The share comes from the mission record (0.1 to 1.0), not a constant.
+int allowedCount(int target, float share);
+
+struct TaskResult {
+    int type = Collection;
+    int catchingKind = CatchByTime;
+    int target = 0;               // items, seconds or metres by kind
+    int crossed = 0;              // collection or challenge objects passed
+    float energy = 0;             // hero's energy now, 0..1
+    int startEnergyPercent = 0;   // HeroStartEnergy
+    float distanceTravelled = 0;  // street units since the start
+    float elapsedSeconds = 0;     // since the mission start
+    int wordLength = 0;
+    int lettersCrossed = 0;
+    float bringBackDistance = 0;  // straight distance of the item from the start
+    int multiTargets[3] = {0, 0, 0};
+    int multiCrossedUntilTarget[3] = {0, 0, 0};
+    float itemMissingShare = 0.2f;       // fMissionItemMissingProb
+    float challengeCrossedShare = 0.5f;  // fChallengeItemCrossedProb
+};
+
+// The task score A, clamped to [0, 35000]. A level asking for nothing (a zero target, word or start
+// energy) scores the whole task.
+float taskScore(const TaskResult& r);
+
+// (300 - whole seconds) / 300 x 15000, clamped to [0, 15000].
+float timeBonus(int wholeSecondsElapsed);
+
+// The run's score: task plus bonus, truncated once.
+int missionScore(float task, float bonus);
+
+// 3 above 25000, 2 above 10000, else 1: from the task score alone.
+int missionStars(float task);
+
+// The level record keeps its best score and stars; the total mission score holds each level's best once.
+void keepBest(int& levelScore, int& levelStars, int& totalMissionScore, int score, int stars);
+
+}  // namespace mission

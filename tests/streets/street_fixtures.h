@@ -1,0 +1,43 @@
+#pragma once
+// Small street networks built from plain positions, in the scene's name form, for the network tests.
+
+#include <string>
+#include <vector>
+
+#include "streets/path_info.h"
+
+namespace fixtures {
+
+inline std::string streetName(int index, int location = LT_City) {
+    return "path_" + std::to_string(index) + "_1.2_" + std::to_string(location) + "_1";
+}
+
+inline StreetPath street(int index, std::vector<eng::Vec3> points) {
+    return {streetName(index), std::move(points)};
+}
+
+// A street far from everything, to fill registry positions.
+inline StreetPath farStreet(int index) {
+    const float x = 1000.0f + 100.0f * index;
+    return street(index, {{x, 0, 0}, {x, 0, 10}, {x, 0, 20}});
+}
+
+// A plus-shaped junction at the origin. Street 0 runs along +z and ends at the origin; street 1 goes on
+// straight ahead; street 2 leaves to the right (+x) from its first waypoint; street 3 comes from the left
+// and is entered at its last waypoint. Without sides, streets 2 and 3 lie far away. The far ends of
+// streets 1, 2 and 3 and the start of street 0 are dead ends.
+inline std::vector<StreetPath> plusJunction(bool withSides = true) {
+    std::vector<StreetPath> streets;
+    streets.push_back(street(0, {{0, 0, -20}, {0, 0, -10}, {0, 0, 0}}));
+    streets.push_back(street(1, {{0, 0, 2}, {0, 0, 12}, {0, 0, 22}}));
+    if (withSides) {
+        streets.push_back(street(2, {{2, 0, 1}, {12, 0, 1}, {22, 0, 1}}));
+        streets.push_back(street(3, {{-22, 0, 1}, {-12, 0, 1}, {-2, 0, 1}}));
+    } else {
+        streets.push_back(farStreet(2));
+        streets.push_back(farStreet(3));
+    }
+    return streets;
+}
+
+}  // namespace fixtures
