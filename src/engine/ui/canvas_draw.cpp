@@ -23,6 +23,7 @@ constexpr Vec2 kOutlineDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071
                                        {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
 
 long gFrame = 0;
+bool gOverlaysDrawn = false;  // since the canvases' own draw hook last looked
 std::unordered_map<const Canvas*, long> gDrawnInFrame;
 
 Color tinted(const Color& c, const WidgetVisit& v) {
@@ -287,12 +288,15 @@ void drawOverlays(FrameStats& stats) {
     }
     list.flush(false, &stats);
     drawGuiPass(stats);
+    gOverlaysDrawn = true;
     ++gFrame;
     if (gFrame % 600 == 0) dropDeadTexts();
 }
 
-long overlayFrame() {
-    return gFrame;
+bool takeOverlaysDrawn() {
+    const bool drawn = gOverlaysDrawn;
+    gOverlaysDrawn = false;
+    return drawn;
 }
 
 }  // namespace eng::ui

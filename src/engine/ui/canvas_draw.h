@@ -16,8 +16,9 @@ namespace eng::ui {
 void drawCameraCanvases(const Camera& camera, FrameStats& stats);
 void drawOverlays(FrameStats& stats);
 
-// Counts drawOverlays() calls, so the canvases' own draw hook can tell whether the renderer drew them.
-long overlayFrame();
+// Whether drawOverlays() ran since the last ask, so the canvases' own draw hook can tell whether the
+// renderer drew them in this pass.
+bool takeOverlaysDrawn();
 
 // The frame loop marks the repaint pass, so Gui::inRepaint() can tell.
 void beginRepaintPass();

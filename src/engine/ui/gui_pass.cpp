@@ -173,8 +173,8 @@ void drawGuiPass(FrameStats& stats) {
             list.quad(p, t, q.color);
         }
     }
+    // Kept until the next frame starts: reading the frame back draws it once more.
     list.flush(false, &stats);
-    recorded().clear();
 }
 
 }  // namespace ui

@@ -74,6 +74,11 @@ void readRef(const json& j, const char* key, Ref<C>& out, LoadContext& ctx) {
         if (!o) failf("{}: \"{}\" names no object {}", file, key, path);
         if constexpr (std::is_same_v<C, Object>) {
             out = o;
+        } else if constexpr (std::is_same_v<C, Camera>) {
+            // By kind name: the canvases need no more of the renderer than its camera's settings.
+            for (const auto& c : o->components())
+                if (std::string_view(c->kindName()) == "Camera") out = static_cast<Camera*>(c.get());
+            if (!out) failf("{}: \"{}\": {} has no camera", file, key, path);
         } else {
             C* c = o->get<C>();
             if (!c) failf("{}: \"{}\": {} has no {}", file, key, path, typeid(C).name());
@@ -273,20 +278,19 @@ const std::map<std::string, systems::ComponentReader>& readers() {
     return table;
 }
 
-// The renderer draws the overlays after its last camera; this frame's count tells whether it did.
-long gOverlayFrameAtStart = 0;
-
 const bool registered = [] {
     for (const auto& [kind, reader] : readers()) systems::addComponentKind(kind, reader);
     systems::Hooks hooks;
     hooks.name = "canvases";
     hooks.frameStart = [](float) {
         ui::resetGuiPass();
-        gOverlayFrameAtStart = ui::overlayFrame();
         UiSystem::frameStart(Time::unscaledDeltaTime());
     };
     hooks.draw = [](FrameStats& stats) {
-        if (ui::overlayFrame() == gOverlayFrameAtStart) ui::drawOverlays(stats);
+        if (!ui::takeOverlaysDrawn()) {
+            ui::drawOverlays(stats);
+            ui::takeOverlaysDrawn();
+        }
     };
     systems::add(std::move(hooks));
     return true;
