@@ -45,7 +45,9 @@ protected:
         rt->sizeDelta = size;
         return o;
     }
-    Object* centred(Object* parent, Vec2 size) { return widget(parent, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), size); }
+    Object* centred(Object* parent, Vec2 size) {
+        return widget(parent, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), size);
+    }
     void tap(Vec2 down, Vec2 up) {
         eng::Input::pushTouch(eng::TouchPhase::Began, down);
         frames(1);
@@ -310,6 +312,23 @@ TEST_F(Canvases, ACallToAnUnknownMethodFailsTheLoadNamingFileAndMethod) {
     } catch (const eng::EngineError& e) {
         EXPECT_NE(e.message.find("Broken.canvas.json"), std::string::npos) << e.message;
         EXPECT_NE(e.message.find("HS_Nowhere"), std::string::npos) << e.message;
+    }
+}
+
+TEST_F(Canvases, FontResourcesNameTheirFacesAndAMissingFaceIsNamed) {
+    enginetest::writeFile(assets / "Fonts/Title.font.json",
+                          R"({"file":"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                              "fallback":["/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"]})");
+    enginetest::writeFile(assets / "Fonts/Gone.font.json", R"({"file":"/nowhere/Gone.ttf"})");
+    eng::Font* title = eng::Resources::font("Fonts/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->hasGlyph(U'\u6771'));
+    EXPECT_EQ(eng::Resources::font("Fonts/None"), nullptr);
+    try {
+        eng::Resources::font("Fonts/Gone");
+        FAIL() << "a font without its file loaded";
+    } catch (const eng::EngineError& e) {
+        EXPECT_NE(e.message.find("/nowhere/Gone.ttf"), std::string::npos) << e.message;
     }
 }
 

@@ -25,7 +25,8 @@ TEST_F(DrawnCanvas, PanelsFillsAndTextsShowInTheFrame) {
     start();
     eng::setGameAspect(320, 480);
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
 
     Object* c = Object::create("Canvas");
     c->add<eng::RectTransform>();

@@ -32,13 +32,18 @@ TEST(Texts, JapaneseAndAccentsAreDrawnAndNothingIsAnEmptyBox) {
     latinOnly.files = {kDisplayFace};
     EXPECT_TRUE(latinOnly.hasGlyph(U'\u00E9'));
     EXPECT_FALSE(latinOnly.hasGlyph(U'\u3053'));
-    for (char32_t c : {U'\u3053', U'\u30F3', U'\u6771', U'\u00FC', U'\u00E7'}) EXPECT_TRUE(display().hasGlyph(c)) << int(c);
+    for (char32_t c : {U'\u3053', U'\u30F3', U'\u6771', U'\u00FC', U'\u00E7'})
+        EXPECT_TRUE(display().hasGlyph(c)) << int(c);
 
     auto& face = eng::ui::faceOf(display());
-    const auto japanese = eng::ui::layoutText(face, "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF", inBox(400, 60, 24));
+    const auto japanese =
+        eng::ui::layoutText(face, "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF", inBox(400, 60, 24));
     EXPECT_EQ(japanese.quads.size(), 5u);
     // A character no face has takes no room and draws nothing.
-    const auto missing = eng::ui::layoutText(face, "A\xF0\x9F\x80\x80" "B", inBox(400, 60, 24));
+    const auto missing = eng::ui::layoutText(face,
+                                             "A\xF0\x9F\x80\x80"
+                                             "B",
+                                             inBox(400, 60, 24));
     EXPECT_EQ(missing.quads.size(), 2u);
 }
 
@@ -64,7 +69,8 @@ TEST(Texts, WrappingBreaksAtSpacesAndBetweenJapaneseCharacters) {
     };
     const Case cases[] = {
         {"Catch the robber before he reaches the bridge", 3},
-        {"\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x81\xAE\xE8\xA1\x97\xE3\x82\x92\xE8\xB5\xB0\xE3\x81\xA3\xE3\x81\xA6\xE6\xB3\xA5\xE6"
+        {"\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x81\xAE\xE8\xA1\x97\xE3\x82\x92\xE8\xB5\xB0\xE3\x81\xA3\xE3\x81\xA6\xE6\xB3\xA5"
+         "\xE6"
          "\xA3\x92\xE3\x82\x92\xE6\x8D\x95\xE3\x81\xBE\xE3\x81\x88\xE3\x82\x8D",
          3},
     };

@@ -46,7 +46,18 @@ void readSource(Object& target, const nlohmann::json& j, systems::LoadContext& c
     readIf(j, "enabled", s->enabled);
 }
 
+// Sound clips: "PATH.ogg", Vorbis. One that does not decode is an error naming the file.
+std::shared_ptr<void> loadClip(std::string_view path) {
+    const std::string file = std::string(path) + ".ogg";
+    const std::optional<std::vector<uint8_t>> bytes = Resources::bytes(file);
+    if (!bytes) return nullptr;
+    std::unique_ptr<AudioClip> clip = AudioClip::decodeOgg(*bytes, std::string(path));
+    if (!clip) failf("{}: not a Vorbis sound", file);
+    return std::shared_ptr<AudioClip>(std::move(clip));
+}
+
 const bool registered = [] {
+    systems::addResourceLoader(systems::ResourceKind::AudioClip, loadClip);
     systems::Hooks hooks;
     hooks.name = "sound";
     hooks.init = [](const AppConfig& config) {

@@ -19,8 +19,14 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 // Outlines are drawn as copies of the text around it, in these directions.
-constexpr Vec2 kOutlineDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                       {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+constexpr Vec2 kOutlineDirections[] = {{1, 0},
+                                       {-1, 0},
+                                       {0, 1},
+                                       {0, -1},
+                                       {0.7071f, 0.7071f},
+                                       {-0.7071f, 0.7071f},
+                                       {0.7071f, -0.7071f},
+                                       {-0.7071f, -0.7071f}};
 
 long gFrame = 0;
 bool gOverlaysDrawn = false;  // since the canvases' own draw hook last looked
@@ -37,9 +43,10 @@ Vec2 toScreen(const WidgetVisit& v, Vec2 local) {
 // A rectangle in the widget's space, with its uv rectangle (v from the top of the texture).
 void rectQuad(DrawList& list, const WidgetVisit& v, const Rect& r, const Rect& uv, const Color& c) {
     if (r.width <= 0 || r.height <= 0) return;
-    const Vec2 p[4] = {toScreen(v, {r.x, r.y}), toScreen(v, {r.x, r.y + r.height}), toScreen(v, {r.x + r.width, r.y + r.height}),
-                       toScreen(v, {r.x + r.width, r.y})};
-    const Vec2 t[4] = {{uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
+    const Vec2 p[4] = {toScreen(v, {r.x, r.y}), toScreen(v, {r.x, r.y + r.height}),
+                       toScreen(v, {r.x + r.width, r.y + r.height}), toScreen(v, {r.x + r.width, r.y})};
+    const Vec2 t[4] = {
+        {uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
     list.quad(p, t, c);
 }
 
@@ -160,7 +167,9 @@ void drawImage(DrawList& list, const WidgetVisit& v, const Image& img) {
                 else
                     rectQuad(list, v, sub(r, 0, 0, 1, f), subUv(uv, 0, 0, 1, f), c);
                 break;
-            case FillMethod::Radial360: drawRadial(list, v, img, r, uv, c); break;
+            case FillMethod::Radial360:
+                drawRadial(list, v, img, r, uv, c);
+                break;
         }
     } else {
         rectQuad(list, v, r, uv, c);
@@ -196,8 +205,9 @@ const TextLayout& layoutFor(const Text& t, FontFace& face, Vec2 boxPixels, float
     s.box = boxPixels;
     s.color = Color(1, 1, 1, 1);
     const int fixedSize = std::max(int(std::lround(float(t.fontSize) * scale)), 1);
-    const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", t.text, fixedSize, t.bestFit, t.minSize, t.maxSize,
-                                        int(t.align), t.wrap, t.richText, t.lineSpacing, boxPixels.x, boxPixels.y);
+    const std::string key =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", t.text, fixedSize, t.bestFit, t.minSize, t.maxSize,
+                    int(t.align), t.wrap, t.richText, t.lineSpacing, boxPixels.x, boxPixels.y);
     CachedText& c = gTextCache[&t];
     if (c.text.get() == &t && c.key == key && c.epoch == face.atlasEpoch()) return c.layout;
     s.pixelSize = t.bestFit ? bestFitSize(face, t.text, s, int(std::lround(float(t.minSize) * scale)),
@@ -222,8 +232,9 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
         for (const GlyphQuad& q : layout.quads) {
             const Rect g{r.x + (q.rect.x + offsetPixels.x) / scale.x, r.y + (q.rect.y + offsetPixels.y) / scale.y,
                          q.rect.width / scale.x, q.rect.height / scale.y};
-            const Color base = only ? *only : Color(q.color.r * t.color.r, q.color.g * t.color.g, q.color.b * t.color.b,
-                                                    q.color.a * t.color.a);
+            const Color base = only ? *only
+                                    : Color(q.color.r * t.color.r, q.color.g * t.color.g, q.color.b * t.color.b,
+                                            q.color.a * t.color.a);
             rectQuad(list, v, g, q.uv, tinted(base, v));
         }
     };
@@ -247,9 +258,12 @@ void drawCanvas(Canvas& canvas, DrawList& list) {
     walkWidgets(canvas, [&](const WidgetVisit& v) {
         if (!v.visible || v.alpha <= 0) return;
         list.setClip(v.clip);
-        if (auto* img = dynamic_cast<Image*>(v.graphic)) drawImage(list, v, *img);
-        else if (auto* raw = dynamic_cast<RawImage*>(v.graphic)) drawRawImage(list, v, *raw);
-        else if (auto* text = dynamic_cast<Text*>(v.graphic)) drawText(list, v, *text);
+        if (auto* img = dynamic_cast<Image*>(v.graphic))
+            drawImage(list, v, *img);
+        else if (auto* raw = dynamic_cast<RawImage*>(v.graphic))
+            drawRawImage(list, v, *raw);
+        else if (auto* text = dynamic_cast<Text*>(v.graphic))
+            drawText(list, v, *text);
     });
 }
 

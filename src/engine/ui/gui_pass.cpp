@@ -148,7 +148,9 @@ void drawGuiPass(FrameStats& stats) {
             const Vec2 p[4] = {flip(rec.corners[0]), flip(rec.corners[1]), flip(rec.corners[2]), flip(rec.corners[3])};
             // Texture rows are stored from the top: uv's bottom is the texture's last row.
             const Rect& uv = rec.uv;
-            const Vec2 t[4] = {{uv.x, 1 - uv.y}, {uv.x, 1 - uv.y - uv.height}, {uv.x + uv.width, 1 - uv.y - uv.height},
+            const Vec2 t[4] = {{uv.x, 1 - uv.y},
+                               {uv.x, 1 - uv.y - uv.height},
+                               {uv.x + uv.width, 1 - uv.y - uv.height},
                                {uv.x + uv.width, 1 - uv.y}};
             list.quad(p, t, rec.tint);
             continue;
@@ -169,7 +171,8 @@ void drawGuiPass(FrameStats& stats) {
             const Vec2 p[4] = {flip(through(rec.matrix, {left, bottom})), flip(through(rec.matrix, {left, top})),
                                flip(through(rec.matrix, {right, top})), flip(through(rec.matrix, {right, bottom}))};
             const Rect& uv = q.uv;
-            const Vec2 t[4] = {{uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
+            const Vec2 t[4] = {
+                {uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
             list.quad(p, t, q.color);
         }
     }

@@ -14,11 +14,14 @@ float horizontalShare(TextAlign a) {
     switch (a) {
         case TextAlign::UpperLeft:
         case TextAlign::MiddleLeft:
-        case TextAlign::LowerLeft: return 0;
+        case TextAlign::LowerLeft:
+            return 0;
         case TextAlign::UpperCenter:
         case TextAlign::MiddleCenter:
-        case TextAlign::LowerCenter: return 0.5f;
-        default: return 1;
+        case TextAlign::LowerCenter:
+            return 0.5f;
+        default:
+            return 1;
     }
 }
 
@@ -37,7 +40,8 @@ Vec2 layoutPreferredSize(const VerticalLayout& v) {
     const auto children = laidOutChildren(v.object());
     float widest = 0;
     for (size_t i = 0; i < children.size(); ++i) {
-        const Vec2 s = v.controlChildHeight || v.controlChildWidth ? preferredSizeOf(*children[i]) : children[i]->size();
+        const Vec2 s =
+            v.controlChildHeight || v.controlChildWidth ? preferredSizeOf(*children[i]) : children[i]->size();
         const Vec2 now = children[i]->size();
         size.y += v.controlChildHeight ? s.y : now.y;
         widest = std::max(widest, v.controlChildWidth ? s.x : now.x);

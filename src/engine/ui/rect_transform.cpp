@@ -130,7 +130,8 @@ Placement placementOf(const RectTransform& rt) {
 Placement childPlacement(const RectTransform& rt, const Placement& parent) {
     Placement p;
     const Vec2 psize{parent.rect.width, parent.rect.height};
-    const Vec2 reference = Vec2(parent.rect.x, parent.rect.y) + psize * (rt.anchorMin + (rt.anchorMax - rt.anchorMin) * rt.pivot);
+    const Vec2 reference =
+        Vec2(parent.rect.x, parent.rect.y) + psize * (rt.anchorMin + (rt.anchorMax - rt.anchorMin) * rt.pivot);
     RectSync::apply(rt, reference);
     p.toScreen = parent.toScreen * localMatrix(rt.transform());
     const Vec2 s = psize * (rt.anchorMax - rt.anchorMin) + rt.sizeDelta;

@@ -19,9 +19,9 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {U"white", {1, 1, 1, 1}},       {U"black", {0, 0, 0, 1}},         {U"red", {1, 0, 0, 1}},
-    {U"green", {0, 0.5f, 0, 1}},    {U"blue", {0, 0, 1, 1}},          {U"yellow", {1, 0.92f, 0.016f, 1}},
-    {U"orange", {1, 0.65f, 0, 1}},  {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"cyan", {0, 1, 1, 1}},
+    {U"white", {1, 1, 1, 1}},      {U"black", {0, 0, 0, 1}},         {U"red", {1, 0, 0, 1}},
+    {U"green", {0, 0.5f, 0, 1}},   {U"blue", {0, 0, 1, 1}},          {U"yellow", {1, 0.92f, 0.016f, 1}},
+    {U"orange", {1, 0.65f, 0, 1}}, {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"cyan", {0, 1, 1, 1}},
 };
 
 bool isCjk(char32_t c) {
@@ -95,11 +95,14 @@ float horizontalShare(TextAlign a) {
     switch (a) {
         case TextAlign::UpperLeft:
         case TextAlign::MiddleLeft:
-        case TextAlign::LowerLeft: return 0;
+        case TextAlign::LowerLeft:
+            return 0;
         case TextAlign::UpperCenter:
         case TextAlign::MiddleCenter:
-        case TextAlign::LowerCenter: return 0.5f;
-        default: return 1;
+        case TextAlign::LowerCenter:
+            return 0.5f;
+        default:
+            return 1;
     }
 }
 
@@ -107,11 +110,14 @@ float verticalShare(TextAlign a) {  // 0 top, 1 bottom
     switch (a) {
         case TextAlign::UpperLeft:
         case TextAlign::UpperCenter:
-        case TextAlign::UpperRight: return 0;
+        case TextAlign::UpperRight:
+            return 0;
         case TextAlign::MiddleLeft:
         case TextAlign::MiddleCenter:
-        case TextAlign::MiddleRight: return 0.5f;
-        default: return 1;
+        case TextAlign::MiddleRight:
+            return 0.5f;
+        default:
+            return 1;
     }
 }
 

@@ -106,7 +106,8 @@ GLuint textureId(Texture& t) {
     }
     glBindTexture(GL_TEXTURE_2D, t.gpuId);
     if (t.pixels().size() >= size_t(t.width()) * size_t(t.height()) * 4 && t.width() > 0)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t.pixels().data());
     linearClamped();
     t.dirty = false;
     return t.gpuId;
@@ -199,7 +200,8 @@ void DrawList::flush(bool depthTest, FrameStats* stats) {
     for (const Batch& b : batches_) {
         if (b.count == 0 || b.clip.width <= 0 || b.clip.height <= 0) continue;
         const GLint x = viewport[0] + GLint(std::floor(b.clip.x)), y = viewport[1] + GLint(std::floor(b.clip.y));
-        glScissor(x, y, GLsizei(std::ceil(std::min(b.clip.width, 1e6f))), GLsizei(std::ceil(std::min(b.clip.height, 1e6f))));
+        glScissor(x, y, GLsizei(std::ceil(std::min(b.clip.width, 1e6f))),
+                  GLsizei(std::ceil(std::min(b.clip.height, 1e6f))));
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glUniform1i(g.coverage, b.coverage ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));

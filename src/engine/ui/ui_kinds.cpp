@@ -35,7 +35,8 @@ void readColor(const json& j, const char* key, Color& out) {
 }
 
 template <class E, size_t N>
-E readEnum(const json& j, const char* key, E fallback, const std::pair<const char*, E> (&names)[N], const LoadContext& ctx) {
+E readEnum(const json& j, const char* key, E fallback, const std::pair<const char*, E> (&names)[N],
+           const LoadContext& ctx) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     const std::string name = it->get<std::string>();
@@ -45,17 +46,20 @@ E readEnum(const json& j, const char* key, E fallback, const std::pair<const cha
 }
 
 constexpr std::pair<const char*, TextAlign> kAligns[] = {
-    {"upperLeft", TextAlign::UpperLeft},     {"upperCenter", TextAlign::UpperCenter}, {"upperRight", TextAlign::UpperRight},
-    {"middleLeft", TextAlign::MiddleLeft},   {"center", TextAlign::MiddleCenter},     {"middleCenter", TextAlign::MiddleCenter},
-    {"middleRight", TextAlign::MiddleRight}, {"lowerLeft", TextAlign::LowerLeft},     {"lowerCenter", TextAlign::LowerCenter},
-    {"lowerRight", TextAlign::LowerRight},   {"left", TextAlign::MiddleLeft},         {"right", TextAlign::MiddleRight},
+    {"upperLeft", TextAlign::UpperLeft},     {"upperCenter", TextAlign::UpperCenter},
+    {"upperRight", TextAlign::UpperRight},   {"middleLeft", TextAlign::MiddleLeft},
+    {"center", TextAlign::MiddleCenter},     {"middleCenter", TextAlign::MiddleCenter},
+    {"middleRight", TextAlign::MiddleRight}, {"lowerLeft", TextAlign::LowerLeft},
+    {"lowerCenter", TextAlign::LowerCenter}, {"lowerRight", TextAlign::LowerRight},
+    {"left", TextAlign::MiddleLeft},         {"right", TextAlign::MiddleRight},
     {"top", TextAlign::UpperCenter},         {"bottom", TextAlign::LowerCenter},
 };
 constexpr std::pair<const char*, ImageType> kImageTypes[] = {
     {"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}};
 constexpr std::pair<const char*, FillMethod> kFillMethods[] = {
     {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial360", FillMethod::Radial360}};
-constexpr std::pair<const char*, CanvasMode> kCanvasModes[] = {{"overlay", CanvasMode::Overlay}, {"camera", CanvasMode::Camera}};
+constexpr std::pair<const char*, CanvasMode> kCanvasModes[] = {{"overlay", CanvasMode::Overlay},
+                                                               {"camera", CanvasMode::Camera}};
 
 template <class T>
 T& requireResource(T* loaded, const json& j, const char* key, const LoadContext& ctx) {
@@ -114,7 +118,8 @@ void readCalls(const json& j, const char* key, std::vector<WidgetCall>& out, Loa
             if (!o) failf("{}: a call to {} names no object {}", file, method, target);
             bool listed = false;
             for (Behaviour* b : o->getAll<Behaviour>()) listed = listed || b->hasMethod(method);
-            if (!listed) failf("{}: no behaviour on {} has the method {}", file, target.empty() ? o->name : target, method);
+            if (!listed)
+                failf("{}: no behaviour on {} has the method {}", file, target.empty() ? o->name : target, method);
             slot.target = o;
         });
     }
@@ -162,7 +167,8 @@ const std::map<std::string, systems::ComponentReader>& readers() {
          [](Object& o, const json& j, LoadContext& ctx) {
              auto* c = o.add<Image>();
              readGraphic(*c, j);
-             if (j.contains("sprite")) c->sprite = &requireResource(Resources::sprite(j["sprite"].get<std::string>()), j, "sprite", ctx);
+             if (j.contains("sprite"))
+                 c->sprite = &requireResource(Resources::sprite(j["sprite"].get<std::string>()), j, "sprite", ctx);
              c->type = readEnum(j, "imageType", ImageType::Simple, kImageTypes, ctx);
              c->fillMethod = readEnum(j, "fillMethod", FillMethod::Horizontal, kFillMethods, ctx);
              readIf(j, "fillOrigin", c->fillOrigin);
@@ -176,14 +182,16 @@ const std::map<std::string, systems::ComponentReader>& readers() {
              if (j.contains("texture"))
                  c->texture = &requireResource(Resources::texture(j["texture"].get<std::string>()), j, "texture", ctx);
              if (auto it = j.find("uv"); it != j.end() && it->is_array() && it->size() == 4)
-                 c->uv = Rect{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+                 c->uv =
+                     Rect{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
          }},
         {"Text",
          [](Object& o, const json& j, LoadContext& ctx) {
              auto* c = o.add<Text>();
              readGraphic(*c, j);
              readIf(j, "text", c->text);
-             if (j.contains("font")) c->font = &requireResource(Resources::font(j["font"].get<std::string>()), j, "font", ctx);
+             if (j.contains("font"))
+                 c->font = &requireResource(Resources::font(j["font"].get<std::string>()), j, "font", ctx);
              readIf(j, "size", c->fontSize);
              if (auto it = j.find("bestFit"); it != j.end()) {
                  if (!it->is_array() || it->size() != 2) failf("{}: \"bestFit\" must be [smallest, largest]", ctx.file);
@@ -214,7 +222,8 @@ const std::map<std::string, systems::ComponentReader>& readers() {
              readRef(j, "checkmark", c->checkmark, ctx);
              readCalls(j, "onValueChanged", c->onValueChanged, ctx);
          }},
-        {"ToggleGroup", [](Object& o, const json& j, LoadContext&) { readIf(j, "allowSwitchOff", o.add<ToggleGroup>()->allowSwitchOff); }},
+        {"ToggleGroup", [](Object& o, const json& j,
+                           LoadContext&) { readIf(j, "allowSwitchOff", o.add<ToggleGroup>()->allowSwitchOff); }},
         {"ScrollRect",
          [](Object& o, const json& j, LoadContext& ctx) {
              auto* c = o.add<ScrollRect>();
@@ -240,7 +249,8 @@ const std::map<std::string, systems::ComponentReader>& readers() {
              readIf(j, "enabled", c->enabled);
              readIf(j, "spacing", c->spacing);
              if (auto it = j.find("padding"); it != j.end()) {
-                 if (!it->is_array() || it->size() != 4) failf("{}: \"padding\" must be [left, right, top, bottom]", ctx.file);
+                 if (!it->is_array() || it->size() != 4)
+                     failf("{}: \"padding\" must be [left, right, top, bottom]", ctx.file);
                  c->padLeft = (*it)[0].get<float>();
                  c->padRight = (*it)[1].get<float>();
                  c->padTop = (*it)[2].get<float>();

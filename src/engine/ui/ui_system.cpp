@@ -76,8 +76,8 @@ bool boundsOf(ScrollRect& s, ScrollBounds& b) {
     const Rect& c = cp.rect;
     b.contentMin = Vec2(1e30f);
     b.contentMax = Vec2(-1e30f);
-    for (Vec2 corner : {Vec2(c.x, c.y), Vec2(c.x + c.width, c.y + c.height), Vec2(c.x, c.y + c.height),
-                        Vec2(c.x + c.width, c.y)}) {
+    for (Vec2 corner :
+         {Vec2(c.x, c.y), Vec2(c.x + c.width, c.y + c.height), Vec2(c.x, c.y + c.height), Vec2(c.x + c.width, c.y)}) {
         const Vec2 p = Vec2(toView * Vec4(corner, 0, 1));
         b.contentMin = glm::min(b.contentMin, p);
         b.contentMax = glm::max(b.contentMax, p);
@@ -109,7 +109,8 @@ Vec2 outOfBounds(ScrollRect& s, Vec2 delta) {
 
 float rubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretch) * kRubberBand / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretch) * kRubberBand / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 Vec2 toViewportUnits(ScrollRect& s, Vec2 pixel) {
@@ -314,8 +315,8 @@ void UiSystem::moveScrollViews(float dt) {
                 for (int axis = 0; axis < 2; ++axis) {
                     if (s->elastic && offset[axis] != 0) {
                         float speed = s->velocity[axis];
-                        position[axis] = math::smoothDamp(position[axis], position[axis] + offset[axis], speed,
-                                                          s->elasticity, dt);
+                        position[axis] =
+                            math::smoothDamp(position[axis], position[axis] + offset[axis], speed, s->elasticity, dt);
                         if (std::fabs(speed) < kRestingSpeed) speed = 0;
                         s->velocity[axis] = speed;
                     } else if (s->inertia) {

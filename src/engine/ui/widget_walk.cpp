@@ -30,7 +30,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 Rect screenBounds(const Placement& p) {
     const Rect& r = p.rect;
     Vec2 lo(1e30f), hi(-1e30f);
-    for (Vec2 c : {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y), Vec2(r.x, r.y + r.height), Vec2(r.x + r.width, r.y + r.height)}) {
+    for (Vec2 c :
+         {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y), Vec2(r.x, r.y + r.height), Vec2(r.x + r.width, r.y + r.height)}) {
         const Vec2 s = Vec2(p.toScreen * Vec4(c, 0, 1));
         lo = glm::min(lo, s);
         hi = glm::max(hi, s);
@@ -38,7 +39,8 @@ Rect screenBounds(const Placement& p) {
     return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void walk(Object& o, const Placement& placementIn, WalkState state, const std::function<void(const WidgetVisit&)>& visit) {
+void walk(Object& o, const Placement& placementIn, WalkState state,
+          const std::function<void(const WidgetVisit&)>& visit) {
     Placement placement = placementIn;
     if (auto* group = o.get<CanvasGroup>()) {
         state.alpha *= group->alpha;

@@ -11,10 +11,10 @@ namespace eng::ui {
 struct WidgetVisit {
     Graphic* graphic = nullptr;
     Placement placement;
-    Rect clip;                  // screen pixels, origin bottom left: the masks this graphic lies in
-    float alpha = 1;            // canvas groups multiplied
-    float shade = 1;            // a pressed button's darkening
-    bool visible = true;        // false: a mask's hidden graphic (it still clips, and takes clicks)
+    Rect clip;            // screen pixels, origin bottom left: the masks this graphic lies in
+    float alpha = 1;      // canvas groups multiplied
+    float shade = 1;      // a pressed button's darkening
+    bool visible = true;  // false: a mask's hidden graphic (it still clips, and takes clicks)
     bool blocksRaycasts = true;
 };
 
