@@ -81,5 +81,5 @@ TEST(Translator, ItemTextsJoinTheirPartsAndMalformedAssetsStopTheStartUp) {
     EXPECT_EQ(t.Strings.size(), 2u);
     eng::throwOnFail();
     EXPECT_THROW(KRX_Translator("<r><English>", "English", false), eng::EngineError);
-    EXPECT_THROW(KRX_Translator("<r><German/></r>", "German", false), eng::EngineError);
+    EXPECT_THROW(KRX_Translator("<r><German/></r>", "French", false), eng::EngineError);
 }

@@ -6,6 +6,7 @@
 
 #include "core/encode_decode.h"
 #include "core/preference.h"
+#include "core_fixture.h"
 #include "engine/engine.h"
 
 namespace {
@@ -14,12 +15,9 @@ KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
 }
 
-class PreferenceStore : public ::testing::Test {
+class PreferenceStore : public coretest::CoreTest {
 protected:
-    void SetUp() override {
-        eng::Prefs::open(::testing::TempDir() + "/prefs");
-        eng::Prefs::deleteAll();
-    }
+    void SetUp() override { start(); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/data_row.h"
 #include "core/preference.h"
 #include "core_fixture.h"
+#include "ui/game_view.h"
 
 namespace {
 
