@@ -125,11 +125,12 @@ public:
     void PlayerMovement();
     bool MovingInPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
     bool MovingInBetweenPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
-    // Shared with the robbers' movers (curve_speed.cpp).
-    eng::Vec3 VelocityOptimization(float speed, eng::Vec3 prevHeroPos, eng::Vec3 calcHeroPos, float frameTime,
-                                   float& selectedDist, eng::Vec3 prevPos, eng::Vec3 curPos, eng::Vec3 nextPos,
-                                   eng::Vec3 endPos);
-    eng::Vec3 MovingInBtwPathsUsingEqualDist(eng::Vec3 prev, eng::Vec3 cur, eng::Vec3 next, eng::Vec3 end, float dist);
+    // Shared with the robbers' movers; they keep no state of the hero (curve_speed.cpp).
+    static eng::Vec3 VelocityOptimization(float speed, eng::Vec3 prevHeroPos, eng::Vec3 calcHeroPos, float frameTime,
+                                          float& selectedDist, eng::Vec3 prevPos, eng::Vec3 curPos, eng::Vec3 nextPos,
+                                          eng::Vec3 endPos);
+    static eng::Vec3 MovingInBtwPathsUsingEqualDist(eng::Vec3 prev, eng::Vec3 cur, eng::Vec3 next, eng::Vec3 end,
+                                                    float dist);
     void PartialObjPlacementTechnique();
     // Junctions, turns and dead ends (junction_rules.cpp).
     bool bCanTurnDisable();

@@ -4,6 +4,7 @@
 // the frame order described in scene/behaviour.h. Game code never includes this.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Hooks {
     std::function<void()> shutdown;
     // Start of a frame, after input was gathered (the canvases route touches to widgets here).
     std::function<void(float dt)> frameStart;
-    // One physics step of fixedDeltaTime, before the behaviours' fixed steps; contacts are reported after it.
+    // One physics step of fixedDeltaTime, after the behaviours' fixed steps; contacts are reported in it.
     std::function<void(float dt)> physicsStep;
     // After the behaviours' steps and routines: animators and clip animations advance, events fire.
     std::function<void(float dt)> animate;
@@ -51,5 +52,20 @@ struct LoadContext {
 using ComponentReader = std::function<void(Object& target, const nlohmann::json& json, LoadContext& ctx)>;
 void addComponentKind(const std::string& kind, ComponentReader reader);
 const ComponentReader* componentKind(std::string_view kind);
+
+// The template key "model": builds a glTF model's node tree (with its renderers) as children of target.
+// Until a builder is set, a template naming a model fails to load.
+using ModelBuilder = std::function<void(Object& target, std::string_view modelPath, LoadContext& ctx)>;
+void setModelBuilder(ModelBuilder builder);
+const ModelBuilder* modelBuilder();
+
+// Loaders of the resource kinds other engine folders own. Resources caches what they return, by path;
+// a loader returns nullptr when nothing by that path exists and fails (naming the file) when it is damaged.
+// Files are read through Resources::bytes()/text() with the full name, e.g. "Images/coin.png".
+// A loader returns the resource as its own type converted to shared_ptr<void> (std::make_shared<Texture>).
+enum class ResourceKind { Texture, Sprite, Font, AudioClip, Controller, Clips, Model };
+using ResourceLoader = std::function<std::shared_ptr<void>(std::string_view path)>;
+void addResourceLoader(ResourceKind kind, ResourceLoader loader);
+const ResourceLoader* resourceLoader(ResourceKind kind);
 
 }  // namespace eng::systems

@@ -21,6 +21,7 @@ struct HeroRunState {
     bool bMissionManualEnding = false;
     bool bRestart = false;
     bool b10thEnemyCaught = false;
+    bool bMissionSuccessEnded = false;  // the success ending ran in this run: it runs once
     eng::Ref<eng::Object> missionEndWall;
 
     // ---- scores ----

@@ -40,6 +40,12 @@ public:
     void firstStep() override;
     void step() override;
     void fixedStep() override;
+
+private:
+    void trackHeights();
+    void endFlights(double now);
+    void stopKickedObject();
+    void endOfAction();
 };
 
 class KRX_EnergyItemCollision : public eng::Behaviour {

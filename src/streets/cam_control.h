@@ -40,6 +40,7 @@ public:
 
 private:
     void runView();
+    float streetTurn(eng::Vec3 target);
     void introView();
 };
 

@@ -28,6 +28,9 @@ public:
     void fixedStep() override;
 
 private:
+    eng::Vec3 jointPoint(int index) const;
+    eng::Vec3 centrePoint() const;
+    void setCentrePoint(eng::Vec3 p);
     void PlayerMovement();
     void CameraJointMovement();
     bool MovingInPath(eng::Vec3 curpos, eng::Vec3 nextpos);

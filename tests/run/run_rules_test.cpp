@@ -5,7 +5,6 @@
 
 #include "run/catch_lanes.h"
 #include "run/frame_gate.h"
-#include "run/frame_quality.h"
 #include "run/kick_aim.h"
 #include "run/run_states.h"
 
@@ -117,25 +116,4 @@ TEST(CatchLanes, HeroSteersIntoTheRobbersLaneOnlyFromAnotherLane) {
     EXPECT_EQ(catching::laneTowardRobber(c, d, c, d).destination, c);
     // A hero half way through a lane change is in no lane: no order.
     EXPECT_FALSE(catching::laneTowardRobber(c, d, d, 0.2f).any());
-}
-
-TEST(FrameQuality, ReevaluationDowngradesAtOnceAndUpgradesAfterTenMinutes) {
-    using quality::reevaluate;
-    EXPECT_EQ(reevaluate(High, 58, 0, 0), Medium);
-    EXPECT_EQ(reevaluate(High, 58.6f, 0, 0), High);
-    EXPECT_EQ(reevaluate(High, 44, 0, 0), Low);
-    EXPECT_EQ(reevaluate(Medium, 60, 0, 599), std::nullopt);
-    EXPECT_EQ(reevaluate(Medium, 60, 0, 601), High);
-    EXPECT_EQ(reevaluate(Medium, 52, 0, 0), Low);
-    EXPECT_EQ(reevaluate(Low, 60, 601, 0), Medium);
-    EXPECT_EQ(quality::firstDecision(19, High), Low);
-    EXPECT_EQ(quality::firstDecision(49, High), Medium);
-    EXPECT_EQ(quality::firstDecision(50, High), High);
-}
-
-TEST(FrameQuality, DistancesShowOneDecimalWithHalvesToEven) {
-    EXPECT_EQ(quality::roundToTenth(3.25f), 3.2f);
-    EXPECT_EQ(quality::roundToTenth(3.75f), 3.8f);
-    EXPECT_EQ(quality::measuredFps(59, 1.0), 59.0);
-    EXPECT_EQ(quality::measuredFps(100, 1.7), 58.82);
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <variant>
 
 #include "engine/scene/object.h"
@@ -93,6 +94,7 @@ public:
     const struct BehaviourType& type() const;
 
     Behaviour();
+    Behaviour(const Behaviour& other);  // a copy starts its life cycle afresh, keeping the authored state
     ~Behaviour() override;
 
 private:
@@ -101,8 +103,12 @@ private:
     bool createdDone_ = false;
     bool firstStepDone_ = false;
     bool shownNow_ = false;
+    bool registered_ = false;
+    bool removing_ = false;  // removed from its object: gone at the frame's end, steps no more
     uint64_t creationOrder_ = 0;
-    const BehaviourType* type_ = nullptr;
+    long shownInStepPass_ = -1;  // the frame whose per-frame pass showed it: it steps from the next one
+    size_t listIndex_ = 0;       // place in the world's creation-ordered list
+    mutable const BehaviourType* type_ = nullptr;
 };
 
 // --- Method and field tables -------------------------------------------------------------------------
@@ -126,6 +132,7 @@ struct BehaviourType {
     std::map<std::string, MethodCall, std::less<>> methods;
     std::map<std::string, FieldInfo, std::less<>> fields;
     const BehaviourType* base = nullptr;  // a derived behaviour also answers its base's methods
+    const std::type_info* cppType = nullptr;
 
     const MethodCall* findMethod(std::string_view n) const;
     const FieldInfo* findField(std::string_view n) const;
@@ -145,6 +152,10 @@ public:
     }
     Describer& method(const char* name, void (T::*m)(int)) {
         t_.methods[name] = [m](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*m)(argInt(a)); };
+        return *this;
+    }
+    Describer& method(const char* name, void (T::*m)(bool)) {
+        t_.methods[name] = [m](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*m)(argInt(a) != 0); };
         return *this;
     }
     Describer& method(const char* name, void (T::*m)(float)) {
@@ -196,6 +207,7 @@ private:
             eng::BehaviourType type;                             \
             type.name = #Self;                                   \
             type.make = [] { return std::make_unique<Self>(); }; \
+            type.cppType = &typeid(Self);                        \
             eng::Describer<Self> d(type);                        \
             Self::describe(d);                                   \
             return type;                                         \
@@ -215,6 +227,7 @@ private:
             type.name = #Self;                                   \
             type.make = [] { return std::make_unique<Self>(); }; \
             type.base = &Base::staticType();                     \
+            type.cppType = &typeid(Self);                        \
             eng::Describer<Self> d(type);                        \
             Self::describe(d);                                   \
             return type;                                         \

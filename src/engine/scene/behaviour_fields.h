@@ -59,6 +59,30 @@ bool setFromJson(std::vector<E>& out, const FieldValue& v) {
 }
 }  // namespace detail
 
+namespace detail {
+int argToInt(const Arg& a);
+float argToFloat(const Arg& a);
+std::string argToString(const Arg& a);
+Object* argToObject(const Arg& a);
+}  // namespace detail
+
+template <class T>
+int Describer<T>::argInt(const Arg& a) {
+    return detail::argToInt(a);
+}
+template <class T>
+float Describer<T>::argFloat(const Arg& a) {
+    return detail::argToFloat(a);
+}
+template <class T>
+std::string Describer<T>::argString(const Arg& a) {
+    return detail::argToString(a);
+}
+template <class T>
+Object* Describer<T>::argObject(const Arg& a) {
+    return detail::argToObject(a);
+}
+
 template <class T>
 template <class F>
 Describer<T>& Describer<T>::field(const char* name, F T::*f) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core.h"
@@ -201,6 +202,7 @@ private:
     bool pendingDestroy_ = false;
     bool isTemplate_ = false;
     bool keptAcrossScenes_ = false;
+    bool notifiedActive_ = false;  // its components were last told they are active
 };
 
 // Something attached to an object: renderers, colliders, sources, widgets, behaviours.
@@ -239,7 +241,7 @@ public:
     void add(const Component* original, Component* copy);
 
 private:
-    std::vector<std::pair<const void*, void*>> pairs_;
+    std::unordered_map<const void*, void*> pairs_;
 };
 
 }  // namespace eng

@@ -30,7 +30,7 @@ public:
     bool isDone() const { return done_; }
 
 private:
-    friend class World;
+    friend class SceneLoading;
     float progress_ = 0;
     bool done_ = false;
 };

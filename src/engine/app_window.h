@@ -1,0 +1,24 @@
+#pragma once
+// Inside the engine: the SDL window and OpenGL ES context behind the app, and its events.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/app.h"
+
+namespace eng::window {
+
+// Opens a window (or an offscreen surface) with an OpenGL ES 3 context. Without a window and without
+// drawing it opens nothing and succeeds. False after printing one line naming the cause.
+bool open(const AppConfig& config);
+void close();
+bool hasGl();
+// Turns window, mouse, touch and key events into input and background changes. In the background it
+// sleeps until an event comes, so the game uses no processor while away.
+void pumpEvents(bool inBackground);
+void finishFrame();  // presents what was drawn
+bool closeRequested();
+// The game's area of the last drawn frame as RGBA rows from the top.
+std::vector<uint8_t> readPixels(int& width, int& height);
+
+}  // namespace eng::window

@@ -1,0 +1,57 @@
+#pragma once
+// The catch as the run loop checks it each frame: within reach the robber tires and slows, close and
+// with free road ahead the catching hit starts, too far and it escapes. Also whether the road ahead is
+// free enough for the catching hit. Inputs are what the hero and the robber show this frame; the caller
+// applies the decision to the scene.
+
+#include <functional>
+#include <vector>
+
+#include "content/obj_info.h"
+
+namespace catching {
+
+constexpr float kOuterRadius = 0.75f;
+constexpr float kInnerRadius = 0.5f;
+constexpr float kEscapeDistance = 2 * kOuterRadius;
+
+struct CatchFrame {
+    int catchState = 0;  // ActionState_AI
+    bool levelUp = false;
+    bool challengeMission = false;
+    bool sameStreetAndDirection = false;
+    bool bothIntoTheirStreet = false;  // both distances from the street start non-zero
+    int heroAnimState = 0;
+    float distance = 0;  // straight, hero to robber
+    float lead = 0;      // robber's distance from the street start minus the hero's
+    bool heroStreetEmpty = false;
+    float heroDistIntoStreet = 0;
+    bool heroOnJunctionCurve = false;
+    bool sameLane = false;
+    float heroSpeed = 0;
+    float robberSpeed = 0;
+    float robberEnergy = 0;
+    float robberDrainPerSecond = 0;
+    float frameTime = 0;
+};
+
+struct CatchDecision {
+    int catchState = 0;
+    bool levelUp = false;
+    float robberSpeed = 0;
+    float robberEnergy = 0;
+    bool robberTired = false;    // the energy changed: copy it to the HUD and the meter's start value
+    bool steerToRobber = false;  // into the robber's lane
+    bool startCatchHit = false;  // hero state 16 and its hit on layer 1; bombs and traps leave the street
+};
+
+// roadFree is asked only when it matters (close, on a street with objects).
+CatchDecision checkCatch(const CatchFrame& f, const std::function<bool()>& roadFree);
+
+// Whether the catching hit may start: the hero is 1.5 into the street and 5 from its end, no standing
+// bystander blocks, the next blocking object ahead is more than 8 away, and the object found behind him
+// passes the look-back test. streetObjects: the records placed on the hero's street.
+bool catchHitRoadIsFree(const std::vector<KRX_ObjInfo>& streetObjects, float heroDist, float streetLength, bool reverse,
+                        bool bystanderBlocks);
+
+}  // namespace catching

@@ -1,0 +1,50 @@
+#include "run/end_sequence.h"
+
+#include "ui/screen_modes.h"
+
+namespace ending {
+
+namespace {
+constexpr int kFirstPlayedLevel = 5;
+constexpr int kBringBackDemoLevel = 13;
+
+bool resultScreenUp(int screen) {
+    return screen == Screen_MissionCompleted || screen == Screen_MapScreen;
+}
+}  // namespace
+
+FailureStep failureStep(const FailureFacts& f) {
+    const bool offerNotShown = f.screen != Screen_SurviveScreen && f.screen != Screen_NotEnoughKeys;
+    if (f.stopAnimationDone && !f.levelUp && !f.outOfEnergyAlert && !f.reviveRunning && offerNotShown) {
+        const bool retryLevel = f.missionId < kFirstPlayedLevel || f.missionId == kBringBackDemoLevel;
+        if (f.missionMode && !f.dailyChallenge && retryLevel) return FailureStep::RetryAtOnce;
+        if (f.missionLost) return FailureStep::SkipOffer;
+        return FailureStep::OfferSaveMe;
+    }
+    if (!f.reviveRunning && f.screen == Screen_SurviveScreen && f.sinceOfferOpened > kOfferSeconds &&
+        f.stopAnimationDone) {
+        return FailureStep::OfferTimedOut;
+    }
+    if (f.levelFailed && !f.reviveRunning) return FailureStep::ShowResult;
+    return FailureStep::Wait;
+}
+
+SuccessStep successStep(const SuccessFacts& f, bool& endedThisRun) {
+    if (endedThisRun || resultScreenUp(f.screen)) return SuccessStep::Wait;
+    if (f.wonByCheck) {
+        if (!f.stopAnimationDone) return SuccessStep::Wait;
+        endedThisRun = true;
+        return SuccessStep::Finish;
+    }
+    if (f.catchingOrTutorial) {
+        if (f.successPlaying && f.stopAnimationDone) {
+            endedThisRun = true;
+            return SuccessStep::Finish;
+        }
+        return f.successStateSet ? SuccessStep::Wait : SuccessStep::StartSuccessAnimation;
+    }
+    if (f.challengeLost) return SuccessStep::FailChallenge;
+    return SuccessStep::Wait;
+}
+
+}  // namespace ending

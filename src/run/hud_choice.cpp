@@ -1,0 +1,111 @@
+#include "run/hud_choice.h"
+
+#include "run/mission_score.h"
+#include "ui/screen_modes.h"
+
+namespace hud {
+
+namespace {
+constexpr int kBringBackDemoLevel = 13;
+constexpr int kFullScreenModes[] = {Screen_MissionInfoScreen, Screen_MapScreen, Screen_Menu, Screen_PurchaseScreen,
+                                    Screen_PauseScreen};
+constexpr int kKeepWhileCatchScreens[] = {Screen_GameScreen, Screen_SurviveScreen, Screen_MapScreen,
+                                          Screen_NotEnoughKeys, Screen_None};
+constexpr int kLastCatchHidingLevel = 4;
+
+bool oneOf(int screen, const int (&modes)[5]) {
+    for (int m : modes)
+        if (m == screen) return true;
+    return false;
+}
+
+// The main HUD row; false when no row applied.
+bool chooseMainCanvas(const HudFacts& f, std::vector<Action>& out) {
+    using namespace mission;
+    const bool running = f.screen == Screen_GameScreen;
+    const bool chaseLike = !f.missionMode || f.missionType == Catching ||
+                           (f.missionType == Challenges && (f.challengeKind == 0 || f.challengeKind == 1));
+    if (running && chaseLike) {
+        if (!f.chaseCanvasEnabled) out.push_back({Step::FillChaseWidgets});
+        return true;
+    }
+    if (f.missionMode && f.missionId < f.tutorialLevelCount && f.screen == Screen_Tutorial) {
+        out.push_back({Step::HideTutorialWidgets});
+        if (f.missionId == 0 || f.missionId == 3) out.push_back({Step::Enable, ChaseGameCanvas});
+        if (f.missionId == 1 || f.missionId == 2) out.push_back({Step::Enable, SingleCollectionMissionCanvas});
+        return true;
+    }
+    if (!(f.missionMode && running)) return false;
+    switch (f.missionType) {
+        case Collection:
+            out.push_back({Step::Enable, SingleCollectionMissionCanvas});
+            return true;
+        case Challenges:
+            if (f.challengeKind != 2 && f.challengeKind != 3) return false;
+            out.push_back({Step::Enable, ChallengeMissionCanvas});
+            return true;
+        case WordFinding:
+            out.push_back({Step::FillWordWidgets});
+            out.push_back({Step::Enable, WordFindingCanvas});
+            return true;
+        case BringBack:
+            out.push_back({Step::Enable, BringBackItemMissionCanvas});
+            return true;
+        case MultipleCollection:
+            if (f.multipleCollections == 3) {
+                out.push_back({Step::HideTripleTicks});
+                out.push_back({Step::Enable, TripleCollectionMissionCanvas});
+                return true;
+            }
+            if (f.multipleCollections == 2) {
+                out.push_back({Step::HideDoubleTicks});
+                out.push_back({Step::Enable, DoubleCollectionMissionCanvas});
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+std::vector<Action> chooseRunHud(const HudFacts& f) {
+    std::vector<Action> out;
+    const bool running = f.screen == Screen_GameScreen;
+
+    if (running) {
+        const bool demoAlert =
+            f.missionMode && f.missionId == kBringBackDemoLevel && !f.dailyChallenge && f.bringBackDemoAlertUp;
+        if (!demoAlert) out.push_back({Step::Enable, PauseButtonCanvas});
+    } else {
+        out.push_back({Step::HideHandTapObject});
+    }
+
+    for (int mode : kFullScreenModes)
+        if (f.screen == mode) out.push_back({Step::ShowFullScreen, mode});
+
+    if (f.screen == Screen_MapScreen && f.unlockedMapLevels == 1) {
+        out.push_back({Step::Enable, HandTapCanvas});
+    } else if (f.screen != Screen_MapScreen) {
+        out.push_back({Step::Disable, HandTapCanvas});
+    }
+
+    if (running) {
+        out.push_back({f.powersActive ? Step::Enable : Step::Disable, SpecialPowerShowingCanvas});
+    } else if (!f.powersActive) {
+        out.push_back({Step::Disable, SpecialPowerShowingCanvas});
+    }
+
+    if (!chooseMainCanvas(f, out)) {
+        if (oneOf(f.screen, kKeepWhileCatchScreens)) {
+            if (f.levelUp && f.missionId <= kLastCatchHidingLevel) out.push_back({Step::DisableAll});
+        } else {
+            out.push_back({Step::DisableAll});
+        }
+    }
+
+    if (!running) out.push_back({Step::Disable, PauseButtonCanvas});
+    return out;
+}
+
+}  // namespace hud

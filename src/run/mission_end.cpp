@@ -1,0 +1,82 @@
+#include "run/mission_end.h"
+
+namespace mission {
+
+namespace {
+constexpr float kCatchWarningSeconds = 3.0f;
+constexpr float kCatchWarningMetres = 30.0f;
+
+int wholeSecondsLeft(double allowed, float elapsed) {
+    const int left = static_cast<int>(allowed - elapsed);
+    return left > 0 ? left : 0;
+}
+
+LimitOutcome catchingLimit(const MissionFacts& f) {
+    const float t = static_cast<float>(f.target);
+    if (f.catchingKind == CatchByTime) {
+        if (f.elapsedSeconds > t) return LimitOutcome::TimeUp;
+        if (f.elapsedSeconds > t - kCatchWarningSeconds) return LimitOutcome::Warning;
+    } else if (f.catchingKind == CatchByDistance) {
+        const float over = f.distanceTravelled * kStreetToMetres - t;
+        if (over > 0) return LimitOutcome::DistanceExceeded;
+        if (over > -kCatchWarningMetres) return LimitOutcome::Warning;
+    }
+    return LimitOutcome::Running;
+}
+}  // namespace
+
+LimitOutcome checkLimits(const MissionFacts& f, int& secondsLeft) {
+    switch (f.type) {
+        case Collection:
+            return f.crossed >= allowedCount(f.target, f.itemMissingShare) ? LimitOutcome::Lost : LimitOutcome::Running;
+        case Challenges:
+            if (f.crossed >= allowedCount(f.target, f.challengeCrossedShare)) return LimitOutcome::Lost;
+            return f.challengeMissed >= allowedCount(f.target, f.itemMissingShare) ? LimitOutcome::Lost
+                                                                                   : LimitOutcome::Running;
+        case Catching:
+            return catchingLimit(f);
+        case WordFinding:
+            secondsLeft = wholeSecondsLeft(f.wordTimeAllowed, f.elapsedSeconds);
+            return secondsLeft <= 0 ? LimitOutcome::TimeUp : LimitOutcome::Running;
+        case BringBack:
+            secondsLeft = wholeSecondsLeft(f.bringBackTimeAllowed, f.elapsedSeconds);
+            return secondsLeft <= 0 ? LimitOutcome::Lost : LimitOutcome::Running;
+        case MultipleCollection:
+            for (int i = 0; i < 3; ++i) {
+                if (f.multiCrossed[i] < allowedCount(f.multiTargets[i], f.itemMissingShare)) {
+                    return LimitOutcome::Running;
+                }
+            }
+            return LimitOutcome::Lost;
+        default:
+            return LimitOutcome::Running;
+    }
+}
+
+bool wonByCount(const MissionFacts& f) {
+    switch (f.type) {
+        case Collection:
+            return f.collected >= f.target;
+        case Challenges:
+            return tutorialWon(f);
+        case WordFinding:
+            return f.wordComplete;
+        case MultipleCollection:
+            for (int i = 0; i < 3; ++i) {
+                if (f.multiCollected[i] < f.multiTargets[i]) return false;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool tutorialWon(const MissionFacts& f) {
+    return f.collected >= f.target && !f.ballOrBottleFlying;
+}
+
+bool banksCoinsOnSuccess(int type) {
+    return type != Collection;
+}
+
+}  // namespace mission

@@ -1,0 +1,223 @@
+// The order in which behaviours are created, shown, stepped, hidden and destroyed.
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+std::vector<std::string> gLog;
+std::string gNextLabel = "probe";  // the label of the next probe made, as it logs from its creation on
+
+class Probe : public eng::Behaviour {
+    ENG_BEHAVIOUR(Probe)
+public:
+    std::string label = gNextLabel;
+    bool hideWhenCreated = false;
+    eng::Ref<eng::Object> wakeOnStep;  // activated from this probe's step()
+
+    static void describe(eng::Describer<Probe>& d) {
+        d.field("label", &Probe::label);
+        d.field("wakeOnStep", &Probe::wakeOnStep);
+    }
+    void created() override {
+        gLog.push_back(label + " created");
+        if (hideWhenCreated) object().setActive(false);
+    }
+    void shown() override { gLog.push_back(label + " shown"); }
+    void hidden() override { gLog.push_back(label + " hidden"); }
+    void firstStep() override { gLog.push_back(label + " first"); }
+    void step() override {
+        gLog.push_back(label + " step");
+        if (wakeOnStep) wakeOnStep->setActive(true);
+    }
+    void destroyed() override { gLog.push_back(label + " destroyed"); }
+};
+ENG_REGISTER(Probe)
+
+using Log = std::vector<std::string>;
+
+class LifeCycle : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        start();
+        gLog.clear();
+    }
+    Probe* probe(eng::Object* o, const std::string& label) {
+        gNextLabel = label;
+        return o->add<Probe>();
+    }
+};
+
+TEST_F(LifeCycle, AddingABehaviourCreatesAndShowsItAtOnceAndSetsItUpBeforeItsFirstFrame) {
+    eng::Object* o = eng::Object::create("hero");
+    probe(o, "a");
+    EXPECT_EQ(gLog, (Log{"a created", "a shown"}));
+    frames(2);
+    EXPECT_EQ(gLog, (Log{"a created", "a shown", "a first", "a step", "a step"}));
+}
+
+TEST_F(LifeCycle, BehavioursStepInCreationOrder) {
+    eng::Object* late = eng::Object::create("late");
+    eng::Object* early = eng::Object::create("early");
+    probe(early, "1");
+    probe(late, "2");
+    probe(early, "3");
+    gLog.clear();
+    frames(1);
+    EXPECT_EQ(gLog, (Log{"1 first", "2 first", "3 first", "1 step", "2 step", "3 step"}));
+}
+
+TEST_F(LifeCycle, ABehaviourActivatedDuringTheFramePassFirstStepsInTheNextFrame) {
+    eng::Object* sleeper = eng::Object::create("sleeper");
+    sleeper->setActive(false);
+    probe(sleeper, "b");
+    eng::Object* waker = eng::Object::create("waker");
+    probe(waker, "a")->wakeOnStep = sleeper;
+    gLog.clear();
+    frames(1);
+    EXPECT_EQ(gLog, (Log{"a first", "a step", "b created", "b shown"}));
+    gLog.clear();
+    frames(1);
+    EXPECT_EQ(gLog, (Log{"b first", "b step", "a step"}));  // b was made first
+}
+
+TEST_F(LifeCycle, DeactivatingHidesChildrenAndTheyStopStepping) {
+    eng::Object* parent = eng::Object::create("parent");
+    eng::Object* child = eng::Object::create("child");
+    child->transform().setParent(&parent->transform());
+    probe(parent, "p");
+    probe(child, "c");
+    frames(1);
+    gLog.clear();
+    parent->setActive(false);
+    EXPECT_EQ(gLog, (Log{"p hidden", "c hidden"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    frames(1);
+    EXPECT_EQ(gLog.size(), 2u);
+    parent->setActive(true);
+    EXPECT_EQ(gLog, (Log{"p hidden", "c hidden", "p shown", "c shown"}));
+}
+
+TEST_F(LifeCycle, ACreationStepMayHideItsOwnObject) {
+    eng::Object* o = eng::Object::create("popup");
+    gNextLabel = "p";
+    auto p = std::make_unique<Probe>();
+    p->hideWhenCreated = true;
+    o->attach(std::move(p));
+    EXPECT_EQ(gLog, (Log{"p created"}));
+    EXPECT_FALSE(o->activeSelf());
+    frames(1);
+    o->setActive(true);
+    EXPECT_EQ(gLog, (Log{"p created", "p shown"}));
+}
+
+TEST_F(LifeCycle, DisablingABehaviourHidesItButKeepsItsObjectActive) {
+    eng::Object* o = eng::Object::create("o");
+    Probe* p = probe(o, "p");
+    frames(1);
+    gLog.clear();
+    p->setEnabled(false);
+    frames(1);
+    p->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(gLog, (Log{"p hidden", "p shown", "p step"}));
+}
+
+TEST_F(LifeCycle, DestructionWaitsForTheFramesEndAndMayBeAskedTwice) {
+    eng::Object* o = eng::Object::create("robber");
+    probe(o, "r");
+    eng::Ref<eng::Object> handle(o);
+    gLog.clear();
+    eng::Object::destroy(o);
+    eng::Object::destroy(o);
+    EXPECT_TRUE(handle);  // still there until the frame ends
+    frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(gLog, (Log{"r hidden", "r destroyed"}));
+    EXPECT_THROW(handle->name, eng::EngineError);
+}
+
+TEST_F(LifeCycle, DestructionAfterADelayFollowsGameTime) {
+    eng::Ref<eng::Object> o(eng::Object::create("coin"));
+    eng::Object::destroy(o.get(), 0.5f);
+    frames(20, 0.02);
+    EXPECT_TRUE(o);
+    frames(6, 0.02);
+    EXPECT_FALSE(o);
+}
+
+TEST_F(LifeCycle, LookupsSkipObjectsAwaitingDestructionAtOnce) {
+    eng::Object* first = eng::Object::create("robber");
+    first->tag = "AIPlayer";
+    eng::Object::destroy(first);
+    eng::Object* second = eng::Object::create("robber");
+    second->tag = "AIPlayer";
+    EXPECT_EQ(eng::Object::findWithTag("AIPlayer"), second);
+    EXPECT_EQ(eng::Object::find("robber"), second);
+    EXPECT_EQ(eng::Object::findAllWithTag("AIPlayer"), std::vector<eng::Object*>{second});
+}
+
+TEST_F(LifeCycle, ABehaviourCanBeRemovedFromASurvivingObject) {
+    eng::Object* o = eng::Object::create("o");
+    Probe* p = probe(o, "p");
+    eng::Ref<Probe> handle(p);
+    gLog.clear();
+    o->removeComponent(p);
+    frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(gLog, (Log{"p hidden", "p destroyed"}));
+    EXPECT_EQ(o->get<Probe>(), nullptr);
+    EXPECT_EQ(eng::Object::find("o"), o);
+}
+
+TEST_F(LifeCycle, LookupsByNameSkipInactiveObjectsButAChildPathFindsThem) {
+    eng::Object* canvas = eng::Object::create("Canvas");
+    eng::Object* popup = eng::Object::create("Popup");
+    eng::Object* button = eng::Object::create("Ok");
+    popup->transform().setParent(&canvas->transform());
+    button->transform().setParent(&popup->transform());
+    popup->setActive(false);
+    EXPECT_EQ(eng::Object::find("Ok"), nullptr);
+    EXPECT_EQ(eng::Object::find("Canvas/Popup/Ok"), nullptr);
+    ASSERT_NE(canvas->transform().find("Popup/Ok"), nullptr);
+    EXPECT_EQ(&canvas->transform().find("Popup/Ok")->object(), button);
+    EXPECT_EQ(eng::Object::findIncludingInactive("Ok"), button);
+}
+
+TEST_F(LifeCycle, ParentingKeepsTheWorldPlacement) {
+    eng::Object* parent = eng::Object::create("parent");
+    parent->transform().localPosition = {10, 0, 5};
+    parent->transform().localRotation = eng::math::euler(0, 90, 0);
+    parent->transform().localScale = {2, 2, 2};
+    eng::Object* child = eng::Object::create("child");
+    child->transform().localPosition = {1, 2, 3};
+    child->transform().setParent(&parent->transform());
+    eng::Vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    EXPECT_NEAR(p.z, 3, 1e-5);
+    EXPECT_NEAR(child->transform().lossyScale().x, 1, 1e-6);
+    child->transform().setParent(&parent->transform(), false);  // already there: nothing moves
+    child->transform().setParent(nullptr, false);
+    EXPECT_NE(child->transform().position(), p);  // keeping the local values moves it
+}
+
+TEST_F(LifeCycle, ACopyKeepsItsOriginalsTagLayerScaleAndBehaviourFields) {
+    eng::Object* original = eng::Object::create("coin");
+    original->tag = "Coin";
+    original->layer = 9;
+    original->transform().localScale = {0.5f, 0.5f, 0.5f};
+    probe(original, "gold");
+    eng::Object* copy = eng::Object::instantiate(*original, eng::Vec3(1, 2, 3), eng::Quat(1, 0, 0, 0));
+    EXPECT_EQ(copy->tag, "Coin");
+    EXPECT_EQ(copy->layer, 9);
+    EXPECT_EQ(copy->transform().localScale, eng::Vec3(0.5f));
+    EXPECT_EQ(copy->transform().position(), eng::Vec3(1, 2, 3));
+    ASSERT_NE(copy->get<Probe>(), nullptr);
+    EXPECT_EQ(copy->get<Probe>()->label, "gold");
+    EXPECT_EQ(gLog, (Log{"gold created", "gold shown", "gold created", "gold shown"}));
+}
+
+}  // namespace

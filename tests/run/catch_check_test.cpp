@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "content/collision_based_anim_type.h"
+#include "run/action_state_ai.h"
+#include "run/catch_check.h"
+
+using namespace catching;
+
+namespace {
+KRX_ObjInfo objectAt(float dist, float width, int type = Collision_Type_Jump) {
+    KRX_ObjInfo o;
+    o.fDistFrmStrtPnt = dist;
+    o.fWidth = width;
+    o.objType = type;
+    return o;
+}
+
+CatchFrame onTheRobbersStreet(float distance, float lead) {
+    CatchFrame f;
+    f.sameStreetAndDirection = true;
+    f.bothIntoTheirStreet = true;
+    f.heroAnimState = 1;
+    f.distance = distance;
+    f.lead = lead;
+    f.heroDistIntoStreet = 5;
+    f.heroSpeed = 3;
+    f.robberSpeed = 3;
+    f.robberEnergy = 0.5f;
+    f.robberDrainPerSecond = 0.1f;
+    f.frameTime = 0.1f;
+    return f;
+}
+
+bool always() {
+    return true;
+}
+bool never() {
+    return false;
+}
+}  // namespace
+
+TEST(CatchRoad, TheCatchingHitWaitsForAnObstacleLessThanEightAhead) {
+    const float length = 40, hero = 10;
+    // The near edge (distance minus width / 1.5) of the blocking object 9 ahead, then 7 ahead.
+    EXPECT_TRUE(catchHitRoadIsFree({objectAt(hero + 9 + 1, 1.5f)}, hero, length, false, false));
+    EXPECT_FALSE(catchHitRoadIsFree({objectAt(hero + 7 + 1, 1.5f)}, hero, length, false, false));
+    // Balls, bottles and powers never block.
+    EXPECT_TRUE(catchHitRoadIsFree({objectAt(hero + 2, 1, Collision_Type_Kick)}, hero, length, false, false));
+}
+
+TEST(CatchRoad, NoCatchingHitNearTheStreetsEndsOrBesideAStandingBystander) {
+    EXPECT_FALSE(catchHitRoadIsFree({}, 1.2f, 40, false, false));
+    EXPECT_FALSE(catchHitRoadIsFree({}, 36, 40, false, false));
+    EXPECT_FALSE(catchHitRoadIsFree({}, 10, 40, false, true));
+    EXPECT_TRUE(catchHitRoadIsFree({}, 10, 40, false, false));
+}
+
+TEST(CatchRoad, OnAReversedStreetDistancesCountFromTheEndTheHeroEntered) {
+    const float length = 40;
+    // The hero is 10 into the street from its far end (30 from its first waypoint); an object at 25 from
+    // the first waypoint lies 5 ahead of him.
+    EXPECT_FALSE(catchHitRoadIsFree({objectAt(25, 0)}, 10, length, true, false));
+    EXPECT_TRUE(catchHitRoadIsFree({objectAt(15, 0)}, 10, length, true, false));
+}
+
+TEST(CatchCheck, WithinReachTheRobberTiresAndAFreeRoadLetsTheHitStart) {
+    CatchFrame f = onTheRobbersStreet(0.4f, 0.4f);
+    CatchDecision d = checkCatch(f, always);
+    EXPECT_TRUE(d.startCatchHit);
+    EXPECT_TRUE(d.steerToRobber);
+    EXPECT_EQ(d.catchState, ActionState_Died);
+    EXPECT_FLOAT_EQ(d.robberEnergy, 0.5f - 0.1f * 2 * 0.1f);
+    EXPECT_FLOAT_EQ(d.robberSpeed, (0.9f * 3 + 0.1f * 3) * 0.85f);
+
+    d = checkCatch(f, never);  // the road is blocked: the robber stays within reach, tiring
+    EXPECT_FALSE(d.startCatchHit);
+    EXPECT_EQ(d.catchState, ActionState_WaitingToDie);
+    EXPECT_TRUE(d.robberTired);
+}
+
+TEST(CatchCheck, CloseButNotYetLevelTheHeroDrawsLevel) {
+    CatchFrame f = onTheRobbersStreet(0.6f, 0.45f);
+    const CatchDecision d = checkCatch(f, always);
+    EXPECT_FALSE(d.startCatchHit);
+    EXPECT_EQ(d.robberSpeed, 3 * 0.75f);
+    EXPECT_EQ(d.robberEnergy, 0.0f);
+}
+
+TEST(CatchCheck, ATiredRobberKeepsTwoHundredthsAndAnEscapeResetsTheCatch) {
+    CatchFrame f = onTheRobbersStreet(0.7f, 0.7f);
+    f.robberEnergy = 0.01f;
+    EXPECT_EQ(checkCatch(f, never).robberEnergy, 0.02f);
+
+    f = onTheRobbersStreet(1.6f, 1.6f);
+    f.catchState = ActionState_WaitingToDie;
+    f.levelUp = true;
+    const CatchDecision d = checkCatch(f, never);
+    EXPECT_EQ(d.catchState, ActionState_None);
+    EXPECT_FALSE(d.levelUp);
+}
+
+TEST(CatchCheck, ChallengeMissionsNeverReachACatch) {
+    CatchFrame f = onTheRobbersStreet(0.1f, 0.1f);
+    f.challengeMission = true;
+    const CatchDecision d = checkCatch(f, always);
+    EXPECT_FALSE(d.startCatchHit);
+    EXPECT_EQ(d.catchState, ActionState_None);
+}
+
+TEST(CatchCheck, TheRobberIsKeptAheadOfAHeroRightBehindIt) {
+    CatchFrame f = onTheRobbersStreet(3, 0.1f);
+    f.catchState = ActionState_WaitingToDie;  // and 3 away: escapes, but is still pushed on
+    const CatchDecision d = checkCatch(f, never);
+    EXPECT_EQ(d.robberSpeed, 3 + 0.8f);
+    f = onTheRobbersStreet(0.3f, 0);
+    f.sameStreetAndDirection = false;
+    f.heroOnJunctionCurve = true;
+    f.sameLane = false;
+    EXPECT_EQ(checkCatch(f, never).robberSpeed, 3 + 0.8f);
+    f.sameLane = true;
+    EXPECT_EQ(checkCatch(f, never).robberSpeed, 3.0f);
+}
