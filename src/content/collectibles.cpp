@@ -30,7 +30,8 @@ void drawKind(Kind& k) {
     const int mType = KRX_ContentRun::missionType();
     const auto& m = KRX_ContentRun::mission();
     if (mType == MT_Collection) {
-        k = {m.nCollectionInnerItemType, KRX_Constants::nCollItemPlacingProb, KRX_Constants::fMinDistBtwCollectionItems};
+        k = {m.nCollectionInnerItemType, KRX_Constants::nCollItemPlacingProb,
+             KRX_Constants::fMinDistBtwCollectionItems};
         return;
     }
     if (mType != MT_MultipleCollection) return;
@@ -60,7 +61,8 @@ void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PI
     Kind k{Diamonds, KRX_Constants::nCollItemPlacingProb, KRX_Constants::fMinDistBtwCollectionItems};
     int cycle = 0;
     const float F = KRX_Constants::fRandValFrObjPlacing;
-    if (collItemPlacdTimeInPath.size() < static_cast<size_t>(pathCount())) collItemPlacdTimeInPath.resize(pathCount(), 0);
+    if (collItemPlacdTimeInPath.size() < static_cast<size_t>(pathCount()))
+        collItemPlacdTimeInPath.resize(pathCount(), 0);
     for (int street : PIDx) {
         patternBased_TrapItems_Placement(street, PTI_Collection);
         float& stamp = collItemPlacdTimeInPath[street];
@@ -72,8 +74,9 @@ void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PI
         auto lay = [&](float d, float offset, float height) {
             const eng::Vec3 pos = findPos(street, d, offset);
             const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-            items.emplace_back(OPT_Dynamic, street, d, offset, pos, rot, k.kind, -1, "null", 0.25f, 0.25f, height, 0.25f,
-                               false, static_cast<float>(eng::Time::timeSinceLevelLoad()), 2.0f, k.spacing, false);
+            items.emplace_back(OPT_Dynamic, street, d, offset, pos, rot, k.kind, -1, "null", 0.25f, 0.25f, height,
+                               0.25f, false, static_cast<float>(eng::Time::timeSinceLevelLoad()), 2.0f, k.spacing,
+                               false);
         };
         float b = kStreetStart;
         bool grouped = false;

@@ -98,9 +98,8 @@ void countMission(KRX_ObjInfo& r, float d, float x, float h, bool sameStreet, fl
         }
         case MT_WordFinding: {
             if (!passableItem) return;
-            const int letter = r.objID >= 0 && r.objID < KRX_ObjPlacing::kLetters
-                                   ? KRX_ObjPlacing::Alphabetics[r.objID]
-                                   : -1;
+            const int letter =
+                r.objID >= 0 && r.objID < KRX_ObjPlacing::kLetters ? KRX_ObjPlacing::Alphabetics[r.objID] : -1;
             for (int s = static_cast<int>(run.pCharArray.size()) - 1; s >= 0; --s) {
                 const auto& slot = run.pCharArray[s];
                 if (static_cast<int>(slot.character) == letter && !slot.isEnable) {
@@ -111,7 +110,8 @@ void countMission(KRX_ObjInfo& r, float d, float x, float h, bool sameStreet, fl
             r.bplyrCrsd = true;
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -80,8 +80,7 @@ float KRX_PathInfo::fndRandOffset(int Objtyp, float objLen, int pId) {
     const float a = Objtyp == Collision_Type_Kick ? fTotalOffsetDeviation + kBallLaneExtra : w * 0.5f * 0.7f;
     const float lanes[] = {-a, 0, a};
     float o = lanes[eng::Random::range(0, 3)];
-    if (objLen >= kCentreFreeLength && o == 0 &&
-        (Objtyp == Collision_Type_Slide || Objtyp == Collision_Type_Blocked))
+    if (objLen >= kCentreFreeLength && o == 0 && (Objtyp == Collision_Type_Slide || Objtyp == Collision_Type_Blocked))
         o = eng::Random::range(0, 2) == 0 ? -w * 0.35f : w * 0.35f;
     if (o < 0 && o - objLen / 2 < -a) o = objLen / 2 - a;
     if (o > 0 && o + objLen / 2 > a) o = a - objLen / 2;
@@ -102,7 +101,8 @@ void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {
         auto nextAhead = [&](float c) {
             int best = -1;
             for (int i = 0; i < static_cast<int>(before.size()); ++i)
-                if (before[i].fDistFrmStrtPnt > c && (best < 0 || before[i].fDistFrmStrtPnt < before[best].fDistFrmStrtPnt))
+                if (before[i].fDistFrmStrtPnt > c &&
+                    (best < 0 || before[i].fDistFrmStrtPnt < before[best].fDistFrmStrtPnt))
                     best = i;
             return best;
         };
@@ -117,9 +117,8 @@ void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {
                 const int M = header[PD_MaxDist], B = header[PD_MinDistBtwPatterns];
                 const int E = static_cast<int>(std::trunc(c)) + B + 3;
                 const int F = E + M;
-                if (L - kStreetMargin > F &&
-                    !isSelectedPatternColllidedWithAlreadyPlacedObjects(p, static_cast<float>(E),
-                                                                        static_cast<float>(F + B + 3))) {
+                if (L - kStreetMargin > F && !isSelectedPatternColllidedWithAlreadyPlacedObjects(
+                                                 p, static_cast<float>(E), static_cast<float>(F + B + 3))) {
                     nPatternPlacementDetails[nPatternPlacedCount++] = {p, id, M, E, F};
                     c = static_cast<float>(F + B + 3);
                     patternPlaced = true;

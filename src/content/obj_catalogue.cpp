@@ -72,8 +72,8 @@ void KRX_ObjCatalogue::load(const std::vector<std::string>& sectionRows, std::st
                  toFloat(f[SF_Offset], r.offset) && toInt(f[SF_Base], r.baseWeight) &&
                  toInt(f[SF_Diff], r.diffWeight) && toFloat(f[SF_Life], r.lifeTime);
         } else if (!isVehicle) {
-            ok = ok && toFloat(f[8], r.minDist) && toFloat(f[DF_Life], r.lifeTime) &&
-                 toInt(f[DF_Base], r.baseWeight) && toInt(f[DF_Diff], r.diffWeight);
+            ok = ok && toFloat(f[8], r.minDist) && toFloat(f[DF_Life], r.lifeTime) && toInt(f[DF_Base], r.baseWeight) &&
+                 toInt(f[DF_Diff], r.diffWeight);
             auto loc = trimmed(f[DF_Locations]);
             if (loc.size() != r.locations.size()) fault("the location flags must be four digits 0 or 1");
             for (size_t k = 0; k < loc.size(); ++k) {

@@ -15,8 +15,7 @@ bool standsOn(const KRX_ObjInfo& r, int pid, bool moving) {
 template <class Take>
 void eachOnStreet(KRX_Objects& store, int pid, Take&& take) {
     const std::vector<KRX_ObjInfo>* sources[] = {&store.staticObj_PlacedDetails, &store.objFrDraw, &store.movingObj,
-                                                 &store.missionObj_PlacedDetails,
-                                                 &store.splPowersObj_PlacedDetails};
+                                                 &store.missionObj_PlacedDetails, &store.splPowersObj_PlacedDetails};
     for (const auto* list : sources) {
         bool moving = list == &store.movingObj;
         for (const auto& r : *list)
@@ -60,4 +59,15 @@ int KRX_PathInfo::findNxtObjIdBasedDistinRevPath(float givenDist) {
         if (d < givenDist && (best < 0 || d > store.obj[best].fDistFrmStrtPnt)) best = i;
     }
     return best;
+}
+
+void krxCarryPassedFlags(const std::vector<KRX_ObjInfo>& old, std::vector<KRX_ObjInfo>& fresh) {
+    for (auto& r : fresh)
+        for (const auto& o : old)
+            if (o.nPathId == r.nPathId && o.objID == r.objID && o.fDistFrmStrtPnt == r.fDistFrmStrtPnt &&
+                o.fOffset == r.fOffset) {
+                r.bplyrCrsd = r.bplyrCrsd || o.bplyrCrsd;
+                r.bDisabled = r.bDisabled || o.bDisabled;
+                break;
+            }
 }

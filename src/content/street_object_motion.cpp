@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr float kSpinDegrees = 6;    // per unit of speed per second, about y
-constexpr float kRollDegrees = 8;    // per unit of speed per second, about z
-constexpr float kHopHeight = 0.1f;   // world units
+constexpr float kSpinDegrees = 6;   // per unit of speed per second, about y
+constexpr float kRollDegrees = 8;   // per unit of speed per second, about z
+constexpr float kHopHeight = 0.1f;  // world units
 constexpr float kHopFrequency = 0.75f;
 constexpr float kHopDecay = 0.25f;
 constexpr float kPiAsWritten = 3.14f;  // the hop's rhythm is set by this value, not the full pi

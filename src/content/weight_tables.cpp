@@ -17,11 +17,16 @@ constexpr int kUpgradeSmallPotion = 2, kUpgradeBigPotion = 3;
 int challengedType() {
     if (KRX_ContentRun::missionType() != MT_Challenges) return -1;
     switch (KRX_ContentRun::mission().nChallengesInnerItemType) {
-        case CH_Kick: return Collision_Type_Kick;
-        case CH_Throw: return Collision_Type_Throw;
-        case CH_Jump: return Collision_Type_Jump;
-        case CH_Slide: return Collision_Type_Slide;
-        default: return -1;
+        case CH_Kick:
+            return Collision_Type_Kick;
+        case CH_Throw:
+            return Collision_Type_Throw;
+        case CH_Jump:
+            return Collision_Type_Jump;
+        case CH_Slide:
+            return Collision_Type_Slide;
+        default:
+            return -1;
     }
 }
 
@@ -68,7 +73,8 @@ void KRX_PathInfo::CumulativeProbCalc() {
         }
         auto& row = store.DynamicObjIndexBasedProbability[i];
         fillRow(row, rowNo, base, diff);
-        if (r.objType == Collision_Type_Kick) row[3] = krxBallBottleWeight(row[3], nKick_Throw_AdjFactor, Multiplier_Ball);
+        if (r.objType == Collision_Type_Kick)
+            row[3] = krxBallBottleWeight(row[3], nKick_Throw_AdjFactor, Multiplier_Ball);
         if (r.objType == Collision_Type_Throw)
             row[3] = krxBallBottleWeight(row[3], nKick_Throw_AdjFactor, Multiplier_Bottle);
         if (mission && (r.objType == Collision_Type_Kick || r.objType == Collision_Type_Throw))

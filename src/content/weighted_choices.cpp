@@ -31,16 +31,22 @@ bool missionAllows(int type) {
         case MT_Collection:
         case MT_WordFinding:
         case MT_BringBackHere:
-        case MT_MultipleCollection: return !isBallOrBottle(type);
+        case MT_MultipleCollection:
+            return !isBallOrBottle(type);
         case MT_Challenges:
             switch (KRX_ContentRun::mission().nChallengesInnerItemType) {
-                case CH_Kick: return type != Collision_Type_Throw;
-                case CH_Throw: return type != Collision_Type_Kick;
+                case CH_Kick:
+                    return type != Collision_Type_Throw;
+                case CH_Throw:
+                    return type != Collision_Type_Kick;
                 case CH_Jump:
-                case CH_Slide: return !isBallOrBottle(type);
-                default: return true;
+                case CH_Slide:
+                    return !isBallOrBottle(type);
+                default:
+                    return true;
             }
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -60,8 +66,7 @@ PowerRule powerRule(int row) {
         return false;
     };
     if (!KRX_ContentRun::inMission())
-        return in({kMagnetRow, kCoin2xRow, kCoin3xRow, kShieldRow, kSpeedUpRow}) ? PowerRule::Redraw
-                                                                                   : PowerRule::Keep;
+        return in({kMagnetRow, kCoin2xRow, kCoin3xRow, kShieldRow, kSpeedUpRow}) ? PowerRule::Redraw : PowerRule::Keep;
     const auto& m = KRX_ContentRun::mission();
     switch (m.nMissionType) {
         case MT_Collection:
@@ -70,15 +75,16 @@ PowerRule powerRule(int row) {
                        ? PowerRule::Redraw
                        : PowerRule::Keep;
         case MT_Challenges:
-            if (m.nChallengesInnerItemType == CH_Jump || m.nChallengesInnerItemType == CH_Slide)
-                return PowerRule::Bomb;
+            if (m.nChallengesInnerItemType == CH_Jump || m.nChallengesInnerItemType == CH_Slide) return PowerRule::Bomb;
             return PowerRule::BombOrPotion;
-        case MT_Catching: return PowerRule::BombOrPotion;
+        case MT_Catching:
+            return PowerRule::BombOrPotion;
         case MT_WordFinding:
         case MT_BringBackHere:
             return in({kMagnetRow, kBigPotionRow, kCoin2xRow, kCoin3xRow, kTrapRow, kShieldRow}) ? PowerRule::Redraw
                                                                                                  : PowerRule::Keep;
-        default: return PowerRule::Keep;
+        default:
+            return PowerRule::Keep;
     }
 }
 
@@ -124,10 +130,14 @@ int KRX_PathInfo::specialPowerObjIndexSeletion(int /*PathID*/) {
                                   getRandomNumber(sum));
         if (row < 0) continue;
         switch (powerRule(row)) {
-            case PowerRule::Keep: return row;
-            case PowerRule::Redraw: continue;
-            case PowerRule::Bomb: return kBombRow;
-            case PowerRule::BombOrPotion: return eng::Random::range(0, 100) > 79 ? kBombRow : kSmallPotionRow;
+            case PowerRule::Keep:
+                return row;
+            case PowerRule::Redraw:
+                continue;
+            case PowerRule::Bomb:
+                return kBombRow;
+            case PowerRule::BombOrPotion:
+                return eng::Random::range(0, 100) > 79 ? kBombRow : kSmallPotionRow;
         }
     }
     return -1;
@@ -151,9 +161,12 @@ int KRX_PathInfo::specialPowerObjIndexSeletion_Chase() {
         if (groups[g][0] == 0 && intervals[g] < now - groups[g][1]) candidates[n++] = g;
     if (n == 0) return -1;
     switch (candidates[eng::Random::range(0, n)]) {
-        case 0: return kMagnetRow;
-        case 1: return eng::Random::range(0, 100) > 65 ? kCoin3xRow : kCoin2xRow;
-        default: return kShieldRow;
+        case 0:
+            return kMagnetRow;
+        case 1:
+            return eng::Random::range(0, 100) > 65 ? kCoin3xRow : kCoin2xRow;
+        default:
+            return kShieldRow;
     }
 }
 

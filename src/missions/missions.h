@@ -33,7 +33,7 @@ class KRX_Missions {
 public:
     static constexpr int kMultipleCollectionRows = 3;
 
-    int nMissionType = 0;  // MissionTypes; -1 marks a tutorial level
+    int nMissionType = 0;              // MissionTypes; -1 marks a tutorial level
     int nCollectionInnerItemType = 0;  // CollectionItemTypes; 0 coins
     int nTargetCount = 0;
     int nHeroIdx = 0;
@@ -43,7 +43,7 @@ public:
     int StaticObjPlacingDifficulty = 0;  // per cent
     int nDynamicObjPlacingProb = 0;      // per cent
     float fMinDistBtwCollectionObj = 0;
-    int nCollectionItemPlacingProb = 0;    // per cent
+    int nCollectionItemPlacingProb = 0;     // per cent
     int fBringBackitem_AbsDistfrmStrt = 0;  // an integer distance, the name notwithstanding
     int nCatchingInnerItemType = 0;         // CatchingModeTypes
     int nChallengesInnerItemType = 0;       // ChallengesTypes
