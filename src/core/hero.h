@@ -144,7 +144,60 @@ public:
     // ---- content/: placement and collision hooks called from the run ----
 
     // ---- run/: run loop, failure and resume, energy, speed, scores, catch, powers, kick and throw ----
+    // The run loop's helpers (run_loop.cpp).
+    void AndroidMobileButtonEvents();
+    void ScaleDownObjectHeight();
+    void gameoverHideItems();
+    // Failure stop, lost missions, the end gate, the count-down's end (failure_stop.cpp, count_down_end.cpp).
+    void GameOver_AnimationSelection(int nAnimType);
+    void setMissionFailedInCatchMode();
+    void createEndingWall();
+    void countDownChange();
+    // Energy, speed and chase score (hero_energy.cpp, hero_speed.cpp, chase_scoring.cpp).
+    void EnergyMeterCalcHero();
+    void SpeedCalc();
+    void AnimationSpeedCalc();
+    void ScoreCalculation();
+    void GlobalSpdMultiplierCalc();
+    void HighScore_calc();
+    // Mission end (mission_ending.cpp).
+    void MissionCompletionChecking();
+    void manualMissionEnding();
+    void setData_MissionCompleted();
+    void ScoreCalc_Missions();
+    void missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal);
+    // Catching the robber and the level-up (catching.cpp).
+    void Checking_LevelUp();
+    void DemoLevels_LevelUp_Checking();
+    bool CanPlayLevelUpSeq();
+    void offsetSel_HeroMovingTowardsAI();
+    float findOffsetforPurseandAIinLevelup();
+    void Game_LevelUp();
+    // The bag hand-over and the next robber (hand_over.cpp).
+    void NextAIplayerDataSelectionAftrLevelUp();
+    void NextAIPlayerSAelection(int strtPathID, int strtPointID, eng::Vec3 Pos);
+    void ChasingMode_AIPlayerInfoSel(int index, int path, int point);
+    void StaticObjEnableDisableValueSelection(int AIPlayerIdx);
+    void EnergyPickingProbForAIPlayer(int AIPlayerIndex);
+    void SurpriseAIPlayerDataSelection();
+    // Run HUD, direction indicators, frame-rate quality (run_hud.cpp, frame_rate.cpp).
+    void HandlingCanvasManager();
+    void disableAllCanvas();
+    void calcFPS();
+    void FpsBased3dModelUsage_Calc();
+    void FpsBased3dModelUsage(int framerate);
+    // Special powers and fly-ins (special_powers.cpp, coin_flights.cpp).
     void splPowers_Instantiation();
+    void splPowersFunctionalities();
+    void update_SplPowerDisplayPos();
+    void removeSplPowerDisplay(int id);
+    void splPower_Hide();
+    void CoinAnimation();
+    // Kick, pick and throw (kick_and_throw.cpp).
+    void kickObjects();
+    void pickingThrowObjects();
+    void Throw_pickedObjects();
+    eng::Vec3 FindTarPosForKick_ThrowObjects(float fTravelTime, float& dist);
 
     // ---- robbers/: character models and selection ----
     void Surprise_CharInstantiation();

@@ -47,4 +47,11 @@ SuccessStep successStep(const SuccessFacts& f, bool& endedThisRun) {
     return SuccessStep::Wait;
 }
 
+bool earlierRobberCaughtOnce(const std::vector<KRX_CaughtDetails>& caught, int currentRobber) {
+    for (int i = 0; i < currentRobber && i < static_cast<int>(caught.size()); ++i) {
+        if (caught[i].nCaughtCount == 1) return true;
+    }
+    return false;
+}
+
 }  // namespace ending

@@ -3,6 +3,10 @@
 // the save-me, let the offer time out, or show the result; after a win, the success ending, which runs
 // once per run whatever screens are opened afterwards.
 
+#include <vector>
+
+#include "core/caught_details.h"
+
 namespace ending {
 
 constexpr float kOfferSeconds = 5.0f;  // useKeyTotLifeTime
@@ -47,5 +51,9 @@ enum class SuccessStep { Wait, Finish, StartSuccessAnimation, FailChallenge };
 // endedThisRun is the run's latch: once Finish is returned it stays set, and nothing more is done until
 // the next level set-up clears it.
 SuccessStep successStep(const SuccessFacts& f, bool& endedThisRun);
+
+// Whether a robber numbered below the current one has been caught exactly once (the rate-it prompt is
+// forced then). No robber chosen (-1) finds none.
+bool earlierRobberCaughtOnce(const std::vector<KRX_CaughtDetails>& caught, int currentRobber);
 
 }  // namespace ending

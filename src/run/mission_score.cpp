@@ -123,4 +123,13 @@ void keepBest(int& levelScore, int& levelStars, int& totalMissionScore, int scor
     levelStars = std::max(levelStars, stars);
 }
 
+int threeStarCount(int count, int prevStars, int newStars) {
+    return prevStars <= 2 && newStars == 3 ? count + 1 : count;
+}
+
+bool reportsThreeStarMark(int count, bool allThreeStarAchievementsUnlocked) {
+    if (count < 25 || allThreeStarAchievementsUnlocked) return false;
+    return count == 25 || count == 100 || count == 200;
+}
+
 }  // namespace mission

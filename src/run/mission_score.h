@@ -57,4 +57,9 @@ int missionStars(float task);
 // The level record keeps its best score and stars; the total mission score holds each level's best once.
 void keepBest(int& levelScore, int& levelStars, int& totalMissionScore, int score, int stars);
 
+// The three-star count after a level went from prevStars to newStars, and whether it reaches a reported
+// mark (25, 100 or 200) while the three-star achievements are not all unlocked.
+int threeStarCount(int count, int prevStars, int newStars);
+bool reportsThreeStarMark(int count, bool allThreeStarAchievementsUnlocked);
+
 }  // namespace mission

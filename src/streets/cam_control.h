@@ -37,6 +37,9 @@ public:
     explicit CamFollow(eng::Object* cameraObject) : camera(cameraObject) {}
     void initCamFollow();
     void _LateUpdate();
+    // Eases the applied turn towards the wanted one (degrees, positive to the right); returns the turn
+    // applied this frame.
+    float applyTurnSmoothing(float wanted);
 
 private:
     void runView();

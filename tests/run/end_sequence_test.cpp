@@ -93,3 +93,13 @@ TEST(SuccessEnd, ACatchEndsACatchingMissionThroughTheSuccessAnimationOnce) {
     challenge.challengeLost = true;
     EXPECT_EQ(successStep(challenge, lost), SuccessStep::FailChallenge);
 }
+
+TEST(ChaseResult, OnlyRobbersBeforeTheCurrentOneForceTheRatePrompt) {
+    std::vector<KRX_CaughtDetails> caught(10);
+    caught[0].nCaughtCount = 1;
+    EXPECT_FALSE(earlierRobberCaughtOnce(caught, 0));
+    EXPECT_TRUE(earlierRobberCaughtOnce(caught, 1));
+    caught[0].nCaughtCount = 2;
+    EXPECT_FALSE(earlierRobberCaughtOnce(caught, 5));
+    EXPECT_FALSE(earlierRobberCaughtOnce(caught, -1));
+}

@@ -112,3 +112,14 @@ TEST(MissionScore, TheTotalHoldsEachLevelsBestOnce) {
     EXPECT_EQ(levelScore, 30000);
     EXPECT_EQ(stars, 3);
 }
+
+TEST(MissionStars, TheTwentyFifthHundredthAndTwoHundredthThreeStarLevelsReport) {
+    EXPECT_EQ(threeStarCount(24, 2, 3), 25);
+    EXPECT_EQ(threeStarCount(25, 3, 3), 25);  // already three stars: no new one
+    EXPECT_EQ(threeStarCount(25, -1, 2), 25);
+    EXPECT_TRUE(reportsThreeStarMark(25, false));
+    EXPECT_FALSE(reportsThreeStarMark(26, false));
+    EXPECT_TRUE(reportsThreeStarMark(100, false));
+    EXPECT_TRUE(reportsThreeStarMark(200, false));
+    EXPECT_FALSE(reportsThreeStarMark(200, true));
+}

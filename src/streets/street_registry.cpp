@@ -1,0 +1,35 @@
+// Reading the scene's waypoint-path registry into a runner's network, keeping each street's registry
+// entry and live waypoints for the runner's cursor.
+
+#include "streets/path_info.h"
+
+namespace {
+
+std::vector<eng::Ref<eng::Object>> waypointObjects(const eng::WaypointPath& path) {
+    std::vector<eng::Ref<eng::Object>> objects;
+    for (eng::Transform* waypoint : path.waypoints()) objects.emplace_back(&waypoint->object());
+    return objects;
+}
+
+}  // namespace
+
+KRX_PathInfo::KRX_PathInfo() {
+    std::vector<StreetPath> streets;
+    for (int i = 0; i < eng::PathRegistry::count(); ++i) {
+        const eng::WaypointPath* path = eng::PathRegistry::at(i);
+        StreetPath street{path->object().name, {}};
+        for (eng::Transform* waypoint : path->waypoints()) street.points.push_back(waypoint->position());
+        streets.push_back(std::move(street));
+    }
+    buildNetwork(streets);
+    for (int i = 0; i < pathCount(); ++i) {
+        eng::WaypointPath* path = eng::PathRegistry::at(i);
+        registryPaths[i] = path;
+        registryWaypoints[i] = waypointObjects(*path);
+    }
+}
+
+void KRX_PathInfo::SetPath(eng::WaypointPath* path) {
+    pathContainer = path;
+    waypoints = path ? waypointObjects(*path) : std::vector<eng::Ref<eng::Object>>{};
+}

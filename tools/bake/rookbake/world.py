@@ -1,0 +1,104 @@
+"""The world bake: the city's street and junction models, and the boot and game scenes that hold them with
+the waypoint paths, cameras, sun, ground and the static catalogue objects."""
+
+import os
+
+from . import city_graph as g
+from . import city_models as cm
+from . import jsonout
+from .glb import Gltf
+from .kit import Geometry, hex_color
+
+GROUND_SIZE = 420.0
+GROUND_CENTRE = (0.0, 0.0)
+TEMPLATE_PARK = [300.0, -100.0, 300.0]
+
+
+def street_model_name(index):
+    return f"Terrian/street_{index:02d}"
+
+
+def _glb_of_chunks(chunks, prefix):
+    gl = Gltf()
+    mat = gl.material("Painted", (1, 1, 1, 1))
+    for k, geo in enumerate(chunks):
+        if geo.empty():
+            continue
+        mesh = gl.mesh(f"{prefix}_{k}", geo, mat)
+        gl.node(f"{prefix}_{k}", mesh=mesh)
+    return gl.to_bytes()
+
+
+def _waypoint_path(s):
+    return {
+        "name": s.name,
+        "components": [{"type": "WaypointPath"}],
+        "children": [{"name": f"wp{k}", "position": [p[0], g.ROAD_HEIGHT, p[1]]} for k, p in enumerate(s.points)],
+    }
+
+
+def ground():
+    geo = Geometry()
+    h = GROUND_SIZE / 2
+    cx, cz = GROUND_CENTRE
+    geo.face([(cx - h, 0, cz + h), (cx + h, 0, cz + h), (cx + h, 0, cz - h), (cx - h, 0, cz - h)],
+             hex_color("#7cc05a"), (0, 1, 0))
+    gl = Gltf()
+    mat = gl.material("Grass", (1, 1, 1, 1))
+    gl.node("Ground", mesh=gl.mesh("Ground", geo, mat))
+    return gl.to_bytes()
+
+
+def game_scene(city, static_objects):
+    intro = city.streets[g.INTRO_PATH]
+    start = intro.points[0]
+    objects = [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [start[0], 0.6, start[1] - 1.0],
+         "components": [{"type": "Camera", "fieldOfView": 60, "nearClip": 0.05, "farClip": 20,
+                         "background": [0.62, 0.82, 0.96, 1]}]},
+        {"name": "Loading Camera", "active": False, "position": [0, 1, -10],
+         "components": [{"type": "Camera", "depth": 5, "clear": "SolidColor",
+                         "background": [0.106, 0.165, 0.306, 1]}]},
+        # Warm sun from the right and above; the engine's sky light fills from the other side.
+        {"name": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light", "color": [1, 0.95, 0.84, 1],
+                                                                  "intensity": 1.1}]},
+        {"name": "Ground", "model": "Terrian/ground",
+         "components": [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [GROUND_SIZE, 1, GROUND_SIZE]}]},
+        {"name": "Player", "tag": "Player", "position": [0.72, g.ROAD_HEIGHT, -69.6]},
+    ]
+    # The registry lists paths in scene order, and position i must carry index i.
+    objects.append({"name": "Streets", "children": [_waypoint_path(city.streets[i]) for i in sorted(city.streets)]})
+    models = []
+    for i in sorted(city.streets):
+        if i == g.INTRO_PATH:
+            continue
+        models.append({"name": street_model_name(i), "model": street_model_name(i)})
+    for name in sorted(city.junctions):
+        models.append({"name": f"Terrian/{name}", "model": f"Terrian/{name}"})
+    objects.append({"name": "Terrian", "children": models})
+    objects.append({"name": "StaticObjects", "children": static_objects})
+    return {"objects": objects}
+
+
+def boot_scene():
+    return {"objects": [
+        {"name": "Boot Camera", "components": [{"type": "Camera", "clear": "SolidColor",
+                                                 "background": [0.106, 0.165, 0.306, 1]}]},
+    ]}
+
+
+def bake(src, out, write, static_objects):
+    """Writes every world file through write(relative path, bytes)."""
+    table = open(os.path.join(src, "Terrian", "city.table"), encoding="utf-8").read()
+    city = g.build(table)
+    for i in sorted(city.streets):
+        if i == g.INTRO_PATH:
+            continue
+        write(street_model_name(i) + ".glb", _glb_of_chunks(cm.street_chunks(city, i), f"street_{i:02d}"))
+    for name in sorted(city.junctions):
+        write(f"Terrian/{name}.glb", _glb_of_chunks([cm.junction_model(city, name)], name))
+    write("Terrian/ground.glb", ground())
+    write("Scenes/index.json", jsonout.dumps(["Scenes/boot", "Scenes/game"]).encode())
+    write("Scenes/boot.scene.json", jsonout.dumps(boot_scene()).encode())
+    write("Scenes/game.scene.json", jsonout.dumps(game_scene(city, static_objects)).encode())
+    return city
