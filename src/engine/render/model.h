@@ -16,7 +16,7 @@
 
 namespace eng {
 
-class Model {
+class Model : public Tracked {
 public:
     std::string path;  // resource path, for messages
 

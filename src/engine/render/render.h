@@ -63,6 +63,10 @@ public:
     virtual Bounds bounds() const = 0;
     bool isVisible() const { return visible_; }  // was drawn by some camera in the last drawn frame
 
+    Renderer();
+    Renderer(const Renderer&);
+    ~Renderer() override;
+
 protected:
     std::vector<std::shared_ptr<Material>> own_;
     bool visible_ = false;
@@ -113,6 +117,9 @@ public:
     static Camera* main();
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "Camera"; }
+    Camera();
+    Camera(const Camera&);
+    ~Camera() override;
 };
 
 class Light : public Component {
@@ -122,6 +129,9 @@ public:
     float intensity = 1;  // directional: along the object's +z
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "Light"; }
+    Light();
+    Light(const Light&);
+    ~Light() override;
 };
 
 // A soft round shadow projected down onto what lies below, skipping the layers in ignoreLayers.
@@ -134,6 +144,9 @@ public:
     uint32_t ignoreLayers = 0;
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "BlobShadow"; }
+    BlobShadow();
+    BlobShadow(const BlobShadow&);
+    ~BlobShadow() override;
 };
 
 class TrailRenderer : public Component {
@@ -145,8 +158,18 @@ public:
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
     Material* material = nullptr;
     void clear();
+    // For the renderer: the points laid so far (world space, with their age in seconds).
+    struct Point {
+        Vec3 position{0};
+        float age = 0;
+    };
+    std::vector<Point> points;
+    void simulate(float dt);
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "TrailRenderer"; }
+    TrailRenderer();
+    TrailRenderer(const TrailRenderer&);
+    ~TrailRenderer() override;
 };
 
 class ParticleSystem : public Component {
@@ -172,6 +195,23 @@ public:
     bool isAlive() const;  // playing, or particles still in the air
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "ParticleSystem"; }
+    ParticleSystem();
+    ParticleSystem(const ParticleSystem&);
+    ~ParticleSystem() override;
+
+    // For the renderer: the particles in the air (world space) and the emitter's clock.
+    struct Particle {
+        Vec3 position{0}, velocity{0};
+        float age = 0, lifetime = 1;
+    };
+    std::vector<Particle> particles;
+    void simulate(float dt);
+    void onActiveChanged(bool active) override;
+
+private:
+    bool playing_ = false, awake_ = false;
+    float clock_ = 0, owed_ = 0;
+    uint32_t seed_ = 12345;  // its own random source, so effects never move the game's
 };
 
 // World-wide drawing settings.
@@ -181,7 +221,10 @@ public:
     static Color fogColor;
     static float fogStart, fogEnd;  // linear fog
     static Color ambientSky, ambientGround;
-    static Material* sky;  // drawn by cameras that clear with ClearMode::Sky
+    // Drawn by cameras that clear with ClearMode::Sky: a vertical gradient from its emission (horizon; the
+    // fog colour when its alpha is 0) up to its colour (zenith); without one the camera's background.
+    static Material* sky;
+    static void reset();  // back to the defaults (scene loads)
 };
 
 // Three quality levels (0 low, 1 medium, 2 high): anti-aliasing, shadows and resolution scale.
@@ -190,6 +233,11 @@ public:
     static int level();
     static void setLevel(int level);
     static int count() { return 3; }
+    // Multisampling the window asks for at the current level (0: none); blob shadows and particle
+    // density follow the level too.
+    static int samples();
+    static bool shadows() { return level() > 0; }
+    static float particleDensity() { return level() == 0 ? 0.5f : 1.0f; }
 };
 
 }  // namespace eng

@@ -1,0 +1,277 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/animation/animation_registry.h"
+#include "engine/animation/controller.h"
+#include "engine/scene/behaviour.h"
+
+namespace eng {
+
+struct Animator::Impl {
+    const AnimatorController* bound = nullptr;
+    std::unique_ptr<StateMachine> machine;
+    std::map<std::string, AnimationClip*, std::less<>> overrides;
+    std::map<const AnimationClip*, ClipBinding> bindings;
+    std::vector<ClipEvent> fired;
+    Vec3 rootDelta{0};
+    Ref<Object> rootJoint;
+    Vec3 lastRoot{0};
+    int lastRootState = -1;
+    uint64_t resets = 0;  // events stop being delivered once a handler resets the animator
+};
+
+namespace {
+
+struct PoseKey {
+    Object* target;
+    ClipProperty property;
+    bool operator<(const PoseKey& o) const {
+        return target != o.target ? target < o.target : int(property) < int(o.property);
+    }
+};
+using Pose = std::map<PoseKey, Vec4>;
+
+float clipTime(const AnimatorController::State& s, float normalized) {
+    float pass = s.loop ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
+    return std::max(pass, 0.0f) * s.length;
+}
+
+int depthBelow(const Object* o, const Object* root) {
+    int depth = 0;
+    for (; o && o != root; o = o->parent()) ++depth;
+    return depth;
+}
+
+// The root joint is the shallowest joint whose position is animated. Its horizontal travel since the last
+// advance of the same state is the root delta; with root motion on, the joint stays where it stood and the
+// animator's object travels instead.
+void trackRootMotion(Animator::Impl& impl, Object& self, Pose& pose, int state, bool apply) {
+    Object* root = nullptr;
+    Vec4* value = nullptr;
+    int best = 1 << 30;
+    for (auto& [key, v] : pose) {
+        if (key.property != ClipProperty::Position || key.target == &self) continue;
+        int depth = depthBelow(key.target, &self);
+        if (depth < best) best = depth, root = key.target, value = &v;
+    }
+    if (!root) {
+        impl.rootDelta = Vec3(0);
+        return;
+    }
+    Vec3 now(*value);
+    bool sameRun = state == impl.lastRootState && root == impl.rootJoint.get();
+    impl.rootDelta = sameRun ? Vec3(now.x - impl.lastRoot.x, 0, now.z - impl.lastRoot.z) : Vec3(0);
+    impl.lastRoot = now;
+    impl.lastRootState = state;
+    impl.rootJoint = root;
+    if (!apply) return;
+    Transform& t = self.transform();
+    t.setPosition(t.position() + t.transformPoint(impl.rootDelta) - t.transformPoint(Vec3(0)));
+    value->x = root->transform().localPosition.x;
+    value->z = root->transform().localPosition.z;
+}
+
+}  // namespace
+
+Animator::Animator() : impl_(std::make_unique<Impl>()) {
+    animationRegistry().animators.push_back(this);
+}
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      enabled(other.enabled),
+      speed(other.speed),
+      applyRootMotion(other.applyRootMotion),
+      controller(other.controller),
+      impl_(std::make_unique<Impl>()) {
+    impl_->overrides = other.impl_->overrides;
+    animationRegistry().animators.push_back(this);
+}
+
+Animator::~Animator() {
+    auto& list = animationRegistry().animators;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::unique_ptr<Component> Animator::clone() const {
+    return std::make_unique<Animator>(*this);
+}
+
+// The machine follows whichever controller the field names now (the game swaps controllers at run time).
+static StateMachine* machineOf(Animator::Impl& impl, AnimatorController* controller) {
+    if (impl.bound != controller) {
+        impl.bound = controller;
+        impl.machine = controller ? std::make_unique<StateMachine>(*controller) : nullptr;
+        impl.bindings.clear();
+    }
+    return impl.machine.get();
+}
+
+static int findLayer(const AnimatorController& c, std::string_view state, int layer) {
+    if (layer >= 0) return layer < int(c.layers.size()) && c.layers[size_t(layer)].find(state) >= 0 ? layer : -1;
+    for (size_t l = 0; l < c.layers.size(); ++l)
+        if (c.layers[l].find(state) >= 0) return int(l);
+    return -1;
+}
+
+void Animator::setInteger(std::string_view name, int value) {
+    setFloat(name, float(value));
+}
+int Animator::getInteger(std::string_view name) const {
+    return int(getFloat(name));
+}
+void Animator::setBool(std::string_view name, bool value) {
+    setFloat(name, value ? 1.0f : 0.0f);
+}
+bool Animator::getBool(std::string_view name) const {
+    return getFloat(name) != 0;
+}
+void Animator::setFloat(std::string_view name, float value) {
+    StateMachine* m = machineOf(*impl_, controller);
+    if (!m) return;
+    int index = m->controller().findParameter(name);
+    if (index >= 0) m->setParameter(index, value);
+}
+float Animator::getFloat(std::string_view name) const {
+    StateMachine* m = machineOf(*impl_, controller);
+    if (!m) return 0;
+    int index = m->controller().findParameter(name);
+    return index >= 0 ? m->parameter(index) : 0;
+}
+bool Animator::hasParameter(std::string_view name) const {
+    return controller && controller->findParameter(name) >= 0;
+}
+
+void Animator::play(std::string_view state, int layer, float from) {
+    StateMachine* m = machineOf(*impl_, controller);
+    if (!m) return;
+    int l = findLayer(m->controller(), state, layer);
+    if (l < 0) {
+        warn("animator on {}: no state {}", object().name, state);
+        return;
+    }
+    m->play(l, m->controller().layers[size_t(l)].find(state), from);
+}
+
+void Animator::crossFade(std::string_view state, float duration, int layer, float from) {
+    StateMachine* m = machineOf(*impl_, controller);
+    if (!m) return;
+    int l = findLayer(m->controller(), state, layer);
+    if (l < 0) {
+        warn("animator on {}: no state {}", object().name, state);
+        return;
+    }
+    m->crossFade(l, m->controller().layers[size_t(l)].find(state), duration, from);
+}
+
+static StateInfo describeState(const StateMachine& m, int layer, StateMachine::Playing p, float animatorSpeed) {
+    StateInfo info;
+    if (p.state < 0) return info;
+    const auto& s = m.controller().layers[size_t(layer)].states[size_t(p.state)];
+    info.name = s.name;
+    info.normalizedTime = p.time;
+    info.length = s.length;
+    info.speed = m.stateSpeed(layer, p.state) * animatorSpeed;
+    info.loop = s.loop;
+    return info;
+}
+
+StateInfo Animator::currentState(int layer) const {
+    StateMachine* m = machineOf(*impl_, controller);
+    if (!m || layer < 0 || layer >= m->layerCount()) return {};
+    return describeState(*m, layer, m->current(layer), speed);
+}
+
+StateInfo Animator::nextState(int layer) const {
+    StateMachine* m = machineOf(*impl_, controller);
+    if (!m || layer < 0 || layer >= m->layerCount()) return {};
+    return describeState(*m, layer, m->next(layer), speed);
+}
+
+bool Animator::isInTransition(int layer) const {
+    StateMachine* m = machineOf(*impl_, controller);
+    return m && layer >= 0 && layer < m->layerCount() && m->inTransition(layer);
+}
+
+bool Animator::hasState(std::string_view state, int layer) const {
+    return controller && findLayer(*controller, state, layer) >= 0;
+}
+
+void Animator::overrideClip(std::string_view clipName, AnimationClip* clip) {
+    if (clip)
+        impl_->overrides[std::string(clipName)] = clip;
+    else
+        impl_->overrides.erase(std::string(clipName));
+}
+
+void Animator::reset() {
+    if (impl_->machine) impl_->machine->reset();
+    impl_->rootDelta = Vec3(0);
+    impl_->lastRootState = -1;
+    ++impl_->resets;
+}
+
+void Animator::onActiveChanged(bool active) {
+    if (!active) reset();
+}
+
+Vec3 Animator::rootDelta() const {
+    return impl_->rootDelta;
+}
+
+// Samples each layer's playing states into one pose: a cross-fade blends source into target by the fade's
+// progress, and the second layer overrides the first by its weight.
+void Animator::advance(float dt) {
+    StateMachine* m = machineOf(*impl_, controller);
+    if (!m) return;
+    impl_->fired.clear();
+    m->advance(dt, speed, impl_->fired);
+
+    Pose pose;
+    for (int l = 0; l < m->layerCount(); ++l) {
+        const auto& layer = m->controller().layers[size_t(l)];
+        Pose layerPose;
+        auto sampleInto = [&](StateMachine::Playing p, float weight) {
+            if (p.state < 0) return;
+            const auto& s = layer.states[size_t(p.state)];
+            AnimationClip* clip = s.clip;
+            if (auto it = impl_->overrides.find(s.clipName); !s.clipName.empty() && it != impl_->overrides.end())
+                clip = it->second;
+            if (!clip) return;
+            auto [binding, fresh] = impl_->bindings.try_emplace(clip);
+            if (fresh) binding->second.bind(object(), *clip);
+            float t = clipTime(s, p.time);
+            if (clip != s.clip && s.length > 0) t = t / s.length * clip->length;
+            for (size_t i = 0; i < clip->curves.size(); ++i) {
+                Object* target = binding->second.target(i);
+                if (!target) continue;
+                const ClipCurve& curve = clip->curves[i];
+                Vec4 v = curve.sample(t);
+                auto [slot, added] = layerPose.try_emplace(PoseKey{target, curve.property}, v);
+                if (!added) slot->second = blendCurveValue(curve.property, slot->second, v, weight);
+            }
+        };
+        sampleInto(m->current(l), 1);
+        if (m->inTransition(l)) sampleInto(m->next(l), m->transitionWeight(l));
+        float weight = l == 0 ? 1.0f : layer.weight;
+        for (auto& [key, value] : layerPose) {
+            auto [slot, added] = pose.try_emplace(key, value);
+            if (!added) slot->second = blendCurveValue(key.property, slot->second, value, weight);
+        }
+    }
+    trackRootMotion(*impl_, object(), pose, m->current(0).state, applyRootMotion);
+    for (const auto& [key, value] : pose) applyCurveValue(*key.target, key.property, value);
+
+    // Handlers may destroy or deactivate this animator; what a reset cancels is not delivered.
+    Ref<Animator> self(this);
+    uint64_t resets = impl_->resets;
+    std::vector<ClipEvent> events = std::move(impl_->fired);
+    for (const ClipEvent& e : events) {
+        if (!self || impl_->resets != resets) return;
+        object().sendMessage(e.function, Arg(e.argument));
+    }
+}
+
+}  // namespace eng
