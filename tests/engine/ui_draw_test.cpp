@@ -4,6 +4,7 @@
 
 #include "engine/platform/input_feed.h"
 #include "engine_fixture.h"
+#include "render_fixture.h"
 
 namespace {
 
@@ -68,6 +69,52 @@ TEST_F(DrawnCanvas, PanelsFillsAndTextsShowInTheFrame) {
     EXPECT_GT(sunny, 400) << "the title's letters";
     EXPECT_GT(dark, 200) << "their outline";
     if (const char* out = std::getenv("ROOKRUN_SHOT")) eng::App::savePng(out);
+}
+
+// A canvas in a camera's space lies on a plane at its distance: models nearer the camera hide it, models
+// beyond it are hidden, and overlay canvases draw over all of it.
+TEST_F(DrawnCanvas, ACameraCanvasIsDepthTestedAgainstModels) {
+    start();
+    eng::setGameAspect(320, 480);
+    eng::Camera* camera = rendertest::lookingForward(eng::Vec3(0), eng::Color(0, 0, 0, 1));
+    auto cube = rendertest::cube();
+    auto red = rendertest::material(eng::Color(1, 0, 0, 1));
+    Object* model = rendertest::place(*cube, *red, eng::Vec3(0, 0, 2));
+
+    Object* behind = Object::create("CameraCanvas");
+    behind->add<eng::RectTransform>();
+    auto* canvas = behind->add<eng::Canvas>();
+    canvas->mode = eng::CanvasMode::Camera;
+    canvas->camera = camera;
+    canvas->planeDistance = 5;
+    behind->add<eng::CanvasScaler>();
+    child(behind, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 1, 0, 1);
+
+    Object* over = Object::create("Overlay");
+    over->add<eng::RectTransform>();
+    over->add<eng::Canvas>()->sortingOrder = 5;
+    over->add<eng::CanvasScaler>();
+    Object* badge = child(over, eng::Vec2(0, 1), eng::Vec2(0, 1), eng::Vec2(40));
+    badge->get<eng::RectTransform>()->pivot = eng::Vec2(0, 1);
+    badge->add<eng::Image>();
+
+    auto frame = [&] {
+        eng::App::stepFrame(1.0 / 60, true);
+        int w = 0, h = 0;
+        return eng::App::readFrame(w, h);
+    };
+    auto at = [](const std::vector<uint8_t>& rgba, int x, int yFromTop) {
+        const uint8_t* p = &rgba[(size_t(yFromTop) * 320 + size_t(x)) * 4];
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    std::vector<uint8_t> rgba = frame();
+    EXPECT_TRUE(rendertest::near(at(rgba, 160, 240), 255, 0, 0)) << "the cube stands in front of the canvas";
+    EXPECT_TRUE(rendertest::near(at(rgba, 10, 300), 0, 255, 0)) << "the canvas around it";
+    EXPECT_TRUE(rendertest::near(at(rgba, 10, 10), 255, 255, 255)) << "the overlay on top";
+
+    model->transform().localPosition = eng::Vec3(0, 0, 8);
+    rgba = frame();
+    EXPECT_TRUE(rendertest::near(at(rgba, 160, 240), 0, 255, 0)) << "a cube beyond the plane is hidden";
 }
 
 }  // namespace

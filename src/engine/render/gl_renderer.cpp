@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/shaders.h"
 #include "engine/systems.h"
+#include "engine/ui/canvas_draw.h"
 
 namespace eng {
 
@@ -734,6 +735,7 @@ void drawCamera(const Camera& camera, int screenX, int screenY, FrameStats& stat
     drawItems(blend, false, stats, gl);
     drawTrails(camera, stats, gl);
     drawParticles(camera, stats, gl);
+    if (gl) ui::drawCameraCanvases(camera, stats);  // depth-tested against what this camera drew
     if (gl) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -769,6 +771,7 @@ void drawFrame(FrameStats& stats) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras) drawCamera(*c, screenX, screenY, stats, gl);
     if (gl) glViewport(screenX, screenY, reg.screenWidth, reg.screenHeight);
+    if (gl) ui::drawOverlays(stats);
 }
 
 void simulateEffects(float dt) {
