@@ -124,4 +124,15 @@ bool catchHitRoadIsFree(const std::vector<KRX_ObjInfo>& streetObjects, float her
     return behind->fDistFrmStrtPnt - behind->fWidth / kNearEdgeDivisor >= streetLength - (h - 1);
 }
 
+RunOn levelUpRunOn(bool robberFallDone, float distance, float directionDot, float secondsSinceStart) {
+    constexpr float kDrawnLevelDot = 0.35f;
+    constexpr float kWalkOnDot = 0.15f;
+    constexpr float kRunOnSeconds = 5.0f;  // fLevelUpAnimTotTime
+    if (robberFallDone &&
+        (distance < kOuterRadius || directionDot <= kDrawnLevelDot || secondsSinceStart > kRunOnSeconds)) {
+        return RunOn::End;
+    }
+    return directionDot > kWalkOnDot ? RunOn::WalkOn : RunOn::Stand;
+}
+
 }  // namespace catching

@@ -54,4 +54,11 @@ CatchDecision checkCatch(const CatchFrame& f, const std::function<bool()>& roadF
 bool catchHitRoadIsFree(const std::vector<KRX_ObjInfo>& streetObjects, float heroDist, float streetLength, bool reverse,
                         bool bystanderBlocks);
 
+// The run-on after the catching hit, once a frame while the catch screen is not up and the continue tap
+// not given: it ends once the robber's fall has finished and the hero is close, has drawn level (the
+// directions' dot product 0.35 or less) or 5 s have passed; until then the hero walks on while the dot
+// product is above 0.15.
+enum class RunOn { End, WalkOn, Stand };
+RunOn levelUpRunOn(bool robberFallDone, float distance, float directionDot, float secondsSinceStart);
+
 }  // namespace catching

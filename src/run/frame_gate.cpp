@@ -26,3 +26,31 @@ void takeQueuedInput(std::queue<int>& queue, int& nUserInput) {
         queue.pop();
     }
 }
+
+namespace {
+constexpr int kSwipeUp = 3;
+constexpr int kSwipeDown = 4;
+constexpr int kTap = 5;
+constexpr int kJumping = 2;
+constexpr int kSliding = 3;
+}  // namespace
+
+InputAct actOnInput(const InputFacts& f, bool& clearCode) {
+    clearCode = false;
+    switch (f.code) {
+        case kTap:
+            clearCode = true;
+            if (!f.onRunScreen) return InputAct::None;
+            if (f.kickInRange && f.animState != kJumping && !f.kickPlaying) return InputAct::ArmKick;
+            if (f.bottleHeld && f.animState != kJumping && !f.throwPlaying) return InputAct::Throw;
+            return InputAct::None;
+        case kSwipeDown:
+            if (!f.pickPlaying && f.animState != kSliding && !f.laneChanging) return InputAct::Slide;
+            return InputAct::None;
+        case kSwipeUp:
+            if (f.animState != kJumping && !f.laneChanging) return InputAct::Jump;
+            return InputAct::None;
+        default:
+            return InputAct::None;
+    }
+}

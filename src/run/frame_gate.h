@@ -26,3 +26,22 @@ RunFramePhase selectRunFramePhase(const RunFrameFlags& f);
 // Looks at the head of the queue: a new code replaces nUserInput; a repeat of the code being carried out
 // is dropped, except a lane change (1 or 2), which waits at the head until the running one is consumed.
 void takeQueuedInput(std::queue<int>& queue, int& nUserInput);
+
+// What the code being carried out does this frame (a tap, a slide, a jump).
+struct InputFacts {
+    int code = 0;              // nUserInput
+    bool onRunScreen = false;  // screen 1 or 21
+    bool kickInRange = false;  // bKickWithinAnimRange
+    bool bottleHeld = false;   // bThrwObjPicked
+    int animState = 0;         // the hero's wanted animation state
+    bool kickPlaying = false;  // the current animation is "Kick" or "Leftkick"
+    bool throwPlaying = false;
+    bool pickPlaying = false;
+    bool laneChanging = false;  // bLeftLaneShift or bRightLaneShift
+};
+
+enum class InputAct { None, ArmKick, Throw, Slide, Jump };
+
+// A tap arms the kick before it throws a held bottle; off the run screens it does nothing. A tap is
+// used up either way; a jump or slide waits in the code while a lane change runs.
+InputAct actOnInput(const InputFacts& f, bool& clearCode);

@@ -121,6 +121,7 @@ struct GameViewShellState {
     static inline eng::Rect rect_BB_DirMapEnemy;
 
     // ---- alerts, popups and home-screen timers ----
+    static inline eng::Ref<eng::Object> DistanceExceedCanvas;  // the out-of-energy, time-up and distance alert
     static inline bool bNoMoreLiveAlert = false;
     static inline bool bInappAlert = false;
     static inline int nAlertWin = 0;  // StartupAlertWin

@@ -120,3 +120,12 @@ TEST(CatchCheck, TheRobberIsKeptAheadOfAHeroRightBehindIt) {
     f.sameLane = true;
     EXPECT_EQ(checkCatch(f, never).robberSpeed, 3.0f);
 }
+
+TEST(LevelUpRunOn, NeverEndsBeforeTheRobbersFallAndAtMostFiveSecondsAfter) {
+    EXPECT_EQ(levelUpRunOn(false, 0.1f, 0.1f, 9), RunOn::Stand);  // level with him, the fall still playing
+    EXPECT_EQ(levelUpRunOn(false, 2, 0.9f, 1), RunOn::WalkOn);
+    EXPECT_EQ(levelUpRunOn(true, 2, 0.9f, 1), RunOn::WalkOn);
+    EXPECT_EQ(levelUpRunOn(true, 0.7f, 0.9f, 1), RunOn::End);
+    EXPECT_EQ(levelUpRunOn(true, 2, 0.35f, 1), RunOn::End);
+    EXPECT_EQ(levelUpRunOn(true, 2, 0.9f, 5.1f), RunOn::End);
+}

@@ -117,3 +117,38 @@ TEST(CatchLanes, HeroSteersIntoTheRobbersLaneOnlyFromAnotherLane) {
     // A hero half way through a lane change is in no lane: no order.
     EXPECT_FALSE(catching::laneTowardRobber(c, d, d, 0.2f).any());
 }
+
+TEST(RunInput, ATapArmsTheKickBeforeItThrowsAndIsUsedUpOffTheRunScreens) {
+    InputFacts f;
+    f.code = 5;
+    f.onRunScreen = true;
+    f.kickInRange = true;
+    f.bottleHeld = true;
+    bool clear = false;
+    EXPECT_EQ(actOnInput(f, clear), InputAct::ArmKick);  // the bottle stays in hand
+    EXPECT_TRUE(clear);
+    f.kickInRange = false;
+    EXPECT_EQ(actOnInput(f, clear), InputAct::Throw);
+    f.animState = 2;  // jumping
+    EXPECT_EQ(actOnInput(f, clear), InputAct::None);
+    f = {};
+    f.code = 5;  // on the pause screen
+    EXPECT_EQ(actOnInput(f, clear), InputAct::None);
+    EXPECT_TRUE(clear);
+}
+
+TEST(RunInput, AJumpOrSlideWaitsForTheLaneChange) {
+    InputFacts f;
+    f.code = 3;
+    f.laneChanging = true;
+    bool clear = true;
+    EXPECT_EQ(actOnInput(f, clear), InputAct::None);
+    EXPECT_FALSE(clear);
+    f.laneChanging = false;
+    EXPECT_EQ(actOnInput(f, clear), InputAct::Jump);
+    f.code = 4;
+    f.pickPlaying = true;
+    EXPECT_EQ(actOnInput(f, clear), InputAct::None);
+    f.pickPlaying = false;
+    EXPECT_EQ(actOnInput(f, clear), InputAct::Slide);
+}

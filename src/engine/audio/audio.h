@@ -2,7 +2,16 @@
 // Sound: clips, sources (2D or 3D with linear roll-off) and the listener, which rides the camera.
 // Sources clamp volume to 0..1; paused is not playing; one-shots overlap and take the source's pitch;
 // unpausing a stopped source does nothing; a newly assigned clip starts from its beginning at the next play.
-// Without a sound device everything works silently (clips still have their lengths).
+// Without a sound device everything works silently (clips still have their lengths): play positions run
+// on the engine's real frame time in every case, so the game behaves the same with and without sound.
+// Loops and one-shots play on; a source that is not looping stops at the end of its clip. isPlaying() is
+// about the source's own clip, not its one-shots; stop() and pause() take the one-shots along.
+// Spatial blend 0 is plain stereo; above 0 the source is positional (mono clips), 1 at minDistance and
+// fading linearly to silence at maxDistance.
+//
+// In object JSON: {"type":"AudioSource","clip":"Audio/coin","volume":1,"pitch":1,"loop":false,"mute":false,
+//                  "playOnAwake":false,"spatialBlend":0,"minDistance":1,"maxDistance":20}
+//                 {"type":"AudioListener"}
 
 #include <memory>
 #include <string>
@@ -55,18 +64,27 @@ public:
     void onActiveChanged(bool active) override;
     const char* kindName() const override { return "AudioSource"; }
     ~AudioSource() override;
-    AudioSource() = default;
+    AudioSource();
     AudioSource(const AudioSource&);
+    AudioSource& operator=(const AudioSource&) = delete;
+
+    // Inside the sound system: the playing state, kept on a clock of its own so that timing is the same
+    // with or without a device.
+    struct Voice;
 
 private:
     AudioClip* clip_ = nullptr;
     float volume_ = 1;
-    struct Voice;
     std::shared_ptr<Voice> voice_;
 };
 
+// The ears of the game: the most recently enabled listener is the one heard. Positions are mirrored once
+// here, from the game's left-handed world into the library's right-handed one.
 class AudioListener : public Component {
 public:
+    AudioListener();
+    AudioListener(const AudioListener&);
+    ~AudioListener() override;
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "AudioListener"; }
 };

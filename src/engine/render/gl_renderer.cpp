@@ -19,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/shaders.h"
 #include "engine/systems.h"
+#include "engine/ui/canvas_draw.h"
 
 namespace eng {
 
@@ -718,6 +719,7 @@ void drawCamera(const Camera& camera, int screenX, int screenY, FrameStats& stat
     drawItems(blend, false, stats, gl);
     drawTrails(camera, stats, gl);
     drawParticles(camera, stats, gl);
+    if (gl) ui::drawCameraCanvases(camera, stats);  // depth-tested against what this camera drew
     if (gl) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -754,6 +756,7 @@ void drawFrame(FrameStats& stats) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras) drawCamera(*c, area.x, area.y, stats, gl);
     if (gl) glViewport(area.x, area.y, area.width, area.height);
+    if (gl) ui::drawOverlays(stats);
 }
 
 void simulateEffects(float dt) {

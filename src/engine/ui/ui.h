@@ -21,6 +21,7 @@
 // "target" paths are relative to the canvas root; a target's behaviour must list the method.
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,13 @@ public:
     void setSizeWithCurrentAnchors(int axis, float size);
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "RectTransform"; }
+
+private:
+    // The object's local position and the anchored position describe the same place; whichever the game
+    // wrote last wins when they are next brought together (before layout, drawing and clicks).
+    friend struct RectSync;
+    mutable Vec2 syncedAnchored_{NAN};
+    mutable Vec2 syncedLocal_{NAN};
 };
 
 enum class CanvasMode { Overlay, Camera };
@@ -82,9 +90,17 @@ public:
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
     float planeDistance = 1;
+    Canvas();
+    Canvas(const Canvas&);
+    ~Canvas() override;
+    Canvas& operator=(const Canvas&) = delete;
+    uint64_t creationOrder() const { return creationOrder_; }
     std::unique_ptr<Component> clone() const override;
     void remap(const CloneMap&) override;
     const char* kindName() const override { return "Canvas"; }
+
+private:
+    uint64_t creationOrder_ = 0;
 };
 
 class CanvasScaler : public Component {
@@ -203,6 +219,12 @@ public:
     std::vector<WidgetCall> onValueChanged;  // the arg is replaced by isOn (int 0/1) when empty
     std::vector<std::function<void(bool)>> listeners;
     void setIsOn(bool on, bool notify = true);
+    Toggle();
+    Toggle(const Toggle&);
+    ~Toggle() override;
+    Toggle& operator=(const Toggle&) = delete;
+    // The toggles that name this group, for switching the others off.
+    static std::vector<Toggle*> inGroup(const ToggleGroup* group);
     std::unique_ptr<Component> clone() const override;
     void remap(const CloneMap&) override;
     const char* kindName() const override { return "Toggle"; }
@@ -237,6 +259,9 @@ public:
 
 private:
     bool dragging_ = false;
+    Vec2 previousPosition_{0};  // the content's anchored position a frame ago, for the drag's speed
+    Vec2 dragStartContent_{0};
+    Vec2 dragStartPointer_{0};  // viewport units
     friend class UiSystem;
 };
 

@@ -1,0 +1,315 @@
+// Turns the widgets of each canvas into triangles: images (simple, sliced, filled), raw images and texts
+// with their outlines, clipped by masks and faded by canvas groups.
+
+#include "engine/ui/canvas_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/render/render.h"
+#include "engine/ui/gui_pass.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/widget_walk.h"
+
+namespace eng::ui {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Outlines are drawn as copies of the text around it, in these directions.
+constexpr Vec2 kOutlineDirections[] = {{1, 0},
+                                       {-1, 0},
+                                       {0, 1},
+                                       {0, -1},
+                                       {0.7071f, 0.7071f},
+                                       {-0.7071f, 0.7071f},
+                                       {0.7071f, -0.7071f},
+                                       {-0.7071f, -0.7071f}};
+
+long gFrame = 0;
+bool gOverlaysDrawn = false;  // since the canvases' own draw hook last looked
+std::unordered_map<const Canvas*, long> gDrawnInFrame;
+
+Color tinted(const Color& c, const WidgetVisit& v) {
+    return Color(c.r * v.shade, c.g * v.shade, c.b * v.shade, c.a * v.alpha);
+}
+
+Vec2 toScreen(const WidgetVisit& v, Vec2 local) {
+    return Vec2(v.placement.toScreen * Vec4(local, 0, 1));
+}
+
+// A rectangle in the widget's space, with its uv rectangle (v from the top of the texture).
+void rectQuad(DrawList& list, const WidgetVisit& v, const Rect& r, const Rect& uv, const Color& c) {
+    if (r.width <= 0 || r.height <= 0) return;
+    const Vec2 p[4] = {toScreen(v, {r.x, r.y}), toScreen(v, {r.x, r.y + r.height}),
+                       toScreen(v, {r.x + r.width, r.y + r.height}), toScreen(v, {r.x + r.width, r.y})};
+    const Vec2 t[4] = {
+        {uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
+    list.quad(p, t, c);
+}
+
+// The sprite's rectangle as texture coordinates, v from the top.
+Rect spriteUv(const Sprite& s) {
+    const Texture* t = s.texture;
+    if (!t || t->width() <= 0 || t->height() <= 0) return Rect{0, 0, 1, 1};
+    const float w = float(t->width()), h = float(t->height());
+    return Rect{s.rect.x / w, 1 - (s.rect.y + s.rect.height) / h, s.rect.width / w, s.rect.height / h};
+}
+
+Rect sub(const Rect& r, float x0, float y0, float x1, float y1) {  // fractions of r, y from the bottom
+    return Rect{r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)};
+}
+
+Rect subUv(const Rect& uv, float x0, float y0, float x1, float y1) {  // fractions, y from the bottom
+    return Rect{uv.x + uv.width * x0, uv.y + uv.height * (1 - y1), uv.width * (x1 - x0), uv.height * (y1 - y0)};
+}
+
+void drawSliced(DrawList& list, const WidgetVisit& v, const Image& img, const Rect& r, const Rect& uv, const Color& c) {
+    const Sprite& s = *img.sprite;
+    const float unitsPerPixel = 100.0f / (s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100.0f);
+    // Borders in design units; a rectangle smaller than its borders squeezes them evenly.
+    float left = s.border.x * unitsPerPixel, bottom = s.border.y * unitsPerPixel;
+    float right = s.border.z * unitsPerPixel, top = s.border.w * unitsPerPixel;
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k, right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = r.height / (bottom + top);
+        bottom *= k, top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+    const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+    const float sw = std::max(s.rect.width, 1.0f), sh = std::max(s.rect.height, 1.0f);
+    const float us[4] = {0, s.border.x / sw, 1 - s.border.z / sw, 1};
+    const float vs[4] = {0, s.border.y / sh, 1 - s.border.w / sh, 1};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            rectQuad(list, v, Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                     subUv(uv, us[i], vs[j], us[i + 1], vs[j + 1]), c);
+}
+
+// Radial fill: a fan from the centre, clockwise as seen on screen from the origin side (0 bottom,
+// 1 right, 2 top, 3 left). Angles are degrees clockwise from straight down.
+void drawRadial(DrawList& list, const WidgetVisit& v, const Image& img, const Rect& r, const Rect& uv, const Color& c) {
+    const float amount = math::clamp01(img.fillAmount);
+    if (amount <= 0) return;
+    constexpr float kOriginAngle[4] = {0, 270, 180, 90};
+    constexpr float kCornerAngles[4] = {45, 135, 225, 315};
+    const float start = kOriginAngle[(img.fillOrigin % 4 + 4) % 4];
+    const float sweep = amount * 360.0f;
+    // The point where a ray from the centre leaves the rectangle, as fractions of it.
+    auto onEdge = [](float degrees) {
+        const float a = degrees * kPi / 180.0f;
+        const Vec2 dir{-std::sin(a), -std::cos(a)};
+        return Vec2(0.5f) + dir * (0.5f / std::max(std::fabs(dir.x), std::fabs(dir.y)));
+    };
+    std::vector<Vec2> rim{onEdge(start)};
+    for (int turn = 0; turn < 2; ++turn)
+        for (float corner : kCornerAngles) {
+            const float along = corner + 360.0f * float(turn) - start;
+            if (along > 0 && along < sweep) rim.push_back(onEdge(corner));
+        }
+    std::sort(rim.begin() + 1, rim.end(), [&](Vec2 a, Vec2 b) {
+        auto angleOf = [&](Vec2 p) {
+            float deg = std::atan2(-(p.x - 0.5f), -(p.y - 0.5f)) * 180.0f / kPi - start;
+            while (deg <= 0) deg += 360;
+            return deg;
+        };
+        return angleOf(a) < angleOf(b);
+    });
+    rim.push_back(onEdge(start + sweep));
+    const Vec2 centre{0.5f, 0.5f};
+    for (size_t i = 0; i + 1 < rim.size(); ++i) {
+        const Vec2 f[3] = {centre, rim[i], rim[i + 1]};
+        Vec2 p[3], t[3];
+        for (int k = 0; k < 3; ++k) {
+            p[k] = toScreen(v, Vec2(r.x + r.width * f[k].x, r.y + r.height * f[k].y));
+            t[k] = Vec2(uv.x + uv.width * f[k].x, uv.y + uv.height * (1 - f[k].y));
+        }
+        list.triangle(p, t, c);
+    }
+}
+
+void drawImage(DrawList& list, const WidgetVisit& v, const Image& img) {
+    const Color c = tinted(img.color, v);
+    list.setTexture(img.sprite ? img.sprite->texture : nullptr);
+    Rect r = v.placement.rect;
+    const Rect uv = img.sprite ? spriteUv(*img.sprite) : Rect{0, 0, 1, 1};
+    if (img.preserveAspect && img.sprite && img.sprite->rect.height > 0 && r.height > 0) {
+        const float aspect = img.sprite->rect.width / img.sprite->rect.height;
+        if (r.width / r.height > aspect) {
+            const float w = r.height * aspect;
+            r = Rect{r.x + (r.width - w) / 2, r.y, w, r.height};
+        } else {
+            const float h = r.width / aspect;
+            r = Rect{r.x, r.y + (r.height - h) / 2, r.width, h};
+        }
+    }
+    if (img.type == ImageType::Sliced && img.sprite && img.sprite->border != Vec4(0)) {
+        drawSliced(list, v, img, r, uv, c);
+    } else if (img.type == ImageType::Filled) {
+        const float f = math::clamp01(img.fillAmount);
+        switch (img.fillMethod) {
+            case FillMethod::Horizontal:
+                // Origin 0 fills from the left, 1 from the right.
+                if (img.fillOrigin == 1)
+                    rectQuad(list, v, sub(r, 1 - f, 0, 1, 1), subUv(uv, 1 - f, 0, 1, 1), c);
+                else
+                    rectQuad(list, v, sub(r, 0, 0, f, 1), subUv(uv, 0, 0, f, 1), c);
+                break;
+            case FillMethod::Vertical:
+                // Origin 0 fills from the bottom, 1 from the top.
+                if (img.fillOrigin == 1)
+                    rectQuad(list, v, sub(r, 0, 1 - f, 1, 1), subUv(uv, 0, 1 - f, 1, 1), c);
+                else
+                    rectQuad(list, v, sub(r, 0, 0, 1, f), subUv(uv, 0, 0, 1, f), c);
+                break;
+            case FillMethod::Radial360:
+                drawRadial(list, v, img, r, uv, c);
+                break;
+        }
+    } else {
+        rectQuad(list, v, r, uv, c);
+    }
+}
+
+void drawRawImage(DrawList& list, const WidgetVisit& v, const RawImage& img) {
+    list.setTexture(img.texture);
+    // uv as authored has its origin at the bottom left.
+    const Rect uv{img.uv.x, 1 - img.uv.y - img.uv.height, img.uv.width, img.uv.height};
+    rectQuad(list, v, v.placement.rect, uv, tinted(img.color, v));
+}
+
+// Pixels per design unit along each axis of the widget, from its placement.
+Vec2 pixelScale(const Placement& p) {
+    return Vec2(glm::length(Vec3(p.toScreen[0])), glm::length(Vec3(p.toScreen[1])));
+}
+
+struct CachedText {
+    Ref<Text> text;
+    std::string key;
+    TextLayout layout;
+    uint32_t epoch = 0;
+};
+std::unordered_map<const Text*, CachedText> gTextCache;
+
+const TextLayout& layoutFor(const Text& t, FontFace& face, Vec2 boxPixels, float scale) {
+    TextSettings s;
+    s.richText = t.richText;
+    s.wrap = t.wrap;
+    s.align = t.align;
+    s.lineSpacing = t.lineSpacing;
+    s.box = boxPixels;
+    s.color = Color(1, 1, 1, 1);
+    const int fixedSize = std::max(int(std::lround(float(t.fontSize) * scale)), 1);
+    const std::string key =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", t.text, fixedSize, t.bestFit, t.minSize, t.maxSize,
+                    int(t.align), t.wrap, t.richText, t.lineSpacing, boxPixels.x, boxPixels.y);
+    CachedText& c = gTextCache[&t];
+    if (c.text.get() == &t && c.key == key && c.epoch == face.atlasEpoch()) return c.layout;
+    s.pixelSize = t.bestFit ? bestFitSize(face, t.text, s, int(std::lround(float(t.minSize) * scale)),
+                                          int(std::lround(float(t.maxSize) * scale)))
+                            : fixedSize;
+    c.layout = layoutText(face, t.text, s);
+    c.text = const_cast<Text*>(&t);
+    c.key = key;
+    c.epoch = face.atlasEpoch();
+    return c.layout;
+}
+
+void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
+    if (!t.font || t.text.empty()) return;
+    FontFace& face = faceOf(*t.font);
+    const Vec2 scale = pixelScale(v.placement);
+    if (scale.x <= 0 || scale.y <= 0) return;
+    const Rect& r = v.placement.rect;
+    const TextLayout& layout = layoutFor(t, face, Vec2(r.width * scale.x, r.height * scale.y), scale.y);
+    list.setAtlas(face.atlas());
+    auto emit = [&](Vec2 offsetPixels, const Color* only) {
+        for (const GlyphQuad& q : layout.quads) {
+            const Rect g{r.x + (q.rect.x + offsetPixels.x) / scale.x, r.y + (q.rect.y + offsetPixels.y) / scale.y,
+                         q.rect.width / scale.x, q.rect.height / scale.y};
+            const Color base = only ? *only
+                                    : Color(q.color.r * t.color.r, q.color.g * t.color.g, q.color.b * t.color.b,
+                                            q.color.a * t.color.a);
+            rectQuad(list, v, g, q.uv, tinted(base, v));
+        }
+    };
+    if (t.outlineWidth > 0 && t.outlineColor.a > 0) {
+        const Color outline(t.outlineColor.r, t.outlineColor.g, t.outlineColor.b, t.outlineColor.a * t.color.a);
+        for (Vec2 d : kOutlineDirections) emit(d * t.outlineWidth * scale.y, &outline);
+    }
+    emit(Vec2(0), nullptr);
+}
+
+// Depth in clip space of the plane a camera canvas lies on, through the camera's own matrices.
+float planeDepth(const Camera& cam, float distance) {
+    const float d = std::clamp(distance, cam.nearClip, cam.farClip);
+    const Vec3 onPlane = cam.transform().position() + cam.transform().forward() * d;
+    const Vec4 clip = cam.projectionMatrix() * cam.viewMatrix() * Vec4(onPlane, 1);
+    return clip.w != 0 ? std::clamp(clip.z / clip.w, -1.0f, 1.0f) : 0.0f;
+}
+
+void drawCanvas(Canvas& canvas, DrawList& list) {
+    walkWidgets(canvas, [&](const WidgetVisit& v) {
+        if (!v.visible || v.alpha <= 0) return;
+        list.setClip(v.clip);
+        if (auto* img = dynamic_cast<Image*>(v.graphic))
+            drawImage(list, v, *img);
+        else if (auto* raw = dynamic_cast<RawImage*>(v.graphic))
+            drawRawImage(list, v, *raw);
+        else if (auto* text = dynamic_cast<Text*>(v.graphic))
+            drawText(list, v, *text);
+    });
+}
+
+bool drawable(const Canvas& c) {
+    return c.enabled && c.object().activeInHierarchy();
+}
+
+void dropDeadTexts() {
+    std::erase_if(gTextCache, [](const auto& entry) { return entry.second.text.get() != entry.first; });
+}
+
+}  // namespace
+
+void drawCameraCanvases(const Camera& camera, FrameStats& stats) {
+    DrawList list;
+    for (Canvas* c : canvasesInOrder()) {
+        if (!drawable(*c) || c->mode != CanvasMode::Camera || c->camera.get() != &camera) continue;
+        layoutCanvas(*c);
+        list.setDepth(planeDepth(camera, c->planeDistance));
+        drawCanvas(*c, list);
+        gDrawnInFrame[c] = gFrame;
+    }
+    list.flush(true, &stats);
+}
+
+void drawOverlays(FrameStats& stats) {
+    DrawList list;
+    for (Canvas* c : canvasesInOrder()) {
+        if (!drawable(*c)) continue;
+        if (c->mode == CanvasMode::Camera) {
+            auto it = gDrawnInFrame.find(c);
+            if (it != gDrawnInFrame.end() && it->second == gFrame) continue;
+        }
+        layoutCanvas(*c);
+        drawCanvas(*c, list);
+    }
+    list.flush(false, &stats);
+    drawGuiPass(stats);
+    gOverlaysDrawn = true;
+    ++gFrame;
+    if (gFrame % 600 == 0) dropDeadTexts();
+}
+
+bool takeOverlaysDrawn() {
+    const bool drawn = gOverlaysDrawn;
+    gOverlaysDrawn = false;
+    return drawn;
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,218 @@
+#include "engine/ui/font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/ui/ui.h"
+
+namespace eng::ui {
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+constexpr int kGlyphPadding = 1;  // pixels of empty border, so neighbours never bleed into a sample
+constexpr char32_t kReplacement = 0xFFFD;
+
+FT_Library library() {
+    static FT_Library lib = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l) != 0) fail("text: FreeType could not start");
+        return l;
+    }();
+    return lib;
+}
+
+FT_Face ft(void* face) {
+    return static_cast<FT_Face>(face);
+}
+
+uint64_t glyphKey(char32_t c, int pixelSize, bool bold) {
+    return (uint64_t(c) << 24) | (uint64_t(pixelSize & 0x7FFFFF) << 1) | (bold ? 1u : 0u);
+}
+
+// FreeType's 26.6 fixed point to pixels.
+float fromFixed(long v) {
+    return float(v) / 64.0f;
+}
+
+}  // namespace
+
+FontFace::FontFace(const std::vector<std::string>& files, std::string_view fontName) {
+    for (const std::string& file : files) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library(), file.c_str(), 0, &face) != 0) failf("font {}: cannot open {}", fontName, file);
+        faces_.push_back(face);
+    }
+    if (faces_.empty()) failf("font {}: names no font file", fontName);
+    resetAtlas();
+}
+
+FontFace::~FontFace() {
+    for (void* f : faces_) FT_Done_Face(ft(f));
+}
+
+int FontFace::faceFor(char32_t c) const {
+    for (size_t i = 0; i < faces_.size(); ++i)
+        if (FT_Get_Char_Index(ft(faces_[i]), FT_ULong(c)) != 0) return int(i);
+    return -1;
+}
+
+bool FontFace::hasGlyph(char32_t c) const {
+    return faceFor(c) >= 0;
+}
+
+float FontFace::ascender(int pixelSize) const {
+    FT_Face f = ft(faces_[0]);
+    return float(f->ascender) * float(pixelSize) / float(f->units_per_EM);
+}
+
+float FontFace::descender(int pixelSize) const {
+    FT_Face f = ft(faces_[0]);
+    return -float(f->descender) * float(pixelSize) / float(f->units_per_EM);
+}
+
+float FontFace::lineHeight(int pixelSize) const {
+    FT_Face f = ft(faces_[0]);
+    return float(f->height) * float(pixelSize) / float(f->units_per_EM);
+}
+
+void FontFace::resetAtlas() {
+    atlas_.size = kAtlasSize;
+    atlas_.coverage.assign(size_t(kAtlasSize) * kAtlasSize, 0);
+    atlas_.dirty = true;
+    penX_ = penY_ = rowHeight_ = 0;
+    glyphs_.clear();
+    ++epoch_;
+}
+
+void FontFace::placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int pitch) {
+    if (w <= 0 || h <= 0) return;
+    const int need = kGlyphPadding * 2;
+    if (w + need > atlas_.size || h + need > atlas_.size) return;  // bigger than the atlas: not drawn
+    if (penX_ + w + need > atlas_.size) {
+        penX_ = 0;
+        penY_ += rowHeight_;
+        rowHeight_ = 0;
+    }
+    if (penY_ + h + need > atlas_.size) {
+        // Full: start over. Callers notice by the epoch and fetch their glyphs again.
+        resetAtlas();
+    }
+    const int x0 = penX_ + kGlyphPadding, y0 = penY_ + kGlyphPadding;
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&atlas_.coverage[size_t(y0 + row) * atlas_.size + x0], coverage + size_t(row) * pitch, size_t(w));
+    const float s = float(atlas_.size);
+    g.uv = Rect{float(x0) / s, float(y0) / s, float(w) / s, float(h) / s};
+    penX_ += w + need;
+    rowHeight_ = std::max(rowHeight_, h + need);
+    atlas_.dirty = true;
+}
+
+Glyph FontFace::glyph(char32_t c, int pixelSize, bool bold) {
+    pixelSize = std::max(pixelSize, 1);
+    const uint64_t key = glyphKey(c, pixelSize, bold);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+
+    Glyph g;
+    const int faceIndex = faceFor(c);
+    if (faceIndex >= 0) {
+        FT_Face face = ft(faces_[size_t(faceIndex)]);
+        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
+        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_BITMAP) == 0) {
+            if (bold && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+                FT_Outline_Embolden(&face->glyph->outline, FT_Pos(pixelSize) * 2);  // 1/32 of the size, 26.6
+            if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+                const FT_Bitmap& bm = face->glyph->bitmap;
+                g.found = true;
+                g.advance = fromFixed(face->glyph->advance.x) + (bold ? float(pixelSize) / 32.0f : 0.0f);
+                g.left = float(face->glyph->bitmap_left);
+                g.bottom = float(face->glyph->bitmap_top) - float(bm.rows);
+                g.width = float(bm.width);
+                g.height = float(bm.rows);
+                placeInAtlas(g, bm.buffer, int(bm.width), int(bm.rows), bm.pitch);
+            }
+        }
+    }
+    return glyphs_[key] = g;
+}
+
+FontFace& faceOf(const Font& font) {
+    // Fonts are resources that live as long as the program's resource cache; their faces live with them.
+    static std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<FontFace>> opened;
+    auto key = std::make_pair(font.slot(), font.generation());
+    auto& face = opened[key];
+    if (!face) face = std::make_unique<FontFace>(font.files, font.name);
+    return *face;
+}
+
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const uint8_t lead = uint8_t(s[i]);
+        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+        char32_t c = extra == 0 ? lead : extra > 0 ? char32_t(lead & (0x3F >> extra)) : 0;
+        bool ok = extra >= 0 && i + size_t(extra) < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            const uint8_t next = uint8_t(s[i + size_t(k)]);
+            ok = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(kReplacement);
+            ++i;
+        } else {
+            out.push_back(c);
+            i += size_t(extra) + 1;
+        }
+    }
+    return out;
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+size_t countCodePoints(std::string_view utf8) {
+    return decodeUtf8(utf8).size();
+}
+
+}  // namespace eng::ui
+
+namespace eng {
+
+float Font::measure(std::string_view utf8, int pixelSize) const {
+    ui::FontFace& face = ui::faceOf(*this);
+    float width = 0;
+    for (char32_t c : ui::decodeUtf8(utf8)) width += face.glyph(c, pixelSize, false).advance;
+    return width;
+}
+
+bool Font::hasGlyph(char32_t c) const {
+    return ui::faceOf(*this).hasGlyph(c);
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+// Inside the canvases: a font's FreeType faces (the main face, then fallbacks that fill in what it lacks,
+// such as Japanese) and the atlas its glyphs are rasterised into on demand, at the pixel size drawn.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core.h"
+
+namespace eng {
+class Font;
+}
+
+namespace eng::ui {
+
+// Glyph coverage, one byte a pixel, rows from the top; the canvas drawing uploads it when dirty.
+struct Atlas {
+    int size = 0;
+    std::vector<uint8_t> coverage;
+    unsigned gpuId = 0;
+    bool dirty = true;
+};
+
+struct Glyph {
+    bool found = false;  // false: no face has it (drawn as nothing, never as an empty box)
+    float advance = 0;   // pixels
+    // The bitmap's placement from the pen on the baseline, pixels, y up.
+    float left = 0, bottom = 0, width = 0, height = 0;
+    Rect uv;  // within the atlas, 0..1, v from the top
+};
+
+class FontFace {
+public:
+    explicit FontFace(const std::vector<std::string>& files, std::string_view fontName);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    bool hasGlyph(char32_t c) const;
+    // By value: a full atlas starts over, and earlier placements are then gone.
+    Glyph glyph(char32_t c, int pixelSize, bool bold);
+    float ascender(int pixelSize) const;   // pixels above the baseline
+    float descender(int pixelSize) const;  // pixels below it, positive
+    float lineHeight(int pixelSize) const;
+    Atlas& atlas() { return atlas_; }
+    // Counts atlas resets; glyph placements from before a reset must be fetched again.
+    uint32_t atlasEpoch() const { return epoch_; }
+
+private:
+    int faceFor(char32_t c) const;
+    void placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int pitch);
+    void resetAtlas();
+
+    std::vector<void*> faces_;  // FT_Face
+    std::map<uint64_t, Glyph> glyphs_;
+    Atlas atlas_;
+    int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+    uint32_t epoch_ = 0;
+};
+
+// The faces behind a font resource, opened on first use.
+FontFace& faceOf(const Font& font);
+
+// UTF-8 to code points; malformed bytes become U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
+std::string encodeUtf8(std::u32string_view text);
+// Number of code points in a UTF-8 string.
+size_t countCodePoints(std::string_view utf8);
+
+}  // namespace eng::ui

@@ -1,0 +1,232 @@
+#include "engine/ui/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::ui {
+
+namespace {
+
+struct StyledChar {
+    char32_t c;
+    bool bold;
+    Color color;
+};
+
+struct NamedColor {
+    std::u32string_view name;
+    Color color;
+};
+
+constexpr NamedColor kNamedColors[] = {
+    {U"white", {1, 1, 1, 1}},      {U"black", {0, 0, 0, 1}},         {U"red", {1, 0, 0, 1}},
+    {U"green", {0, 0.5f, 0, 1}},   {U"blue", {0, 0, 1, 1}},          {U"yellow", {1, 0.92f, 0.016f, 1}},
+    {U"orange", {1, 0.65f, 0, 1}}, {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"cyan", {0, 1, 1, 1}},
+};
+
+bool isCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+bool parseColor(std::u32string_view v, Color& out) {
+    if (!v.empty() && v[0] == U'#') {
+        std::string hex;
+        for (char32_t c : v) {
+            if (c > 0x7F) return false;
+            hex += char(c);
+        }
+        if (hex.size() != 7 && hex.size() != 9) return false;
+        if (hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) return false;
+        out = Color::fromHex(hex);
+        return true;
+    }
+    for (const auto& named : kNamedColors)
+        if (named.name == v) {
+            out = named.color;
+            return true;
+        }
+    return false;
+}
+
+// Splits the markup off; a tag that is not understood stays in the text as written.
+std::vector<StyledChar> parse(std::u32string_view text, bool rich, Color base) {
+    std::vector<StyledChar> out;
+    int bold = 0;
+    std::vector<Color> colors{base};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (rich && text[i] == U'<') {
+            const size_t close = text.find(U'>', i);
+            if (close != std::u32string_view::npos) {
+                const std::u32string_view tag = text.substr(i + 1, close - i - 1);
+                Color c;
+                bool understood = true;
+                if (tag == U"b") {
+                    ++bold;
+                } else if (tag == U"/b") {
+                    bold = std::max(bold - 1, 0);
+                } else if (tag.starts_with(U"color=") && parseColor(tag.substr(6), c)) {
+                    colors.push_back(Color(c.r, c.g, c.b, c.a * base.a));
+                } else if (tag == U"/color") {
+                    if (colors.size() > 1) colors.pop_back();
+                } else {
+                    understood = false;
+                }
+                if (understood) {
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out.push_back({text[i], bold > 0, colors.back()});
+    }
+    return out;
+}
+
+struct Line {
+    size_t begin = 0, end = 0;  // characters [begin, end), trailing spaces excluded
+    float width = 0;
+};
+
+}  // namespace
+
+float horizontalShare(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft:
+            return 0;
+        case TextAlign::UpperCenter:
+        case TextAlign::MiddleCenter:
+        case TextAlign::LowerCenter:
+            return 0.5f;
+        default:
+            return 1;
+    }
+}
+
+float verticalShare(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight:
+            return 0;
+        case TextAlign::MiddleLeft:
+        case TextAlign::MiddleCenter:
+        case TextAlign::MiddleRight:
+            return 0.5f;
+        default:
+            return 1;
+    }
+}
+
+namespace {
+
+std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs, bool wrap,
+                             float maxWidth) {
+    std::vector<Line> lines;
+    auto push = [&](size_t begin, size_t end) {
+        while (end > begin && isSpace(chars[end - 1].c)) --end;
+        Line l{begin, end, 0};
+        for (size_t k = begin; k < end; ++k) l.width += glyphs[k].advance;
+        lines.push_back(l);
+    };
+    constexpr size_t kNone = SIZE_MAX;
+    size_t begin = 0, lastBreak = kNone;  // lastBreak: the first character after a break opportunity
+    float x = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i].c;
+        if (c == U'\n') {
+            push(begin, i);
+            begin = i + 1;
+            x = 0;
+            lastBreak = kNone;
+            continue;
+        }
+        if (i > begin && !isSpace(c) && (isSpace(chars[i - 1].c) || isCjk(c) || isCjk(chars[i - 1].c))) lastBreak = i;
+        if (wrap && !isSpace(c) && i > begin && x + glyphs[i].advance > maxWidth) {
+            // Break at the last opportunity, or inside a word that is wider than the box on its own.
+            const size_t at = lastBreak != kNone ? lastBreak : i;
+            push(begin, at);
+            begin = at;
+            x = 0;
+            for (size_t k = at; k < i; ++k) x += glyphs[k].advance;
+            lastBreak = kNone;
+        }
+        x += glyphs[i].advance;
+    }
+    push(begin, chars.size());
+    return lines;
+}
+
+}  // namespace
+
+TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& s) {
+    TextLayout out;
+    out.pixelSize = std::max(s.pixelSize, 1);
+    const std::vector<StyledChar> chars = parse(decodeUtf8(utf8), s.richText, s.color);
+
+    // Rasterising may fill the atlas and start it over; then the placements are fetched once more.
+    std::vector<Glyph> glyphs;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const uint32_t epoch = face.atlasEpoch();
+        glyphs.clear();
+        for (const StyledChar& ch : chars) glyphs.push_back(face.glyph(ch.c, out.pixelSize, ch.bold));
+        if (face.atlasEpoch() == epoch) break;
+    }
+
+    const std::vector<Line> lines = breakLines(chars, glyphs, s.wrap, s.box.x);
+    const float lineHeight = face.lineHeight(out.pixelSize) * s.lineSpacing;
+    const float ascender = face.ascender(out.pixelSize), descender = face.descender(out.pixelSize);
+    out.lines = int(lines.size());
+    out.extent.y = lineHeight * float(lines.size());
+    for (const Line& l : lines) out.extent.x = std::max(out.extent.x, l.width);
+    out.fits = out.extent.y <= s.box.y + 0.5f && (s.wrap || out.extent.x <= s.box.x + 0.5f);
+    if (s.wrap)
+        for (const Line& l : lines) out.fits = out.fits && l.width <= s.box.x + 0.5f;
+
+    const float blockTop = s.box.y - (s.box.y - out.extent.y) * verticalShare(s.align);
+    // The baseline sits so that the face's ascent and descent are centred in each line's height.
+    const float baselineDrop = (lineHeight - (ascender + descender)) / 2 + ascender;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& l = lines[li];
+        float pen = (s.box.x - l.width) * horizontalShare(s.align);
+        const float baseline = blockTop - float(li) * lineHeight - baselineDrop;
+        for (size_t k = l.begin; k < l.end; ++k) {
+            const Glyph& g = glyphs[k];
+            if (g.found && g.width > 0)
+                out.quads.push_back({Rect{std::round(pen + g.left), std::round(baseline) + g.bottom, g.width, g.height},
+                                     g.uv, chars[k].color});
+            pen += g.advance;
+        }
+    }
+    return out;
+}
+
+int bestFitSize(FontFace& face, std::string_view utf8, TextSettings s, int minSize, int maxSize) {
+    minSize = std::max(minSize, 1);
+    maxSize = std::max(maxSize, minSize);
+    int lo = minSize, hi = maxSize, best = minSize;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        s.pixelSize = mid;
+        if (layoutText(face, utf8, s).fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+std::string plainText(std::string_view utf8) {
+    std::u32string out;
+    for (const StyledChar& c : parse(decodeUtf8(utf8), true, Color())) out.push_back(c.c);
+    return encodeUtf8(out);
+}
+
+}  // namespace eng::ui

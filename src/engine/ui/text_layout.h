@@ -1,0 +1,49 @@
+#pragma once
+// Inside the canvases: lays a text out in a box, in pixels at the size it is drawn. Markup is <b>..</b> and
+// <color=#RRGGBB[AA]>..</color> (also a few colour names); anything else that looks like a tag is shown as
+// written. Lines break at spaces, and anywhere between Japanese characters, which have no spaces.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/font_face.h"
+#include "engine/ui/ui.h"
+
+namespace eng::ui {
+
+struct TextSettings {
+    int pixelSize = 20;
+    bool richText = true;
+    bool wrap = true;
+    TextAlign align = TextAlign::MiddleCenter;
+    float lineSpacing = 1;
+    Vec2 box{0};  // pixels
+    Color color{1, 1, 1, 1};
+};
+
+struct GlyphQuad {
+    Rect rect;  // pixels from the box's bottom-left corner, y up
+    Rect uv;    // in the font's atlas, v from the top
+    Color color;
+};
+
+struct TextLayout {
+    std::vector<GlyphQuad> quads;
+    Vec2 extent{0};  // width of the widest line and height of all lines, pixels
+    int pixelSize = 0;
+    int lines = 0;
+    bool fits = true;  // within the box (width only matters without wrapping)
+};
+
+TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& settings);
+// The largest size from minSize to maxSize (pixels) at which the text fits its box; minSize when none does.
+int bestFitSize(FontFace& face, std::string_view utf8, TextSettings settings, int minSize, int maxSize);
+
+// Where an alignment puts things: 0 left (top), 0.5 centre, 1 right (bottom).
+float horizontalShare(TextAlign a);
+float verticalShare(TextAlign a);
+
+// Markup removed: what the text says.
+std::string plainText(std::string_view utf8);
+
+}  // namespace eng::ui

@@ -1,0 +1,55 @@
+#pragma once
+// Inside the canvases: the live canvases, layout, the 2D placement of every widget on the screen, touch
+// routing and the per-frame work of scroll views. The renderer calls the drawing entry points in
+// canvas_draw.h; game code sees none of this.
+
+#include <vector>
+
+#include "engine/ui/ui.h"
+
+namespace eng::ui {
+
+// A widget's placement: canvas design units to screen pixels (origin bottom left), 2D affine.
+struct Placement {
+    Mat4 toScreen{1};
+    Rect rect;  // the widget's own rectangle, design units, origin at its pivot
+};
+
+// The canvas at the root of a widget's hierarchy, or nullptr.
+Canvas* rootCanvas(const Object& o);
+// Live canvases, in drawing order: lowest sorting order first, then the order they were made in.
+std::vector<Canvas*> canvasesInOrder();
+// Where a widget is now.
+Placement placementOf(const RectTransform& rt);
+// Where a widget is, given where its parent is (walks down a hierarchy without climbing it again).
+Placement childPlacement(const RectTransform& rt, const Placement& parent);
+// Screen pixels per design unit of the canvas the object lies in (1 outside canvases).
+float scaleFactorOf(const Object& o);
+// Runs vertical layouts and size fitters below the canvas, children before parents where sizes flow up.
+void layoutCanvas(Canvas& canvas);
+// Whether a graphic and its widgets count for drawing and clicks: active, enabled, under a visible group.
+float groupAlpha(const Object& o);
+bool groupInteractable(const Object& o);
+bool groupBlocksRaycasts(const Object& o);
+
+}  // namespace eng::ui
+
+namespace eng {
+
+// The per-frame work of the canvases, a friend of the widgets.
+class UiSystem {
+public:
+    static void frameStart(float unscaledDt);
+    static void routeTouches();
+    static void routeWheel();
+    static void typeIntoFocusedField();
+    static void moveScrollViews(float dt);
+    static void press(Selectable& s, bool down);
+    static void release(Object& target, Vec2 pixel);
+    static void dragScroll(ScrollRect& s, Vec2 pixel, float dt);
+    static void endDrag(ScrollRect& s);
+    static void startDrag(ScrollRect& s);
+    static void focus(InputField* field);
+};
+
+}  // namespace eng

@@ -1,0 +1,120 @@
+// A drawn canvas, read back from the frame: panels in their colours, text in Latin and Japanese on top.
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/input_feed.h"
+#include "engine_fixture.h"
+#include "render_fixture.h"
+
+namespace {
+
+using eng::Object;
+
+class DrawnCanvas : public enginetest::EngineTest {};
+
+Object* child(Object* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 size) {
+    Object* o = Object::create("Child");
+    o->transform().setParent(&parent->transform(), false);
+    auto* rt = o->add<eng::RectTransform>();
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->sizeDelta = size;
+    return o;
+}
+
+TEST_F(DrawnCanvas, PanelsFillsAndTextsShowInTheFrame) {
+    start();
+    eng::setGameAspect(320, 480);
+    eng::Font font;
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+
+    Object* c = Object::create("Canvas");
+    c->add<eng::RectTransform>();
+    c->add<eng::Canvas>();
+    c->add<eng::CanvasScaler>();
+    child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color::fromHex("#1B2A4E");
+    // A bar filled halfway from the left along the bottom.
+    auto* bar = child(c, eng::Vec2(0), eng::Vec2(1, 0), eng::Vec2(0, 40))->add<eng::Image>();
+    bar->object().get<eng::RectTransform>()->pivot = eng::Vec2(0.5f, 0);
+    bar->color = eng::Color::fromHex("#4CD964");
+    bar->type = eng::ImageType::Filled;
+    bar->fillAmount = 0.5f;
+    auto* title = child(c, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(300, 120))->add<eng::Text>();
+    title->font = &font;
+    title->text = "Rookrun \xE6\x9D\xB1\xE4\xBA\xAC";
+    title->fontSize = 40;
+    title->color = eng::Color::fromHex("#FFC93C");
+    title->outlineColor = eng::Color(0, 0, 0, 1);
+    title->outlineWidth = 2;
+
+    eng::App::stepFrame(1.0 / 60, true);
+    int w = 0, h = 0;
+    const std::vector<uint8_t> rgba = eng::App::readFrame(w, h);
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 480);
+    auto pixel = [&](int x, int yFromTop) { return &rgba[(size_t(yFromTop) * size_t(w) + size_t(x)) * 4]; };
+    const uint8_t* navy = pixel(5, 5);
+    EXPECT_NEAR(navy[0], 0x1B, 2);
+    EXPECT_NEAR(navy[2], 0x4E, 2);
+    EXPECT_NEAR(pixel(60, 470)[1], 0xD9, 2) << "the filled half of the bar";
+    EXPECT_NEAR(pixel(260, 470)[1], 0x2A, 2) << "the empty half";
+    int sunny = 0, dark = 0;
+    for (int y = 200; y < 280; ++y)
+        for (int x = 10; x < 310; ++x) {
+            const uint8_t* p = pixel(x, y);
+            if (p[0] > 230 && p[1] > 180 && p[2] < 100) ++sunny;
+            if (p[0] < 12 && p[1] < 12 && p[2] < 12) ++dark;
+        }
+    EXPECT_GT(sunny, 400) << "the title's letters";
+    EXPECT_GT(dark, 200) << "their outline";
+    if (const char* out = std::getenv("ROOKRUN_SHOT")) eng::App::savePng(out);
+}
+
+// A canvas in a camera's space lies on a plane at its distance: models nearer the camera hide it, models
+// beyond it are hidden, and overlay canvases draw over all of it.
+TEST_F(DrawnCanvas, ACameraCanvasIsDepthTestedAgainstModels) {
+    start();
+    eng::setGameAspect(320, 480);
+    eng::Camera* camera = rendertest::lookingForward(eng::Vec3(0), eng::Color(0, 0, 0, 1));
+    auto cube = rendertest::cube();
+    auto red = rendertest::material(eng::Color(1, 0, 0, 1));
+    Object* model = rendertest::place(*cube, *red, eng::Vec3(0, 0, 2));
+
+    Object* behind = Object::create("CameraCanvas");
+    behind->add<eng::RectTransform>();
+    auto* canvas = behind->add<eng::Canvas>();
+    canvas->mode = eng::CanvasMode::Camera;
+    canvas->camera = camera;
+    canvas->planeDistance = 5;
+    behind->add<eng::CanvasScaler>();
+    child(behind, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 1, 0, 1);
+
+    Object* over = Object::create("Overlay");
+    over->add<eng::RectTransform>();
+    over->add<eng::Canvas>()->sortingOrder = 5;
+    over->add<eng::CanvasScaler>();
+    Object* badge = child(over, eng::Vec2(0, 1), eng::Vec2(0, 1), eng::Vec2(40));
+    badge->get<eng::RectTransform>()->pivot = eng::Vec2(0, 1);
+    badge->add<eng::Image>();
+
+    auto frame = [&] {
+        eng::App::stepFrame(1.0 / 60, true);
+        int w = 0, h = 0;
+        return eng::App::readFrame(w, h);
+    };
+    auto at = [](const std::vector<uint8_t>& rgba, int x, int yFromTop) {
+        const uint8_t* p = &rgba[(size_t(yFromTop) * 320 + size_t(x)) * 4];
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    std::vector<uint8_t> rgba = frame();
+    EXPECT_TRUE(rendertest::near(at(rgba, 160, 240), 255, 0, 0)) << "the cube stands in front of the canvas";
+    EXPECT_TRUE(rendertest::near(at(rgba, 10, 300), 0, 255, 0)) << "the canvas around it";
+    EXPECT_TRUE(rendertest::near(at(rgba, 10, 10), 255, 255, 255)) << "the overlay on top";
+
+    model->transform().localPosition = eng::Vec3(0, 0, 8);
+    rgba = frame();
+    EXPECT_TRUE(rendertest::near(at(rgba, 160, 240), 0, 255, 0)) << "a cube beyond the plane is hidden";
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Texts as the screens need them: titles that shrink to fit, wrapping (Japanese too, which has no spaces),
+// accents and Japanese from the fallback face, and markup.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/text_layout.h"
+
+namespace {
+
+constexpr const char* kDisplayFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kJapaneseFace = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+
+eng::Font& display() {
+    static eng::Font font = [] {
+        eng::Font f;
+        f.name = "Fonts/Display";
+        f.files = {kDisplayFace, kJapaneseFace};
+        return f;
+    }();
+    return font;
+}
+
+eng::ui::TextSettings inBox(float w, float h, int size) {
+    eng::ui::TextSettings s;
+    s.box = eng::Vec2(w, h);
+    s.pixelSize = size;
+    return s;
+}
+
+TEST(Texts, JapaneseAndAccentsAreDrawnAndNothingIsAnEmptyBox) {
+    eng::Font latinOnly;
+    latinOnly.files = {kDisplayFace};
+    EXPECT_TRUE(latinOnly.hasGlyph(U'\u00E9'));
+    EXPECT_FALSE(latinOnly.hasGlyph(U'\u3053'));
+    for (char32_t c : {U'\u3053', U'\u30F3', U'\u6771', U'\u00FC', U'\u00E7'})
+        EXPECT_TRUE(display().hasGlyph(c)) << int(c);
+
+    auto& face = eng::ui::faceOf(display());
+    const auto japanese =
+        eng::ui::layoutText(face, "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF", inBox(400, 60, 24));
+    EXPECT_EQ(japanese.quads.size(), 5u);
+    // A character no face has takes no room and draws nothing.
+    const auto missing = eng::ui::layoutText(face,
+                                             "A\xF0\x9F\x80\x80"
+                                             "B",
+                                             inBox(400, 60, 24));
+    EXPECT_EQ(missing.quads.size(), 2u);
+}
+
+TEST(Texts, BestFitPicksTheLargestSizeThatFits) {
+    auto& face = eng::ui::faceOf(display());
+    const char* title = "CHAMPION OF THE STREETS";
+    auto s = inBox(160, 40, 0);
+    s.wrap = false;
+    const int size = eng::ui::bestFitSize(face, title, s, 8, 40);
+    EXPECT_LT(size, 40);
+    s.pixelSize = size;
+    EXPECT_TRUE(eng::ui::layoutText(face, title, s).fits);
+    s.pixelSize = size + 1;
+    EXPECT_FALSE(eng::ui::layoutText(face, title, s).fits);
+    EXPECT_EQ(eng::ui::bestFitSize(face, title, inBox(10, 10, 0), 8, 40), 8) << "nothing fits: the smallest";
+}
+
+TEST(Texts, WrappingBreaksAtSpacesAndBetweenJapaneseCharacters) {
+    auto& face = eng::ui::faceOf(display());
+    struct Case {
+        const char* text;
+        int atLeastLines;
+    };
+    const Case cases[] = {
+        {"Catch the robber before he reaches the bridge", 3},
+        {"\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x81\xAE\xE8\xA1\x97\xE3\x82\x92\xE8\xB5\xB0\xE3\x81\xA3\xE3\x81\xA6\xE6\xB3\xA5"
+         "\xE6"
+         "\xA3\x92\xE3\x82\x92\xE6\x8D\x95\xE3\x81\xBE\xE3\x81\x88\xE3\x82\x8D",
+         3},
+    };
+    for (const Case& k : cases) {
+        const auto layout = eng::ui::layoutText(face, k.text, inBox(120, 400, 20));
+        EXPECT_GE(layout.lines, k.atLeastLines) << k.text;
+        EXPECT_LE(layout.extent.x, 120.5f) << k.text;
+        EXPECT_TRUE(layout.fits) << k.text;
+        for (const auto& q : layout.quads) EXPECT_LE(q.rect.x + q.rect.width, 121) << k.text;
+    }
+}
+
+TEST(Texts, MarkupColoursAndBoldensWhileUnknownTagsStayText) {
+    EXPECT_EQ(eng::ui::plainText("<b>Hi</b> <color=#FF0000>you</color>"), "Hi you");
+    EXPECT_EQ(eng::ui::plainText("<i>x</i> <color=nope>y</color>"), "<i>x</i> <color=nope>y");
+    auto& face = eng::ui::faceOf(display());
+    auto s = inBox(400, 60, 24);
+    const auto layout = eng::ui::layoutText(face, "a<color=#FF000080>b</color>c", s);
+    ASSERT_EQ(layout.quads.size(), 3u);
+    EXPECT_EQ(layout.quads[1].color, eng::Color(1, 0, 0, 128.0f / 255.0f));
+    EXPECT_EQ(layout.quads[2].color, eng::Color(1, 1, 1, 1));
+    const float plain = eng::ui::layoutText(face, "Bold", s).extent.x;
+    EXPECT_GT(eng::ui::layoutText(face, "<b>Bold</b>", s).extent.x, plain);
+}
+
+}  // namespace
