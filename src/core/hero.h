@@ -208,6 +208,8 @@ public:
     void calcFPS();
     void FpsBased3dModelUsage_Calc();
     void FpsBased3dModelUsage(int framerate);
+    // What the run rules put back at every level set-up; the level set-up calls it (run_reset.cpp).
+    void resetRunRulesForLevel();
     // Special powers and fly-ins (special_powers.cpp, coin_flights.cpp).
     void splPowers_Instantiation();
     void splPowersFunctionalities();

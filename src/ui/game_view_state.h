@@ -114,6 +114,11 @@ struct GameViewShellState {
     static inline float fSaveMeTextFillingCurTime = 0;
     static inline bool bSuriviveRewardedVideoAvailable = false;
 
+    // ---- the power HUD's three slots, on the special-power canvas ----
+    static inline eng::Ref<eng::Image> SplPowerIcon1, SplPowerIcon2, SplPowerIcon3;
+    static inline eng::Ref<eng::RectTransform> SplPowerIcon1Rect, SplPowerIcon2Rect, SplPowerIcon3Rect;
+    static inline eng::Ref<eng::Text> SplPowerTimeText1, SplPowerTimeText2, SplPowerTimeText3;
+
     // ---- layout rectangles (screen pixels, from the 320 x 480 design space) ----
     static inline eng::Rect rect_Game_ChaseHeader;
     static inline eng::Rect rect_HeroHealthBar;
@@ -121,6 +126,7 @@ struct GameViewShellState {
     static inline eng::Rect rect_BB_DirMapEnemy;
 
     // ---- alerts, popups and home-screen timers ----
+    static inline eng::Ref<eng::Object> DistanceExceedCanvas;  // the out-of-energy, time-up and distance alert
     static inline bool bNoMoreLiveAlert = false;
     static inline bool bInappAlert = false;
     static inline int nAlertWin = 0;  // StartupAlertWin

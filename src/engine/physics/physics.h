@@ -27,6 +27,10 @@ public:
     void onActiveChanged(bool active) override;
     ~Collider() override;
     void* native = nullptr;  // for the physics system
+
+protected:
+    friend class PhysicsSystem;
+    bool sized_ = false;  // its size was authored or fitted; an added one fits the meshes when first active
 };
 
 class BoxCollider : public Collider {
@@ -80,6 +84,9 @@ public:
     const char* kindName() const override { return "Body"; }
     ~Body() override;
     void* native = nullptr;
+
+private:
+    friend class PhysicsSystem;
 };
 
 struct Collision {
@@ -102,6 +109,8 @@ public:
     // Nearest hit within maxDistance on the given layers; triggers count too unless told otherwise.
     static std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = 1e6f, uint32_t layerMask = ~0u,
                                              bool hitTriggers = true);
+    // Colliders on these two layers pass through each other and report no contacts (layers 0..31).
+    static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
 };
 
 }  // namespace eng

@@ -100,6 +100,12 @@ const BehaviourType& Behaviour::type() const {
     return *type_;
 }
 
+void Behaviour::remap(const CloneMap& map) {
+    for (const BehaviourType* t = &type(); t; t = t->base)
+        for (auto& [name, field] : t->fields)
+            if (field.remap) field.remap(*this, map);
+}
+
 const MethodCall* BehaviourType::findMethod(std::string_view n) const {
     for (const BehaviourType* t = this; t; t = t->base)
         if (auto it = t->methods.find(n); it != t->methods.end()) return &it->second;

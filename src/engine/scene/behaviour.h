@@ -92,6 +92,8 @@ public:
     // --- Description ---------------------------------------------------------------------------------
     const char* kindName() const override;
     const struct BehaviourType& type() const;
+    // Authored object and component references into the copied subtree follow the copy.
+    void remap(const CloneMap& map) override;
 
     Behaviour();
     Behaviour(const Behaviour& other);  // a copy starts its life cycle afresh, keeping the authored state
@@ -122,6 +124,8 @@ struct FieldInfo {
     // Sets the field from its JSON text form (number, bool, string, [x,y,z], "#RRGGBB", object path
     // within the template, resource path). Returns false when the value does not fit.
     std::function<bool(Behaviour&, const struct FieldValue&)> set;
+    // Points references into a copied subtree at the copies (instantiate()); empty for plain values.
+    std::function<void(Behaviour&, const CloneMap&)> remap;
 };
 
 struct FieldValue;  // defined by the template loader

@@ -57,6 +57,27 @@ bool setFromJson(std::vector<E>& out, const FieldValue& v) {
     }
     return true;
 }
+
+// References inside a copied subtree are pointed at the copies; other values stay as they are.
+template <class F>
+void remapField(F&, const CloneMap&) {}
+inline void remapField(Ref<Object>& r, const CloneMap& m) {
+    if (Object* o = r.get()) r = m.map(o);
+}
+template <class C>
+void remapField(Ref<C>& r, const CloneMap& m) {
+    if (C* c = r.get()) r = static_cast<C*>(m.map(static_cast<Component*>(c)));
+}
+template <class E>
+void remapField(std::vector<E>& v, const CloneMap& m) {
+    for (auto& e : v) remapField(e, m);
+}
+template <class F>
+constexpr bool isReference = false;
+template <class C>
+constexpr bool isReference<Ref<C>> = true;
+template <class E>
+constexpr bool isReference<std::vector<E>> = isReference<E>;
 }  // namespace detail
 
 namespace detail {
@@ -89,6 +110,8 @@ Describer<T>& Describer<T>::field(const char* name, F T::*f) {
     FieldInfo info;
     info.kind = FieldKind::Int;
     info.set = [f](Behaviour& b, const FieldValue& v) { return detail::setFromJson(static_cast<T&>(b).*f, v); };
+    if constexpr (detail::isReference<F>)
+        info.remap = [f](Behaviour& b, const CloneMap& m) { detail::remapField(static_cast<T&>(b).*f, m); };
     t_.fields[name] = std::move(info);
     return *this;
 }

@@ -245,13 +245,12 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
     emit(Vec2(0), nullptr);
 }
 
-// Depth in clip space of the plane a camera canvas lies on (the renderer's usual -1..1 depth range).
+// Depth in clip space of the plane a camera canvas lies on, through the camera's own matrices.
 float planeDepth(const Camera& cam, float distance) {
-    const float n = cam.nearClip, f = cam.farClip;
-    const float d = std::clamp(distance, n, f);
-    if (f <= n) return 0;
-    if (cam.orthographic) return 2 * (d - n) / (f - n) - 1;
-    return (f + n) / (f - n) - 2 * f * n / ((f - n) * d);
+    const float d = std::clamp(distance, cam.nearClip, cam.farClip);
+    const Vec3 onPlane = cam.transform().position() + cam.transform().forward() * d;
+    const Vec4 clip = cam.projectionMatrix() * cam.viewMatrix() * Vec4(onPlane, 1);
+    return clip.w != 0 ? std::clamp(clip.z / clip.w, -1.0f, 1.0f) : 0.0f;
 }
 
 void drawCanvas(Canvas& canvas, DrawList& list) {

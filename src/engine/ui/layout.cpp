@@ -4,26 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/ui/text_layout.h"
 #include "engine/ui/ui_system.h"
 
 namespace eng::ui {
 
 namespace {
-
-float horizontalShare(TextAlign a) {
-    switch (a) {
-        case TextAlign::UpperLeft:
-        case TextAlign::MiddleLeft:
-        case TextAlign::LowerLeft:
-            return 0;
-        case TextAlign::UpperCenter:
-        case TextAlign::MiddleCenter:
-        case TextAlign::LowerCenter:
-            return 0.5f;
-        default:
-            return 1;
-    }
-}
 
 std::vector<RectTransform*> laidOutChildren(const Object& o) {
     std::vector<RectTransform*> out;

@@ -91,6 +91,8 @@ struct Line {
     float width = 0;
 };
 
+}  // namespace
+
 float horizontalShare(TextAlign a) {
     switch (a) {
         case TextAlign::UpperLeft:
@@ -106,7 +108,7 @@ float horizontalShare(TextAlign a) {
     }
 }
 
-float verticalShare(TextAlign a) {  // 0 top, 1 bottom
+float verticalShare(TextAlign a) {
     switch (a) {
         case TextAlign::UpperLeft:
         case TextAlign::UpperCenter:
@@ -120,6 +122,8 @@ float verticalShare(TextAlign a) {  // 0 top, 1 bottom
             return 1;
     }
 }
+
+namespace {
 
 std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs, bool wrap,
                              float maxWidth) {

@@ -39,6 +39,10 @@ TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings&
 // The largest size from minSize to maxSize (pixels) at which the text fits its box; minSize when none does.
 int bestFitSize(FontFace& face, std::string_view utf8, TextSettings settings, int minSize, int maxSize);
 
+// Where an alignment puts things: 0 left (top), 0.5 centre, 1 right (bottom).
+float horizontalShare(TextAlign a);
+float verticalShare(TextAlign a);
+
 // Markup removed: what the text says.
 std::string plainText(std::string_view utf8);
 

@@ -1,0 +1,178 @@
+// Bodies, colliders, trigger and collision contacts, and ray casts.
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+class Contacts : public eng::Behaviour {
+    ENG_BEHAVIOUR(Contacts)
+public:
+    std::vector<std::string> entered, left, hit;
+    static void describe(eng::Describer<Contacts>&) {}
+    void onTriggerEnter(eng::Collider& other) override { entered.push_back(other.object().name); }
+    void onTriggerExit(eng::Collider& other) override { left.push_back(other.object().name); }
+    void onCollisionEnter(const eng::Collision& c) override { hit.push_back(c.collider->object().name); }
+};
+ENG_REGISTER(Contacts)
+
+class Physics : public enginetest::EngineTest {
+protected:
+    void SetUp() override { start(); }
+
+    eng::Object* box(const char* name, eng::Vec3 at, eng::Vec3 size, bool trigger = false) {
+        eng::Object* o = eng::Object::create(name);
+        o->transform().localPosition = at;
+        auto* c = o->add<eng::BoxCollider>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return o;
+    }
+    eng::Body* body(eng::Object* o, bool kinematic) {
+        auto* b = o->add<eng::Body>();
+        b->isKinematic = kinematic;
+        return b;
+    }
+    void steps(int n) { frames(n, 0.02); }
+};
+
+TEST_F(Physics, AKinematicTriggerReportsPlainCollidersMovedOrActivatedIntoIt) {
+    eng::Object* hero = box("hero", {0, 0, 0}, {1, 2, 1}, true);
+    body(hero, true);
+    auto* heroContacts = hero->add<Contacts>();
+    eng::Object* coin = box("coin", {0, 0, 10}, {0.5f, 0.5f, 0.5f});
+    auto* coinContacts = coin->add<Contacts>();
+    steps(3);
+    EXPECT_TRUE(heroContacts->entered.empty());
+
+    coin->transform().localPosition = {0, 0, 0.2f};  // a pooled coin put in place
+    steps(1);
+    EXPECT_EQ(heroContacts->entered, std::vector<std::string>{"coin"});
+    EXPECT_EQ(coinContacts->entered, std::vector<std::string>{"hero"});
+    steps(3);
+    EXPECT_EQ(heroContacts->entered.size(), 1u);  // entering is reported once
+
+    coin->setActive(false);
+    steps(1);
+    coin->transform().localPosition = {0, 0.5f, 0};
+    coin->setActive(true);
+    steps(1);
+    EXPECT_EQ(heroContacts->entered, (std::vector<std::string>{"coin", "coin"}));
+}
+
+TEST_F(Physics, ATriggerBoxRidingAnAnimatedBoneFollowsIt) {
+    eng::Object* hero = eng::Object::create("hero");
+    eng::Object* hand = box("hand", {0, 1, 0}, {0.3f, 0.3f, 0.3f}, true);
+    hand->transform().setParent(&hero->transform(), false);
+    body(hand, true);
+    auto* contacts = hand->add<Contacts>();
+    box("bottle", {5, 1, 0}, {0.2f, 0.4f, 0.2f});
+    steps(2);
+    hero->transform().localPosition = {5, 0, 0};  // the parent moves, the bone with it
+    steps(1);
+    EXPECT_EQ(contacts->entered, std::vector<std::string>{"bottle"});
+}
+
+TEST_F(Physics, AShotAtFifteenUnitsASecondNeverPassesThroughAThinTrigger) {
+    eng::Object* robber = box("robber", {0, 0, 3}, {1, 2, 0.05f}, true);
+    auto* contacts = robber->add<Contacts>();
+    eng::Object* shot = eng::Object::create("shot");
+    shot->transform().localPosition = {0, 0, 0.13f};  // its steps of 0.3 straddle the thin box
+    shot->add<eng::SphereCollider>()->radius = 0.05f;
+    eng::Body* b = body(shot, false);
+    b->useGravity = false;
+    steps(1);
+    b->setVelocity({0, 0, 15});
+    steps(20);
+    EXPECT_EQ(contacts->entered, std::vector<std::string>{"shot"});
+    EXPECT_GT(shot->transform().position().z, 3.0f);
+}
+
+TEST_F(Physics, AShotStopsAtAThinWallInsteadOfTunnelling) {
+    box("wall", {0, 0, 3}, {4, 4, 0.05f});
+    eng::Object* shot = eng::Object::create("shot");
+    shot->transform().localPosition = {0, 0, 0.13f};  // its steps of 0.3 straddle the thin box
+    shot->add<eng::SphereCollider>()->radius = 0.05f;
+    eng::Body* b = body(shot, false);
+    b->useGravity = false;
+    auto* contacts = shot->add<Contacts>();
+    steps(1);
+    b->setVelocity({0, 0, 15});
+    steps(20);
+    EXPECT_LT(shot->transform().position().z, 3.0f);
+    EXPECT_EQ(contacts->hit, std::vector<std::string>{"wall"});
+}
+
+TEST_F(Physics, GravityPullsFlyingBodiesAndSpinIsCapped) {
+    eng::Object* ball = eng::Object::create("ball");
+    ball->add<eng::SphereCollider>();
+    eng::Body* b = body(ball, false);
+    steps(1);
+    b->setAngularVelocity({0, 100, 0});
+    b->angularDrag = 0;
+    steps(50);
+    EXPECT_NEAR(b->velocity().y, -9.81f * 51 * 0.02f, 0.05f);
+    EXPECT_LE(glm::length(b->angularVelocity()), 7.001f);
+    EXPECT_LT(ball->transform().position().y, -4.0f);
+}
+
+TEST_F(Physics, PhysicsNeverRewritesAPositionItDidNotMove) {
+    const eng::Vec3 odd{0.1f, 1.0f / 3.0f, 7.7f};
+    eng::Object* kinematic = box("k", odd, {1, 1, 1}, true);
+    body(kinematic, true);
+    eng::Object* plain = box("p", odd + eng::Vec3(0, 0, 0.3f), {1, 1, 1});
+    eng::Object* child = box("c", odd, {1, 1, 1});
+    child->transform().setParent(&plain->transform(), false);
+    steps(10);
+    EXPECT_EQ(kinematic->transform().localPosition, odd);
+    EXPECT_EQ(plain->transform().localPosition, odd + eng::Vec3(0, 0, 0.3f));
+    EXPECT_EQ(child->transform().localPosition, odd);
+}
+
+TEST_F(Physics, ARayFindsTheNearestColliderOnTheAskedLayers) {
+    box("near", {0, 0, 5}, {1, 1, 1}, true)->layer = 2;
+    box("far", {0, 0, 10}, {1, 1, 1})->layer = 3;
+    eng::Ray ray{{0, 0, 0}, {0, 0, 1}};
+    auto hit = eng::Physics::raycast(ray);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name, "near");
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3);
+    EXPECT_NEAR(hit->normal.z, -1, 1e-4);
+    EXPECT_EQ(eng::Physics::raycast(ray, 1e6f, ~0u, false)->collider->object().name, "far");
+    EXPECT_EQ(eng::Physics::raycast(ray, 1e6f, 1u << 3)->collider->object().name, "far");
+    EXPECT_FALSE(eng::Physics::raycast(ray, 4.0f));
+    EXPECT_FALSE(eng::Physics::raycast({{0, 0, 0}, {0, 0, -1}}));
+}
+
+TEST_F(Physics, LayersThatIgnoreEachOtherReportNoContacts) {
+    eng::Physics::ignoreLayerCollision(8, 9);
+    eng::Object* hero = box("hero", {0, 0, 0}, {1, 1, 1}, true);
+    hero->layer = 8;
+    body(hero, true);
+    auto* contacts = hero->add<Contacts>();
+    box("own shot", {0, 0, 0}, {0.2f, 0.2f, 0.2f})->layer = 9;
+    box("robber", {0, 0, 0.2f}, {0.2f, 0.2f, 0.2f})->layer = 0;
+    steps(2);
+    EXPECT_EQ(contacts->entered, std::vector<std::string>{"robber"});
+}
+
+TEST_F(Physics, SpawningAndDestroyingFromAContactIsSafe) {
+    struct Eater : eng::Behaviour {
+        void onTriggerEnter(eng::Collider& other) override {
+            eng::Object::destroy(&other.object());
+            eng::Object::create("crumb")->add<eng::SphereCollider>();
+        }
+        std::unique_ptr<eng::Component> clone() const override { return std::make_unique<Eater>(*this); }
+    };
+    eng::Object* hero = box("hero", {0, 0, 0}, {1, 1, 1}, true);
+    body(hero, true);
+    hero->add<Eater>();
+    eng::Ref<eng::Object> coin(box("coin", {0, 0, 0}, {0.2f, 0.2f, 0.2f}));
+    steps(3);
+    EXPECT_FALSE(coin);
+    EXPECT_NE(eng::Object::find("crumb"), nullptr);
+}
+
+}  // namespace
