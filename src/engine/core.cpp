@@ -190,7 +190,9 @@ void fail(std::string_view cause) {
     std::fprintf(stderr, "rookrun: error: %.*s\n", int(cause.size()), cause.data());
     std::fflush(stderr);
     if (gFailHandler) gFailHandler(cause);
-    std::exit(1);
+    // Ends at once: static destructors could wait on threads that the failing frame left mid-way.
+    std::fflush(stdout);
+    std::_Exit(1);
 }
 
 void setFailHandler(FailHandler handler) {
