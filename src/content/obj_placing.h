@@ -41,7 +41,12 @@ public:
     static inline eng::Ref<eng::Object> EndWall, Glow_Spin, BB_DestinationArea;
 
     static inline std::array<eng::Ref<eng::Object>, kLetters> Alphabetics_Gameobjects{};
-    static inline std::array<int, kLetters> Alphabetics{};  // character codes 'A'..'Z' by letter index
+    // Character codes 'A'..'Z' by letter index (the letter loader writes the same values).
+    static inline std::array<int, kLetters> Alphabetics = [] {
+        std::array<int, kLetters> codes{};
+        for (int i = 0; i < kLetters; ++i) codes[i] = 'A' + i;
+        return codes;
+    }();
 
     static inline std::vector<eng::Ref<eng::Object>> dynObjList;  // in the order of the shown objFrDraw records
     static inline std::vector<eng::Ref<eng::Object>> Coin_PlacingList;
@@ -72,6 +77,8 @@ public:
     static void destroy_GlowObjBased_GivenPos(eng::Vec3 position);
     // 2 the doubled-coin texture, 3 the tripled, anything else the plain coin.
     static void Change_CoinTexture(int idx);
+    // The bottle in the hero's hand, or nothing when PickedObj_InstanceID names no shown object.
+    static eng::Object* heldBottle();
 
 private:
     static void Load_DynamicObstacles();

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "content/obj_info.h"
 #include "engine/engine.h"
 
 class KRX_Hero;
 class KRX_PathInfo;
-class KRX_ObjInfo;
 class KRX_AIPlayerAnimStateCtrl;
 
 class KRX_AIPlayer : public eng::Behaviour {
@@ -45,7 +45,7 @@ public:
     static inline float fCurVelocity = 0, fAvgVelocity = 0;
     static inline bool bUTurnAnimationPlaying = false;
     static inline int nIntelligenceValue = 0;
-    static inline std::vector<KRX_ObjInfo>* ObjListInCurPathOfAIPlayer = nullptr;
+    static inline std::vector<KRX_ObjInfo> ObjListInCurPathOfAIPlayer;  // a snapshot of the robber's street
 
     // ---- hits and break-away ----
     static inline bool bAttacked = false;

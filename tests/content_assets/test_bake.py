@@ -136,5 +136,136 @@ class ModelWriter(unittest.TestCase):
         self.assertEqual(bake(), bake())
 
 
+# Every template the game loads by path, from its street content, map and start-up.
+TEMPLATES = (
+    ["Objects/" + n for n in (
+        "3_laneBlock_O", "3_laneBlock_R", "1_LaneJump_R", "1_LaneJump_O", "3_laneSlide_R", "3_laneSlide_O",
+        "3_laneSlide1_R", "3_laneSlide1_O", "1_LaneSlide_R", "1_LaneSlide_O", "2_LaneSlide", "1_LaneBlock_Barrel_B",
+        "1_LaneBlock_Barrel_R", "1_LaneBlock_R", "1_LaneBlock_O", "Car_Cop", "Car_FoodVan", "Car_Taxi", "Car_IceVan",
+        "Kick_FootBall-white", "Kick_basketBall", "Kick_Rugby-blue", "Kick_Rugby-brown", "Throw_Bottle",
+        "Throw_BottleCrackAnim", "col_Dimond", "col_Carcanet", "col_Torc", "col_Necklaces", "col_Chain",
+        "col_Cooler", "col_Ring", "col_Hat", "Bag", "suitcase", "EndWall", "BB_Destination", "Glow_Spin",
+        "spl_MagnetYellow", "spl_MedPlus", "spl_MedKit", "coin", "coinModified", "spl_Bomb", "spl_Trap",
+        "spl_Auto", "spl_SpdInc", "spl_SpdDec", "Dimond", "WhiteSmoke", "Map/map_level_btn", "Num/Star")]
+    + ["Objects/Letters/" + chr(65 + i) for i in range(26)] + ["Objects/Num/" + str(d) for d in range(10)])
+MATERIALS = ["Objects/Materials/kick_FireTrail"] + ["Objects/Map/" + n for n in (
+    "base_mbtn", "base_current_mbtn", "base_mbtn_Glow", "locked_mbtn", "locked_base_mbtn", "collection_mbtn",
+    "bringback_mbtn", "lexhunt_mbtn", "chase_mbtn", "ball_mbtn", "challenge_bottle_mbtn",
+    "challenge_jumpingslide_mbtn", "default_mbtn")]
+TEXTURES = ["Objects/Materials/Texture/" + n for n in ("Coin", "Coin_2x", "Coin_3x", "Coin2X_Multiplier",
+                                                      "Coin3X_Multiplier")]
+CLEANED_UP_TAGS = {"KickObj", "ThrowObj", "Finish"}
+
+
+class BakedAssets(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        import subprocess
+        import tempfile
+
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.out = cls.tmp.name
+        subprocess.run([sys.executable, os.path.join(ROOT, "tools", "bake", "bake.py"), "--src",
+                        os.path.join(ROOT, "assets"), "--out", cls.out, "--force"], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def path(self, rel):
+        return os.path.join(self.out, rel)
+
+    def load(self, rel):
+        with open(self.path(rel), encoding="utf-8") as f:
+            return json.load(f)
+
+    def mesh_exists(self, ref):
+        model, name = ref.split("#")
+        with open(self.path(model + ".glb"), "rb") as f:
+            doc, _ = read_glb(f.read())
+        return name in [n["name"] for n in doc["nodes"]]
+
+    def check_object(self, obj, where):
+        self.assertNotIn(obj.get("tag"), CLEANED_UP_TAGS, where)
+        for c in obj.get("components", []):
+            if c["type"] == "MeshRenderer":
+                self.assertTrue(self.mesh_exists(c["mesh"]), f"{where}: {c['mesh']}")
+                for m in c["materials"]:
+                    self.assertTrue(os.path.exists(self.path(m + ".mat.json")), f"{where}: {m}")
+            if c["type"] == "ClipAnimation":
+                self.assertTrue(os.path.exists(self.path(c["clips"] + ".anim.json")), where)
+        if "model" in obj:
+            self.assertTrue(os.path.exists(self.path(obj["model"] + ".glb")), f"{where}: {obj['model']}")
+        for child in obj.get("children", []):
+            self.check_object(child, where)
+
+    def test_every_template_the_game_names_is_baked_with_its_meshes_and_materials(self):
+        for t in TEMPLATES:
+            self.assertTrue(os.path.exists(self.path(t + ".obj.json")), t)
+            self.check_object(self.load(t + ".obj.json"), t)
+        for m in MATERIALS:
+            mat = self.load(m + ".mat.json")
+            if "texture" in mat:
+                self.assertTrue(os.path.exists(self.path(mat["texture"] + ".png")), m)
+        for t in TEXTURES:
+            self.assertTrue(os.path.exists(self.path(t + ".png")), t)
+
+    def test_the_game_scene_holds_what_the_game_finds_in_it(self):
+        index = self.load("Scenes/index.json")
+        self.assertEqual(index, ["Scenes/boot", "Scenes/game"])
+        scene = self.load("Scenes/game.scene.json")["objects"]
+        for o in scene:
+            self.check_object(o, "Scenes/game: " + o["name"])
+        by_name = {o["name"]: o for o in scene}
+        self.assertEqual(by_name["Main Camera"]["tag"], "MainCamera")
+        self.assertEqual(by_name["Player"]["tag"], "Player")
+        self.assertIn("Loading Camera", by_name)
+        self.assertIn("Wheel", by_name)
+        self.assertIn("Luckywheel_Cam", [c["name"] for c in by_name["Luckywheel"]["children"]])
+        paths = by_name["Streets"]["children"]
+        self.assertEqual([int(p["name"].split("_")[1]) for p in paths], list(range(30)))
+        models = {c["name"] for c in by_name["Terrian"]["children"]}
+        for index_, (first, second) in JUNCTIONS_OF_STREET.items():
+            self.assertIn(f"street_{index_:02d}", models)
+            self.assertIn(first, models)
+            self.assertIn(second, models)
+        self.assertNotIn("street_28", models)
+        statics = {c["name"]: c for c in by_name["StaticObjects"]["children"]}
+        for site in ("Brick29", "BrokenWall29"):
+            self.assertEqual(statics[site]["tag"], "Obj")
+            self.assertTrue(any(c["type"] == "BoxCollider" for c in statics[site]["components"]))
+        for name in statics:
+            if name.startswith("Pit") and not name.endswith("Cap"):
+                self.assertIn(name + "Cap", statics)
+
+    def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
+        for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
+            box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]
+            lower = box["center"][1] - box["size"][1] / 2
+            self.assertAlmostEqual(lower, 0.3, delta=0.02, msg=t)
+
+    def test_pickups_scaled_by_the_game_keep_their_world_size(self):
+        coin = self.load("Objects/coinModified.obj.json")
+        capsule = [c for c in coin["components"] if c["type"] == "CapsuleCollider"][0]
+        self.assertTrue(capsule["trigger"])
+        self.assertAlmostEqual(capsule["height"], 0.005, places=6)
+        for t, scale in (("coin", 200), ("spl_MagnetYellow", 100), ("spl_Auto", 100), ("Throw_Bottle", 60)):
+            self.assertEqual(self.load(f"Objects/{t}.obj.json")["scale"], [scale] * 3, t)
+        bag = self.load("Objects/Bag.obj.json")
+        box = [c for c in bag["components"] if c["type"] == "BoxCollider"][0]
+        self.assertGreaterEqual(box["size"][1] * bag["scale"][1], 0.25)
+
+    def test_the_end_gate_closes_within_its_time_and_blocks_every_lane(self):
+        gate = self.load("Objects/EndWall.obj.json")
+        box = [c for c in gate["components"] if c["type"] == "BoxCollider"][0]
+        # Placed on the +0.4 lane: the box must reach past -0.4 - 0.1 and +0.4 + 0.1 in the street's frame.
+        self.assertLessEqual(box["center"][0] - box["size"][0] / 2 + 0.4, -0.5)
+        self.assertGreaterEqual(box["center"][0] + box["size"][0] / 2 + 0.4, 0.5)
+        self.assertAlmostEqual(box["center"][1] - box["size"][1] / 2, 0.0)
+        clips = self.load("Objects/EndWall.anim.json")
+        self.assertLess(clips["clips"]["Close"]["length"], 0.7)
+        self.assertTrue(clips["playAutomatically"])
+
+
 if __name__ == "__main__":
     unittest.main()

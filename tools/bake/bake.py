@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rookbake import city_check, props, world  # noqa: E402
+from rookbake import behaviours, city_check, props, statics, ui3d, world  # noqa: E402
 
 STAMPS = ".bake-stamps.json"
 SOURCE_ONLY = (".table",)  # read by generators, not shipped
@@ -89,14 +89,17 @@ def run_generators(src, out, force):
         with open(stamp_path, encoding="utf-8") as f:
             stamps = json.load(f)
     baker = _files_under(os.path.join(HERE, "rookbake"), (".py",)) + [os.path.abspath(__file__)]
-    inputs = baker + _files_under(os.path.join(src, "Terrian"), (".table",))
-    key = _digest(inputs)
+    inputs = baker + _files_under(src, SOURCE_ONLY)
+    registered = sorted(behaviours.registered(os.path.dirname(os.path.abspath(src))))
+    key = _digest(inputs) + ":" + ",".join(registered)
     previous = stamps.get("world", {})
     if previous.get("key") == key and all(os.path.exists(os.path.join(out, p)) for p in previous.get("outputs", [])):
         return
     write = Output(out)
-    statics = props.bake(write)
-    world.bake(src, out, write, statics)
+    known = behaviours.Behaviours(registered)
+    props.bake(write, known)
+    city = world.city_of(src)
+    world.bake(city, write, statics.bake(city, write, src), known, ui3d.bake(write, known))
     stamps["world"] = {"key": key, "outputs": sorted(write.written)}
     with open(stamp_path, "w", encoding="utf-8") as f:
         json.dump(stamps, f, indent=1, sort_keys=True)

@@ -244,7 +244,7 @@ def pylon(geo, p, d):
     for side in (-1, 1):
         q = (p[0] + r[0] * side * 1.0, p[1] + r[1] * side * 1.0)
         geo.bevel_box((q[0], 1.05, q[1]), (0.16, 2.1, 0.16), col, 0.03, heading)
-    geo.box((p[0], 2.05, p[1]), (2.2, 0.12, 0.14), col, heading + 90)
+    geo.box((p[0], 2.05, p[1]), (2.2, 0.12, 0.14), col, heading)
 
 
 # ---- streets ----

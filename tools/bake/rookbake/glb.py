@@ -89,6 +89,15 @@ class Gltf:
 
     def mesh(self, name, geo, material=0, joints=None, weights=None):
         """geo: a kit.Geometry in game coordinates. joints/weights: per vertex, four each (skinned meshes)."""
+        return self.mesh_parts(name, [(geo, material)], joints, weights)
+
+    def mesh_parts(self, name, parts, joints=None, weights=None):
+        """One mesh of several parts, one material slot each: [(geometry, material index)]."""
+        prims = [self._primitive(geo, material, joints, weights) for geo, material in parts]
+        self.doc["meshes"].append({"name": name, "primitives": prims})
+        return len(self.doc["meshes"]) - 1
+
+    def _primitive(self, geo, material, joints, weights):
         pos = [_mirror(p) for p in geo.positions]
         nrm = [_mirror(n) for n in geo.normals]
         tris = []
@@ -115,9 +124,7 @@ class Gltf:
                                           "count": len(joints), "type": "VEC4"})
             attrs["JOINTS_0"] = len(self.doc["accessors"]) - 1
             attrs["WEIGHTS_0"] = self._accessor(weights, "VEC4", ARRAY_BUFFER)
-        prim = {"attributes": attrs, "indices": self._indices(tris), "material": material}
-        self.doc["meshes"].append({"name": name, "primitives": [prim]})
-        return len(self.doc["meshes"]) - 1
+        return {"attributes": attrs, "indices": self._indices(tris), "material": material}
 
     def node(self, name, mesh=None, parent=None, position=None, rotation=None, scale=None, skin=None):
         """rotation: a quaternion (x, y, z, w) in the game's frame."""

@@ -6,11 +6,13 @@ import os
 from . import city_graph as g
 from . import city_models as cm
 from . import jsonout
+from .behaviours import components
 from .glb import Gltf
 from .kit import Geometry, hex_color
 
 GROUND_SIZE = 420.0
 GROUND_CENTRE = (0.0, 0.0)
+GROUND_TILES = 60
 TEMPLATE_PARK = [300.0, -100.0, 300.0]
 
 
@@ -38,24 +40,31 @@ def _waypoint_path(s):
 
 
 def ground():
+    # Tiles, so that the renderer can cull what lies behind the camera.
     geo = Geometry()
     h = GROUND_SIZE / 2
     cx, cz = GROUND_CENTRE
-    geo.face([(cx - h, 0, cz + h), (cx + h, 0, cz + h), (cx + h, 0, cz - h), (cx - h, 0, cz - h)],
-             hex_color("#7cc05a"), (0, 1, 0))
+    n = GROUND_TILES
+    step = GROUND_SIZE / n
+    for i in range(n):
+        for k in range(n):
+            x0, z0 = cx - h + i * step, cz - h + k * step
+            tint = hex_color("#7cc05a" if (i + k) % 2 else "#78bb57")
+            geo.face([(x0, 0, z0 + step), (x0 + step, 0, z0 + step), (x0 + step, 0, z0), (x0, 0, z0)], tint, (0, 1, 0))
     gl = Gltf()
     mat = gl.material("Grass", (1, 1, 1, 1))
     gl.node("Ground", mesh=gl.mesh("Ground", geo, mat))
     return gl.to_bytes()
 
 
-def game_scene(city, static_objects):
+def game_scene(city, static_objects, behaviours, extra_objects):
     intro = city.streets[g.INTRO_PATH]
     start = intro.points[0]
     objects = [
         {"name": "Main Camera", "tag": "MainCamera", "position": [start[0], 0.6, start[1] - 1.0],
-         "components": [{"type": "Camera", "fieldOfView": 60, "nearClip": 0.05, "farClip": 20,
-                         "background": [0.62, 0.82, 0.96, 1]}]},
+         "components": components({"type": "Camera", "fieldOfView": 60, "nearClip": 0.05, "farClip": 20,
+                                   "background": [0.62, 0.82, 0.96, 1]},
+                                  behaviours.component("KRX_CamControl"))},
         {"name": "Loading Camera", "active": False, "position": [0, 1, -10],
          "components": [{"type": "Camera", "depth": 5, "clear": "SolidColor",
                          "background": [0.106, 0.165, 0.306, 1]}]},
@@ -64,7 +73,8 @@ def game_scene(city, static_objects):
                                                                   "intensity": 1.1}]},
         {"name": "Ground", "model": "Terrian/ground",
          "components": [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [GROUND_SIZE, 1, GROUND_SIZE]}]},
-        {"name": "Player", "tag": "Player", "position": [0.72, g.ROAD_HEIGHT, -69.6]},
+        {"name": "Player", "tag": "Player", "position": [0.72, g.ROAD_HEIGHT, -69.6],
+         "components": components(behaviours.component("KRX_Hero"))},
     ]
     # The registry lists paths in scene order, and position i must carry index i.
     objects.append({"name": "Streets", "children": [_waypoint_path(city.streets[i]) for i in sorted(city.streets)]})
@@ -72,11 +82,13 @@ def game_scene(city, static_objects):
     for i in sorted(city.streets):
         if i == g.INTRO_PATH:
             continue
-        models.append({"name": street_model_name(i), "model": street_model_name(i)})
+        models.append({"name": f"street_{i:02d}", "model": street_model_name(i)})
     for name in sorted(city.junctions):
-        models.append({"name": f"Terrian/{name}", "model": f"Terrian/{name}"})
+        models.append({"name": name, "model": f"Terrian/{name}"})
+    # Found by path: "Terrian/street_05", "Terrian/Joint_10_11_12"; the wheel screen hides "Terrian" whole.
     objects.append({"name": "Terrian", "children": models})
     objects.append({"name": "StaticObjects", "children": static_objects})
+    objects += list(extra_objects)
     return {"objects": objects}
 
 
@@ -87,10 +99,13 @@ def boot_scene():
     ]}
 
 
-def bake(src, out, write, static_objects):
+def city_of(src):
+    with open(os.path.join(src, "Terrian", "city.table"), encoding="utf-8") as f:
+        return g.build(f.read())
+
+
+def bake(city, write, static_objects, behaviours, extra_objects=()):
     """Writes every world file through write(relative path, bytes)."""
-    table = open(os.path.join(src, "Terrian", "city.table"), encoding="utf-8").read()
-    city = g.build(table)
     for i in sorted(city.streets):
         if i == g.INTRO_PATH:
             continue
@@ -100,5 +115,5 @@ def bake(src, out, write, static_objects):
     write("Terrian/ground.glb", ground())
     write("Scenes/index.json", jsonout.dumps(["Scenes/boot", "Scenes/game"]).encode())
     write("Scenes/boot.scene.json", jsonout.dumps(boot_scene()).encode())
-    write("Scenes/game.scene.json", jsonout.dumps(game_scene(city, static_objects)).encode())
+    write("Scenes/game.scene.json", jsonout.dumps(game_scene(city, static_objects, behaviours, extra_objects)).encode())
     return city

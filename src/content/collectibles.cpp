@@ -1,0 +1,124 @@
+// Mission collectibles of collection and multiple-collection missions: on jump and slide obstacles,
+// between them in a lane cycle, and at most one small group a street.
+
+#include "content/collision_based_anim_type.h"
+#include "content/content_kinds.h"
+#include "content/content_run.h"
+#include "content/look_ahead.h"
+#include "core/constants.h"
+
+namespace {
+
+constexpr float kStreetStart = 4.0f, kStreetEndMargin = 3.0f;
+constexpr float kStreetPause = 30.0f;  // engine seconds before a street takes collectibles again
+constexpr int kMaxPasses = 200;
+constexpr float kOpenHeight = 0.3f, kOverJump = 0.75f, kUnderSlide = 0.0f;
+constexpr float kObstacleLaneEdge = 0.2f;
+constexpr float kItemStep = 0.125f;
+constexpr float kGroupRoomNeeded = 6.0f;
+constexpr float kGroupSpacing = 1.5f, kGroupCursorStep = 2.25f;
+constexpr float kOnObstacleExtra = 0.25f;
+
+struct Kind {
+    int kind = Diamonds;
+    int chance = 0;
+    float spacing = 0;
+};
+
+// In a multiple-collection mission a draw picks the kind; a draw above every row keeps the last kind.
+void drawKind(Kind& k) {
+    const int mType = KRX_ContentRun::missionType();
+    const auto& m = KRX_ContentRun::mission();
+    if (mType == MT_Collection) {
+        k = {m.nCollectionInnerItemType, KRX_Constants::nCollItemPlacingProb,
+             KRX_Constants::fMinDistBtwCollectionItems};
+        return;
+    }
+    if (mType != MT_MultipleCollection) return;
+    const int c = eng::Random::range(0, 100);
+    int sum = 0;
+    const int rows = std::min<int>(m.nNumOfMultipleCollection, m.nMultipleCollectionDatas.size());
+    for (int j = 0; j < rows; ++j) {
+        const auto& row = m.nMultipleCollectionDatas[j];
+        sum += row[MCD_ObjProb];
+        if (sum >= c) {
+            k = {row[MCD_ObjType], row[MCD_PlacingProb], static_cast<float>(row[MCD_MinDist])};
+            return;
+        }
+    }
+}
+
+float obstacleLane(float offset, float lane) {
+    return offset < -kObstacleLaneEdge ? -lane : (offset > kObstacleLaneEdge ? lane : 0.0f);
+}
+
+}  // namespace
+
+void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PIDx) {
+    auto& items = pObj->missionObj_PlacedDetails;
+    const float laneOff = fTotalOffsetDeviation;
+    const float lanes[3] = {-laneOff, 0, laneOff};
+    Kind k{Diamonds, KRX_Constants::nCollItemPlacingProb, KRX_Constants::fMinDistBtwCollectionItems};
+    int cycle = 0;
+    const float F = KRX_Constants::fRandValFrObjPlacing;
+    if (collItemPlacdTimeInPath.size() < static_cast<size_t>(pathCount()))
+        collItemPlacdTimeInPath.resize(pathCount(), 0);
+    for (int street : PIDx) {
+        patternBased_TrapItems_Placement(street, PTI_Collection);
+        float& stamp = collItemPlacdTimeInPath[street];
+        const float now = static_cast<float>(eng::Time::time());
+        if (stamp != 0 && now - stamp < kStreetPause) continue;
+        stamp = now;
+        objDetInCurPath(street);
+        const float L = pathLength[street];
+        auto lay = [&](float d, float offset, float height) {
+            const eng::Vec3 pos = findPos(street, d, offset);
+            const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
+            items.emplace_back(OPT_Dynamic, street, d, offset, pos, rot, k.kind, -1, "null", 0.25f, 0.25f, height,
+                               0.25f, false, static_cast<float>(eng::Time::timeSinceLevelLoad()), 2.0f, k.spacing,
+                               false);
+        };
+        float b = kStreetStart;
+        bool grouped = false;
+        for (int pass = 0; pass < kMaxPasses && b < L - kStreetEndMargin;) {
+            drawKind(k);
+            const KRX_Ahead a = krxAhead(*this, b, L - kStreetEndMargin);
+            const float r = eng::Random::range(0.1f * F, 0.3f * F);
+            if (!grouped && eng::Random::range(0, 100) < k.chance && a.D - a.Wd / 2 - b > kGroupRoomNeeded &&
+                eng::Random::range(0, 100) <= 9) {
+                const float chosen = lanes[eng::Random::range(0, 3)];
+                float d = b + kGroupSpacing * k.spacing;
+                b = d + kItemStep;
+                const float lane = offset_Adjustment_fr_Splpowers(chosen, street, d);
+                const int count = eng::Random::range(2, 4);
+                for (int laid = 0; laid < count; ++laid) {
+                    if (d < L - kStreetEndMargin) lay(d, lane, kOpenHeight);
+                    if (laid + 1 == count) break;
+                    d = b + kGroupSpacing;
+                    b = d + kGroupCursorStep;
+                    if (b > L - kStreetEndMargin) break;
+                }
+                grouped = true;
+                continue;
+            }
+            ++pass;
+            float at = -1, height = kOpenHeight, lane = lanes[cycle];
+            const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
+            if (eng::Random::range(0, 100) <= 19 && eng::Random::range(0, 100) < k.chance && hurdle &&
+                a.D - b < a.Wd / 2 + k.spacing + kOnObstacleExtra + a.G) {
+                at = a.D;
+                height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
+                lane = obstacleLane(a.offset, laneOff);
+                b = a.D + k.spacing + kOnObstacleExtra + r;
+            } else if (const float next = b + k.spacing + r; next >= a.D - a.Wd / 2 - a.G / 2) {
+                b = a.D + a.Wd / 2;
+            } else {
+                at = next;
+                b = next + kItemStep;
+            }
+            if (at >= 0 && at < L - kStreetEndMargin && eng::Random::range(0, 100) < k.chance)
+                lay(at, offset_Adjustment_fr_Splpowers(lane, street, at), height);
+            cycle = (cycle + 1) % 3;
+        }
+    }
+}

@@ -1,0 +1,172 @@
+// Obstacles, balls and bottles on the exits (placement steps 7 and 8): the walk along each exit that
+// sets down patterns and single objects with their spacing and lanes, the expiry, and the bottle lanes
+// of exits entered from their far end.
+
+#include <cmath>
+
+#include "content/collision_based_anim_type.h"
+#include "content/content_kinds.h"
+#include "content/content_run.h"
+#include "content/held_bottle.h"
+#include "content/obj_catalogue.h"
+#include "core/constants.h"
+#include "streets/path_info.h"
+
+namespace {
+
+constexpr int kMaxPasses = 200;
+constexpr float kStreetMargin = 4.0f;  // nothing stands in the first or last 4 of a street
+constexpr int kPatternTableRows = 10;
+constexpr int kChaseNoPatternAbove = 75, kMissionNoPatternAbove = 30;
+constexpr int kRetriesForSingleAfterPattern = 3;
+constexpr int kMissionSingleAfterPattern = 4;
+constexpr float kBottleLeft = -0.35f, kBottleRight = 0.5f;
+constexpr float kBottleLeftReversed = -0.5f, kBottleRightReversed = 0.35f;
+constexpr float kBallLaneExtra = 0.15f;
+constexpr float kCentreFreeLength = 0.8f;  // wide slide and block obstacles never stand in the centre
+
+float sinceLevelLoad() {
+    return static_cast<float>(eng::Time::timeSinceLevelLoad());
+}
+
+bool contains(const std::vector<int>& v, int x) {
+    for (int e : v)
+        if (e == x) return true;
+    return false;
+}
+
+bool isBallOrBottle(int type) {
+    return type == Collision_Type_Kick || type == Collision_Type_Throw;
+}
+
+// No pattern is tried in this pass.
+bool skipPattern() {
+    const int mType = KRX_ContentRun::missionType();
+    if (!KRX_ContentRun::inMission() && eng::Random::range(0, 100) > kChaseNoPatternAbove) return true;
+    if (mType == MT_Challenges && eng::Random::range(0, 100) > kMissionNoPatternAbove) return true;
+    if (mType == MT_Catching && eng::Random::range(0, 100) > kMissionNoPatternAbove) return true;
+    return eng::Random::range(0, 100) >= KRX_Constants::nDynamicObj_PlacingProb;
+}
+
+bool singleFollowsPattern() {
+    if (!KRX_ContentRun::inMission()) return false;
+    if (KRX_ContentRun::run().nMissionID == kMissionSingleAfterPattern) return true;
+    const int mType = KRX_ContentRun::mission().nMissionType;
+    return KRX_ContentRun::mission().nRetryCount >= kRetriesForSingleAfterPattern &&
+           (mType == MT_Challenges || mType == MT_Catching);
+}
+
+}  // namespace
+
+void KRX_PathInfo::RemoveTimeExceeded_DynamiObj(std::vector<KRX_ObjInfo>& datas) {
+    const float now = sinceLevelLoad();
+    for (int i = static_cast<int>(datas.size()) - 1; i >= 0; --i) {
+        const auto& r = datas[i];
+        const bool expired = r.objPlaceType == OPT_Dynamic && r.fLifeTime < now - r.fObjPlacedTime;
+        if (!expired) continue;
+        if (r.objType == Collision_Type_Coins || r.objType == Collision_Type_EnergyItems) {
+            if (r.nPathId != currentPathIndex) datas.erase(datas.begin() + i);
+            continue;
+        }
+        if (contains(nAdjPIDs, r.nPathId) || r.nPathId == currentPathIndex) continue;
+        if (r.objType == Collision_Type_Throw && krxIsHeldBottle(r)) continue;
+        datas.erase(datas.begin() + i);
+    }
+}
+
+float KRX_PathInfo::fndRandOffset(int Objtyp, float objLen, int pId) {
+    if (Objtyp == Collision_Type_Throw) return eng::Random::range(0, 2) == 0 ? kBottleLeft : kBottleRight;
+    const float w = pathWidth[pId];
+    const float a = Objtyp == Collision_Type_Kick ? fTotalOffsetDeviation + kBallLaneExtra : w * 0.5f * 0.7f;
+    const float lanes[] = {-a, 0, a};
+    float o = lanes[eng::Random::range(0, 3)];
+    if (objLen >= kCentreFreeLength && o == 0 && (Objtyp == Collision_Type_Slide || Objtyp == Collision_Type_Blocked))
+        o = eng::Random::range(0, 2) == 0 ? -w * 0.35f : w * 0.35f;
+    if (o < 0 && o - objLen / 2 < -a) o = objLen / 2 - a;
+    if (o > 0 && o + objLen / 2 > a) o = a - objLen / 2;
+    return o;
+}
+
+void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {
+    const auto& cat = KRX_ObjCatalogue::shared();
+    auto& store = *pObj;
+    nPatternPlacementDetails.assign(kPatternTableRows, KRX_PatternPlacement{-1, -1, -1, -1, -1});
+    nPatternPlacedCount = 0;
+    const float R = KRX_Constants::fRandValFrObjPlacing;
+    for (int p : PIDx) {
+        const float L = pathLength[p];
+        // The look-ahead keeps this picture of the street: objects set down below are not in it.
+        objDetInCurPath(p);
+        const std::vector<KRX_ObjInfo> before(store.obj.begin(), store.obj.begin() + store.nTotObjinCurPath);
+        auto nextAhead = [&](float c) {
+            int best = -1;
+            for (int i = 0; i < static_cast<int>(before.size()); ++i)
+                if (before[i].fDistFrmStrtPnt > c &&
+                    (best < 0 || before[i].fDistFrmStrtPnt < before[best].fDistFrmStrtPnt))
+                    best = i;
+            return best;
+        };
+        const float G = eng::Random::range(0, 100) < KRX_Constants::nValfrStaticObjEnablingInPath ? 0.75f : 1.0f;
+        float c = kStreetMargin;
+        int lastType = 0;
+        for (int pass = 0; pass < kMaxPasses && c < L - kStreetMargin; ++pass) {
+            bool patternPlaced = false;
+            if (!skipPattern() && nPatternPlacedCount < static_cast<int>(nPatternPlacementDetails.size())) {
+                int id = patternIDselectionMethod(0, p);
+                const auto& header = patterns().nPatternParams[id];
+                const int M = header[PD_MaxDist], B = header[PD_MinDistBtwPatterns];
+                const int E = static_cast<int>(std::trunc(c)) + B + 3;
+                const int F = E + M;
+                if (L - kStreetMargin > F && !isSelectedPatternColllidedWithAlreadyPlacedObjects(
+                                                 p, static_cast<float>(E), static_cast<float>(F + B + 3))) {
+                    nPatternPlacementDetails[nPatternPlacedCount++] = {p, id, M, E, F};
+                    c = static_cast<float>(F + B + 3);
+                    patternPlaced = true;
+                }
+            }
+            if (patternPlaced && !singleFollowsPattern()) continue;
+
+            const int rowNo = DynObjSeletion(p);
+            if (rowNo < 0) continue;
+            const auto& row = cat.row(rowNo);
+            if (isBallOrBottle(lastType) && isBallOrBottle(row.objType)) continue;
+            float N = L - kStreetMargin, W = 0, D = 0;
+            if (int a = nextAhead(c); a >= 0) {
+                N = before[a].fDistFrmStrtPnt;
+                W = before[a].fWidth;
+                D = before[a].fMinDstBwObj;
+            }
+            const float r = eng::Random::range(0.3f * R, R);
+            const float X = c + row.minDist + G * r;
+            if (X >= N - W / 2 - G * D) {
+                c = N + W / 2;
+                continue;
+            }
+            c = X + row.width / 2;
+            if (X >= L - kStreetMargin) continue;
+            if (eng::Random::range(0, 100) >= KRX_Constants::nDynamicObj_PlacingProb) continue;
+            if (isSelectedPatternColllidedWithAlreadyPlacedObjects(p, X - 1, X + 1)) continue;
+            const float o = fndRandOffset(row.objType, row.length, p);
+            const eng::Vec3 pos = findPos(p, X, o);
+            const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
+            store.objFrDraw.emplace_back(row.placeType, p, X, o, pos, rot, row.objId, row.objType, row.name, row.length,
+                                         row.width, row.height, row.height1, false, sinceLevelLoad(), row.lifeTime,
+                                         row.minDist, false);
+            lastType = row.objType;
+        }
+    }
+}
+
+void KRX_PathInfo::AdjustThrowObjOffset() {
+    for (int side = Side_Straight; side <= Side_Right; ++side) {
+        const auto exit = findPathBasedInput(currentPathIndex, bTraverseReverse, side);
+        if (exit[0] == -1 || exit[1] == 0) continue;
+        for (auto& r : pObj->objFrDraw) {
+            if (r.nPathId != exit[0] || r.objType != Collision_Type_Throw || r.fOffset == 0) continue;
+            // The bottle in the hero's hand keeps its record as it is, or it would no longer be found.
+            if (krxIsHeldBottle(r)) continue;
+            r.fOffset = r.fOffset < 0 ? kBottleLeftReversed : kBottleRightReversed;
+            r.ObjPos = findPos(r.nPathId, r.fDistFrmStrtPnt, r.fOffset);
+        }
+    }
+}

@@ -1,0 +1,220 @@
+"""The 3D pieces of two screens: the mission map's level buttons and digits (materials for every button
+state and kind), and the lucky wheel's scene with its own camera."""
+
+import math
+
+from . import jsonout
+from .glb import Gltf
+from .kit import Geometry, hex_color
+from .props import glyphs
+
+BUTTON_SCALE = 100.0  # the map scales buttons relative to this root scale
+BUTTON_RADIUS = 0.2
+DIGIT_SCALE = 76.0
+DIGIT_CELL = 0.08 / 5  # a digit is five cells, 0.08 wide
+WHEEL_PLACE = (1000.0, 1.2, 1000.0)  # far outside the city, seen only by its own camera
+WHEEL_RADIUS = 1.0
+
+# Map materials: base colours for the button states, icons for the level kinds.
+BASES = {"base_mbtn": "#3FA9F5", "base_current_mbtn": "#4CD964", "base_mbtn_Glow": "#FFC93C",
+         "locked_base_mbtn": "#8A94A6"}
+ICONS = ["collection_mbtn", "bringback_mbtn", "lexhunt_mbtn", "chase_mbtn", "ball_mbtn",
+         "challenge_bottle_mbtn", "challenge_jumpingslide_mbtn", "default_mbtn", "locked_mbtn"]
+
+# Wheel segments: the end angle of each (degrees, turning from the pointer), its prize and amount.
+WHEEL_SEGMENTS = [(60, "lives", "10"), (90, "coins", "10000"), (105, "keys", "10"), (150, "coins", "50000"),
+                  (180, "lives", "30"), (255, "coins", "2500"), (270, "lives", "50"), (300, "coins", "2000"),
+                  (345, "lives", "20"), (360, "coins", "5000")]
+WHEEL_OFFSET = 2.25  # the wheel counts an angle as its whole part after adding this
+PRIZE_COLOURS = {"lives": ("#FF5A4E", "#FF8A80"), "coins": ("#FFC93C", "#FFE08A"), "keys": ("#3FA9F5", "#8FD0FF")}
+
+
+def map_materials(write):
+    for name, colour in BASES.items():
+        write(f"Objects/Map/{name}.mat.json",
+              jsonout.dumps({"shader": "lit", "color": colour + "FF",
+                             "emission": "#806420" if name.endswith("Glow") else "#000000"}).encode())
+    for name in ICONS:
+        write(f"Objects/Map/{name}.mat.json", jsonout.dumps(
+            {"shader": "transparent", "color": "#FFFFFFFF", "texture": f"Objects/Map/Textures/{name}"}).encode())
+
+
+def map_button(write):
+    base, icon = Geometry(), Geometry()
+    r = BUTTON_RADIUS
+    base.cylinder((0, 0, 0), r, 0.05, (1, 1, 1, 1), segments=12, top=(1, 1, 1, 1))
+    base.cylinder((0, -0.01, 0), r * 1.1, 0.03, (0.75, 0.75, 0.75, 1), segments=12)
+    s = r * 0.7
+    y = 0.052
+    icon.face([(-s, y, s), (s, y, s), (s, y, -s), (-s, y, -s)], (1, 1, 1, 1), (0, 1, 0), ground_shade=False,
+              uvs=[(0, 0), (1, 0), (1, 1), (0, 1)])
+    gl = Gltf()
+    m_icon, m_base = gl.material("Icon"), gl.material("Base")
+    mesh = gl.mesh_parts("Button", [(icon.moved(scale=1 / BUTTON_SCALE), m_icon),
+                                    (base.moved(scale=1 / BUTTON_SCALE), m_base)])
+    gl.node("Button", mesh=mesh)
+    write("Objects/Map/Models/map_level_btn.glb", gl.to_bytes())
+    write("Objects/Map/map_level_btn.obj.json", jsonout.dumps({
+        "name": "map_level_btn", "scale": [BUTTON_SCALE] * 3,
+        "components": [
+            {"type": "MeshRenderer", "mesh": "Objects/Map/Models/map_level_btn#Button",
+             "materials": ["Objects/Map/locked_mbtn", "Objects/Map/locked_base_mbtn"]},
+            {"type": "BoxCollider", "center": [0, 0.03 / BUTTON_SCALE, 0],
+             "size": [2 * r / BUTTON_SCALE, 0.08 / BUTTON_SCALE, 2 * r / BUTTON_SCALE]}]}).encode())
+
+
+def digits(write):
+    gl = Gltf()
+    mat = gl.material("Digit")
+    for d in "0123456789":
+        geo = glyphs(d, DIGIT_CELL, 0.012, hex_color("#FFF6E0"), origin=(0, 0, 0))
+        glyphs(d, DIGIT_CELL, 0.01, hex_color("#1B2A4E"), origin=(0.004, -0.004, 0.006), geo=geo)
+        gl.node(f"Num_{d}", mesh=gl.mesh(f"Num_{d}", geo.moved(scale=1 / DIGIT_SCALE), mat))
+    star = Geometry()
+    pts = []
+    for k in range(10):
+        a = math.pi * k / 5
+        rr = 0.04 if k % 2 == 0 else 0.017
+        pts.append((math.sin(a) * rr, math.cos(a) * rr))
+    for k in range(10):
+        a, b = pts[k], pts[(k + 1) % 10]
+        for side in (-1, 1):
+            star.face([(0, 0, side * 0.005), (a[0], a[1], side * 0.005), (b[0], b[1], side * 0.005)],
+                      hex_color("#FFC93C"), (0, 0, side), ground_shade=False)
+    gl.node("Star", mesh=gl.mesh("Star", star.moved(scale=1 / DIGIT_SCALE), mat))
+    write("Objects/Num/Models/digits.glb", gl.to_bytes())
+    for name in list("0123456789") + ["Star"]:
+        mesh = f"Num_{name}" if name != "Star" else "Star"
+        write(f"Objects/Num/{name}.obj.json", jsonout.dumps({
+            "name": name, "scale": [DIGIT_SCALE] * 3,
+            "components": [{"type": "MeshRenderer", "mesh": f"Objects/Num/Models/digits#{mesh}",
+                            "materials": ["Materials/Painted"]}]}).encode())
+
+
+def _segment_span(i):
+    start = 0.0 if i == 0 else WHEEL_SEGMENTS[i - 1][0]
+    return start - WHEEL_OFFSET, WHEEL_SEGMENTS[i][0] - WHEEL_OFFSET
+
+
+def _on_wheel(angle, radius, z=0.0):
+    """A point on the wheel's face at an angle clockwise from the top, as the wheel camera sees it."""
+    a = math.radians(angle)
+    return (math.sin(a) * radius, math.cos(a) * radius, z)
+
+
+def wheel_geometry():
+    face, rim = Geometry(), Geometry()
+    for i, (_, prize, amount) in enumerate(WHEEL_SEGMENTS):
+        a0, a1 = _segment_span(i)
+        dark, light = PRIZE_COLOURS[prize]
+        steps = max(2, int((a1 - a0) / 10))
+        for k in range(steps):
+            b0 = a0 + (a1 - a0) * k / steps
+            b1 = a0 + (a1 - a0) * (k + 1) / steps
+            col = hex_color(dark if i % 2 == 0 else light)
+            face.face([(0, 0, -0.05), _on_wheel(b0, WHEEL_RADIUS, -0.05), _on_wheel(b1, WHEEL_RADIUS, -0.05)],
+                      col, (0, 0, -1), ground_shade=False)
+        # The amount along the segment's middle, read from the rim inwards.
+        mid = (a0 + a1) / 2
+        cell = 0.022 if len(amount) > 2 else 0.03
+        label = glyphs(amount, cell, 0.01, hex_color("#1B2A4E"))
+        icon = _prize_icon(prize)
+        label.merge(icon.moved(offset=(0, -0.2, 0)))
+        label = _rotate_about_z(label.moved(offset=(0, WHEEL_RADIUS * 0.62, -0.065)), -mid)
+        face.merge(label)
+    for k in range(20):
+        p = _on_wheel(k * 18, WHEEL_RADIUS + 0.02, -0.08)
+        rim.blob(p, 0.035, hex_color("#FFF6E0"))
+    n = 40
+    for k in range(n):
+        a, b = k * 360 / n, (k + 1) * 360 / n
+        pa0, pb0 = _on_wheel(a, WHEEL_RADIUS, -0.06), _on_wheel(b, WHEEL_RADIUS, -0.06)
+        pa1, pb1 = _on_wheel(a, WHEEL_RADIUS + 0.08, -0.06), _on_wheel(b, WHEEL_RADIUS + 0.08, -0.06)
+        rim.face([pa0, pa1, pb1, pb0], hex_color("#1B2A4E"), (0, 0, -1), ground_shade=False)
+    hub = Geometry()
+    for k in range(10):
+        a, b = k * 36, (k + 1) * 36
+        hub.face([(0, 0, -0.12), _on_wheel(a, 0.13, -0.1), _on_wheel(b, 0.13, -0.1)], hex_color("#FFC93C"),
+                 (0, 0, -1), ground_shade=False)
+    face.merge(rim).merge(hub)
+    return face
+
+
+def _rotate_about_z(geo, angle):
+    """Turns geometry about the wheel's axis, clockwise by angle as the wheel camera sees it."""
+    a = math.radians(angle)
+    c, s = math.cos(a), math.sin(a)
+    out = Geometry()
+    out.positions = [(x * c + y * s, -x * s + y * c, z) for x, y, z in geo.positions]
+    out.normals = [(x * c + y * s, -x * s + y * c, z) for x, y, z in geo.normals]
+    out.colors, out.uvs, out.indices = list(geo.colors), list(geo.uvs), list(geo.indices)
+    return out
+
+
+def _prize_icon(prize):
+    g = Geometry()
+    if prize == "coins":
+        for k in range(10):
+            a, b = k * 36, (k + 1) * 36
+            g.face([(0, 0, -0.01), _on_wheel(a, 0.06, -0.01), _on_wheel(b, 0.06, -0.01)], hex_color("#F5B700"),
+                   (0, 0, -1), ground_shade=False)
+    elif prize == "lives":
+        for x in (-0.03, 0.03):
+            for k in range(8):
+                a, b = k * 45, (k + 1) * 45
+                c = (x, 0.02, -0.01)
+                g.face([c, (x + math.sin(math.radians(a)) * 0.035, 0.02 + math.cos(math.radians(a)) * 0.035, -0.01),
+                        (x + math.sin(math.radians(b)) * 0.035, 0.02 + math.cos(math.radians(b)) * 0.035, -0.01)],
+                       hex_color("#D00000"), (0, 0, -1), ground_shade=False)
+        g.face([(-0.064, 0.015, -0.01), (0.064, 0.015, -0.01), (0, -0.06, -0.01)], hex_color("#D00000"), (0, 0, -1),
+               ground_shade=False)
+    else:
+        g.box((0, 0.03, -0.01), (0.05, 0.05, 0.01), hex_color("#1B2A4E"))
+        g.box((0, -0.03, -0.01), (0.016, 0.08, 0.01), hex_color("#1B2A4E"))
+        g.box((0.018, -0.055, -0.01), (0.02, 0.012, 0.01), hex_color("#1B2A4E"))
+    return g
+
+
+def backdrop():
+    g = Geometry()
+    n = 16
+    for k in range(n):
+        a, b = k * 360 / n, (k + 1) * 360 / n
+        col = hex_color("#3FA9F5" if k % 2 else "#6CC0FA")
+        g.face([(0, 0, 0.3), _on_wheel(a, 6, 0.3), _on_wheel(b, 6, 0.3)], col, (0, 0, -1), ground_shade=False)
+    stand = Geometry()
+    stand.bevel_box((0, -0.8, 0.15), (0.25, 1.4, 0.2), hex_color("#1B2A4E"), 0.04)
+    stand.bevel_box((0, -1.5, 0.15), (1.2, 0.15, 0.5), hex_color("#1B2A4E"), 0.04)
+    return g.merge(stand)
+
+
+def wheel(write, behaviours):
+    gl = Gltf()
+    mat = gl.material("Painted")
+    gl.node("Wheel", mesh=gl.mesh("Wheel", wheel_geometry(), mat))
+    gl.node("Backdrop", mesh=gl.mesh("Backdrop", backdrop(), mat))
+    write("Luckywheel/Models/wheel.glb", gl.to_bytes())
+    renderer = lambda mesh: {"type": "MeshRenderer", "mesh": f"Luckywheel/Models/wheel#{mesh}",
+                             "materials": ["Materials/Painted"]}
+    wheel_comps = [renderer("Wheel")]
+    lucky = behaviours.component("KRX_LuckyWheel")
+    if lucky:
+        wheel_comps.append(lucky)
+    x, y, z = WHEEL_PLACE
+    return [
+        # Turned about its own z by the wheel angle; shown by the wheel screen.
+        {"name": "Wheel", "active": False, "position": [x, y, z], "components": wheel_comps},
+        {"name": "Luckywheel", "active": False, "position": [x, y, z],
+         "components": [renderer("Backdrop")],
+         "children": [{"name": "Luckywheel_Cam", "position": [0, 0, -3.2],
+                       "components": [{"type": "Camera", "fieldOfView": 60, "farClip": 12, "clear": "SolidColor",
+                                       "background": [0.25, 0.66, 0.96, 1]},
+                                      {"type": "Light", "color": [1, 0.97, 0.9, 1], "intensity": 1.0}]}]},
+    ]
+
+
+def bake(write, behaviours):
+    map_materials(write)
+    map_button(write)
+    digits(write)
+    return wheel(write, behaviours)
