@@ -190,7 +190,7 @@ void fail(std::string_view cause) {
     std::fprintf(stderr, "rookrun: error: %.*s\n", int(cause.size()), cause.data());
     std::fflush(stderr);
     if (gFailHandler) gFailHandler(cause);
-    // Ends at once: static destructors could wait on threads that the failing frame left mid-way.
+    // No exit handlers: worker threads (preferences, drawing) may be waiting, and joining them could hang.
     std::fflush(stdout);
     std::_Exit(1);
 }
