@@ -5,22 +5,9 @@
 
 #include <vector>
 
-namespace hud {
+#include "ui/canvas_manager.h"
 
-// The eleven registered run canvases (CanvasName).
-enum CanvasName {
-    ChaseGameCanvas = 0,
-    CountDownCanvas = 1,
-    SingleCollectionMissionCanvas = 2,
-    DoubleCollectionMissionCanvas = 3,
-    TripleCollectionMissionCanvas = 4,
-    BringBackItemMissionCanvas = 5,
-    ChallengeMissionCanvas = 6,
-    WordFindingCanvas = 7,
-    SpecialPowerShowingCanvas = 8,
-    PauseButtonCanvas = 9,
-    HandTapCanvas = 10,
-};
+namespace hud {
 
 // The canvases disableAllCanvas hides, in that order (the count-down and the hand tap stay).
 constexpr CanvasName kRunCanvases[] = {ChaseGameCanvas,

@@ -114,6 +114,11 @@ struct GameViewShellState {
     static inline float fSaveMeTextFillingCurTime = 0;
     static inline bool bSuriviveRewardedVideoAvailable = false;
 
+    // ---- the power HUD's three slots, on the special-power canvas ----
+    static inline eng::Ref<eng::Image> SplPowerIcon1, SplPowerIcon2, SplPowerIcon3;
+    static inline eng::Ref<eng::RectTransform> SplPowerIcon1Rect, SplPowerIcon2Rect, SplPowerIcon3Rect;
+    static inline eng::Ref<eng::Text> SplPowerTimeText1, SplPowerTimeText2, SplPowerTimeText3;
+
     // ---- layout rectangles (screen pixels, from the 320 x 480 design space) ----
     static inline eng::Rect rect_Game_ChaseHeader;
     static inline eng::Rect rect_HeroHealthBar;

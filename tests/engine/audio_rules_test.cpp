@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_voice.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -167,6 +168,56 @@ TEST_F(SoundTest, WithoutADeviceClipsStillEndAndLoopOnTime) {
     looping.pitch = 2;
     eng::audio::advance(0.1f);
     EXPECT_NEAR(looping.time(), 0.8f - tone->length(), 0.001f);
+}
+
+// Loudness of each ear over the next stretch of sound, once a change has faded in (the device smooths a
+// new gain over the block it mixes next).
+std::pair<float, float> ears(float seconds) {
+    eng::Audio::renderLoopback(0.05f, 44100);
+    const std::vector<float> stereo = eng::Audio::renderLoopback(seconds, 44100);
+    double left = 0, right = 0;
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        left += double(stereo[i]) * stereo[i];
+        right += double(stereo[i + 1]) * stereo[i + 1];
+    }
+    return {float(std::sqrt(left)), float(std::sqrt(right))};
+}
+
+class PlacedSound : public enginetest::EngineTest {};
+
+TEST_F(PlacedSound, TheListenerHearsWithTheCamerasEarsAndSoundsFadeToTheirFarDistance) {
+    start();
+    ASSERT_TRUE(eng::Audio::openLoopback());
+    auto tone = loadTone();
+    eng::Object* ears3d = eng::Object::create("Camera");
+    ears3d->add<eng::AudioListener>();
+    eng::Object* car = eng::Object::create("Car");
+    car->transform().localPosition = eng::Vec3(3, 0, 0);  // on the right of a camera looking along +z
+    auto* engine = car->add<eng::AudioSource>();
+    engine->setClip(tone.get());
+    engine->loop = true;
+    engine->spatialBlend = 1;
+    engine->minDistance = 1;
+    engine->maxDistance = 10;
+    engine->play();
+    frames(1);
+    auto [left, right] = ears(0.1f);
+    EXPECT_GT(right, left * 1.5f);
+
+    ears3d->transform().setEulerAngles(eng::Vec3(0, 180, 0));  // turned round: now on the left
+    frames(1);
+    std::tie(left, right) = ears(0.1f);
+    EXPECT_GT(left, right * 1.5f);
+
+    const float near = left + right;
+    car->transform().localPosition = eng::Vec3(-6, 0, 0);
+    frames(1);
+    std::tie(left, right) = ears(0.1f);
+    EXPECT_LT(left + right, near * 0.75f) << "farther is quieter";
+    car->transform().localPosition = eng::Vec3(-11, 0, 0);
+    frames(1);
+    std::tie(left, right) = ears(0.1f);
+    EXPECT_LT(left + right, near * 0.01f) << "silent beyond the far distance";
 }
 
 }  // namespace

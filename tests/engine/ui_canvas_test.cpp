@@ -332,4 +332,30 @@ TEST_F(Canvases, FontResourcesNameTheirFacesAndAMissingFaceIsNamed) {
     }
 }
 
+TEST_F(Canvases, AListStacksItsRowsAndGrowsToFitThemAsRowsAreCopiedIn) {
+    eng::setGameAspect(320, 480);
+    Object* c = canvas();
+    Object* list = widget(c, Vec2(0, 1), Vec2(1, 1), Vec2(0.5f, 1), Vec2(0), Vec2(0, 0));
+    auto* layout = list->add<eng::VerticalLayout>();
+    layout->spacing = 5;
+    layout->padTop = 10;
+    list->add<eng::SizeFitter>();
+    Object* row = widget(list, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(100, 30));
+    row->add<eng::Image>();
+    for (int i = 0; i < 2; ++i) Object::instantiate(*row, &list->transform());
+    frames(1);
+
+    EXPECT_FLOAT_EQ(list->get<eng::RectTransform>()->size().y, 10 + 3 * 30 + 2 * 5);
+    const auto& rows = list->children();
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto corners = rows[i]->get<eng::RectTransform>()->screenCorners();
+        EXPECT_FLOAT_EQ(corners[1].y, 480 - 10 - float(i) * 35) << "row " << i << " top";
+        EXPECT_FLOAT_EQ(corners[1].x, 110) << "centred in the list";
+    }
+    rows[1]->setActive(false);
+    frames(1);
+    EXPECT_FLOAT_EQ(list->get<eng::RectTransform>()->size().y, 10 + 2 * 30 + 5) << "hidden rows take no room";
+}
+
 }  // namespace

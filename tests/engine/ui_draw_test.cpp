@@ -117,4 +117,97 @@ TEST_F(DrawnCanvas, ACameraCanvasIsDepthTestedAgainstModels) {
     EXPECT_TRUE(rendertest::near(at(rgba, 160, 240), 0, 255, 0)) << "a cube beyond the plane is hidden";
 }
 
+struct Frame {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    // RGB at a pixel counted from the top left.
+    std::array<int, 4> at(int x, int y) const {
+        const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+Frame drawn() {
+    Frame f;
+    eng::App::stepFrame(1.0 / 60, true);
+    f.rgba = eng::App::readFrame(f.w, f.h);
+    return f;
+}
+
+// Fills, fades and the pressed lip, each on a black screen at 1 pixel a design unit.
+TEST_F(DrawnCanvas, FillsFadesAndThePressedLipLookRight) {
+    start();
+    eng::setGameAspect(320, 480);
+    Object* c = Object::create("Canvas");
+    c->add<eng::RectTransform>();
+    c->add<eng::Canvas>();
+    c->add<eng::CanvasScaler>();
+    child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 0, 0, 1);
+    auto square = [&](float x, float y) {
+        Object* o = child(c, eng::Vec2(0, 1), eng::Vec2(0, 1), eng::Vec2(100));
+        auto* rt = o->get<eng::RectTransform>();
+        rt->pivot = eng::Vec2(0, 1);
+        rt->anchoredPosition = eng::Vec2(x, -y);
+        return o->add<eng::Image>();
+    };
+    // Half a turn clockwise from the bottom covers the left half.
+    auto* radial = square(0, 0);
+    radial->type = eng::ImageType::Filled;
+    radial->fillMethod = eng::FillMethod::Radial360;
+    radial->fillAmount = 0.5f;
+    // A vertical fill from the top.
+    auto* vertical = square(150, 0);
+    vertical->type = eng::ImageType::Filled;
+    vertical->fillMethod = eng::FillMethod::Vertical;
+    vertical->fillOrigin = 1;
+    vertical->fillAmount = 0.25f;
+    auto* faded = square(0, 150);
+    faded->object().add<eng::CanvasGroup>()->alpha = 0.5f;
+    auto* button = square(150, 150);
+    button->object().add<eng::Button>()->sinkBy = 3;
+
+    Frame f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(20, 50), 255, 255, 255));
+    EXPECT_TRUE(rendertest::near(f.at(80, 50), 0, 0, 0));
+    EXPECT_TRUE(rendertest::near(f.at(200, 10), 255, 255, 255));
+    EXPECT_TRUE(rendertest::near(f.at(200, 40), 0, 0, 0));
+    EXPECT_TRUE(rendertest::near(f.at(50, 200), 128, 128, 128, 3)) << "half faded over black";
+    EXPECT_TRUE(rendertest::near(f.at(200, 151), 255, 255, 255));
+
+    eng::Input::pushTouch(eng::TouchPhase::Began, eng::Vec2(200, 480 - 200));
+    f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(200, 151), 0, 0, 0)) << "a held button sinks below its top edge";
+    EXPECT_TRUE(rendertest::near(f.at(200, 251), 209, 209, 209, 3)) << "and darkens";
+}
+
+// The repaint pass draws in pixels from the top left, turned about a pivot, tinted by its colour.
+class RepaintDrawer : public eng::Behaviour {
+    ENG_BEHAVIOUR(RepaintDrawer)
+public:
+    static void describe(eng::Describer<RepaintDrawer>&) {}
+    void repaint() override {
+        eng::Gui::drawTexture(eng::Rect{0, 0, 40, 20}, texture);
+        eng::Gui::rotateAroundPivot(90, eng::Vec2(200, 100));
+        eng::Gui::setColor(eng::Color(1, 0, 0, 1));
+        eng::Gui::drawTexture(eng::Rect{160, 90, 80, 20}, texture);  // stands upright once turned
+    }
+    eng::Texture* texture = nullptr;
+};
+ENG_REGISTER(RepaintDrawer)
+
+TEST_F(DrawnCanvas, TheRepaintPassDrawsFromTheTopLeftAndTurnsAboutItsPivot) {
+    start();
+    eng::setGameAspect(320, 480);
+    auto white = eng::Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    rendertest::lookingForward(eng::Vec3(0), eng::Color(0, 0, 0, 1));  // clears to black
+    Object::create("Drawer")->add<RepaintDrawer>()->texture = white.get();
+    Frame f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(30, 10), 255, 255, 255));
+    EXPECT_TRUE(rendertest::near(f.at(30, 30), 0, 0, 0));
+    EXPECT_TRUE(rendertest::near(f.at(200, 65), 255, 0, 0)) << "turned upright about (200, 100)";
+    EXPECT_TRUE(rendertest::near(f.at(170, 100), 0, 0, 0)) << "where it lay before turning";
+    f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(30, 10), 255, 255, 255)) << "each frame starts untinted and unturned";
+}
+
 }  // namespace

@@ -8,17 +8,45 @@
 // object: its children still draw, and a disabled image takes no clicks. A button fires on release and is
 // the selected object before its handler runs. Popups block what is under them; decorations never do.
 //
-// In canvas JSON (".canvas.json", the object template format), widgets are components:
+// In canvas JSON (".canvas.json", the object template format), widgets are components. Every field may be
+// left out (the defaults are the class members below); colours are "#RRGGBB" or "#RRGGBBAA"; object paths
+// are relative to the template's root ("" is the root itself) and resolved once the whole template exists.
 //   {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"pivot":[0.5,0.5],"pos":[0,0],"size":[0,0]}
-//   {"type":"Image","sprite":"Images/ui/panel","color":"#FFFFFFFF","imageType":"sliced|simple|filled",
-//    "fillMethod":"horizontal|vertical|radial360","fillOrigin":0,"fill":1,"raycast":true}
-//   {"type":"Text","text":"...","font":"Fonts/Display","size":24,"bestFit":[10,24],"align":"center",
-//    "color":"#..","outline":"#..","outlineWidth":1.5,"wrap":true}
-//   {"type":"Button","onClick":[{"target":"path/from/root","method":"HS_Pause","arg":3}],"interactable":true}
-//   {"type":"Canvas","order":10,"mode":"overlay|camera","camera":"path","planeDistance":1}
+//       pos is the anchored position, size the size delta (the size minus the anchors' span), design units.
+//       The object's local scale and rotation apply as authored; its local position follows pos.
+//   {"type":"Canvas","order":10,"mode":"overlay|camera","camera":"path","planeDistance":1,"enabled":true}
 //   {"type":"CanvasScaler","reference":[320,480],"match":0.5}
-//   ... Toggle, ToggleGroup, ScrollRect, Mask, VerticalLayout, SizeFitter, CanvasGroup, InputField.
-// "target" paths are relative to the canvas root; a target's behaviour must list the method.
+//   {"type":"Image","sprite":"Images/ui/panel","color":"#FFFFFFFF","imageType":"simple|sliced|filled",
+//    "fillMethod":"horizontal|vertical|radial360","fillOrigin":0,"fill":1,"preserveAspect":false,
+//    "raycast":true,"enabled":true}
+//       fillOrigin: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top,
+//       3 left, filling clockwise. No sprite: a plain rectangle of the colour.
+//   {"type":"RawImage","texture":"Images/x","uv":[0,0,1,1],"color":"#..","raycast":true}
+//   {"type":"Text","text":"...","font":"Fonts/Display","size":24,"bestFit":[10,24],"align":"center",
+//    "color":"#..","outline":"#..","outlineWidth":1.5,"wrap":true,"lineSpacing":1,"rich":true,"raycast":false}
+//       align: upperLeft upperCenter upperRight middleLeft center middleRight lowerLeft lowerCenter lowerRight
+//       (also left, right, top, bottom). An outline without a width is 1 unit wide.
+//   {"type":"Button","onClick":[{"target":"path","method":"HS_Pause","arg":3}],"interactable":true,
+//    "targetGraphic":"path","sinkBy":3}
+//       arg may be left out, or be an int, a float, a bool (as 0/1) or a string.
+//   {"type":"Toggle","isOn":false,"group":"path","checkmark":"path","onValueChanged":[...],"interactable":true}
+//   {"type":"ToggleGroup","allowSwitchOff":false}
+//   {"type":"ScrollRect","content":"path","viewport":"path","horizontal":false,"vertical":true,
+//    "elastic":true,"elasticity":0.1,"inertia":true,"decelerationRate":0.135,"wheelSensitivity":30}
+//   {"type":"Mask","showGraphic":true,"enabled":true}
+//   {"type":"VerticalLayout","spacing":0,"padding":[left,right,top,bottom],"controlChildWidth":false,
+//    "controlChildHeight":false,"expandWidth":false,"childAlign":"upperCenter","enabled":true}
+//   {"type":"SizeFitter","fitWidth":false,"fitHeight":true}
+//   {"type":"CanvasGroup","alpha":1,"interactable":true,"blocksRaycasts":true}
+//   {"type":"InputField","text":"","characterLimit":0,"textComponent":"path","placeholder":"path",
+//    "onEndEdit":[...],"interactable":true}
+// A call's target must carry a behaviour that lists the method in its describe(); otherwise the template
+// fails to load, naming the file and the method. Fonts are "Fonts/Display" (heavy, for titles and buttons)
+// and "Fonts/Body"; both fall back to a Japanese face.
+//
+// Clicks: a press over a widget that takes clicks (the topmost enabled graphic with raycast on, under
+// groups that block raycasts) goes to the nearest Button, Toggle or InputField at or above it; it sinks
+// while held, and fires when released over it. A press on a scroll view that travels becomes a drag.
 
 #include <array>
 #include <cmath>
