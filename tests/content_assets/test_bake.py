@@ -2,6 +2,7 @@
 model writer's frame and winding, and that bakes repeat byte for byte."""
 
 import json
+import math
 import os
 import struct
 import sys
@@ -10,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bake"))
 
-from rookbake import city_check, city_graph, city_models, glb  # noqa: E402
+from rookbake import audio, city_check, city_graph, city_models, glb  # noqa: E402
 from rookbake.kit import Geometry  # noqa: E402
 
 # Each street's two junctions, as the street code names them: (first, second).
@@ -122,6 +123,39 @@ class ModelWriter(unittest.TestCase):
             cr = (e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0])
             n = nrm[idx[k]]
             self.assertGreater(sum(cr[i] * n[i] for i in range(3)), 0)
+
+    def test_skins_and_clips_are_written_in_gltf_frame(self):
+        gl = glb.Gltf()
+        root = gl.node("Hips", position=(0.5, 1.0, 0.0))
+        knee = gl.node("Knee", parent=root, position=(0.0, -0.5, 0.0))
+        identity = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]
+        skin = gl.skin([root, knee], [identity, identity], skeleton=root)
+        geo = Geometry().box((0, 0.5, 0), (0.2, 1, 0.2), (1, 1, 1, 1))
+        n = len(geo.positions)
+        gl.node("Body", mesh=gl.mesh("Body", geo, gl.material("Skin"), joints=[(0, 1, 0, 0)] * n,
+                                     weights=[(0.5, 0.5, 0, 0)] * n), skin=skin)
+        gl.animation("Run", [(root, "translation", [0, 0.5], [(0.5, 1.0, 0.0), (0.5, 1.1, 0.2)]),
+                             (knee, "rotation", [0, 0.5], [glb.quat_y(0), glb.quat_y(90)])])
+        doc, acc = read_glb(gl.to_bytes())
+        self.assertEqual(doc["nodes"][root]["translation"], [-0.5, 1.0, 0.0])
+        self.assertEqual(doc["skins"][0]["joints"], [root, knee])
+        anim = doc["animations"][0]
+        self.assertEqual(anim["name"], "Run")
+        moved = acc(anim["samplers"][0]["output"])
+        self.assertAlmostEqual(moved[1][0], -0.5, places=5)
+        turned = acc(anim["samplers"][1]["output"])[1]
+        # A turn about y changes sense in the mirrored frame: the y component flips.
+        self.assertAlmostEqual(turned[1], -math.sin(math.radians(45)), places=5)
+        self.assertEqual(acc(anim["samplers"][0]["input"]), [0.0, 0.5])
+
+    def test_sounds_encode_to_the_same_bytes_twice_and_stay_under_the_peak(self):
+        samples = audio.tone(660, 0.2) + audio.tone(880, 0.2)
+        wav = audio.wav_bytes([s * 2 for s in samples])
+        peak = max(abs(v) for v in struct.unpack_from(f"<{(len(wav) - 44) // 2}h", wav, 44)) / 32767
+        self.assertLess(peak, 10 ** (-1 / 20))
+        first = audio.encode_ogg(wav)
+        self.assertEqual(first[:4], b"OggS")
+        self.assertEqual(first, audio.encode_ogg(wav))
 
     def test_a_street_model_bakes_to_the_same_bytes_twice(self):
         city = load_city()

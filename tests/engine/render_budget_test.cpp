@@ -10,7 +10,10 @@ using eng::Vec3;
 
 class RenderBudget : public ::testing::Test {
 protected:
-    void SetUp() override { eng::throwOnFail(); }
+    void SetUp() override {
+        eng::throwOnFail();
+        eng::setGameAspect(320, 480);
+    }
     std::unique_ptr<eng::Mesh> box = cube();
     std::unique_ptr<eng::Material> red = material({1, 0, 0, 1}), blue = material({0, 0, 1, 1});
     eng::FrameStats draw() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/platform/input_feed.h"
 #include "engine/render/render_system.h"
 
 namespace rendertest {
@@ -20,6 +21,7 @@ struct OffscreenGl {
     int width, height;
 
     OffscreenGl(int w, int h) : width(w), height(h) {
+        eng::setGameAspect(w, h);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

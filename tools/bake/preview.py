@@ -101,7 +101,8 @@ def render(tris, eye, at, fov=60.0, far=20.0, size=(480, 320)):
         e2 = [pts[2][i] - pts[0][i] for i in range(3)]
         area = 0.5 * math.sqrt(sum(v * v for v in (e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
                                                      e1[0] * e2[1] - e1[1] * e2[0])))
-        drawn.append((depth - (0.6 if area < 0.08 else 0.0), scr, rgb))
+        flat_ground = all(abs(p[1]) < 1e-4 for p in pts)
+        drawn.append((depth - (0.6 if area < 0.08 else 0.0) + (1000.0 if flat_ground else 0.0), scr, rgb))
     drawn.sort(key=lambda d: -d[0])
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">',
            f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5fb4f0"/>'

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/animation/animation_registry.h"
+#include "engine/platform/input_feed.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_system.h"
@@ -489,12 +490,14 @@ struct Stream {
     bool empty() const { return indices.empty(); }
 };
 
-void drawStream(const Stream& s, const Material& m, FrameStats& stats, bool gl) {
+// Without a texture of their own, particles are soft round dots.
+void drawStream(const Stream& s, const Material& m, FrameStats& stats, bool gl, bool softDots = false) {
     if (s.empty()) return;
     stats.drawCalls += 1;
     stats.triangles += int(s.indices.size() / 3);
     if (!gl) return;
     applyMaterial(m);
+    if (softDots && !m.mainTexture) glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(gpu.streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.streamVbo);
@@ -586,28 +589,9 @@ void drawShadows(const Camera& camera, FrameStats& stats, bool gl) {
                            c - side * h + along * h};
         s.quad(corners, Color(0, 0, 0, b->strength * fade), kQuadUv);
     }
-    if (s.empty()) return;
     Material m;
     m.shader = Shader::Transparent;
-    if (gl) {
-        applyMaterial(m);
-        glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
-        glUniform1i(gpu.mesh.mode, 1);
-    }
-    stats.drawCalls += 1;
-    stats.triangles += int(s.indices.size() / 3);
-    if (!gl) return;
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(gpu.streamVao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.streamVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vertices.size() * sizeof(float)), s.vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.streamIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.indices.size() * sizeof(uint32_t)), s.indices.data(),
-                 GL_STREAM_DRAW);
-    const Vec4 identity[4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    for (GLuint k = 0; k < 4; ++k) glVertexAttrib4fv(4 + k, &identity[k][0]);
-    glDrawElements(GL_TRIANGLES, GLsizei(s.indices.size()), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    drawStream(s, m, stats, gl, true);
 }
 
 // A trail is a ribbon through its points, turned to face the camera, narrowing and fading with age.
@@ -651,7 +635,7 @@ void drawParticles(const Camera& camera, FrameStats& stats, bool gl) {
         Material m;
         m.shader = Shader::Transparent;
         m.mainTexture = p->texture;
-        drawStream(s, m, stats, gl);
+        drawStream(s, m, stats, gl, true);
     }
 }
 
@@ -751,15 +735,16 @@ namespace render {
 void drawFrame(FrameStats& stats) {
     bool gl = setUp();
     auto& reg = renderRegistry();
-    int screenX = 0, screenY = 0;
+    // The game's letterboxed area of the window; the bars around it stay black.
+    const ScreenArea& area = screenArea();
+    reg.screenWidth = area.width;
+    reg.screenHeight = area.height;
     if (gl) {
-        GLint vp[4] = {0, 0, 0, 0};
-        glGetIntegerv(GL_VIEWPORT, vp);
-        if (vp[2] > 0 && vp[3] > 0) {
-            screenX = vp[0];
-            screenY = vp[1];
-            reg.screenWidth = vp[2];
-            reg.screenHeight = vp[3];
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, area.windowWidth, area.windowHeight);
+        if (area.width != area.windowWidth || area.height != area.windowHeight) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
         }
     }
     ++gpu.frame;
@@ -769,8 +754,8 @@ void drawFrame(FrameStats& stats) {
         if (c->enabled && liveInScene(c->object()) && !c->object().isPendingDestroy()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cameras) drawCamera(*c, screenX, screenY, stats, gl);
-    if (gl) glViewport(screenX, screenY, reg.screenWidth, reg.screenHeight);
+    for (Camera* c : cameras) drawCamera(*c, area.x, area.y, stats, gl);
+    if (gl) glViewport(area.x, area.y, area.width, area.height);
     if (gl) ui::drawOverlays(stats);
 }
 

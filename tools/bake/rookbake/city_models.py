@@ -95,12 +95,12 @@ def house(geo, rng, p, d, side, width, base_y=KERB_TOP):
     off = WALK_OUT + 0.05 + depth / 2
     c = (p[0] + r[0] * side * off, base_y + height / 2, p[1] + r[1] * side * off)
     wall = hex_color(rng.choice(HOUSE_COLOURS))
-    geo.box(c, (width, height, depth), wall, heading)
+    geo.box(c, (depth, height, width), wall, heading)
     if rng.random() < 0.6:
-        geo.gable_roof((c[0], base_y + height, c[2]), width, depth, rng.uniform(0.35, 0.6),
+        geo.gable_roof((c[0], base_y + height, c[2]), depth, width, rng.uniform(0.35, 0.6),
                        hex_color(rng.choice(ROOF_COLOURS)), heading)
     else:
-        geo.box((c[0], base_y + height + 0.04, c[2]), (width + 0.06, 0.08, depth + 0.06), shade(wall, 0.85), heading)
+        geo.box((c[0], base_y + height + 0.04, c[2]), (depth + 0.06, 0.08, width + 0.06), shade(wall, 0.85), heading)
     # The street front: windows on each floor, a door or a shop window at the bottom.
     front = WALK_OUT + 0.05 - 0.012
     fx = lambda along, out_: (p[0] + d[0] * along + r[0] * side * out_, p[1] + d[1] * along + r[1] * side * out_)
@@ -115,16 +115,16 @@ def house(geo, rng, p, d, side, width, base_y=KERB_TOP):
             if f == 0 and k == cols // 2:
                 continue
             q = fx(along, front)
-            geo.box((q[0], y, q[1]), (0.24, 0.26, 0.02), hex_color(WINDOW), heading, sides=hex_color(WINDOW_FRAME))
+            geo.box((q[0], y, q[1]), (0.02, 0.26, 0.24), hex_color(WINDOW), heading, sides=hex_color(WINDOW_FRAME))
     q = fx(0, front)
     if rng.random() < 0.4:
         # A shop: wide window and a striped awning over the pavement.
-        geo.box((q[0], base_y + 0.2, q[1]), (width * 0.7, 0.3, 0.02), hex_color("#8fc1e3"), heading)
+        geo.box((q[0], base_y + 0.2, q[1]), (0.02, 0.3, width * 0.7), hex_color("#8fc1e3"), heading)
         a, b = rng.choice(CANOPY_STRIPES)
         aw = fx(0, front - 0.18)
-        geo.box((aw[0], base_y + 0.42, aw[1]), (width * 0.8, 0.03, 0.36), hex_color(a), heading, sides=hex_color(b))
+        geo.box((aw[0], base_y + 0.42, aw[1]), (0.36, 0.03, width * 0.8), hex_color(a), heading, sides=hex_color(b))
     else:
-        geo.box((q[0], base_y + 0.17, q[1]), (0.22, 0.34, 0.02), hex_color("#7b4b2a"), heading)
+        geo.box((q[0], base_y + 0.17, q[1]), (0.02, 0.34, 0.22), hex_color("#7b4b2a"), heading)
 
 
 def lamp(geo, p, d, side):
@@ -176,7 +176,7 @@ def stall(geo, rng, p, d, side):
     r = right_of(d)
     off = WALK_OUT + 0.45
     c = (p[0] + r[0] * side * off, p[1] + r[1] * side * off)
-    geo.box((c[0], KERB_TOP + 0.17, c[1]), (1.0, 0.34, 0.55), hex_color("#b07d4f"), heading,
+    geo.box((c[0], KERB_TOP + 0.17, c[1]), (0.55, 0.34, 1.0), hex_color("#b07d4f"), heading,
             top=hex_color(rng.choice(["#ffb347", "#e63946", "#7bc96f", "#ffd166"])))
     for ax in (-0.45, 0.45):
         for az in (-0.25, 0.25):
@@ -186,7 +186,7 @@ def stall(geo, rng, p, d, side):
     for k in range(5):
         along = -0.5 + 0.2 * k + 0.1
         q = (c[0] + d[0] * along, c[1] + d[1] * along)
-        geo.box((q[0], KERB_TOP + 0.84, q[1]), (0.2, 0.05, 0.7), hex_color(a if k % 2 == 0 else b), heading)
+        geo.box((q[0], KERB_TOP + 0.84, q[1]), (0.7, 0.05, 0.2), hex_color(a if k % 2 == 0 else b), heading)
     # Crates in front.
     for k in range(rng.randint(1, 3)):
         q = (c[0] + d[0] * rng.uniform(-0.5, 0.5) - r[0] * side * 0.35, c[1] + d[1] * rng.uniform(-0.5, 0.5) - r[1] * side * 0.35)
@@ -420,6 +420,9 @@ def junction_model(city, name):
         ang = h + 90 * q + 45
         dx, dz = math.sin(math.radians(ang)), math.cos(math.radians(ang))
         c = (cx + dx * 3.3, cz + dz * 3.3)
+        if name == START_CORNER and q in START_CORNER_PIECES:
+            START_CORNER_PIECES[q](geo, rng, c, ang)
+            continue
         _corner_piece(geo, rng, district, c, ang)
     for q in range(4):
         if q in taken:
@@ -472,6 +475,61 @@ def _closing_piece(geo, rng, district, c, ang):
         wall = hex_color(rng.choice(HOUSE_COLOURS))
         geo.box((c[0], height / 2, c[1]), (3.4, height, 1.6), wall, ang + 90 if False else ang)
         geo.gable_roof((c[0], height, c[1]), 3.4, 1.6, 0.5, hex_color(rng.choice(ROOF_COLOURS)), ang)
+
+
+def clock_tower(geo, rng, c, ang):
+    """The landmark seen on the home screen: a tall tower with a clock on each face."""
+    wall = hex_color("#f2e6c9")
+    geo.box((c[0], 1.6, c[1]), (1.5, 3.2, 1.5), wall, ang, top=shade(wall, 0.9))
+    geo.box((c[0], 0.12, c[1]), (1.7, 0.24, 1.7), hex_color("#c9b79c"), ang)
+    geo.cone((c[0], 3.2, c[1]), 1.15, 1.1, hex_color("#5b7bb0"), segments=4)
+    for face in range(4):
+        fa = math.radians(ang + 90 * face)
+        fd = (math.sin(fa), math.cos(fa))
+        p = (c[0] + fd[0] * 0.76, c[1] + fd[1] * 0.76)
+        heading = math.degrees(fa)
+        geo.box((p[0], 2.6, p[1]), (0.6, 0.6, 0.02), hex_color("#fff6e0"), heading, sides=hex_color("#fff6e0"))
+        q = (p[0] + fd[0] * 0.012, p[1] + fd[1] * 0.012)
+        geo.box((q[0], 2.72, q[1]), (0.04, 0.24, 0.01), hex_color("#1b2a4e"), heading)
+        geo.box((q[0] + math.cos(fa) * 0.08, 2.6, q[1] - math.sin(fa) * 0.08), (0.18, 0.04, 0.01),
+                hex_color("#1b2a4e"), heading)
+        for row in range(3):
+            q2 = (c[0] + fd[0] * 0.76, c[1] + fd[1] * 0.76)
+            geo.box((q2[0], 0.6 + row * 0.55, q2[1]), (0.22, 0.3, 0.02), hex_color(WINDOW), heading,
+                    sides=hex_color(WINDOW_FRAME))
+
+
+def cafe(geo, rng, c, ang):
+    """A low corner café with a glass front, awnings on both streets and tables under umbrellas."""
+    wall = hex_color("#fbd3b0")
+    geo.box((c[0], 0.55, c[1]), (2.0, 1.1, 2.0), wall, ang)
+    geo.box((c[0], 1.14, c[1]), (2.1, 0.08, 2.1), shade(wall, 0.8), ang)
+    centre = (c[0], c[1])
+    for face in (-1, 1):
+        fa = math.radians(ang + 180 + face * 45)
+        fd = (math.sin(fa), math.cos(fa))
+        p = (centre[0] + fd[0] * 1.01, centre[1] + fd[1] * 1.01)
+        heading = math.degrees(fa)
+        geo.box((p[0], 0.4, p[1]), (1.5, 0.55, 0.02), hex_color("#8fc1e3"), heading)
+        aw = (centre[0] + fd[0] * 1.2, centre[1] + fd[1] * 1.2)
+        for k in range(6):
+            off = -0.75 + 0.25 * k + 0.125
+            side = (fd[1], -fd[0])
+            q = (aw[0] + side[0] * off, aw[1] + side[1] * off)
+            geo.box((q[0], 0.78, q[1]), (0.25, 0.03, 0.4), hex_color("#e63946" if k % 2 else "#fff3e0"), heading)
+    # Tables on the pavement corner, between the café and the crossing.
+    inward = math.radians(ang + 180)
+    for k, spread in enumerate((-0.55, 0.55)):
+        a = inward + spread
+        t = (c[0] + math.sin(a) * 1.75, c[1] + math.cos(a) * 1.75)
+        geo.cylinder((t[0], 0.075, t[1]), 0.012, 0.55, hex_color("#54545e"), segments=4, cap=False)
+        geo.cylinder((t[0], 0.075, t[1]), 0.09, 0.17, hex_color("#fff6e0"), segments=6)
+        geo.cone((t[0], 0.55, t[1]), 0.32, 0.14, hex_color("#ffc93c" if k else "#3fa9f5"), segments=6)
+
+
+START_CORNER = "Joint_25_26_27"
+# The two corners in front of the home screen's camera: north-east (quadrant 0) and north-west (3).
+START_CORNER_PIECES = {0: cafe, 3: clock_tower}
 
 
 def promenade(geo, rng, j):

@@ -86,6 +86,8 @@ class Props:
                                          "texture": "Objects/Materials/Texture/Coin3X_Multiplier"},
             "Objects/Materials/kick_FireTrail": {"shader": "additive", "color": "#FF8A1EFF"},
             "Objects/Materials/Smoke": {"shader": "transparent", "color": "#FFFFFFB0"},
+            # The sky drawn behind everything by cameras that clear with the sky.
+            "Materials/Sky": {"shader": "sky", "color": "#FFFFFFFF", "texture": "Textures/sky"},
         }
         for path, m in mats.items():
             self.write(path + ".mat.json", jsonout.dumps(m).encode())
