@@ -190,7 +190,9 @@ void fail(std::string_view cause) {
     std::fprintf(stderr, "rookrun: error: %.*s\n", int(cause.size()), cause.data());
     std::fflush(stderr);
     if (gFailHandler) gFailHandler(cause);
-    std::exit(1);
+    // No exit handlers: worker threads (preferences, drawing) may be waiting, and joining them could hang.
+    std::fflush(stdout);
+    std::_Exit(1);
 }
 
 void setFailHandler(FailHandler handler) {

@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/input_feed.h"
 #include "engine_fixture.h"
+#include "model_fixture.h"
 #include "render_fixture.h"
 
 namespace {
 
 using eng::Object;
 
-class DrawnCanvas : public enginetest::EngineTest {};
+// The frame is 320 x 480, one pixel a design unit.
+class DrawnCanvas : public enginetest::EngineTest {
+protected:
+    void start(const std::map<std::string, std::string>& files = {}) {
+        eng::throwOnFail();
+        for (auto& [name, text] : files) enginetest::writeFile(assets / name, text);
+        eng::AppConfig c;
+        c.assetDir = assets.string();
+        c.profileDir = profile.string();
+        c.window = false;
+        c.draw = false;
+        c.sound = false;
+        c.simulatedClock = true;
+        c.width = 320;
+        c.height = 480;
+        ASSERT_TRUE(eng::App::init(c));
+        started = true;
+    }
+};
 
 Object* child(Object* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 size) {
     Object* o = Object::create("Child");
@@ -24,7 +42,6 @@ Object* child(Object* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec
 
 TEST_F(DrawnCanvas, PanelsFillsAndTextsShowInTheFrame) {
     start();
-    eng::setGameAspect(320, 480);
     eng::Font font;
     font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                   "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
@@ -75,7 +92,6 @@ TEST_F(DrawnCanvas, PanelsFillsAndTextsShowInTheFrame) {
 // beyond it are hidden, and overlay canvases draw over all of it.
 TEST_F(DrawnCanvas, ACameraCanvasIsDepthTestedAgainstModels) {
     start();
-    eng::setGameAspect(320, 480);
     eng::Camera* camera = rendertest::lookingForward(eng::Vec3(0), eng::Color(0, 0, 0, 1));
     auto cube = rendertest::cube();
     auto red = rendertest::material(eng::Color(1, 0, 0, 1));
@@ -137,7 +153,6 @@ Frame drawn() {
 // Fills, fades and the pressed lip, each on a black screen at 1 pixel a design unit.
 TEST_F(DrawnCanvas, FillsFadesAndThePressedLipLookRight) {
     start();
-    eng::setGameAspect(320, 480);
     Object* c = Object::create("Canvas");
     c->add<eng::RectTransform>();
     c->add<eng::Canvas>();
@@ -197,7 +212,6 @@ ENG_REGISTER(RepaintDrawer)
 
 TEST_F(DrawnCanvas, TheRepaintPassDrawsFromTheTopLeftAndTurnsAboutItsPivot) {
     start();
-    eng::setGameAspect(320, 480);
     auto white = eng::Texture::fromPixels(1, 1, {255, 255, 255, 255});
     rendertest::lookingForward(eng::Vec3(0), eng::Color(0, 0, 0, 1));  // clears to black
     Object::create("Drawer")->add<RepaintDrawer>()->texture = white.get();
@@ -208,6 +222,74 @@ TEST_F(DrawnCanvas, TheRepaintPassDrawsFromTheTopLeftAndTurnsAboutItsPivot) {
     EXPECT_TRUE(rendertest::near(f.at(170, 100), 0, 0, 0)) << "where it lay before turning";
     f = drawn();
     EXPECT_TRUE(rendertest::near(f.at(30, 10), 255, 255, 255)) << "each frame starts untinted and unturned";
+}
+
+// The whole picture: a skinned model running its clip, in fog, under a canvas with Latin and Japanese text.
+TEST_F(DrawnCanvas, ARunningModelInFogUnderLatinAndJapaneseTitles) {
+    const std::vector<uint8_t> glb = modeltest::riggedQuadGlb();
+    start(
+        {{"Models/rig.glb", std::string(glb.begin(), glb.end())},
+         {"Controller/run.ctrl.json",
+          R"({"layers":[{"name":"Base","default":"Run","states":{"Run":{"clip":"Models/rig#Run","loop":true}}}]})"},
+         {"Objects/Runner.obj.json",
+          R"({"name":"Runner","model":"Models/rig","components":[{"type":"Animator","controller":"Controller/run"}]})"},
+         {"Fonts/Display.font.json", R"({"file":"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                          "fallback":["/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"]})"}});
+    const eng::Color haze = eng::Color::fromHex("#3FA9F5");
+    eng::RenderSettings::fog = true;
+    eng::RenderSettings::fogColor = haze;
+    eng::RenderSettings::fogStart = 2;
+    eng::RenderSettings::fogEnd = 12;
+    eng::Camera* cam = rendertest::lookingForward(eng::Vec3(0, 1.5f, 4), haze);
+    cam->transform().localRotation = eng::math::euler(0, 180, 0);
+    Object::instantiate(eng::Resources::requireTemplate("Objects/Runner"));
+
+    Object* c = Object::create("Canvas");
+    c->add<eng::RectTransform>();
+    c->add<eng::Canvas>();
+    c->add<eng::CanvasScaler>();
+    auto* band = child(c, eng::Vec2(0, 1), eng::Vec2(1, 1), eng::Vec2(0, 110))->add<eng::Image>();
+    band->object().get<eng::RectTransform>()->pivot = eng::Vec2(0.5f, 1);
+    band->color = eng::Color::fromHex("#1B2A4ECC");
+    auto* title = child(&band->object(), eng::Vec2(0), eng::Vec2(1), eng::Vec2(-20, -10))->add<eng::Text>();
+    title->font = eng::Resources::font("Fonts/Display");
+    title->text =
+        "<color=#FFC93C>ROOKRUN</color>\n\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x82\x92\xE8\xB5\xB0\xE3\x82\x8C\xEF\xBC\x81";
+    title->bestFit = true;
+    title->minSize = 10;
+    title->maxSize = 40;
+    title->color = eng::Color::fromHex("#FFF6E0");
+    title->outlineColor = eng::Color(0, 0, 0, 1);
+    title->outlineWidth = 1.5f;
+
+    // Where the model's red shows, in fog, in a frame: the highest row it reaches below the title band.
+    auto topOfModel = [](const Frame& f) {
+        for (int y = 110; y < f.h; ++y)
+            for (int x = 0; x < f.w; ++x) {
+                const auto p = f.at(x, y);
+                if (p[0] > 150 && p[2] < 200) return y;  // redder than the sky-blue haze
+            }
+        return -1;
+    };
+    for (int i = 0; i < 15; ++i) eng::App::stepFrame(1.0 / 60, false);
+    const Frame early = drawn();
+    for (int i = 0; i < 30; ++i) eng::App::stepFrame(1.0 / 60, false);
+    const Frame later = drawn();
+    const int before = topOfModel(early), after = topOfModel(later);
+    ASSERT_GE(before, 0) << "the model is in view";
+    EXPECT_LT(after, before) << "its bone lifted it as the clip ran";
+    const auto modelColour = later.at(160, after + 5);
+    EXPECT_LT(modelColour[0], 250) << "fog has greyed its red";
+    int cream = 0, sun = 0;
+    for (int y = 0; y < 110; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const auto p = later.at(x, y);
+            if (p[0] > 240 && p[1] > 230 && p[2] > 200) ++cream;
+            if (p[0] > 230 && p[1] > 180 && p[2] < 100) ++sun;
+        }
+    EXPECT_GT(cream, 100) << "the Japanese line";
+    EXPECT_GT(sun, 100) << "the Latin title";
+    if (const char* out = std::getenv("ROOKRUN_SHOT")) eng::App::savePng(out);
 }
 
 }  // namespace

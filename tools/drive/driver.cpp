@@ -1,0 +1,108 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+namespace drive {
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = size_t(std::ceil(p * double(v.size()))) - 1;
+    return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace
+
+void StatsWindow::add(const eng::FrameStats& s, bool drawn) {
+    stepMs.push_back(s.stepMs);
+    if (drawn) frameMs.push_back(s.frameMs);
+    trianglesMax = std::max(trianglesMax, s.triangles);
+    drawCallsMax = std::max(drawCallsMax, s.drawCalls);
+}
+
+nlohmann::json StatsWindow::report() const {
+    double sum = 0, worst = 0;
+    for (double ms : stepMs) {
+        sum += ms;
+        worst = std::max(worst, ms);
+    }
+    nlohmann::json j;
+    j["frames"] = stepMs.size();
+    j["stepMeanMs"] = stepMs.empty() ? 0.0 : sum / double(stepMs.size());
+    j["stepP99Ms"] = percentile(stepMs, 0.99);
+    j["stepMaxMs"] = worst;
+    j["frameP50Ms"] = percentile(frameMs, 0.50);
+    j["frameP99Ms"] = percentile(frameMs, 0.99);
+    j["trianglesMax"] = trianglesMax;
+    j["drawCallsMax"] = drawCallsMax;
+    j["objects"] = eng::App::liveObjectCount();
+    j["rssMb"] = eng::App::residentMb();
+    return j;
+}
+
+Driver::Driver(const Options& options) : options_(options) {
+    addRawCommands(*this);
+}
+
+double Driver::frameSeconds() const {
+    int fps = options_.fps > 0 ? options_.fps : eng::App::targetFrameRate();
+    return 1.0 / double(fps > 0 ? fps : 60);
+}
+
+void Driver::frame(bool forceDraw) {
+    bool drawn = options_.draw || forceDraw;
+    eng::FrameStats s = eng::App::stepFrame(frameSeconds(), drawn);
+    stats_.add(s, drawn);
+}
+
+void Driver::waitSeconds(double seconds) {
+    // Whole frames, at least one: a wait always lets the game see what came before it.
+    long frames = std::max(1L, long(std::llround(seconds / frameSeconds())));
+    for (long i = 0; i < frames; ++i) frame();
+}
+
+eng::Vec2 Driver::toPixels(eng::Vec2 design) const {
+    float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    return {design.x / 320.0f * w, h - design.y / 480.0f * h};
+}
+
+void Driver::execute(const std::string& rawLine) {
+    std::string line = rawLine.substr(0, rawLine.find('#'));
+    std::vector<std::string> words = splitWords(line);
+    if (words.empty()) return;
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) throw CommandFailed{"unknown command: " + words[0]};
+    it->second(*this, words);
+}
+
+int Driver::run(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        try {
+            execute(line);
+        } catch (const CommandFailed& f) {
+            std::fprintf(stderr, "rookrun-drive: failed: %s\n  %s\n  state: %s\n", line.c_str(), f.why.c_str(),
+                         gameState().dump().c_str());
+            return 1;
+        }
+        if (eng::App::quitRequested()) break;
+    }
+    return 0;
+}
+
+}  // namespace drive

@@ -1,0 +1,84 @@
+#pragma once
+// The scripted player: runs the real game on a simulated clock and plays it from a script, one command a
+// line, through touches and keys as a player would. Only `grant`, `clock` and `online` reach past the screen.
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace drive {
+
+struct Options {
+    std::string profileDir;  // empty: a fresh temporary folder
+    uint64_t seed = 1;
+    int width = 640, height = 960;
+    int fps = 0;  // 0: the rate the game asks for
+    std::string date = "2026-03-01T12:00:00Z";
+    std::string language = "English";
+    bool draw = false;
+    std::string script;  // empty: standard input
+};
+
+// A command that cannot do what it says: the driver prints the line and the state, and exits 1.
+struct CommandFailed {
+    std::string why;
+};
+
+// Frame timings gathered between two `stats` commands.
+struct StatsWindow {
+    std::vector<double> stepMs, frameMs;
+    int trianglesMax = 0, drawCallsMax = 0;
+    void add(const eng::FrameStats& s, bool drawn);
+    nlohmann::json report() const;
+};
+
+class Driver {
+public:
+    explicit Driver(const Options& options);
+
+    // Runs every command of the script; returns the exit code.
+    int run(std::istream& script);
+
+    // --- what commands use ---
+    // Lets one frame pass (drawn when drawing is on, or when forced).
+    void frame(bool forceDraw = false);
+    // Lets S game seconds pass.
+    void waitSeconds(double seconds);
+    // Design units (320 x 480, from the top left) to screen pixels (origin bottom left).
+    eng::Vec2 toPixels(eng::Vec2 design) const;
+    double frameSeconds() const;
+    const Options& options() const { return options_; }
+
+private:
+    void execute(const std::string& line);
+    Options options_;
+    StatsWindow stats_;
+    std::map<std::string, std::function<void(Driver&, const std::vector<std::string>&)>> commands_;
+
+public:
+    void addCommand(const std::string& name, std::function<void(Driver&, const std::vector<std::string>&)> f) {
+        commands_[name] = std::move(f);
+    }
+    StatsWindow& stats() { return stats_; }
+};
+
+// The JSON line of `state`: screen mode, balances, the run, the canvases and buttons shown, visible texts.
+nlohmann::json gameState();
+
+// Registers the commands (raw input, time, checks, screenshots) with a driver.
+void addRawCommands(Driver& d);
+
+// Touch gestures on the real input queue.
+void tapAt(Driver& d, eng::Vec2 design);
+void dragBetween(Driver& d, eng::Vec2 fromDesign, eng::Vec2 toDesign, double seconds);
+
+// Finds a widget by "Canvas/child/path" among the shown canvases; nullptr when absent.
+eng::Object* findWidget(const std::string& path);
+// The screen pixel at the middle of a widget.
+eng::Vec2 widgetCentre(eng::Object& widget);
+
+}  // namespace drive

@@ -1,0 +1,203 @@
+// The driver's commands that act as a player's fingers and keys, let time pass, check the state and
+// take screenshots.
+
+#include <cmath>
+#include <cstdio>
+
+#include "drive/driver.h"
+
+namespace drive {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+void need(const Words& w, size_t count, const char* usage) {
+    if (w.size() < count) throw CommandFailed{std::string("usage: ") + usage};
+}
+
+double number(const std::string& text) {
+    try {
+        size_t used = 0;
+        double v = std::stod(text, &used);
+        if (used != text.size()) throw CommandFailed{"not a number: " + text};
+        return v;
+    } catch (const std::logic_error&) {
+        throw CommandFailed{"not a number: " + text};
+    }
+}
+
+// True when the state's field has the value, or holds it when the field is a list.
+bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value) {
+    if (!state.contains(field)) return false;
+    const nlohmann::json& f = state[field];
+    auto same = [&](const nlohmann::json& v) {
+        if (v.is_string()) return v.get<std::string>() == value;
+        if (v.is_boolean()) return (v.get<bool>() ? "true" : "false") == value;
+        if (v.is_number()) {
+            try {
+                return std::fabs(v.get<double>() - std::stod(value)) < 1e-6;
+            } catch (const std::logic_error&) {
+                return false;
+            }
+        }
+        return v.dump() == value;
+    };
+    if (f.is_array()) {
+        for (auto& item : f)
+            if (same(item)) return true;
+        return false;
+    }
+    if (f.is_object()) return f.contains(value);
+    return same(f);
+}
+
+eng::Key keyByName(const std::string& name) {
+    static const std::map<std::string, eng::Key> keys = {
+        {"back", eng::Key::Back}, {"left", eng::Key::Left}, {"right", eng::Key::Right},
+        {"up", eng::Key::Up},     {"down", eng::Key::Down}, {"space", eng::Key::Space},
+    };
+    auto it = keys.find(name);
+    if (it == keys.end()) throw CommandFailed{"unknown key: " + name};
+    return it->second;
+}
+
+void pressWidget(Driver& d, const std::string& path) {
+    eng::Object* widget = findWidget(path);
+    if (!widget) throw CommandFailed{"no such widget shown: " + path};
+    eng::Vec2 centre = widgetCentre(*widget);
+    if (centre.x < 0 || centre.y < 0 || centre.x >= float(eng::Screen::width()) ||
+        centre.y >= float(eng::Screen::height()))
+        throw CommandFailed{"widget is off screen: " + path};
+    eng::Object* top = eng::EventSystem::hit(centre);
+    bool reachable = false;
+    for (eng::Object* o = top; o; o = o->parent())
+        if (o == widget) reachable = true;
+    if (!reachable)
+        throw CommandFailed{"widget is covered" + (top ? " by " + top->name : std::string(" or takes no touch")) +
+                            ": " + path};
+    eng::Input::pushTouch(eng::TouchPhase::Began, centre);
+    d.frame();
+    eng::Input::pushTouch(eng::TouchPhase::Ended, centre);
+    d.frame();
+}
+
+}  // namespace
+
+void tapAt(Driver& d, eng::Vec2 design) {
+    eng::Vec2 p = d.toPixels(design);
+    eng::Input::pushTouch(eng::TouchPhase::Began, p);
+    d.frame();
+    eng::Input::pushTouch(eng::TouchPhase::Ended, p);
+    d.frame();
+}
+
+void dragBetween(Driver& d, eng::Vec2 fromDesign, eng::Vec2 toDesign, double seconds) {
+    long frames = std::max(2L, long(std::llround(seconds / d.frameSeconds())));
+    eng::Input::pushTouch(eng::TouchPhase::Began, d.toPixels(fromDesign));
+    d.frame();
+    for (long i = 1; i <= frames; ++i) {
+        float t = float(i) / float(frames);
+        eng::Input::pushTouch(eng::TouchPhase::Moved, d.toPixels(fromDesign + (toDesign - fromDesign) * t));
+        d.frame();
+    }
+    eng::Input::pushTouch(eng::TouchPhase::Ended, d.toPixels(toDesign));
+    d.frame();
+}
+
+void addRawCommands(Driver& d) {
+    d.addCommand("wait", [](Driver& d, const Words& w) {
+        need(w, 2, "wait S");
+        d.waitSeconds(number(w[1]));
+    });
+    d.addCommand("until", [](Driver& d, const Words& w) {
+        need(w, 3, "until FIELD VALUE [S]");
+        double limit = w.size() > 3 ? number(w[3]) : 30;
+        for (double t = 0; t <= limit; t += d.frameSeconds()) {
+            if (fieldMatches(gameState(), w[1], w[2])) return;
+            d.frame();
+        }
+        throw CommandFailed{"timed out waiting for " + w[1] + " " + w[2]};
+    });
+    d.addCommand("expect", [](Driver&, const Words& w) {
+        need(w, 3, "expect FIELD VALUE");
+        if (!fieldMatches(gameState(), w[1], w[2])) throw CommandFailed{"expected " + w[1] + " " + w[2]};
+    });
+    d.addCommand("press", [](Driver& d, const Words& w) {
+        need(w, 2, "press Canvas/child/path");
+        pressWidget(d, w[1]);
+    });
+    d.addCommand("tap", [](Driver& d, const Words& w) {
+        need(w, 3, "tap X Y");
+        tapAt(d, {float(number(w[1])), float(number(w[2]))});
+    });
+    d.addCommand("drag", [](Driver& d, const Words& w) {
+        need(w, 5, "drag X Y X Y [S]");
+        dragBetween(d, {float(number(w[1])), float(number(w[2]))}, {float(number(w[3])), float(number(w[4]))},
+                    w.size() > 5 ? number(w[5]) : 0.3);
+    });
+    d.addCommand("swipe", [](Driver& d, const Words& w) {
+        need(w, 2, "swipe left|right|up|down");
+        // A quick stroke of 80 design units through the middle of the screen.
+        eng::Vec2 from{160, 300}, by{0, 0};
+        if (w[1] == "left")
+            by = {-80, 0};
+        else if (w[1] == "right")
+            by = {80, 0};
+        else if (w[1] == "up")
+            by = {0, -80};
+        else if (w[1] == "down")
+            by = {0, 80};
+        else
+            throw CommandFailed{"unknown direction: " + w[1]};
+        dragBetween(d, from, from + by, 0.1);
+    });
+    d.addCommand("key", [](Driver& d, const Words& w) {
+        need(w, 2, "key back|left|right|up|down|space");
+        eng::Key k = keyByName(w[1]);
+        eng::Input::pushKey(k, true);
+        d.frame();
+        eng::Input::pushKey(k, false);
+        d.frame();
+    });
+    d.addCommand("type", [](Driver& d, const Words& w) {
+        need(w, 2, "type TEXT");
+        std::string text = w[1];
+        for (size_t i = 2; i < w.size(); ++i) text += " " + w[i];
+        eng::Input::pushText(text);
+        d.frame();
+    });
+    d.addCommand("background", [](Driver& d, const Words& w) {
+        need(w, 2, "background S");
+        eng::App::setBackground(true);
+        eng::App::moveClock(number(w[1]));
+        d.frame();
+        eng::App::setBackground(false);
+        d.frame();
+    });
+    d.addCommand("clock", [](Driver&, const Words& w) {
+        need(w, 2, "clock S");
+        eng::App::moveClock(number(w[1]));
+    });
+    d.addCommand("online", [](Driver&, const Words& w) {
+        need(w, 2, "online on|off");
+        if (w[1] != "on" && w[1] != "off") throw CommandFailed{"online wants on or off"};
+        eng::App::setReachable(w[1] == "on");
+    });
+    d.addCommand("shot", [](Driver& d, const Words& w) {
+        need(w, 2, "shot FILE.png");
+        d.frame(true);
+        if (!eng::App::savePng(w[1])) throw CommandFailed{"could not write " + w[1]};
+    });
+    d.addCommand("state", [](Driver&, const Words&) {
+        std::printf("%s\n", gameState().dump().c_str());
+        std::fflush(stdout);
+    });
+    d.addCommand("stats", [](Driver& d, const Words&) {
+        std::printf("%s\n", d.stats().report().dump().c_str());
+        std::fflush(stdout);
+        d.stats() = StatsWindow{};
+    });
+}
+
+}  // namespace drive

@@ -1,0 +1,74 @@
+// What the driver reports of the game: its `state` line, and finding widgets for `press`.
+
+#include <sstream>
+
+#include "drive/driver.h"
+#include "ui/game_view.h"
+
+namespace drive {
+
+namespace {
+
+std::string pathOf(const eng::Object& o) {
+    std::string path = o.name;
+    for (const eng::Object* p = o.parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+std::vector<eng::Object*> shownCanvases() {
+    std::vector<eng::Object*> out;
+    for (eng::Object* root : eng::Object::roots())
+        if (root->activeInHierarchy() && root->get<eng::Canvas>()) out.push_back(root);
+    return out;
+}
+
+bool canBePressed(eng::Object& o) {
+    auto* button = o.get<eng::Button>();
+    if (!button || !button->interactable || !o.activeInHierarchy()) return false;
+    eng::Vec2 c = widgetCentre(o);
+    if (c.x < 0 || c.y < 0 || c.x >= float(eng::Screen::width()) || c.y >= float(eng::Screen::height())) return false;
+    for (eng::Object* hit = eng::EventSystem::hit(c); hit; hit = hit->parent())
+        if (hit == &o) return true;
+    return false;
+}
+
+}  // namespace
+
+eng::Object* findWidget(const std::string& path) {
+    std::string head = path.substr(0, path.find('/'));
+    std::string rest = path.size() > head.size() ? path.substr(head.size() + 1) : "";
+    for (eng::Object* canvas : shownCanvases()) {
+        if (canvas->name != head) continue;
+        if (rest.empty()) return canvas;
+        if (eng::Transform* t = canvas->transform().find(rest))
+            if (t->object().activeInHierarchy()) return &t->object();
+    }
+    return nullptr;
+}
+
+eng::Vec2 widgetCentre(eng::Object& widget) {
+    auto* rect = widget.get<eng::RectTransform>();
+    if (!rect) return {-1, -1};
+    auto corners = rect->screenCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+nlohmann::json gameState() {
+    nlohmann::json s;
+    s["mode"] = KRX_GameView::nScreenMode;
+    nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
+    nlohmann::json texts = nlohmann::json::object();
+    for (eng::Object* canvas : shownCanvases()) {
+        canvases.push_back(canvas->name);
+        for (eng::Button* b : canvas->getAllInChildren<eng::Button>())
+            if (canBePressed(b->object())) buttons.push_back(pathOf(b->object()));
+        for (eng::Text* t : canvas->getAllInChildren<eng::Text>())
+            if (t->enabled && !t->text.empty()) texts[pathOf(t->object())] = t->text;
+    }
+    s["canvases"] = canvases;
+    s["buttons"] = buttons;
+    s["texts"] = texts;
+    return s;
+}
+
+}  // namespace drive
