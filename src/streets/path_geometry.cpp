@@ -54,6 +54,11 @@ float KRX_PathInfo::objDistFrmStrtPoint(int Pid, int EndPnt, eng::Vec3 objPos) {
     return sum + street_math::distance(pointPos[Pid][EndPnt], objPos);
 }
 
+eng::Vec3 KRX_PathInfo::ScaleDownObject(eng::Vec3 curSize, eng::Vec3 tarSize, float scaleFactor) {
+    const float share = eng::math::clamp01(eng::Time::deltaTime() * scaleFactor);
+    return curSize + (tarSize - curSize) * share;
+}
+
 eng::Vec3 KRX_PathInfo::CurvePoints(eng::Vec3 prevPt, eng::Vec3 firstPt, eng::Vec3 secondPt, eng::Vec3 nextPt,
                                     float dist) {
     // The parameter is the distance along the chord; two coinciding ends count as a chord already run.

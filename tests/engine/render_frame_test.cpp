@@ -70,6 +70,20 @@ TEST_F(RenderFrame, LinearFogMeltsDistanceIntoTheFogColour) {
     }
 }
 
+TEST_F(RenderFrame, FogGoesByEachPixelsOwnDistanceAcrossALargeGround) {
+    auto ground = square(400);  // its corners lie far inside the fog
+    auto grey = material({0.5f, 0.5f, 0.5f, 1});
+    place(*ground, *grey, {0, 0, 0});
+    eng::Camera* cam = lookingForward({0, 1, 0});
+    cam->transform().localRotation = eng::math::euler(45, 0, 0);
+    eng::RenderSettings::fog = true;
+    eng::RenderSettings::fogColor = Color(1, 1, 1, 1);
+    eng::RenderSettings::fogStart = 5;
+    eng::RenderSettings::fogEnd = 15;
+    gl.draw();
+    EXPECT_TRUE(near(gl.pixel(kWidth / 2, kHeight / 2), 128, 128, 128, 6)) << "the ground just ahead is clear";
+}
+
 TEST_F(RenderFrame, TheSkyIsAGradientFromHorizonToZenith) {
     eng::Material sky;
     sky.shader = eng::Shader::Sky;

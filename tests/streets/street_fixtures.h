@@ -1,6 +1,7 @@
 #pragma once
 // Small street networks built from plain positions, in the scene's name form, for the network tests.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ inline std::vector<StreetPath> plusJunction(bool withSides = true) {
         streets.push_back(farStreet(3));
     }
     return streets;
+}
+
+// A straight street from one point to another with waypoints `spacing` apart, as the city lays them.
+inline StreetPath straightStreet(int index, eng::Vec3 from, eng::Vec3 to, float spacing = 1) {
+    const int segments = std::max(2, static_cast<int>(glm::length(to - from) / spacing + 0.5f));
+    std::vector<eng::Vec3> points;
+    for (int j = 0; j <= segments; ++j) points.push_back(from + (to - from) * (float(j) / segments));
+    return street(index, points);
+}
+
+// The plus junction with waypoints a unit apart, for the movers: their junction curves take their
+// tangents from the waypoints next to the junction.
+inline std::vector<StreetPath> finePlusJunction() {
+    return {straightStreet(0, {0, 0, -20}, {0, 0, 0}), straightStreet(1, {0, 0, 2}, {0, 0, 22}),
+            straightStreet(2, {2, 0, 1}, {22, 0, 1}), straightStreet(3, {-22, 0, 1}, {-2, 0, 1})};
 }
 
 }  // namespace fixtures

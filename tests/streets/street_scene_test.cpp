@@ -96,3 +96,11 @@ TEST_F(StreetScene, AMissingStreetModelStopsTheStart) {
     KRX_PathInfo net;
     EXPECT_THROW(net.Load_StreetReferences(), eng::EngineError);
 }
+
+TEST_F(StreetScene, ShrinkingBlendsByTheFrameTimeAndNeverOvershoots) {
+    eng::App::stepFrame(0.02);
+    const eng::Vec3 from{1, 1, 1}, to{0, 0, 0};
+    const eng::Vec3 step = KRX_PathInfo::ScaleDownObject(from, to, 10);
+    EXPECT_NEAR(step.x, 1 - 0.02f * 10, 1e-5f);
+    EXPECT_EQ(KRX_PathInfo::ScaleDownObject(from, to, 1000), to);
+}

@@ -17,13 +17,13 @@ uniform vec4 uUvTransform;  // tiling xy, offset zw
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vView;  // view-space position: distance is taken per pixel, so large ground pieces fog right
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vNormal = mat3(aModel) * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
-    vDistance = length((uView * world).xyz);
+    vView = (uView * world).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -33,7 +33,7 @@ precision highp float;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vView;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -54,7 +54,7 @@ void main() {
         c.rgb *= ambient + uSunColor * sun;
     }
     c.rgb += uEmission;
-    float keep = uFog.z > 0.5 ? clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0) : 1.0;
+    float keep = uFog.z > 0.5 ? clamp((uFog.y - length(vView)) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0) : 1.0;
     if (uMode == 2)
         c.rgb *= keep;
     else
