@@ -59,7 +59,7 @@ void walk(Object& o, const Placement& placementIn, WalkState state,
         v.graphic = g;
         v.placement = placement;
         v.clip = state.clip;
-        v.alpha = state.alpha;
+        v.alpha = state.alpha * g->drawnAlpha();
         v.shade = state.shade;
         v.visible = !(masking && !mask->showGraphic);
         v.blocksRaycasts = state.blocksRaycasts;
@@ -86,22 +86,9 @@ void walkWidgets(Canvas& canvas, const std::function<void(const WidgetVisit&)>& 
     walk(root, placementOf(*rt), state, visit);
 }
 
-float groupAlpha(const Object& o) {
-    float a = 1;
-    for (const Object* p = &o; p; p = p->parent())
-        if (auto* g = p->get<CanvasGroup>()) a *= g->alpha;
-    return a;
-}
-
 bool groupInteractable(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
         if (auto* g = p->get<CanvasGroup>(); g && !g->interactable) return false;
-    return true;
-}
-
-bool groupBlocksRaycasts(const Object& o) {
-    for (const Object* p = &o; p; p = p->parent())
-        if (auto* g = p->get<CanvasGroup>(); g && !g->blocksRaycasts) return false;
     return true;
 }
 
