@@ -337,7 +337,7 @@ void World::destructionPass() {
 
 namespace {
 // Infinities are numbers the game may mean; a NaN never is.
-bool finite(Vec3 v) {
+bool numeric(Vec3 v) {
     return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z);
 }
 
@@ -348,7 +348,7 @@ std::string pathOf(const Object& o) {
 void checkTree(const Object& o) {
     const Transform& t = o.transform();
     Quat q = t.localRotation;
-    if (!finite(t.localPosition) || !finite(t.localScale) || !finite(Vec3(q.x, q.y, q.z)) || std::isnan(q.w))
+    if (!numeric(t.localPosition) || !numeric(t.localScale) || !numeric(Vec3(q.x, q.y, q.z)) || std::isnan(q.w))
         failf("\"{}\" was placed at a position that is not a number ({}, {}, {})", pathOf(o), t.localPosition.x,
               t.localPosition.y, t.localPosition.z);
     for (const Object* c : o.children()) checkTree(*c);
