@@ -2,6 +2,10 @@
 // Shared set-up of the course-content tests: the shipped object rows and patterns, a small street
 // network, and a clean run state.
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,14 +56,22 @@ inline StreetPath straightStreet(int index, eng::Vec3 from, eng::Vec3 dir, int w
 }
 
 // Street 0 runs 40 along +z to a junction; street 1 goes on straight for 30; street 2 turns right for
-// 60 (curved, market); street 3 comes in from the left for 24 and is entered at its far end.
+// 60 (curved, market); street 3 comes in from the left for 50 and is entered at its far end.
 inline std::vector<StreetPath> junctionStreets() {
     return {
         straightStreet(0, {0, 0, -40}, {0, 0, 1}, 41),
         straightStreet(1, {0, 0, 2}, {0, 0, 1}, 31),
         straightStreet(2, {2, 0, 1}, {1, 0, 0}, 61, PS_Curved, LT_Market),
-        straightStreet(3, {-26, 0, 1}, {1, 0, 0}, 25, PS_Straight, LT_Forest),
+        straightStreet(3, {-52, 0, 1}, {1, 0, 0}, 51, PS_Straight, LT_Forest),
     };
+}
+
+// The junction streets, then streets far from everything up to `count`, for layouts that name more streets.
+inline std::vector<StreetPath> junctionStreetsAndFarOnes(int count) {
+    auto streets = junctionStreets();
+    for (int i = static_cast<int>(streets.size()); i < count; ++i)
+        streets.push_back(straightStreet(i, {1000.0f + 100.0f * i, 0, 0}, {0, 0, 1}, 31));
+    return streets;
 }
 
 // Loads the shipped catalogue and patterns into the mover and resets the run to a plain chase.
@@ -85,5 +97,35 @@ inline void enterMission(int type, int inner = 0) {
     KRX_ContentRun::standInMission.nChallengesInnerItemType = inner;
     KRX_ContentRun::standInMission.nCollectionInnerItemType = inner;
 }
+
+// The engine with a simulated clock and no window or sound, for tests that make scene objects.
+class EngineSession : public testing::Test {
+protected:
+    void SetUp() override {
+        eng::throwOnFail();
+        eng::AppConfig config;
+        config.assetDir = dir("assets").string();
+        config.profileDir = dir("profile").string();
+        config.window = config.draw = config.sound = false;
+        config.simulatedClock = true;
+        config.seed = 1;
+        ASSERT_TRUE(eng::App::init(config));
+    }
+    void TearDown() override {
+        eng::App::shutdown();
+        std::error_code ignored;
+        for (const auto& d : dirs_) std::filesystem::remove_all(d, ignored);
+    }
+
+private:
+    std::filesystem::path dir(const char* what) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string("rookrun-content-") + what + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        dirs_.emplace_back(pattern);
+        return dirs_.back();
+    }
+    std::vector<std::filesystem::path> dirs_;
+};
 
 }  // namespace content_fixtures

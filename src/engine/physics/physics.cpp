@@ -12,7 +12,7 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/physics/physics_system.h"
 #include "engine/render/render.h"
@@ -88,6 +88,35 @@ PairKey pairOf(const Collider* x, const Collider* y) {
 struct Contact {
     Ref<Collider> a, b;
 };
+
+// Members kept in the order they joined, so Bullet sees the same world in the same order on every run.
+template <class T>
+class JoinOrder {
+public:
+    void insert(T* p) {
+        if (ids_.count(p)) return;
+        ids_[p] = next_;
+        order_[next_++] = p;
+    }
+    void erase(T* p) {
+        auto it = ids_.find(p);
+        if (it == ids_.end()) return;
+        order_.erase(it->second);
+        ids_.erase(it);
+    }
+    size_t count(T* p) const { return ids_.count(p); }
+    std::vector<T*> items() const {
+        std::vector<T*> out;
+        out.reserve(order_.size());
+        for (auto& [id, p] : order_) out.push_back(p);
+        return out;
+    }
+
+private:
+    uint64_t next_ = 0;
+    std::map<uint64_t, T*> order_;
+    std::unordered_map<T*, uint64_t> ids_;
+};
 }  // namespace
 
 class PhysicsSystem {
@@ -103,8 +132,8 @@ public:
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    std::unordered_set<Collider*> colliders;  // active in the hierarchy
-    std::unordered_set<Body*> bodies;
+    JoinOrder<Collider> colliders;  // active in the hierarchy
+    JoinOrder<Body> bodies;
     std::array<uint32_t, 32> ignored{};  // bit b of ignored[a]: layers a and b pass through each other
     std::map<PairKey, Contact> touching, triggering;
 
@@ -335,7 +364,7 @@ public:
     }
 
     void syncBodies() {
-        for (Body* body : bodies) {
+        for (Body* body : bodies.items()) {
             BodyNative& b = *of(*body);
             std::vector<Collider*> parts;
             std::vector<ShapeKey> keys;
@@ -366,7 +395,7 @@ public:
     }
 
     void syncStatics() {
-        for (Collider* c : colliders) {
+        for (Collider* c : colliders.items()) {
             ColliderNative& n = *of(*c);
             bool wanted = usable(*c) && !activeBodyOf(*c);
             if (!wanted) {
@@ -409,7 +438,7 @@ public:
     // --- Stepping and contacts ---------------------------------------------------------------------
 
     void writeBack() {
-        for (Body* body : bodies) {
+        for (Body* body : bodies.items()) {
             BodyNative& b = *of(*body);
             if (!b.rigid || body->isKinematic) continue;
             btVector3 w = b.rigid->getAngularVelocity();
@@ -461,7 +490,7 @@ public:
 
     std::map<PairKey, Contact> findTriggers() {
         std::map<PairKey, Contact> now;
-        for (Body* body : bodies) {
+        for (Body* body : bodies.items()) {
             BodyNative& b = *of(*body);
             if (!b.rigid || b.children.empty()) continue;
             Overlaps cb;
@@ -578,7 +607,7 @@ public:
 
     void step(float dt) {
         sync();
-        for (Body* body : bodies)
+        for (Body* body : bodies.items())
             if (BodyNative* b = of(*body); b->rigid) b->stepStart = vec(b->rigid->getWorldTransform().getOrigin());
         world.stepSimulation(dt, 0, dt);
         writeBack();
@@ -588,10 +617,8 @@ public:
     }
 
     void clear() {
-        std::vector<Collider*> cs(colliders.begin(), colliders.end());
-        for (Collider* c : cs) forgetCollider(*c);
-        std::vector<Body*> bs(bodies.begin(), bodies.end());
-        for (Body* b : bs) forgetBody(*b);
+        for (Collider* c : colliders.items()) forgetCollider(*c);
+        for (Body* b : bodies.items()) forgetBody(*b);
         touching.clear();
         triggering.clear();
     }

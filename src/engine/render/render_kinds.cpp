@@ -28,8 +28,13 @@ namespace {
 using Json = nlohmann::json;
 using Ctx = systems::LoadContext;
 
+// A colour is written "#RRGGBB[AA]" or as [r, g, b] / [r, g, b, a] in 0..1.
 Color colorField(const Json& j, const char* key, Color fallback) {
-    return j.contains(key) ? Color::fromHex(j[key].get<std::string>()) : fallback;
+    if (!j.contains(key)) return fallback;
+    const Json& v = j[key];
+    if (v.is_array() && (v.size() == 3 || v.size() == 4))
+        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    return Color::fromHex(v.get<std::string>());
 }
 
 uint32_t layerMask(const Json& j, const char* key, uint32_t fallback) {
@@ -99,8 +104,8 @@ void readCamera(Object& o, const Json& j, Ctx& ctx) {
     auto* c = o.add<Camera>();
     c->enabled = j.value("enabled", true);
     c->fieldOfView = j.value("fieldOfView", c->fieldOfView);
-    c->nearClip = j.value("near", c->nearClip);
-    c->farClip = j.value("far", c->farClip);
+    c->nearClip = j.value("near", j.value("nearClip", c->nearClip));
+    c->farClip = j.value("far", j.value("farClip", c->farClip));
     c->orthographic = j.value("orthographic", false);
     c->orthographicSize = j.value("orthographicSize", c->orthographicSize);
     c->depth = j.value("depth", 0);
@@ -109,7 +114,11 @@ void readCamera(Object& o, const Json& j, Ctx& ctx) {
     static const std::pair<const char*, ClearMode> kClears[] = {{"sky", ClearMode::Sky},
                                                                 {"color", ClearMode::SolidColor},
                                                                 {"depth", ClearMode::DepthOnly},
-                                                                {"nothing", ClearMode::Nothing}};
+                                                                {"nothing", ClearMode::Nothing},
+                                                                {"Sky", ClearMode::Sky},
+                                                                {"SolidColor", ClearMode::SolidColor},
+                                                                {"DepthOnly", ClearMode::DepthOnly},
+                                                                {"Nothing", ClearMode::Nothing}};
     if (j.contains("clear")) {
         std::string clear = j["clear"].get<std::string>();
         bool known = false;

@@ -30,8 +30,15 @@ void readVec2(const json& j, const char* key, Vec2& out, const LoadContext& ctx)
     out = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
 }
 
+// A colour is written "#RRGGBB[AA]" or as [r, g, b] / [r, g, b, a] in 0..1.
 void readColor(const json& j, const char* key, Color& out) {
-    if (auto it = j.find(key); it != j.end()) out = Color::fromHex(it->get<std::string>());
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_array() && (it->size() == 3 || it->size() == 4))
+        out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+               it->size() == 4 ? (*it)[3].get<float>() : 1.0f};
+    else
+        out = Color::fromHex(it->get<std::string>());
 }
 
 template <class E, size_t N>

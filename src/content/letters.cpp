@@ -1,0 +1,138 @@
+// The letters of a word mission: a few per street, on jump and slide obstacles or between them, some of
+// them letters the hero still needs, the rest decoys.
+
+#include <cmath>
+
+#include "content/collision_based_anim_type.h"
+#include "content/content_kinds.h"
+#include "content/content_run.h"
+#include "content/look_ahead.h"
+#include "content/obj_placing.h"
+#include "core/constants.h"
+
+namespace {
+
+constexpr float kStreetStart = 4.0f, kStreetEndMargin = 3.0f;
+constexpr float kStreetPause = 20.0f;  // engine seconds before a street takes letters again
+constexpr float kWantedEvery = 20.0f;  // engine seconds after which a wanted letter is forced
+constexpr int kMaxPasses = 50;
+constexpr int kMaxTries = 50, kCollectedTries = 10;
+constexpr float kOpenHeight = 0.3f, kOverJump = 0.75f, kUnderSlide = 0.0f;
+constexpr float kObstacleLaneEdge = 0.2f;
+constexpr float kNoObjectGap = 0.5f;
+
+bool wordHas(const std::string& word, int code) {
+    for (char ch : word)
+        if (static_cast<unsigned char>(ch) == code) return true;
+    return false;
+}
+
+int letterIndexOf(int code) {
+    for (int i = 0; i < KRX_ObjPlacing::kLetters; ++i)
+        if (KRX_ObjPlacing::Alphabetics[i] == code) return i;
+    return -1;
+}
+
+int randomLetter() {
+    return eng::Random::range(0, KRX_ObjPlacing::kLetters);
+}
+
+// A letter of the word the hero has not collected yet, or any letter after 50 misses.
+int wantedLetter(const std::string& word) {
+    const auto& slots = KRX_ContentRun::run().pCharArray;
+    for (int t = 0; t < kMaxTries && !word.empty(); ++t) {
+        const int code = static_cast<unsigned char>(word[eng::Random::range(0, static_cast<int>(word.size()))]);
+        const int idx = letterIndexOf(code);
+        for (const auto& s : slots)
+            if (static_cast<int>(s.character) == code && !s.isEnable && idx >= 0) return idx;
+    }
+    return randomLetter();
+}
+
+}  // namespace
+
+int KRX_PathInfo::getIndexBasedonGivenValueinArray(const std::vector<int>& arr, int val) {
+    for (int i = 0; i < static_cast<int>(arr.size()); ++i)
+        if (arr[i] == val) return i;
+    return -1;
+}
+
+int KRX_PathInfo::findLetterIdx(const std::string& givenWord, bool isSelectOriginalChar) {
+    if (!isSelectOriginalChar) {
+        const float now = static_cast<float>(eng::Time::time());
+        if (now - KRX_Constants::fWF_OriginalCharPlacedTime > kWantedEvery) {
+            KRX_Constants::fWF_OriginalCharPlacedTime = now;
+            return wantedLetter(givenWord);
+        }
+        if (eng::Random::range(0, 100) < KRX_ContentRun::mission().nWF_OringinalCharPlacingProb)
+            return wantedLetter(givenWord);
+    }
+    const auto& slots = KRX_ContentRun::run().pCharArray;
+    if (eng::Random::range(0, 100) <= 19 && !slots.empty())
+        for (int t = 0; t < kCollectedTries; ++t) {
+            const auto& s = slots[eng::Random::range(0, static_cast<int>(slots.size()))];
+            if (s.isEnable)
+                if (int idx = letterIndexOf(static_cast<int>(s.character)); idx >= 0) return idx;
+        }
+    for (int t = 0; t < kMaxTries; ++t) {
+        const int idx = randomLetter();
+        if (!wordHas(givenWord, KRX_ObjPlacing::Alphabetics[idx])) return idx;
+    }
+    return randomLetter();
+}
+
+void KRX_PathInfo::WF_CharPlacementSel(const std::vector<int>& PIDx, int /*originalcharProb*/, int charPer20m) {
+    auto& items = pObj->missionObj_PlacedDetails;
+    const float laneOff = fTotalOffsetDeviation;
+    const float lanes[3] = {-laneOff, 0, laneOff};
+    const float F = KRX_Constants::fRandValFrObjPlacing;
+    const std::string& word = KRX_ContentRun::mission().WordTobeFind;
+    if (collItemPlacdTimeInPath.size() < static_cast<size_t>(pathCount()))
+        collItemPlacdTimeInPath.resize(pathCount(), 0);
+    for (int street : PIDx) {
+        const float L = pathLength[street];
+        const int count = static_cast<int>(L * static_cast<float>(charPer20m) / 20.0f);
+        float& stamp = collItemPlacdTimeInPath[street];
+        const float now = static_cast<float>(eng::Time::time());
+        if (stamp != 0 && now - stamp < kStreetPause) continue;
+        stamp = now;
+        objDetInCurPath(street);
+        if (count < 1) continue;
+        float b = kStreetStart;
+        int cycle = 0, laid = 0;
+        bool wantedLaid = false;
+        for (int pass = 0; pass < kMaxPasses && b < L - kStreetEndMargin && laid < count; ++pass) {
+            KRX_Ahead a = krxAhead(*this, b, L - kStreetEndMargin);
+            if (!a.found) a.G = kNoObjectGap;
+            const float r = eng::Random::range(0.1f * F, 0.3f * F);
+            float at = -1, height = kOpenHeight, lane = lanes[cycle];
+            const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
+            if (eng::Random::range(0, 100) <= 19 && hurdle && a.D - b < a.Wd / 2 + a.G + 2) {
+                at = a.D;
+                height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
+                lane = a.offset < -kObstacleLaneEdge ? -laneOff : (a.offset > kObstacleLaneEdge ? laneOff : 0.0f);
+                b = a.D + 1 + a.G + 1 + r + 5;
+            } else if (b + 1 + r >= a.D - a.Wd / 2 - a.G / 2) {
+                b = a.D + a.Wd / 2;
+            } else {
+                const float here = b;
+                b = a.G + b + 2 + r + 5;
+                const KRX_Ahead behind = krxBehind(*this, here, 0);
+                if (!(behind.found && std::abs(behind.D - here) < 1)) at = here;
+            }
+            if (at >= 0 && at < L - kStreetEndMargin) {
+                const float offset = offset_Adjustment_fr_Splpowers(lane, street, at);
+                const int idx = findLetterIdx(word, wantedLaid);
+                if (wordHas(word, KRX_ObjPlacing::Alphabetics[idx])) wantedLaid = true;
+                const eng::Vec3 pos = findPos(street, at, offset);
+                const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
+                items.emplace_back(OPT_Dynamic, street, at, offset, pos, rot, idx, -1, "null", 0.25f, 1.0f, height,
+                                   0.35f, false, static_cast<float>(eng::Time::timeSinceLevelLoad()), 10.0f, 4.0f,
+                                   false);
+                ++laid;
+            }
+            cycle = (cycle + 1) % 3;
+        }
+    }
+    KRX_ObjPlacing::wordPlacing(items);
+}

@@ -1,0 +1,227 @@
+// Loading the street-object templates and the fixed pools, once at start-up. Templates and idle copies
+// are parked out of sight; obstacles, vehicles and coins are never created during a run.
+
+#include <optional>
+#include <string>
+
+#include "content/pool_kinds.h"
+#include "content/street_object_motion.h"
+#include "core/constants.h"
+
+namespace {
+
+constexpr float kVehicleSoundMin = 4, kVehicleSoundMax = 6;
+constexpr int kLetterMissingLog = 222;
+constexpr float kPowerCoinScale = 200;
+constexpr float kMagnetSpin = 18;
+constexpr float kCoinCapsuleHeight = 0.005f;
+
+using P = KRX_ObjPlacing;
+
+eng::Object* park(std::string_view path) {
+    eng::Object& tmpl = eng::Resources::requireTemplate(path);
+    return eng::Object::instantiate(tmpl, P::tPos, eng::Quat(1, 0, 0, 0));
+}
+
+eng::BoxCollider& box(eng::Object& o) {
+    if (auto* b = o.get<eng::BoxCollider>()) return *b;
+    auto* b = o.add<eng::BoxCollider>();
+    b->fitToMeshes();
+    return *b;
+}
+
+void texture(eng::Object& o, const char* name, bool inHierarchy) {
+    auto* tex = eng::Resources::texture(std::string(KRX_Constants::Path_ObjTextures) + name);
+    auto* mr = inHierarchy ? o.getInChildren<eng::MeshRenderer>(true) : o.get<eng::MeshRenderer>();
+    if (tex && mr)
+        if (auto* m = mr->material()) m->mainTexture = tex;
+}
+
+template <class B>
+B& ensure(eng::Object& o) {
+    if (auto* b = o.get<B>()) return *b;
+    return *o.add<B>();
+}
+
+void obstacleTemplate(eng::Object& o) {
+    o.tag = KRX_Constants::Tag_DynamicObj;
+    o.layer = kKrxCollisionLayer;
+    box(o);
+}
+
+}  // namespace
+
+void KRX_ObjPlacing::objInstantiating() {
+    kick_Football_White = park("Objects/Kick_FootBall-white");
+    kick_Football_Yellow = park("Objects/Kick_basketBall");
+    kick_Rugby_Blue = park("Objects/Kick_Rugby-blue");
+    Kick_Rugby_Brown = park("Objects/Kick_Rugby-brown");
+    Throw_Bottle = park("Objects/Throw_Bottle");
+    Throw_BottleCrackAnim = park("Objects/Throw_BottleCrackAnim");
+    coll_Diamond = park("Objects/col_Dimond");
+    coll_Necklace = park("Objects/col_Carcanet");
+    coll_Necklace1 = park("Objects/col_Torc");
+    coll_Necklace2 = park("Objects/col_Necklaces");
+    coll_Chain = park("Objects/col_Chain");
+    coll_Cooler = park("Objects/col_Cooler");
+    coll_Ring = park("Objects/col_Ring");
+    coll_Hat = park("Objects/col_Hat");
+    Bag = park("Objects/Bag");
+    Bag->layer = kKrxCollisionLayer;
+    Suitcase = park("Objects/suitcase");
+    Suitcase->layer = kKrxCollisionLayer;
+    EndWall = park("Objects/EndWall");
+    BB_DestinationArea = park("Objects/BB_Destination");
+    Glow_Spin = park("Objects/Glow_Spin");
+    Load_DynamicObstacles();
+    Load_splPowersObjectes();
+    load_CoinDatas();
+    loadAllAlphabetics();
+}
+
+void KRX_ObjPlacing::Load_DynamicObstacles() {
+    eng::Object* vehicles[kVehicleKinds];
+    for (int k = 0; k < kVehicleKinds; ++k) {
+        const auto& kind = kKrxVehiclePools[k];
+        eng::Object& v = *park(kind.resource);
+        obstacleTemplate(v);
+        auto& s = ensure<eng::AudioSource>(v);
+        s.setClip(eng::Resources::audioClip(std::string(KRX_Constants::AudioClipsPath) + kind.engineSound));
+        s.setVolume(kind.volume);
+        s.playOnAwake = false;
+        s.spatialBlend = 1;
+        s.minDistance = kVehicleSoundMin;
+        s.maxDistance = kVehicleSoundMax;
+        s.loop = true;
+        s.stop();
+        vehicles[k] = &v;
+        kind.pool->assign(nVehicleCount, {});
+    }
+    // Copies named by their object id, index by index.
+    for (int i = 0; i < nVehicleCount; ++i)
+        for (int k = 0; k < kVehicleKinds; ++k) {
+            auto* c = eng::Object::instantiate(*vehicles[k], tPos, eng::Quat(1, 0, 0, 0));
+            c->name = std::to_string(kKrxVehiclePools[k].objId);
+            (*kKrxVehiclePools[k].pool)[i] = c;
+        }
+    for (auto* v : vehicles) eng::Object::destroyNow(v);
+
+    eng::Object* obstacles[kObsKinds];
+    for (int k = 0; k < kObsKinds; ++k) {
+        obstacles[k] = park(kKrxObstaclePools[k].resource);
+        obstacleTemplate(*obstacles[k]);
+        kKrxObstaclePools[k].pool->assign(nObsCount, {});
+    }
+    for (int i = 0; i < nObsCount; ++i)
+        for (int k = 0; k < kObsKinds; ++k) {
+            auto* c = eng::Object::instantiate(*obstacles[k], tPos, eng::Quat(1, 0, 0, 0));
+            c->name = std::to_string(kKrxObstaclePools[k].objId);
+            (*kKrxObstaclePools[k].pool)[i] = c;
+        }
+    for (auto* o : obstacles) eng::Object::destroyNow(o);
+}
+
+void KRX_ObjPlacing::Load_splPowersObjectes() {
+    struct PowerTemplate {
+        eng::Ref<eng::Object>* field;
+        const char* resource;
+    };
+    const PowerTemplate powers[] = {
+        {&spl_MagnetYellow, "Objects/spl_MagnetYellow"},
+        {&spl_PotionGreen, "Objects/spl_MedPlus"},
+        {&spl_PotionBig, "Objects/spl_MedKit"},
+        {&spl_Coin_2x, "Objects/coin"},
+        {&spl_Coin_3x, "Objects/coin"},
+        {&spl_Bomb, "Objects/spl_Bomb"},
+        {&spl_Trap, "Objects/spl_Trap"},
+        {&spl_Auto, "Objects/spl_Auto"},
+        {&spl_SpdInc, "Objects/spl_SpdInc"},
+        {&spl_SpdDec, "Objects/spl_SpdDec"},
+    };
+    for (const auto& p : powers) {
+        eng::Object& o = *park(p.resource);
+        o.tag = KRX_Constants::Tag_SplPowers;
+        o.layer = kKrxCollisionLayer;
+        *p.field = &o;
+    }
+    auto resize = [](eng::Object& o, float x, std::optional<float> z) {
+        auto& b = box(o);
+        b.size.x = x;
+        if (z) b.size.z = *z;
+    };
+    resize(*spl_MagnetYellow, 0.0025f, 0.001f);
+    ensure<KRX_CoinRotation>(*spl_MagnetYellow).RotateSpeed = kMagnetSpin;
+    resize(*spl_PotionGreen, 0.0035f, 0.002f);
+    ensure<KRX_CoinRotation>(*spl_PotionGreen).RotateSpeed = kMagnetSpin;
+    box(*spl_PotionBig);
+    ensure<KRX_ObjBouncing>(*spl_PotionBig);
+    for (auto [coin, tex] :
+         {std::pair{spl_Coin_2x, "Coin2X_Multiplier"}, std::pair{spl_Coin_3x, "Coin3X_Multiplier"}}) {
+        texture(*coin, tex, false);
+        coin->transform().localScale = eng::Vec3(kPowerCoinScale);
+        box(*coin);
+        ensure<KRX_ObjBouncing>(*coin);
+    }
+    ensure<KRX_ObjBouncing>(*spl_Bomb);
+    box(*spl_Trap);
+    resize(*spl_Auto, 0.0025f, std::nullopt);
+    ensure<KRX_ObjBouncing>(*spl_Auto);
+    box(*spl_SpdInc);
+    ensure<KRX_ObjBouncing>(*spl_SpdInc);
+    resize(*spl_SpdDec, 0.0035f, std::nullopt);
+    ensure<KRX_ObjBouncing>(*spl_SpdDec);
+}
+
+void KRX_ObjPlacing::load_CoinDatas() {
+    coin = park("Objects/coinModified");
+    coin->layer = kKrxCollisionLayer;
+    coin->tag = KRX_Constants::Tag_Coin;
+    nCoinCount = 150;
+    _Coins.assign(nCoinCount, {});
+    for (int i = 0; i < nCoinCount; ++i) {
+        auto* c = eng::Object::instantiate(*coin, tPos, eng::Quat(1, 0, 0, 0));
+        c->name = "Coin_" + std::to_string(i);
+        _Coins[i] = c;
+    }
+    for (auto [field, tex] : {std::pair{&coin_2x, "Coin_2x"}, std::pair{&coin_3x, "Coin_3x"}}) {
+        eng::Object& o = *park("Objects/coinModified");
+        texture(o, tex, true);
+        o.layer = kKrxCollisionLayer;
+        o.tag = KRX_Constants::Tag_Coin;
+        o.add<KRX_CoinRotation>();
+        auto* capsule = o.add<eng::CapsuleCollider>();
+        capsule->isTrigger = true;
+        capsule->height = kCoinCapsuleHeight;
+        *field = &o;
+    }
+    Anim_coin = park("Objects/coin");
+    Anim_coin_2x = park("Objects/coin");
+    texture(*Anim_coin_2x, "Coin_2x", false);
+    Anim_coin_3x = park("Objects/coin");
+    texture(*Anim_coin_3x, "Coin_3x", false);
+}
+
+void KRX_ObjPlacing::loadAllAlphabetics() {
+    for (int i = 0; i < kLetters; ++i) {
+        const std::string path = std::string(KRX_Constants::Path_Alphabetics) + static_cast<char>('A' + i);
+        eng::Object* o = nullptr;
+        if (auto* tmpl = eng::Resources::templateObject(path)) {
+            o = eng::Object::instantiate(*tmpl, tPos, eng::Quat(1, 0, 0, 0));
+            eng::info("{}", KRX_Constants::Path_Alphabetics);
+        } else {
+            // A missing letter model shows as a diamond; the letter keeps its slot and its code.
+            o = park("Objects/Dimond");
+            eng::info("{}", kLetterMissingLog);
+        }
+        o->layer = kKrxCollisionLayer;
+        Alphabetics_Gameobjects[i] = o;
+        Alphabetics[i] = 'A' + i;
+    }
+}
+
+void KRX_MovingObjPlacing::MovingObjInstantiating() {
+    Car_Taxi = park("Objects/Car_Taxi");
+    Car_Cop = park("Objects/Car_Cop");
+    Car_FoodVan = park("Objects/Car_FoodVan");
+    Car_IceVan = park("Objects/Car_IceVan");
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "content/collision_based_anim_type.h"
+#include "content/obj_placing.h"
+#include "content_fixtures.h"
+#include "run/hero_run_flags.h"
+
+using namespace content_fixtures;
+
+namespace {
+
+struct Showing : EngineSession {
+    void SetUp() override {
+        EngineSession::SetUp();
+        KRX_ObjPlacing::dynObjList.clear();
+        KRX_ObjPlacing::_Three_laneBlock_Orange = {eng::Object::create("100")};  // a pool of one
+        KRX_ObjPlacing::Throw_Bottle = eng::Object::create("Throw_Bottle");
+        KRX_Objects::PickedObj_InstanceID = -1;
+        KRX_Objects::ThrowObj_Placed_Pos = eng::Vec3(0);
+    }
+    void TearDown() override {
+        KRX_ObjPlacing::_Three_laneBlock_Orange.clear();
+        KRX_ObjPlacing::Throw_Bottle.reset();
+        EngineSession::TearDown();
+    }
+};
+
+KRX_ObjInfo record(int id, int type, eng::Vec3 pos, int street = 1) {
+    return KRX_ObjInfo(1, street, pos.z, 0, pos, {0, 0, 30}, id, type, "x", 0.6f, 0.2f, 0.2f, 0, false, 0, 5, 3, false);
+}
+
+}  // namespace
+
+TEST_F(Showing, TheHeldBottleIsFoundWhereItsNewCopyWentWhenAnEarlierRecordIsNotShown) {
+    const eng::Vec3 hand{0, 0.2f, 12};
+    std::vector<KRX_ObjInfo> list{record(100, Collision_Type_Jump, {0, 0, 5}),
+                                  record(100, Collision_Type_Jump, {0, 0, 8}),  // the pool is used up
+                                  record(700, Collision_Type_Throw, hand)};
+    KRX_Objects::ThrowObj_Placed_Pos = hand;
+    KRX_ObjPlacing::objPlaceAtRuntime(list);
+    ASSERT_EQ(KRX_ObjPlacing::dynObjList.size(), 2u);
+    EXPECT_EQ(KRX_Objects::PickedObj_InstanceID, 1);
+    ASSERT_NE(KRX_ObjPlacing::heldBottle(), nullptr);
+    EXPECT_EQ(KRX_ObjPlacing::heldBottle()->name, "700");
+    EXPECT_EQ(KRX_ObjPlacing::heldBottle()->tag, "ThrowObj");
+    // Showing again takes the pool's first copy again.
+    KRX_ObjPlacing::objDestruction();
+    KRX_ObjPlacing::objPlaceAtRuntime(list);
+    EXPECT_EQ(KRX_ObjPlacing::dynObjList[0].get(), KRX_ObjPlacing::_Three_laneBlock_Orange[0].get());
+    // A place outside the shown list is no bottle at all.
+    KRX_Objects::PickedObj_InstanceID = 5;
+    EXPECT_EQ(KRX_ObjPlacing::heldBottle(), nullptr);
+}
+
+TEST_F(Showing, StreetTwentyFiveShowsItsObjectsUnturned) {
+    std::vector<KRX_ObjInfo> list{record(700, Collision_Type_Throw, {1, 0, 3}, 25),
+                                  record(700, Collision_Type_Throw, {1, 0, 4})};
+    KRX_ObjPlacing::objPlaceAtRuntime(list);
+    EXPECT_EQ(list[0].objRot, eng::Vec3(0));
+    EXPECT_EQ(list[1].objRot.z, 30);
+}
+
+TEST(PulledCoins, ACoinTheMagnetPulledIsNeverShownAgain) {
+    KRX_Objects store;
+    auto coin = [](float z) {
+        return KRX_ObjInfo(1, 1, z, 0, {0, 0, z}, eng::Vec3(0), 801, 7, "Coin", 0.1f, 0.1f, 0.15f, 0, false, 0, 5,
+                           0.27f, false);
+    };
+    store.pCoinDatas = {coin(5), coin(6), coin(7)};
+    // Shown lifted by its height.
+    EXPECT_TRUE(store.removePulledCoin({0, 0.15f, 6}));
+    ASSERT_EQ(store.pCoinDatas.size(), 2u);
+    EXPECT_EQ(store.pCoinDatas[1].fDistFrmStrtPnt, 7);
+    EXPECT_FALSE(store.removePulledCoin({0, 0.15f, 6}));
+    EXPECT_FALSE(store.removePulledCoin({0, 0, 5}));  // not where it was shown
+}
