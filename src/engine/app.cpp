@@ -83,17 +83,23 @@ FrameStats runFrame(double realSeconds, bool draw) {
 
     while (frameclock::takeFixedStep()) {
         World::fixedPass();
-        frameclock::setInFixedStep(true);
-        eachHook([](const systems::Hooks& h) {
-            if (h.physicsStep) h.physicsStep(frameclock::kFixedStep);
-        });
-        frameclock::setInFixedStep(false);
+        {
+            World::InPass contacts;  // trigger and collision steps are game code too
+            frameclock::setInFixedStep(true);
+            eachHook([](const systems::Hooks& h) {
+                if (h.physicsStep) h.physicsStep(frameclock::kFixedStep);
+            });
+            frameclock::setInFixedStep(false);
+        }
         World::afterFixedStep();
     }
     World::stepPass();
-    eachHook([&](const systems::Hooks& h) {
-        if (h.animate) h.animate(dt);
-    });
+    {
+        World::InPass clipEvents;  // clip events call game code
+        eachHook([&](const systems::Hooks& h) {
+            if (h.animate) h.animate(dt);
+        });
+    }
     World::latePass();
     World::repaintPass();
     stats.stepMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();

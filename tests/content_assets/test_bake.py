@@ -289,6 +289,26 @@ class BakedAssets(unittest.TestCase):
         box = [c for c in bag["components"] if c["type"] == "BoxCollider"][0]
         self.assertGreaterEqual(box["size"][1] * bag["scale"][1], 0.25)
 
+    def test_no_obstacle_collider_is_bigger_than_what_is_drawn(self):
+        obstacles = [t for t in TEMPLATES if any(k in t for k in ("lane", "Lane", "Car_"))]
+        self.assertEqual(len(obstacles), 19)
+        for t in obstacles:
+            obj = self.load(t + ".obj.json")
+            box = [c for c in obj["components"] if c["type"] == "BoxCollider"][0]
+            renderer = [c for c in obj["components"] if c["type"] == "MeshRenderer"][0]
+            model, name = renderer["mesh"].split("#")
+            with open(self.path(model + ".glb"), "rb") as f:
+                doc, _ = read_glb(f.read())
+            mesh = doc["meshes"][[n.get("mesh") for n in doc["nodes"] if n["name"] == name][0]]
+            pos = doc["accessors"][mesh["primitives"][0]["attributes"]["POSITION"]]
+            # Back to the game's frame: x is mirrored in the file.
+            lo = [-pos["max"][0], pos["min"][1], pos["min"][2]]
+            hi = [-pos["min"][0], pos["max"][1], pos["max"][2]]
+            for axis in range(3):
+                half = box["size"][axis] / 2
+                self.assertGreaterEqual(box["center"][axis] - half, lo[axis] - 1e-4, f"{t} axis {axis}")
+                self.assertLessEqual(box["center"][axis] + half, hi[axis] + 1e-4, f"{t} axis {axis}")
+
     def test_the_end_gate_closes_within_its_time_and_blocks_every_lane(self):
         gate = self.load("Objects/EndWall.obj.json")
         box = [c for c in gate["components"] if c["type"] == "BoxCollider"][0]

@@ -40,7 +40,9 @@ const char* kRigController = R"({
 })";
 
 const char* kHoldClips = R"({"clips": {"Hold": {"length": 1, "curves": [
-    {"path": "Armature/Hips", "property": "position", "keys": [[0, [-1, 0, 0]], [1, [-1, 0, 0]]]}]}}})";
+    {"path": "Armature/Hips", "property": "position", "keys": [[0, [-1, 0, 0]], [1, [-1, 0, 0]]]}]},
+  "Stride": {"length": 1, "curves": [
+    {"path": "Armature/Hips", "property": "position", "keys": [[0, [-1, 0, 0]], [1, [-1, 0.5, 2]]]}]}}})";
 
 class AnimatorOnObjects : public ::testing::Test {
 protected:
@@ -123,6 +125,19 @@ TEST_F(AnimatorOnObjects, DeactivatingResetsTheAnimator) {
     EXPECT_EQ(animator->currentState().name, "Idle");
     EXPECT_FLOAT_EQ(animator->currentState().normalizedTime, 0);
     EXPECT_EQ(animator->getInteger("AnimState"), 0);
+}
+
+TEST_F(AnimatorOnObjects, RootMotionMovesTheObjectAndKeepsTheRootJointInPlace) {
+    animator->overrideClip("Hold", clips->find("Stride"));
+    animator->applyRootMotion = true;
+    animator->play("Hold");
+    run(0.05f, 0.05f);
+    float start = rig->transform().position().z;
+    run(0.5f, 0.05f);
+    EXPECT_NEAR(rig->transform().position().z - start, 1, 1e-4f);
+    EXPECT_NEAR(hips->localPosition.z, 0, 1e-5f);
+    EXPECT_NEAR(hips->localPosition.y, 0.275f, 1e-4f) << "height stays with the joint";
+    EXPECT_NEAR(animator->rootDelta().z, 0.1f, 1e-4f);
 }
 
 TEST_F(AnimatorOnObjects, ACopyGetsTheControllerButStartsFresh) {

@@ -129,4 +129,30 @@ TEST_F(Templates, ScenesLoadByIndexReplacingAllButKeptObjects) {
     EXPECT_THROW(eng::Scenes::load(5), eng::EngineError);
 }
 
+class Loader : public eng::Behaviour {
+    ENG_BEHAVIOUR(Loader)
+public:
+    static void describe(eng::Describer<Loader>&) {}
+    void step() override {
+        eng::Scenes::load(1);
+        eng::Object::destroyNow(&object());  // mid-frame: waits for the frame's end
+        object().name = "still here";        // so this behaviour may go on
+    }
+};
+ENG_REGISTER(Loader)
+
+TEST_F(Templates, ASceneAskedForFromAStepReplacesTheOldOneWhenTheNextFrameStarts) {
+    start({{"Scenes/index.json", R"(["Scenes/Boot", "Scenes/Game"])"},
+           {"Scenes/Boot.scene.json", R"({"objects":[{"name":"menu","components":[{"type":"Loader"}]}]})"},
+           {"Scenes/Game.scene.json", R"({"objects":[{"name":"Terrian"}]})"}});
+    eng::Scenes::load(0);
+    eng::Ref<Loader> loader(eng::Object::find("menu")->get<Loader>());
+    frames(1);
+    EXPECT_FALSE(loader);
+    EXPECT_EQ(eng::Scenes::currentIndex(), 0);
+    frames(1);
+    EXPECT_EQ(eng::Scenes::currentIndex(), 1);
+    EXPECT_NE(eng::Object::find("Terrian"), nullptr);
+}
+
 }  // namespace

@@ -76,6 +76,16 @@ void readClipAnimation(Object& target, const nlohmann::json& j, systems::LoadCon
         failf("{}: clip animation names a missing clip {}", ctx.file, c->defaultClip);
 }
 
+// A mistyped field is a malformed template: say which file and which component.
+template <void (*Read)(Object&, const nlohmann::json&, systems::LoadContext&)>
+void guarded(const char* kind, Object& o, const nlohmann::json& j, systems::LoadContext& ctx) {
+    try {
+        Read(o, j, ctx);
+    } catch (const nlohmann::json::exception& e) {
+        failf("{}: malformed {}: {}", ctx.file, kind, e.what());
+    }
+}
+
 const bool registered = [] {
     systems::Hooks hooks;
     hooks.name = "animation";
@@ -84,8 +94,12 @@ const bool registered = [] {
         advanceAll(animationRegistry().clipAnimations, dt);
     };
     systems::add(std::move(hooks));
-    systems::addComponentKind("Animator", readAnimator);
-    systems::addComponentKind("ClipAnimation", readClipAnimation);
+    systems::addComponentKind("Animator", [](Object& o, const nlohmann::json& j, systems::LoadContext& ctx) {
+        guarded<readAnimator>("Animator", o, j, ctx);
+    });
+    systems::addComponentKind("ClipAnimation", [](Object& o, const nlohmann::json& j, systems::LoadContext& ctx) {
+        guarded<readClipAnimation>("ClipAnimation", o, j, ctx);
+    });
     return true;
 }();
 

@@ -24,6 +24,9 @@ public:
     void setPixels(std::vector<uint8_t> rgba);                    // same size
     uint32_t gpuId = 0;                                           // for the renderer
     bool dirty = true;
+    Texture() = default;
+    Texture(const Texture& o) : Tracked(o), name(o.name), width_(o.width_), height_(o.height_), rgba_(o.rgba_) {}
+    ~Texture() override;  // frees its GL texture
 
 protected:
     int width_ = 0, height_ = 0;

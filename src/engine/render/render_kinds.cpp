@@ -12,6 +12,8 @@
 //   {"type":"ParticleSystem","duration":1,"loop":false,"playOnAwake":true,"rate":20,"burst":0,"lifetime":0.6,
 //    "startSpeed":1,"startSize":0.1,"endSize":0,"startColor":"#FFFFFF","endColor":"#FFFFFF00","gravity":0,
 //    "spread":30,"texture":"Textures/spark"}
+//   {"type":"RenderSettings","fog":true,"fogColor":"#D8E4EE","fogStart":8,"fogEnd":20,"ambientSky":"#9EB3D9",
+//    "ambientGround":"#594D47","sky":"Materials/Sky"}   world-wide settings, applied when the scene is read
 // A layer mask is a number (bits) or a list of layer numbers.
 
 #include <nlohmann/json.hpp>
@@ -183,6 +185,16 @@ void readParticles(Object& o, const Json& j, Ctx& ctx) {
     }
 }
 
+void readRenderSettings(Object&, const Json& j, Ctx& ctx) {
+    RenderSettings::fog = j.value("fog", RenderSettings::fog);
+    RenderSettings::fogColor = colorField(j, "fogColor", RenderSettings::fogColor);
+    RenderSettings::fogStart = j.value("fogStart", RenderSettings::fogStart);
+    RenderSettings::fogEnd = j.value("fogEnd", RenderSettings::fogEnd);
+    RenderSettings::ambientSky = colorField(j, "ambientSky", RenderSettings::ambientSky);
+    RenderSettings::ambientGround = colorField(j, "ambientGround", RenderSettings::ambientGround);
+    if (j.contains("sky")) RenderSettings::sky = materialAt(j["sky"].get<std::string>(), ctx);
+}
+
 // A mistyped field is a malformed template: say which file and which component.
 template <void (*Read)(Object&, const Json&, Ctx&)>
 void guarded(const char* kind, Object& o, const Json& j, Ctx& ctx) {
@@ -206,6 +218,7 @@ const bool registered = [] {
         {"BlobShadow", guarded<readBlobShadow>},
         {"TrailRenderer", guarded<readTrail>},
         {"ParticleSystem", guarded<readParticles>},
+        {"RenderSettings", guarded<readRenderSettings>},
     };
     for (const Kind& k : kinds)
         systems::addComponentKind(k.name, [k](Object& o, const Json& j, Ctx& ctx) { k.read(k.name, o, j, ctx); });

@@ -1,5 +1,7 @@
 // Textures from PNG bytes or from pixels made at run time.
 
+#include <GLES3/gl3.h>
+#include <SDL.h>
 #include <png.h>
 
 #include "engine/render/render.h"
@@ -26,6 +28,10 @@ std::unique_ptr<Texture> Texture::fromPixels(int w, int h, std::vector<uint8_t> 
     t->height_ = h;
     t->rgba_ = std::move(rgba);
     return t;
+}
+
+Texture::~Texture() {
+    if (gpuId && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &gpuId);
 }
 
 void Texture::setPixels(std::vector<uint8_t> rgba) {

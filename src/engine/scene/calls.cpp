@@ -175,10 +175,12 @@ void World::sweepRoutines() {
 }
 
 void World::afterFixedStep() {
+    InPass pass;
     resumeRoutines(int(WaitFor::Kind::FixedStep));
 }
 
 void World::endOfFramePass() {
+    InPass pass;
     resumeRoutines(int(WaitFor::Kind::EndOfFrame));
     sweepRoutines();
 }

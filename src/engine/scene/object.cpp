@@ -200,7 +200,7 @@ void Object::destroy(Object* o, float delay) {
 
 void Object::destroyNow(Object* o) {
     if (!o) return;
-    if (World::inStepPass())
+    if (World::inPass())
         World::destroyLater(o, 0);
     else
         World::destroyTree(o);

@@ -103,7 +103,14 @@ SceneLoad* Scenes::loadAsync(int index) {
 }
 
 void Scenes::load(int index) {
-    scenes().pending.reset();
+    auto& s = scenes();
+    if (World::inPass()) {
+        // Asked by game code in the middle of a frame: the scene is replaced when the next frame starts,
+        // so no step runs on behaviours that are already gone.
+        SceneLoading::replaceAtNextFrame(index, readScene(index));
+        return;
+    }
+    s.pending.reset();
     replaceScene(index, readScene(index));
 }
 
@@ -113,6 +120,14 @@ int Scenes::currentIndex() {
 
 double Scenes::timeSinceLoad() {
     return Time::timeSinceLevelLoad();
+}
+
+void SceneLoading::replaceAtNextFrame(int index, nlohmann::json scene) {
+    auto& s = scenes();
+    s.pending = std::make_unique<SceneLoad>();
+    s.pendingIndex = index;
+    s.pendingJson = std::move(scene);
+    s.pending->progress_ = 1;
 }
 
 // A pending load reads its file in one frame, reports it complete in the next, and replaces the scene

@@ -24,6 +24,7 @@ struct State {
     uint64_t nextCreation = 1;
     int building = 0;
     bool inStepPass = false;
+    int passDepth = 0;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<PendingDestroy> delayedDestroys;
     std::vector<Ref<Component>> removals;
@@ -100,6 +101,18 @@ const std::vector<Behaviour*>& World::behaviours() {
 
 bool World::inStepPass() {
     return state().inStepPass;
+}
+
+World::InPass::InPass() {
+    ++state().passDepth;
+}
+
+World::InPass::~InPass() {
+    --state().passDepth;
+}
+
+bool World::inPass() {
+    return state().passDepth > 0;
 }
 
 void World::registerBehaviour(Behaviour& b) {
@@ -350,6 +363,7 @@ void World::eachStepping(size_t count, void (Behaviour::*step)()) {
 }
 
 void World::fixedPass() {
+    InPass pass;
     size_t n = state().behaviours.size();
     firstSteps(n);
     frameclock::setInFixedStep(true);
@@ -358,10 +372,12 @@ void World::fixedPass() {
 }
 
 void World::latePass() {
+    InPass pass;
     eachStepping(state().behaviours.size(), &Behaviour::lateStep);
 }
 
 void World::repaintPass() {
+    InPass pass;
     auto& list = state().behaviours;
     size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i)
@@ -369,6 +385,7 @@ void World::repaintPass() {
 }
 
 void World::background(bool on) {
+    InPass pass;
     auto& list = state().behaviours;
     size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i)
@@ -382,6 +399,7 @@ void World::stepBehaviours() {
 }
 
 void World::stepPass() {
+    InPass pass;
     state().inStepPass = true;
     struct Leave {
         ~Leave() { state().inStepPass = false; }

@@ -52,6 +52,12 @@ public:
     static void destructionPass();    // what was destroyed or removed during the frame
     static void background(bool on);  // onAppPause on every behaviour
     static bool inStepPass();
+    // Inside any pass that calls game code: destruction and scene loading wait for a safe point.
+    struct InPass {
+        InPass();
+        ~InPass();
+    };
+    static bool inPass();
     // Every registered behaviour, in creation order (entries may be null until the frame's end).
     static const std::vector<Behaviour*>& behaviours();
 

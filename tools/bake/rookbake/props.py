@@ -19,6 +19,9 @@ from .glb import Gltf
 from .kit import Geometry, hex_color, shade
 
 PAINTED = "Materials/Painted"
+# Hurdles and bars: deep enough that a body moving a physics step's distance still touches them.
+HURDLE_DEPTH = 0.16
+BAR_LOW, BAR_HIGH, BAR_DEPTH = 0.3, 0.44, 0.14  # the bar: a running chest meets it, a sliding one passes
 GLOW = "Materials/Glow"
 MODELS = "Objects/Models/"
 
@@ -97,9 +100,9 @@ class Props:
     def obstacles(self):
         for suffix, colour in (("R", RED), ("O", ORANGE)):
             self.simple(f"Objects/3_laneBlock_{suffix}", hurdle(1.34, colour, posts=True), tag="Obj",
-                        collider=("box", {"center": [0, 0.1, 0], "size": [1.34, 0.2, 0.16]}))
+                        collider=("box", {"center": [0, 0.1, 0], "size": [1.34, 0.2, HURDLE_DEPTH]}))
             self.simple(f"Objects/1_LaneJump_{suffix}", hurdle(0.38, colour, posts=False), tag="Obj",
-                        collider=("box", {"center": [0, 0.1, 0], "size": [0.38, 0.2, 0.16]}))
+                        collider=("box", {"center": [0, 0.1, 0], "size": [0.38, 0.2, HURDLE_DEPTH]}))
             self.simple(f"Objects/3_laneSlide_{suffix}", slide_bar(1.34, colour, sign=False), tag="Obj",
                         collider=bar_collider(1.34))
             self.simple(f"Objects/3_laneSlide1_{suffix}", slide_bar(1.34, colour, sign=True), tag="Obj",
@@ -111,7 +114,7 @@ class Props:
         self.simple("Objects/2_LaneSlide", slide_bar(0.82, RED, sign=True), tag="Obj", collider=bar_collider(0.82))
         for suffix, colour in (("B", "#2f6fdb"), ("R", "#d62828")):
             self.simple(f"Objects/1_LaneBlock_Barrel_{suffix}", barrels(colour), tag="Obj",
-                        collider=("box", {"center": [0, 0.3, 0], "size": [0.36, 0.6, 0.3]}))
+                        collider=("box", {"center": [0, 0.3, 0], "size": [0.36, 0.6, 0.2]}))
 
     def vehicles(self):
         specs = {
@@ -124,7 +127,8 @@ class Props:
             geo = vehicle(body, trim, kind)
             (x0, _, z0), (x1, y1, z1) = geo.bounds()
             self.simple(f"Objects/{name}", geo, tag="Obj",
-                        collider=("box", {"center": [0, y1 / 2, 0], "size": [x1 - x0, y1, z1 - z0]}))
+                        collider=("box", {"center": [(x0 + x1) / 2, y1 / 2, (z0 + z1) / 2],
+                                          "size": [x1 - x0, y1, z1 - z0]}))
 
     def balls(self):
         r = 0.075
@@ -137,7 +141,7 @@ class Props:
     def bottle(self):
         geo = bottle_geo()
         self.simple("Objects/Throw_Bottle", geo, scale=BOTTLE_SCALE,
-                    collider=("box", {"center": [0, 0.09, 0], "size": [0.15, 0.18, 0.15]}))
+                    collider=("box", {"center": [0, 0.09, 0], "size": [0.09, 0.18, 0.09]}))
         shards = Geometry()
         for k in range(7):
             a = 2 * math.pi * k / 7
@@ -247,7 +251,7 @@ def _collider_in_local(kind, fields, scale):
 
 def bar_collider(width):
     # Around the bar only: its lower edge at 0.3 lets a sliding body pass and stops a running chest.
-    return ("box", {"center": [0, 0.4, 0], "size": [width, 0.2, 0.14]})
+    return ("box", {"center": [0, (BAR_LOW + BAR_HIGH) / 2, 0], "size": [width, BAR_HIGH - BAR_LOW, BAR_DEPTH]})
 
 
 # ---- obstacle models ----
@@ -262,7 +266,7 @@ def _striped_board(geo, width, y0, y1, depth, a, b, stripes):
 
 def hurdle(width, colour, posts):
     geo = Geometry()
-    _striped_board(geo, width, 0.09, 0.2, 0.05, colour, WHITE, max(3, int(width / 0.12)))
+    _striped_board(geo, width, 0.09, 0.2, HURDLE_DEPTH, colour, WHITE, max(3, int(width / 0.12)))
     for x in (-width / 2 + 0.04, width / 2 - 0.04):
         geo.box((x, 0.045, 0), (0.05, 0.09, 0.05), hex_color("#5a5a66"))
         geo.box((x, 0.005, 0), (0.06, 0.01, 0.16), hex_color("#3c3c44"))
@@ -276,8 +280,8 @@ def hurdle(width, colour, posts):
 
 def slide_bar(width, colour, sign):
     geo = Geometry()
-    bar_lo, bar_hi = 0.3, 0.44
-    _striped_board(geo, width, bar_lo, bar_hi, 0.08, YELLOW, BLACK, max(3, int(width / 0.1)))
+    bar_lo, bar_hi = BAR_LOW, BAR_HIGH
+    _striped_board(geo, width, bar_lo, bar_hi, BAR_DEPTH, YELLOW, BLACK, max(3, int(width / 0.1)))
     post = hex_color("#54545e")
     for x in (-width / 2 - 0.04, width / 2 + 0.04):
         geo.box((x, bar_hi / 2 + 0.05, 0), (0.05, bar_hi + 0.1, 0.05), post)
@@ -302,10 +306,10 @@ def crate_stack(colour):
 def barrels(colour):
     geo = Geometry()
     c = hex_color(colour)
-    for dx, dz, y in ((-0.085, 0.0, 0.0), (0.085, 0.0, 0.0), (0.0, 0.0, 0.3)):
-        geo.cylinder((dx, y, dz), 0.09, 0.3, c, segments=8, top=hex_color("#cfd4da"))
-        geo.cylinder((dx, y + 0.08, dz), 0.093, 0.03, hex_color(WHITE), segments=8, cap=False)
-        geo.cylinder((dx, y + 0.2, dz), 0.093, 0.03, hex_color(WHITE), segments=8, cap=False)
+    for dx, dz, y in ((-0.08, 0.0, 0.0), (0.08, 0.0, 0.0), (0.0, 0.0, 0.3)):
+        geo.cylinder((dx, y, dz), 0.1, 0.3, c, segments=8, top=hex_color("#cfd4da"))
+        geo.cylinder((dx, y + 0.08, dz), 0.103, 0.03, hex_color(WHITE), segments=8, cap=False)
+        geo.cylinder((dx, y + 0.2, dz), 0.103, 0.03, hex_color(WHITE), segments=8, cap=False)
     return geo
 
 

@@ -12,8 +12,6 @@ from .kit import Geometry, hex_color, shade
 PIT_LENGTH = 0.5  # along the street
 PIT_WIDTH = 1.5  # across all three lanes
 SITE_WIDTH = 0.9  # two lanes
-SITE_DEPTH = 0.6
-SITE_HEIGHT = 0.5
 
 
 def parse(text):
@@ -94,6 +92,12 @@ def site(name):
     return geo
 
 
+def _fitted_box(geo):
+    """A box around what is drawn, from the ground up."""
+    (x0, _, z0), (x1, y1, z1) = geo.bounds()
+    return {"type": "BoxCollider", "center": [(x0 + x1) / 2, y1 / 2, (z0 + z1) / 2], "size": [x1 - x0, y1, z1 - z0]}
+
+
 def bake(city, write, src):
     with open(os.path.join(src, "StaticObjects", "statics.table"), encoding="utf-8") as f:
         rows = parse(f.read())
@@ -123,7 +127,5 @@ def bake(city, write, src):
                             "components": [renderer("Lid")]})
         else:
             objects.append({"name": name, "tag": "Obj", "position": at, "rotation": [0, heading, 0],
-                            "components": [renderer(name),
-                                           {"type": "BoxCollider", "center": [0, SITE_HEIGHT / 2, 0],
-                                            "size": [SITE_WIDTH, SITE_HEIGHT, SITE_DEPTH]}]})
+                            "components": [renderer(name), _fitted_box(meshes[name])]})
     return objects

@@ -14,6 +14,8 @@ DIGIT_SCALE = 76.0
 DIGIT_CELL = 0.08 / 5  # a digit is five cells, 0.08 wide
 WHEEL_PLACE = (1000.0, 1.2, 1000.0)  # far outside the city, seen only by its own camera
 WHEEL_RADIUS = 1.0
+LABEL_LENGTH = 0.55  # along the radius
+LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
 
 # Map materials: base colours for the button states, icons for the level kinds.
 BASES = {"base_mbtn": "#3FA9F5", "base_current_mbtn": "#4CD964", "base_mbtn_Glow": "#FFC93C",
@@ -116,12 +118,12 @@ def wheel_geometry():
                       col, (0, 0, -1), ground_shade=False)
         # The amount along the segment's middle, read from the rim inwards.
         mid = (a0 + a1) / 2
-        cell = 0.022 if len(amount) > 2 else 0.03
-        label = glyphs(amount, cell, 0.01, hex_color("#1B2A4E"))
-        icon = _prize_icon(prize)
-        label.merge(icon.moved(offset=(0, -0.2, 0)))
-        label = _rotate_about_z(label.moved(offset=(0, WHEEL_RADIUS * 0.62, -0.065)), -mid)
-        face.merge(label)
+        # The amount reads along the radius, from the rim inwards; the prize's icon sits nearer the hub.
+        cell = min(LABEL_LENGTH / (len(amount) * 6 - 1), LABEL_MAX_CELL)
+        label = _rotate_about_z(glyphs(amount, cell, 0.01, hex_color("#1B2A4E")), 90)
+        label = label.moved(offset=(0, WHEEL_RADIUS * 0.62, -0.065))
+        label.merge(_prize_icon(prize).moved(offset=(0, WHEEL_RADIUS * 0.25, -0.06)))
+        face.merge(_rotate_about_z(label, mid))
     for k in range(20):
         p = _on_wheel(k * 18, WHEEL_RADIUS + 0.02, -0.08)
         rim.blob(p, 0.035, hex_color("#FFF6E0"))
