@@ -182,6 +182,8 @@ public:
     void SurpriseAIPlayerDataSelection();
     // Run HUD, direction indicators, frame-rate quality (run_hud.cpp, frame_rate.cpp).
     void HandlingCanvasManager();
+    void DisplayDirectionOfEnemy();
+    void display_BringBackHereMap();
     void disableAllCanvas();
     void calcFPS();
     void FpsBased3dModelUsage_Calc();

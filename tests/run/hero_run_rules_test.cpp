@@ -100,3 +100,25 @@ TEST_F(HeroContacts, ASpeedPowerPickedDuringTheOtherEndsAtTheSpeedFromBeforeBoth
     hero->splPower_Hide();
     EXPECT_EQ(hero->PlayerObj->speed, 4.0f);
 }
+
+TEST_F(HeroContacts, ABombDuringTheReviveGraceDisappearsWhileATrapStays) {
+    KRX_Constants::useKeyLifeStartTime = static_cast<float>(eng::Time::time());
+    eng::Collider& bomb = touchable("SplPowers", "905", {0, 0, 5});
+    eng::Collider& trap = touchable("SplPowers", "906", {0, 0, 6});
+    hero->onTriggerEnter(bomb);
+    hero->onTriggerEnter(trap);
+    EXPECT_FALSE(KRX_Hero::bGameOver);
+    EXPECT_FALSE(bomb.object().activeSelf());
+    EXPECT_TRUE(trap.object().activeSelf());
+}
+
+TEST_F(HeroContacts, TheLevelSetUpPutsAwayAMagnetLeftRunning) {
+    hero->_Go_Magnet = eng::Object::create("MagnetPower");
+    hero->_Go_Magnet->setActive(false);
+    hero->onTriggerEnter(touchable("SplPowers", "900", {0, 0, 5}));
+    ASSERT_TRUE(hero->bMagnet);
+    ASSERT_TRUE(hero->_Go_Magnet->activeSelf());
+    hero->resetRunRulesForLevel();  // a mission won with the magnet still on
+    EXPECT_FALSE(hero->_Go_Magnet->activeSelf());
+    EXPECT_FALSE(hero->bMagnet || hero->bSplPowersActivated);
+}
