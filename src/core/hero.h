@@ -7,6 +7,7 @@
 // in that folder, one topic a file.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ public:
     void created() override;    // the creation step: 60 frames per second
     void firstStep() override;  // runs the start-up sequence
     void startUpSequence();
+    static int swipeThresholdPixels(int width, int height);
 
     // Data tables.
     void loadPredefinedMissionLevelInfo();
@@ -64,19 +66,26 @@ public:
     void save_CaugthDetails();
     void retrive_CaughtDetails();
     void Copy_v111_DailyChallengeDatas();
+    void freshCaughtDetails();  // one zero record per robber, saved
 
     // Application pause and the life cost of a run.
     void onAppPause(bool paused) override;
     void canDecrease_Life();
     void decrease_LifeCount(int count);
     bool isConnectedInternet();
+    bool isCountedRun() const;   // the run costs lives
+    bool isRunUnderWay() const;  // running, paused, offered a save-me, out of energy or in the tutorial
+    void goToBackground();
+    void returnFromBackground();
 
     // Language.
     void MultiLanguageDataSel();
+    static int chosenLanguageIndex();  // stored choice, else the device language, else English
 
     // Sound and music. The music steps run as repeating calls by name (see describe()).
     void playSound(int idx, float _volumeScale, bool bIsCoinSound = false);
     void loadAudios();
+    void createMusicAndVoiceSources();
     void MusicAudioSelector();
     void PlayMusic();
     void StopMusic();
@@ -91,6 +100,19 @@ public:
     void playEnvironmentSound(int SoundID, int action, eng::Vec3 pos, float volume, bool is3dSound, bool isloop,
                               float mindistanceVal, float maxdistanceVal);
     void isPausedSounds(bool flag);
+    // Track choice: the next chase track after current (draw picks among the candidates), and the track
+    // of a mission kind and of a tutorial level; -1 keeps the current track.
+    static int nextChaseTrack(int current, int draw);
+    static int missionTrack(int missionType);
+    static int tutorialTrack(int level);
+    int currentTrack() const;  // BGM on the music source, or -1
+    struct MusicConflict {
+        const char* step;
+        bool musicOff = false;
+    };
+    void cancelFirstConflict(std::initializer_list<MusicConflict> list);
+    void fadeInTick(const char* self);
+    bool fadeOutTick();
 
     // Saved level records: one text as its ASCII bytes followed by a zero byte.
     static std::vector<uint8_t> levelRecordTextBytes(const std::string& text);

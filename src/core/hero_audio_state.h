@@ -7,7 +7,8 @@
 #include "engine/engine.h"
 
 struct HeroAudioState {
-    eng::Ref<eng::AudioSource> _AudioSource;  // music
+    static constexpr float kMusicStepPeriod = 0.1f;  // seconds between two ticks of a music step
+    eng::Ref<eng::AudioSource> _AudioSource;         // music
     eng::Ref<eng::Object> _AudioSourceObj;
     eng::Ref<eng::AudioSource> _AudioSource2;  // looping 3D environment sound
     eng::Ref<eng::Object> _AudioSource2Obj;

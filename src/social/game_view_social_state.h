@@ -73,5 +73,6 @@ struct GameViewSocialState {
     static inline long whatsappShareTime = 0, smsShareTime = 0, mailShareTime = 0, twitterShareTime = 0;
     static inline long feedShareTime = 0;
     static inline std::string shareTitle, shareMsg;
+    static inline std::string fbLogInTxt;  // the social sign-in prompt, in the selected language
     static inline bool FireBaseStarted = false;
 };

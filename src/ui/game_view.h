@@ -21,12 +21,18 @@ public:
     static void describe(eng::Describer<KRX_GameView>& d);
 
     // ---- ui/: boot, screen modes, navigation, HUD ----
+    // Whole seconds since 2017-06-20 00:00 UTC: the clock of stored timers.
+    static int64_t currentTimeSecs();
+    // Opens the pause popup as the pause button does; the screen mode becomes 2.
+    static void pauseButtonEvents();
 
     // ---- screens/: front-end screens' handlers ----
 
     // ---- missions/: the map and daily challenges ----
 
     // ---- economy/: shop, wheel, offers ----
+    // True once the first-install grace (300 s) has passed; remembers it.
+    static bool CanIgnoreAdOnFirstInstall();
 
     // ---- social/: score lists, mail box, sharing, rate-it ----
 };

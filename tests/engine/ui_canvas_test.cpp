@@ -262,6 +262,13 @@ TEST_F(Canvases, TheInputFieldCountsItsLimitInCharactersNotBytes) {
     f->add<eng::Image>();
     auto* field = f->add<eng::InputField>();
     field->characterLimit = 5;
+    Object* shown = centred(f, Vec2(200, 40));
+    field->textComponent = shown->add<eng::Text>();
+    field->text = "Rookrunner";  // written by the game, longer than the limit
+    frames(1);
+    EXPECT_EQ(field->text, "Rookr");
+    EXPECT_EQ(field->textComponent->text, "Rookr");
+    field->text.clear();
     std::string ended;
     field->endEditListeners.push_back([&](const std::string& s) { ended = s; });
     frames(1);
@@ -356,6 +363,23 @@ TEST_F(Canvases, AListStacksItsRowsAndGrowsToFitThemAsRowsAreCopiedIn) {
     rows[1]->setActive(false);
     frames(1);
     EXPECT_FLOAT_EQ(list->get<eng::RectTransform>()->size().y, 10 + 2 * 30 + 5) << "hidden rows take no room";
+}
+
+TEST_F(Canvases, ACrossFadeRunsOnRealTimeWhenItIgnoresTheTimeScale) {
+    Object* c = canvas();
+    auto* cloud = centred(c, Vec2(50))->add<eng::Image>();
+    auto* frozen = centred(c, Vec2(50))->add<eng::Image>();
+    eng::Time::setTimeScale(0);
+    cloud->crossFadeAlpha(0.5f, 4, true);
+    frozen->crossFadeAlpha(0.5f, 4, false);
+    frames(120);
+    EXPECT_NEAR(cloud->drawnAlpha(), 0.75f, 0.01f);
+    EXPECT_EQ(frozen->drawnAlpha(), 1) << "game time stands still";
+    frames(150);
+    EXPECT_EQ(cloud->drawnAlpha(), 0.5f);
+    EXPECT_EQ(cloud->color.a, 1) << "the colour itself is untouched";
+    cloud->crossFadeAlpha(1, 0, true);
+    EXPECT_EQ(cloud->drawnAlpha(), 1) << "no duration: at once";
 }
 
 }  // namespace

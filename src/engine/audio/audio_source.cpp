@@ -244,7 +244,7 @@ void AudioSource::setTime(float seconds) {
 void AudioSource::onActiveChanged(bool active) {
     if (!active) {
         stop();
-    } else if (playOnAwake && enabled) {
+    } else if (playOnAwake && enabled && !object().isTemplate()) {
         play();
     }
 }

@@ -146,6 +146,16 @@ public:
     bool enabled = true;
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // Fades the drawn alpha (a factor of its own, apart from color) from where it is now to alpha over
+    // duration seconds of game time, or of real time with ignoreTimeScale. A new fade replaces the last.
+    void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    float drawnAlpha() const { return fadeAlpha_; }
+
+private:
+    friend class UiSystem;
+    float fadeAlpha_ = 1, fadeFrom_ = 1, fadeTo_ = 1;
+    float fadeElapsed_ = 0, fadeDuration_ = 0;
+    bool fadeUnscaled_ = false;
 };
 
 enum class ImageType { Simple, Sliced, Filled };

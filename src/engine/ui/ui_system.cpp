@@ -37,6 +37,7 @@ struct Press {
 };
 
 std::map<int, Press> gPresses;  // by finger
+std::vector<Ref<Graphic>> gFading;
 Ref<Object> gSelected;
 Ref<InputField> gFocused;
 
@@ -135,11 +136,15 @@ void keepWithinLimit(InputField& f) {
     f.text = ui::encodeUtf8(text);
 }
 
+// The caret blinks at this many times a second while the field is being typed into.
+constexpr double kCaretBlinksPerSecond = 2;
+
 void showFieldText(InputField& f) {
     keepWithinLimit(f);
     if (Text* t = f.textComponent.get()) {
         t->richText = false;  // what a player types is shown as typed, never read as markup
-        t->text = f.text;
+        const bool caret = f.isFocused() && std::fmod(Time::realtimeSinceStartup() * kCaretBlinksPerSecond, 2.0) < 1.0;
+        t->text = caret ? f.text + "|" : f.text;
     }
     if (Text* p = f.placeholder.get()) p->enabled = f.text.empty();
 }
@@ -154,7 +159,37 @@ void UiSystem::frameStart(float unscaledDt) {
     routeTouches();
     routeWheel();
     typeIntoFocusedField();
+    // Fields show what their text holds now, also when the game wrote it.
+    for (Canvas* c : ui::canvasesInOrder())
+        if (c->object().activeInHierarchy())
+            for (InputField* f : c->object().getAllInChildren<InputField>())
+                if (!f->isFocused()) showFieldText(*f);
     moveScrollViews(unscaledDt);
+    runFades(Time::deltaTime(), unscaledDt);
+}
+
+void UiSystem::startFade(Graphic& g, float alpha, float duration, bool unscaled) {
+    g.fadeFrom_ = g.fadeAlpha_;
+    g.fadeTo_ = math::clamp01(alpha);
+    g.fadeElapsed_ = 0;
+    g.fadeDuration_ = duration;
+    g.fadeUnscaled_ = unscaled;
+    if (!(duration > 0)) {
+        g.fadeAlpha_ = g.fadeTo_;
+        return;
+    }
+    if (std::find(gFading.begin(), gFading.end(), Ref<Graphic>(&g)) == gFading.end()) gFading.push_back(&g);
+}
+
+void UiSystem::runFades(float dt, float unscaledDt) {
+    std::erase_if(gFading, [&](const Ref<Graphic>& ref) {
+        Graphic* g = ref.get();
+        if (!g) return true;
+        g->fadeElapsed_ += g->fadeUnscaled_ ? unscaledDt : dt;
+        const float t = math::clamp01(g->fadeElapsed_ / g->fadeDuration_);
+        g->fadeAlpha_ = g->fadeFrom_ + (g->fadeTo_ - g->fadeFrom_) * t;
+        return t >= 1;
+    });
 }
 
 void UiSystem::press(Selectable& s, bool down) {
@@ -171,6 +206,7 @@ void UiSystem::focus(InputField* field) {
     }
     if (old) {
         old->focused_ = false;
+        showFieldText(*old);
         ui::endEdit(*old);
     }
 }

@@ -44,6 +44,8 @@ public:
     static void routeWheel();
     static void typeIntoFocusedField();
     static void moveScrollViews(float dt);
+    static void runFades(float dt, float unscaledDt);
+    static void startFade(Graphic& g, float alpha, float duration, bool unscaled);
     static void press(Selectable& s, bool down);
     static void release(Object& target, Vec2 pixel);
     static void dragScroll(ScrollRect& s, Vec2 pixel, float dt);

@@ -59,7 +59,7 @@ void walk(Object& o, const Placement& placementIn, WalkState state,
         v.graphic = g;
         v.placement = placement;
         v.clip = state.clip;
-        v.alpha = state.alpha;
+        v.alpha = state.alpha * g->drawnAlpha();
         v.shade = state.shade;
         v.visible = !(masking && !mask->showGraphic);
         v.blocksRaycasts = state.blocksRaycasts;

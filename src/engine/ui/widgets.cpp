@@ -99,6 +99,10 @@ std::vector<Canvas*> canvasesInOrder() {
 
 // --- Graphics ------------------------------------------------------------------------------------------
 
+void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    UiSystem::startFade(*this, alpha, duration, ignoreTimeScale);
+}
+
 std::unique_ptr<Component> Image::clone() const {
     return std::make_unique<Image>(*this);
 }

@@ -1,0 +1,178 @@
+// Loading stored progress at start-up, with the first-time value of every key that is not stored yet;
+// the per-robber catch records; and the one-time move of the daily-challenge list to its current key.
+
+#include <nlohmann/json.hpp>
+
+#include "core/constants.h"
+#include "core/data_row.h"
+#include "core/hero.h"
+#include "core/preference.h"
+#include "missions/map_api.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kTutorialLevels = 5;
+constexpr std::array<int, kTutorialLevels> kTutorialStartPath = {25, 25, 25, 29, 15};
+constexpr std::array<int, kTutorialLevels> kTutorialRobber = {0, 1, 2, 0, 0};
+// Players who have not reached this map level play the first daily challenges from the predefined table.
+constexpr int kPrefilledDailyChallengeBelowLevel = 21;
+constexpr int kCaughtRecordCount = 10;
+
+KRX_Preference& prefs() {
+    return *KRX_Preference::getInstance();
+}
+
+// The stored value when the key is present; otherwise the default, which is written as the first value.
+template <class T>
+T loadOrCreate(const char* key, T fallback) {
+    if (prefs()._isKey_AlreadyPresent(key)) return prefs()._Get(key, fallback);
+    prefs()._Set(key, fallback);
+    return fallback;
+}
+
+std::string caughtRecordJson(const KRX_CaughtDetails& c) {
+    Json j;
+    j["nCaughtCount"] = c.nCaughtCount;
+    j["nAttempts"] = c.nAttempts;
+    j["Name"] = c.Name;
+    return j.dump();
+}
+
+bool parseCaughtRecord(const std::string& text, KRX_CaughtDetails& out) {
+    Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object() || !j.value("Name", Json()).is_string()) return false;
+    if (!j.value("nCaughtCount", Json()).is_number_integer() || !j.value("nAttempts", Json()).is_number_integer())
+        return false;
+    out = KRX_CaughtDetails(j["Name"].get<std::string>(), j["nCaughtCount"].get<int>(), j["nAttempts"].get<int>());
+    return true;
+}
+
+bool parseDailyChallenge(const std::string& text) {
+    Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    for (const char* intField : {"nDay", "nRewardCount", "nRewardType"})
+        if (!j.value(intField, Json()).is_number_integer()) return false;
+    return j.value("sDescription", Json()).is_string() && j.value("bFinished", Json()).is_boolean() &&
+           j.value("bClaimed", Json()).is_boolean();
+}
+
+}  // namespace
+
+void KRX_Hero::getSavedDatas() {
+    using namespace KRX_Constants;
+    nHigh_Score_Chase = loadOrCreate(playerPref_HighScore_Chase, 0);
+    nHigh_Score_Mission = loadOrCreate(playerPref_HighScore_Mission, 0);
+    nTotScore_Chase = loadOrCreate(playerPref_TotScore_Chase, 0);
+    nTotScore_Mission = loadOrCreate(playerPref_TotScore_Mission, 0);
+    nTotNoOfCoins = loadOrCreate(playerPref_TotCoins, nTotNoOfCoins);
+    nMusic = loadOrCreate(playerPref_Music, 0);
+    nSound = loadOrCreate(playerPref_Sound, 0);
+    nGameNotification = loadOrCreate(playerPref_Notification, 0);
+    nTotKeysCount = loadOrCreate(playerPref_TotKeyCount, nTotKeysCount);
+    nTutorial = loadOrCreate(playerPref_Tutorial, 0);
+    nChaseNewBadge = loadOrCreate(playerPref_chaseNewBadge, 1);
+    nDealComboOffer_1 = 1;
+    nDealComboOffer_2 = 1;
+    nDealComboOffer_1 = loadOrCreate(playerPref_Combo1, 1);
+    nDealComboOffer_2 = loadOrCreate(playerPref_Combo2, 1);
+    nTot_KickCount = loadOrCreate(playerPref_KickCount, 0);
+    nTot_ThrowCount = loadOrCreate(playerPref_ThrowCount, 0);
+
+    pKRX_CaughtDet.clear();
+    if (prefs()._isKey_AlreadyPresent(playerPref_CaugthDatas))
+        retrive_CaughtDetails();
+    else
+        freshCaughtDetails();
+
+    if (prefs()._isKey_AlreadyPresent(playerPref_RemoveAds)) {
+        bRemoveAds = prefs()._Get(playerPref_RemoveAds, 0) != 0;
+    } else {
+        bRemoveAds = false;
+        prefs()._Set(playerPref_RemoveAds, 0);
+    }
+    if (!prefs()._isKey_AlreadyPresent(playerPref_AdsIgonreFirstInstall)) {
+        prefs()._Set(playerPref_AdsIgonreFirstInstall, 0);
+        prefs()._Set(playerPref_AdsIgonreFirstInstall_StrtTime, float(KRX_GameView::currentTimeSecs()));
+    }
+    if (!prefs()._isKey_AlreadyPresent(playerPref_Tot3StarCount)) prefs()._Set(playerPref_Tot3StarCount, 0);
+
+    nChaseTotAttemps = loadOrCreate(playerPref_chaseTotAttempts, 0);
+    nLuckyWheel_SpinCount = loadOrCreate(playerPref_SpinCount, 0);
+    fLuckyWheel_Spin_AddedTime = loadOrCreate(playerPref_SpinTime, 0.0);
+    nLuckyWheelHandAnim = loadOrCreate(playerPref_LW_HandAnim, 0);
+    nChaseUnlockAlert = loadOrCreate(playerPref_ChaseUnlockAlert, 1);
+    nCoinWatchVideoHandAnim = loadOrCreate(playerPref_CoinWatchvideo_HandAnim, 0);
+    nMissionNewBadge = loadOrCreate(playerPref_Mission_NewBadge, 0);
+    pKRX_DailyChallenge.clear();
+    nDailyChalleng_HandAnim = loadOrCreate(playerPref_DailyChallenge_HandAnim, 0);
+
+    if (prefs()._isKey_AlreadyPresent(playerPref_DailyChallenge_PreFilledLev)) {
+        nDailyChallenge_PrefillLevSel = prefs()._Get(playerPref_DailyChallenge_PreFilledLev, 0);
+    } else {
+        int unlocked = KRX_GameView::pMapObj ? KRX_GameView::pMapObj->getUnlockedLevel() : 0;
+        nDailyChallenge_PrefillLevSel = unlocked < kPrefilledDailyChallengeBelowLevel ? 1 : 0;
+        prefs()._Set(playerPref_DailyChallenge_PreFilledLev, nDailyChallenge_PrefillLevSel);
+    }
+
+    Copy_v111_DailyChallengeDatas();
+    prefs()._SaveAll();
+
+    nTutorialLevelCount = kTutorialLevels;
+    nTutorialStartPath = kTutorialStartPath;
+    nTutorialAIindex = kTutorialRobber;
+}
+
+void KRX_Hero::freshCaughtDetails() {
+    pKRX_CaughtDet.clear();
+    for (const KRX_AIPlayerData& robber : pAIPlayerData) pKRX_CaughtDet.emplace_back(robber.Name, 0, 0);
+    save_CaugthDetails();
+}
+
+void KRX_Hero::save_CaugthDetails() {
+    std::string text;
+    for (const KRX_CaughtDetails& c : pKRX_CaughtDet) text += caughtRecordJson(c) + "~";
+    prefs()._Set(KRX_Constants::playerPref_CaugthDatas, text);
+    prefs()._SaveAll();
+}
+
+void KRX_Hero::retrive_CaughtDetails() {
+    std::string text = prefs()._Get(KRX_Constants::playerPref_CaugthDatas, "null");
+    if (text == "null") {
+        freshCaughtDetails();
+        return;
+    }
+    // One record per robber; a text that does not hold them all is replaced by fresh records.
+    std::vector<std::string> parts = KRX_DataRow::split(text, '~');
+    std::vector<KRX_CaughtDetails> records;
+    for (int i = 0; i < kCaughtRecordCount && i < int(parts.size()); ++i) {
+        KRX_CaughtDetails c;
+        if (!parseCaughtRecord(parts[i], c)) break;
+        records.push_back(c);
+    }
+    if (int(records.size()) != kCaughtRecordCount) {
+        eng::warn("stored catch records are damaged; they start again from zero");
+        freshCaughtDetails();
+        return;
+    }
+    pKRX_CaughtDet = records;
+}
+
+void KRX_Hero::Copy_v111_DailyChallengeDatas() {
+    using namespace KRX_Constants;
+    if (prefs()._isKey_AlreadyPresent(playerPref_DailyChallengeDatas_v111)) return;
+    if (!prefs()._isKey_AlreadyPresent(playerPref_DailyChallengeDatas)) return;
+    prefs()._Set(playerPref_DailyChallengeDatas_v111, 1);
+    eng::Prefs::setString(playerPref_DailyChallengeDatas_New, prefs()._Get(playerPref_DailyChallengeDatas, ""));
+
+    std::vector<std::string> parts = KRX_DataRow::split(eng::Prefs::getString(playerPref_DailyChallengeDatas_New), '~');
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        if (!parseDailyChallenge(parts[i])) {
+            eng::Prefs::deleteKey(playerPref_DailyChallengeDatas_New);
+            eng::Prefs::deleteKey(playerPref_DailyChallenge_LastAddedTime);
+            return;
+        }
+    }
+}
