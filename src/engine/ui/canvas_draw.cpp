@@ -30,7 +30,8 @@ constexpr Vec2 kOutlineDirections[] = {{1, 0},
 
 long gFrame = 0;
 bool gOverlaysDrawn = false;  // since the canvases' own draw hook last looked
-std::unordered_map<const Canvas*, long> gDrawnInFrame;
+// Camera canvases their camera drew since the last overlays; those are not drawn again over the top.
+std::vector<const Canvas*> gDrawnWithCamera;
 
 Color tinted(const Color& c, const WidgetVisit& v) {
     return Color(c.r * v.shade, c.g * v.shade, c.b * v.shade, c.a * v.alpha);
@@ -283,7 +284,7 @@ void drawCameraCanvases(const Camera& camera, FrameStats& stats) {
         layoutCanvas(*c);
         list.setDepth(planeDepth(camera, c->planeDistance));
         drawCanvas(*c, list);
-        gDrawnInFrame[c] = gFrame;
+        gDrawnWithCamera.push_back(c);
     }
     list.flush(true, &stats);
 }
@@ -293,8 +294,7 @@ void drawOverlays(FrameStats& stats) {
     for (Canvas* c : canvasesInOrder()) {
         if (!drawable(*c)) continue;
         if (c->mode == CanvasMode::Camera) {
-            auto it = gDrawnInFrame.find(c);
-            if (it != gDrawnInFrame.end() && it->second == gFrame) continue;
+            if (std::find(gDrawnWithCamera.begin(), gDrawnWithCamera.end(), c) != gDrawnWithCamera.end()) continue;
         }
         layoutCanvas(*c);
         drawCanvas(*c, list);
@@ -302,8 +302,8 @@ void drawOverlays(FrameStats& stats) {
     list.flush(false, &stats);
     drawGuiPass(stats);
     gOverlaysDrawn = true;
-    ++gFrame;
-    if (gFrame % 600 == 0) dropDeadTexts();
+    gDrawnWithCamera.clear();
+    if (++gFrame % 600 == 0) dropDeadTexts();
 }
 
 bool takeOverlaysDrawn() {

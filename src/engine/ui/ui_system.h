@@ -27,10 +27,8 @@ Placement childPlacement(const RectTransform& rt, const Placement& parent);
 float scaleFactorOf(const Object& o);
 // Runs vertical layouts and size fitters below the canvas, children before parents where sizes flow up.
 void layoutCanvas(Canvas& canvas);
-// Whether a graphic and its widgets count for drawing and clicks: active, enabled, under a visible group.
-float groupAlpha(const Object& o);
+// False when a canvas group at or above the object switches its widgets off.
 bool groupInteractable(const Object& o);
-bool groupBlocksRaycasts(const Object& o);
 
 }  // namespace eng::ui
 

@@ -86,22 +86,9 @@ void walkWidgets(Canvas& canvas, const std::function<void(const WidgetVisit&)>& 
     walk(root, placementOf(*rt), state, visit);
 }
 
-float groupAlpha(const Object& o) {
-    float a = 1;
-    for (const Object* p = &o; p; p = p->parent())
-        if (auto* g = p->get<CanvasGroup>()) a *= g->alpha;
-    return a;
-}
-
 bool groupInteractable(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
         if (auto* g = p->get<CanvasGroup>(); g && !g->interactable) return false;
-    return true;
-}
-
-bool groupBlocksRaycasts(const Object& o) {
-    for (const Object* p = &o; p; p = p->parent())
-        if (auto* g = p->get<CanvasGroup>(); g && !g->blocksRaycasts) return false;
     return true;
 }
 
