@@ -180,6 +180,22 @@ TEST_F(DrawnCanvas, FillsFadesAndThePressedLipLookRight) {
     faded->object().add<eng::CanvasGroup>()->alpha = 0.5f;
     auto* button = square(150, 150);
     button->object().add<eng::Button>()->sinkBy = 3;
+    // A 30-pixel picture with a red rim 10 pixels wide, sliced: the rim keeps its width when stretched.
+    std::vector<uint8_t> rimmed(30 * 30 * 4, 255);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            if (x < 10 || x >= 20 || y < 10 || y >= 20)
+                rimmed[size_t(y * 30 + x) * 4 + 1] = rimmed[size_t(y * 30 + x) * 4 + 2] = 0;
+    auto texture = eng::Texture::fromPixels(30, 30, rimmed);
+    eng::Sprite panel;
+    panel.texture = texture.get();
+    panel.rect = eng::Rect{0, 0, 30, 30};
+    panel.border = eng::Vec4(10);
+    auto* sliced = square(0, 300);
+    sliced->sprite = &panel;
+    sliced->type = eng::ImageType::Sliced;
+    auto* stretched = square(150, 300);
+    stretched->sprite = &panel;
 
     Frame f = drawn();
     EXPECT_TRUE(rendertest::near(f.at(20, 50), 255, 255, 255));
@@ -188,6 +204,9 @@ TEST_F(DrawnCanvas, FillsFadesAndThePressedLipLookRight) {
     EXPECT_TRUE(rendertest::near(f.at(200, 40), 0, 0, 0));
     EXPECT_TRUE(rendertest::near(f.at(50, 200), 128, 128, 128, 3)) << "half faded over black";
     EXPECT_TRUE(rendertest::near(f.at(200, 151), 255, 255, 255));
+    EXPECT_TRUE(rendertest::near(f.at(3, 350), 255, 0, 0)) << "the sliced rim";
+    EXPECT_TRUE(rendertest::near(f.at(20, 350), 255, 255, 255)) << "the sliced rim stays 10 units wide";
+    EXPECT_TRUE(rendertest::near(f.at(170, 350), 255, 0, 0)) << "a simple image stretches its rim";
 
     eng::Input::pushTouch(eng::TouchPhase::Began, eng::Vec2(200, 480 - 200));
     f = drawn();

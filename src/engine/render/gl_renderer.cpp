@@ -571,7 +571,6 @@ std::optional<GroundHit> groundBelow(Vec3 from, float reach, uint32_t skipLayers
 // Each shadow looks straight down for the nearest surface not on its ignored layers, and lies there,
 // fading as its caster rises towards farDistance.
 void drawShadows(const Camera& camera, FrameStats& stats, bool gl) {
-    if (!Quality::shadows()) return;
     Stream s;
     for (BlobShadow* b : renderRegistry().shadows) {
         if (!b->enabled || !drawnBy(b->object(), camera) || !liveInScene(b->object())) continue;

@@ -230,16 +230,15 @@ public:
     static void reset();  // back to the defaults (scene loads)
 };
 
-// Three quality levels (0 low, 1 medium, 2 high): anti-aliasing, shadows and resolution scale.
+// Three quality levels (0 low, 1 medium, 2 high): anti-aliasing and particle density.
 class Quality {
 public:
     static int level();
     static void setLevel(int level);
     static int count() { return 3; }
-    // Multisampling the window asks for at the current level (0: none); blob shadows and particle
-    // density follow the level too.
+    // Multisampling the window asks for at the level set when it opens (0: none); particle density
+    // follows the level at once. Shadows are the game's to show or hide, at every level.
     static int samples();
-    static bool shadows() { return level() > 0; }
     static float particleDensity() { return level() == 0 ? 0.5f : 1.0f; }
 };
 
