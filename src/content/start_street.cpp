@@ -4,7 +4,9 @@
 
 #include "content/content_kinds.h"
 #include "content/obj_placing.h"
+#include "core/hero.h"
 #include "streets/path_info.h"
+#include "ui/game_view.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ void KRX_PathInfo::DestroyAllTypesofObjects(bool bDestroyOnlyObjstacles) {
     KRX_ObjPlacing::splPowersobjDestruction();
     store.patternBasedTrapItemsDetails.clear();
     KRX_ObjPlacing::glowObjDestruction();
+    if (auto* hero = KRX_GameView::pHero) hero->destroyUnwantedGameobjects();
 }
 
 void KRX_PathInfo::placingObjAtStartPah(int pathID) {

@@ -3,6 +3,7 @@
 
 #include "content/obj_catalogue.h"
 #include "core/constants.h"
+#include "core/file_reading.h"
 #include "streets/path_info.h"
 
 namespace {
@@ -35,7 +36,9 @@ void giveBuildingSound(eng::Object& site) {
 }  // namespace
 
 void KRX_PathInfo::SelectStaticObjectsDetailsFromFile() {
-    const auto& cat = KRX_ObjCatalogue::shared();
+    // The rows are parsed once, here at start-up; placement reads the parsed fields only.
+    auto& cat = KRX_ObjCatalogue::shared();
+    if (!cat.loaded()) cat.load(KRX_FileReading::data, KRX_FileReading::kDataFile);
     auto& store = *pObj;
     store.staticObj_TotalDetails.clear();
     for (int i = 0; i < cat.nStaticRows; ++i) {

@@ -102,9 +102,11 @@ inline constexpr const char* _CloseRect = "Images/UI/RectClose";
 inline constexpr const char* _StarImg = "Images/UI/StarImage";
 inline constexpr const char* _Star_Empty = "Images/UI/StarImage_Null";
 
-// The mission screens name the jump and slide icons without the underscore.
+// The mission screens name the challenge icons without the underscore.
 inline constexpr const char* Jump = _Jump;
 inline constexpr const char* Slide = _Slide;
+inline constexpr const char* Ball = _Ball;
+inline constexpr const char* Bottle = _Bottle;
 
 // Share-screen default picture.
 inline constexpr const char* defaultFB = "New_UI/default_fb";

@@ -229,6 +229,11 @@ public:
     void HeroParametersSel();
 
     // ---- missions/: level set-up and mission kinds ----
+    // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).
+    void removeCoinAnimationDatas();
+    static void DestroyAllObjectsUsingTAG(const std::string& tagName);
+    void destroyUnwantedGameobjects();
+    void destroy_SurprisePlayer();
     int getMissionModeInfo(int index);
 
     // ---- economy/ and social/: what the shop and the offers call ----

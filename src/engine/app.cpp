@@ -118,6 +118,7 @@ FrameStats runFrame(double realSeconds, bool draw) {
     });
     prefsframe::commitFrame();
     World::destructionPass();
+    World::checkPlacements();
     return stats;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // The order in which behaviours are created, shown, stepped, hidden and destroyed.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,20 @@ TEST_F(LifeCycle, ParentingKeepsTheWorldPlacement) {
     child->transform().setParent(&parent->transform(), false);  // already there: nothing moves
     child->transform().setParent(nullptr, false);
     EXPECT_NE(child->transform().position(), p);  // keeping the local values moves it
+}
+
+TEST_F(LifeCycle, APositionThatIsNotANumberIsAnEngineErrorNamingTheObject) {
+    eng::Object* street = eng::Object::create("Terrian");
+    eng::Object* coin = eng::Object::create("coin");
+    coin->transform().setParent(&street->transform());
+    frames(1);
+    coin->transform().localPosition.y = std::numeric_limits<float>::quiet_NaN();
+    try {
+        frames(1);
+        ADD_FAILURE() << "no error";
+    } catch (const eng::EngineError& e) {
+        EXPECT_NE(e.message.find("Terrian/coin"), std::string::npos) << e.message;
+    }
 }
 
 TEST_F(LifeCycle, ACopyKeepsItsOriginalsTagLayerScaleAndBehaviourFields) {

@@ -1,16 +1,29 @@
 #pragma once
-// Skeletal animation driven by controllers that are data (".ctrl.json"):
-//   {"parameters":{"AnimState":{"int":0},"Isgameover":{"bool":false}},
+// Skeletal (and widget) animation driven by controllers that are data (".ctrl.json"):
+//   {"parameters":{"AnimState":{"int":0},"Isgameover":{"bool":false},"RunSpeed":{"float":1}},
 //    "layers":[{"name":"Base","weight":1,"default":"Idle",
-//      "states":{"Running":{"clip":"Models/hero#Run","speed":1,"loop":true,"speedParameter":"",
-//                 "events":[{"time":0.5,"function":"AnimEvent","int":2}]}, ...},
-//      "transitions":[{"from":"Running|*","to":"Jump","duration":0.1,"exitTime":null,
-//                      "conditions":[["AnimState","==",3]]}]}]}
-// Two layers at most; integer and boolean (and float) parameters; cross-faded transitions.
+//      "states":{"Running":{"clip":"Models/hero#Run","speed":1,"loop":true,"speedParameter":"RunSpeed",
+//                 "events":[{"time":0.5,"function":"AnimEvent","int":2}]},
+//                "Wait":{"length":0.5}, ...},
+//      "transitions":[{"from":"*","to":"Jump","duration":0.1,"offset":0,"exitTime":null,
+//                      "conditions":[["AnimState","==",3]]},
+//                     {"from":"Jump","to":"Running","duration":0.1,"exitTime":1},
+//                     {"from":"Running","to":"Fall","conditions":[["Isgameover"]]}]}]}
+// A state's clip is a model's clip ("Models/hero#Run") or a clip file's ("Anim/buttons#Pressed"); a state
+// without one just keeps time over "length" seconds. "loop" defaults to the clip's own; "clipName" names the
+// clip for overrides (default: the clip's name). Event times are normalised (0..1 of a pass).
+// A transition leaves one state, or "*" (any state); its "duration" is the cross-fade in seconds, "offset"
+// where the target starts (normalised), "exitTime" the normalised time the source must reach (a looping
+// source: in each pass), and all conditions must hold: [parameter, op, value] with op one of == != > < >= <=,
+// or [boolParameter] for true. Any-state transitions are tried first and never re-enter the state already
+// playing (unless "canTransitionToSelf"); no transition starts while a cross-fade runs.
+// Two layers at most; the second overrides the first by its weight where both move a joint.
 // A parameter pushed every frame does not restart its clip. A state can be played by name from a
 // fraction, which cancels a transition. During a transition the current state is still the source.
 // Events call a named method (with an int) on the animator's object; they fire once a pass, none before the
-// start fraction, none while frozen (speed 0). Deactivating resets the animator to its default states.
+// start fraction, none while frozen (speed 0); a handler that resets the animator drops the rest of that
+// frame's events. Deactivating resets the animator to its default states and parameters. With root motion
+// on, the object travels by the root joint's horizontal movement and the joint stays in place.
 
 #include <map>
 #include <memory>

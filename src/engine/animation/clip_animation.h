@@ -4,9 +4,11 @@
 //       {"path":"Panel","property":"scale","keys":[[0,[0.6,0.6,1]],[0.4,[1,1,1]]]},
 //       {"path":"","property":"alpha","keys":[[0,0],[0.4,1]]}]}},
 //    "default":"PopupOpen","playAutomatically":true}
-// Properties: position, anchoredPosition, scale, rotation (euler), alpha (canvas group or graphic colour),
-// color, active. Clips start when shown if playAutomatically, report playing at once, and restore the
-// starting pose on the next showing.
+// Properties: position, anchoredPosition, scale, rotation (euler degrees), alpha (canvas group or graphic
+// colour), color ("#RRGGBBAA" or [r,g,b,a]), active (true/false, held). A clip's "length" defaults to its
+// last key; "loop" repeats it; a curve with "step":true holds each key. Paths are '/'-paths of names below
+// the animated object ("" is itself). The same clips can be named by an animator state ("Anim/popup#PopupOpen"). Clips
+// start when shown if playAutomatically, report playing at once, and restore the starting pose on the next showing.
 
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/time.h"
@@ -332,6 +333,30 @@ void World::destructionPass() {
             list[w++] = list[i];
         }
     list.resize(w);
+}
+
+namespace {
+// Infinities are numbers the game may mean; a NaN never is.
+bool numeric(Vec3 v) {
+    return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z);
+}
+
+std::string pathOf(const Object& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name : o.name;
+}
+
+void checkTree(const Object& o) {
+    const Transform& t = o.transform();
+    Quat q = t.localRotation;
+    if (!numeric(t.localPosition) || !numeric(t.localScale) || !numeric(Vec3(q.x, q.y, q.z)) || std::isnan(q.w))
+        failf("\"{}\" was placed at a position that is not a number ({}, {}, {})", pathOf(o), t.localPosition.x,
+              t.localPosition.y, t.localPosition.z);
+    for (const Object* c : o.children()) checkTree(*c);
+}
+}  // namespace
+
+void World::checkPlacements() {
+    for (const Object* r : state().roots) checkTree(*r);
 }
 
 // --- Passes ----------------------------------------------------------------------------------------------
