@@ -11,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bake"))
 
-from rookbake import audio, sounds, synth  # noqa: E402
+from rookbake import audio, music, sounds, synth  # noqa: E402
 
 ASSETS = os.environ.get("ROOKRUN_ASSETS", os.path.join(ROOT, "build", "assets"))
 
@@ -76,6 +76,20 @@ class BakedSounds(unittest.TestCase):
                 jump = abs(pcm[-1] - pcm[0])
                 typical = sum(abs(pcm[i] - pcm[i - 1]) for i in range(1, len(pcm))) / (len(pcm) - 1)
                 self.assertLess(jump, max(8 * typical, 300), "the seam steps")
+
+    def test_music_tracks_loop_below_the_effects_and_chases_run_a_minute(self):
+        for name in MUSIC:
+            with self.subTest(name=name):
+                channels, rate, pcm = decode(name)
+                seconds = len(pcm) / channels / rate
+                self.assertGreater(seconds, 20.0)
+                if name in CHASE:
+                    self.assertAlmostEqual(seconds, 60.0, delta=3.0)
+                self.assertLess(peak_db(pcm), -4.0, "music must sit below the effects")
+                for c in range(channels):
+                    side = pcm[c::channels]
+                    typical = sum(abs(side[i] - side[i - 1]) for i in range(1, len(side), 7)) / (len(side) // 7)
+                    self.assertLess(abs(side[-1] - side[0]), max(8 * typical, 300), "the loop's seam steps")
 
     def test_a_sound_bakes_to_the_same_bytes_twice(self):
         recipe = sounds.EFFECTS["shortscream_and_carhit"]
