@@ -92,11 +92,34 @@ def game_scene(city, static_objects, behaviours, extra_objects):
     return {"objects": objects}
 
 
-def boot_scene():
-    return {"objects": [
-        {"name": "Boot Camera", "components": [{"type": "Camera", "clear": "SolidColor",
-                                                 "background": [0.106, 0.165, 0.306, 1]}]},
-    ]}
+def boot_scene(behaviours):
+    """The loading screen: a navy card with the title and a bar that fills while the city loads."""
+    loading = behaviours.component("LoadingScreen")
+    objects = [
+        {"name": "Loading Camera", "components": [{"type": "Camera", "clear": "SolidColor",
+                                                    "background": [0.106, 0.165, 0.306, 1]}]},
+    ]
+    if loading is None:
+        return {"objects": objects}
+    rect = lambda amin, amax, pos, size: {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax,
+                                          "pivot": [0.5, 0.5], "pos": pos, "size": size}
+    objects.append({"name": "LoadingScreen", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "order": 100}, {"type": "CanvasScaler"}, loading],
+        "children": [
+            {"name": "Backdrop", "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                                {"type": "Image", "color": "#1B2A4EFF"}]},
+            {"name": "Title", "components": [
+                rect([0.5, 0.5], [0.5, 0.5], [0, 60], [300, 70]),
+                {"type": "Text", "text": "Rookrun", "font": "Fonts/Display", "size": 52, "align": "center",
+                 "color": "#FFC93CFF", "outline": "#0E1730FF", "outlineWidth": 2.5}]},
+            {"name": "Bar", "components": [rect([0.5, 0.5], [0.5, 0.5], [0, -40], [220, 18]),
+                                           {"type": "Image", "color": "#0E1730FF"}]},
+            {"name": "CharacterClr", "components": [
+                rect([0.5, 0.5], [0.5, 0.5], [0, -40], [214, 12]),
+                {"type": "Image", "color": "#4CD964FF", "imageType": "filled", "fillMethod": "horizontal",
+                 "fill": 0}]},
+        ]})
+    return {"objects": objects}
 
 
 def city_of(src):
@@ -114,6 +137,6 @@ def bake(city, write, static_objects, behaviours, extra_objects=()):
         write(f"Terrian/{name}.glb", _glb_of_chunks([cm.junction_model(city, name)], name))
     write("Terrian/ground.glb", ground())
     write("Scenes/index.json", jsonout.dumps(["Scenes/boot", "Scenes/game"]).encode())
-    write("Scenes/boot.scene.json", jsonout.dumps(boot_scene()).encode())
+    write("Scenes/boot.scene.json", jsonout.dumps(boot_scene(behaviours)).encode())
     write("Scenes/game.scene.json", jsonout.dumps(game_scene(city, static_objects, behaviours, extra_objects)).encode())
     return city
