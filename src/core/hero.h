@@ -204,6 +204,8 @@ public:
     void SurpriseAIPlayerDataSelection();
     // Run HUD, direction indicators, frame-rate quality (run_hud.cpp, frame_rate.cpp).
     void HandlingCanvasManager();
+    void DisplayDirectionOfEnemy();
+    void display_BringBackHereMap();
     void disableAllCanvas();
     void calcFPS();
     void FpsBased3dModelUsage_Calc();
@@ -217,6 +219,12 @@ public:
     void removeSplPowerDisplay(int id);
     void splPower_Hide();
     void CoinAnimation();
+    // The pickup and contact handler of the hero's body boxes (pickup_handler.cpp).
+    void onTriggerEnter(eng::Collider& other) override;
+    void takePower(int id, eng::Vec3 at);
+    eng::Sprite* powerIcon(int id) const;
+    void flyToNewestPowerIcon(eng::Vec3 start, eng::Sprite* icon);
+    void flyMultipleCollection(int slot, eng::Vec3 start);
     // Kick, pick and throw (kick_and_throw.cpp).
     void kickObjects();
     void pickingThrowObjects();

@@ -114,6 +114,11 @@ struct GameViewShellState {
     static inline float fSaveMeTextFillingCurTime = 0;
     static inline bool bSuriviveRewardedVideoAvailable = false;
 
+    // ---- the collection counters fly-ins aim at ----
+    static inline eng::Ref<eng::Image> Single_TargetImg;
+    static inline eng::Ref<eng::Image> Double_TargetImg1, Double_TargetImg2;
+    static inline eng::Ref<eng::Image> Triple_TargetImg1, Triple_TargetImg2, Triple_TargetImg3;
+
     // ---- the power HUD's three slots, on the special-power canvas ----
     static inline eng::Ref<eng::Image> SplPowerIcon1, SplPowerIcon2, SplPowerIcon3;
     static inline eng::Ref<eng::RectTransform> SplPowerIcon1Rect, SplPowerIcon2Rect, SplPowerIcon3Rect;

@@ -63,11 +63,12 @@ TEST_F(GameSceneStartUp, TheGameSceneStartsWithItsTablesProgressLanguageAndMusic
     EXPECT_TRUE(h->bCanShowAdOnForeGround);
     EXPECT_TRUE(h->bDontShowAdOnAppPause);
 
-    // The music fades in from silence (the shipped game has no tracks yet, so it stays silent).
+    // The music fades in from silence: the first small raises are under way.
     ASSERT_TRUE(h->_AudioSource);
     EXPECT_TRUE(h->_AudioSource->loop);
     EXPECT_TRUE(h->isInvoking("PlayMusicWithFade"));
-    EXPECT_EQ(h->_AudioSource->volume(), 0.0f);
+    EXPECT_GE(h->_AudioSource->volume(), 0.0f);
+    EXPECT_LT(h->_AudioSource->volume(), 0.4f);
     ASSERT_EQ(h->_AudioClips.size(), size_t(Sound_Count));
     ASSERT_EQ(h->_AudioClips_BGM.size(), size_t(BG_Count));
 }

@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rookbake import behaviours, city_check, props, statics, ui3d, world  # noqa: E402
+from rookbake import behaviours, city_check, music, props, sounds, statics, ui3d, world  # noqa: E402
 
 STAMPS = ".bake-stamps.json"
 SOURCE_ONLY = (".table",)  # read by generators, not shipped
@@ -139,6 +139,8 @@ def main():
     copy_plain(args.src, args.out)
     render_svgs(args.src, args.out)
     run_generators(args.src, args.out, args.force)
+    sounds.bake(args.out)
+    music.bake(args.out)
     return 0
 
 

@@ -14,7 +14,7 @@ from .kit import Geometry, hex_color, shade, turn, right_of
 ROAD_HALF = 0.7  # the three lanes at -0.4, 0, 0.4 and a margin
 WALK_OUT = 1.05  # outer edge of the pavement
 KERB_TOP = 0.075
-CHUNK_WAYPOINTS = 12
+CHUNK_WAYPOINTS = 8
 END_CLEARANCE = 2.6  # dressing stays this far from a junction's centre: the junction model dresses it
 LANE_LINE = 0.2
 
@@ -114,17 +114,26 @@ def house(geo, rng, p, d, side, width, base_y=KERB_TOP):
             along = (k - (cols - 1) / 2) * (width / cols)
             if f == 0 and k == cols // 2:
                 continue
-            q = fx(along, front)
-            geo.box((q[0], y, q[1]), (0.02, 0.26, 0.24), hex_color(WINDOW), heading, sides=hex_color(WINDOW_FRAME))
+            _pane(geo, fx, along, front, y, 0.24, 0.26, WINDOW, side, d)
     q = fx(0, front)
     if rng.random() < 0.4:
         # A shop: wide window and a striped awning over the pavement.
-        geo.box((q[0], base_y + 0.2, q[1]), (0.02, 0.3, width * 0.7), hex_color("#8fc1e3"), heading)
+        _pane(geo, fx, 0, front, base_y + 0.2, width * 0.7, 0.3, "#8fc1e3", side, d)
         a, b = rng.choice(CANOPY_STRIPES)
         aw = fx(0, front - 0.18)
         geo.box((aw[0], base_y + 0.42, aw[1]), (0.36, 0.03, width * 0.8), hex_color(a), heading, sides=hex_color(b))
     else:
-        geo.box((q[0], base_y + 0.17, q[1]), (0.02, 0.34, 0.22), hex_color("#7b4b2a"), heading)
+        _pane(geo, fx, 0, front, base_y + 0.17, 0.22, 0.34, "#7b4b2a", side, d)
+
+
+def _pane(geo, fx, along, out, y, width, height, colour, side, d):
+    """A flat window, door or shop pane on a street front, facing the street."""
+    r = right_of(d)
+    n = (-r[0] * side, 0.0, -r[1] * side)
+    a, b = fx(along - width / 2, out), fx(along + width / 2, out)
+    pts = [(a[0], y - height / 2, a[1]), (b[0], y - height / 2, b[1]), (b[0], y + height / 2, b[1]),
+           (a[0], y + height / 2, a[1])]
+    geo.face(pts, hex_color(colour), n, ground_shade=False)
 
 
 def lamp(geo, p, d, side):
@@ -139,15 +148,15 @@ def tree(geo, rng, q, kind=None):
     x, z = q
     s = rng.uniform(0.85, 1.25)
     if kind == "pine":
-        geo.cylinder((x, 0, z), 0.05 * s, 0.3 * s, hex_color("#6b4a2f"), segments=5, cap=False)
+        geo.cylinder((x, 0, z), 0.05 * s, 0.3 * s, hex_color("#6b4a2f"), segments=3, cap=False)
         green = hex_color(rng.choice(LEAF_GREENS[::2]))
         geo.cone((x, 0.25 * s, z), 0.45 * s, 0.8 * s, green, segments=6)
         geo.cone((x, 0.7 * s, z), 0.32 * s, 0.65 * s, shade(green, 1.1), segments=6)
     elif kind == "round":
-        geo.cylinder((x, 0, z), 0.06 * s, 0.5 * s, hex_color("#7a5236"), segments=5, cap=False)
+        geo.cylinder((x, 0, z), 0.06 * s, 0.5 * s, hex_color("#7a5236"), segments=3, cap=False)
         geo.blob((x, 0.8 * s, z), 0.42 * s, hex_color(rng.choice(LEAF_GREENS)), squash=0.9)
     else:
-        geo.cylinder((x, 0, z), 0.035 * s, 0.8 * s, hex_color("#f1efe6"), segments=5, cap=False)
+        geo.cylinder((x, 0, z), 0.035 * s, 0.8 * s, hex_color("#f1efe6"), segments=3, cap=False)
         geo.blob((x, 0.95 * s, z), 0.28 * s, hex_color("#a6cf5a"), squash=1.2)
 
 
@@ -179,19 +188,18 @@ def stall(geo, rng, p, d, side):
     geo.box((c[0], KERB_TOP + 0.17, c[1]), (0.55, 0.34, 1.0), hex_color("#b07d4f"), heading,
             top=hex_color(rng.choice(["#ffb347", "#e63946", "#7bc96f", "#ffd166"])))
     for ax in (-0.45, 0.45):
-        for az in (-0.25, 0.25):
-            q = (c[0] + d[0] * ax + r[0] * side * az, c[1] + d[1] * ax + r[1] * side * az)
-            geo.box((q[0], KERB_TOP + 0.4, q[1]), (0.04, 0.8, 0.04), hex_color("#6d4c33"), heading)
+        q = (c[0] + d[0] * ax - r[0] * side * 0.25, c[1] + d[1] * ax - r[1] * side * 0.25)
+        geo.box((q[0], KERB_TOP + 0.4, q[1]), (0.04, 0.8, 0.04), hex_color("#6d4c33"), heading)
     a, b = rng.choice(CANOPY_STRIPES)
     for k in range(5):
         along = -0.5 + 0.2 * k + 0.1
         q = (c[0] + d[0] * along, c[1] + d[1] * along)
         geo.box((q[0], KERB_TOP + 0.84, q[1]), (0.7, 0.05, 0.2), hex_color(a if k % 2 == 0 else b), heading)
     # Crates in front.
-    for k in range(rng.randint(1, 3)):
+    for k in range(rng.randint(0, 2)):
         q = (c[0] + d[0] * rng.uniform(-0.5, 0.5) - r[0] * side * 0.35, c[1] + d[1] * rng.uniform(-0.5, 0.5) - r[1] * side * 0.35)
-        geo.bevel_box((q[0], KERB_TOP + 0.09, q[1]), (0.18, 0.18, 0.18), hex_color("#c89b62"), 0.02,
-                      heading + rng.uniform(-20, 20), top=hex_color(rng.choice(["#ff6b6b", "#ffd166", "#06d6a0"])))
+        geo.box((q[0], KERB_TOP + 0.09, q[1]), (0.18, 0.18, 0.18), hex_color("#c89b62"),
+                heading + rng.uniform(-20, 20), top=hex_color(rng.choice(["#ff6b6b", "#ffd166", "#06d6a0"])))
 
 
 def bunting(geo, points, t, colours):
@@ -273,9 +281,9 @@ def _dress(points, district, index, geo):
             t = t0
             while t < t1 - 1.0:
                 p, d = _frame(points, t + 0.6)
-                if rng.random() < 0.75:
+                if rng.random() < 0.7:
                     stall(geo, rng, p, d, side)
-                t += 1.3
+                t += 1.5
             # Houses behind the stalls close the view.
             t = t0
             while t < t1 - 0.8:
@@ -295,15 +303,15 @@ def _dress(points, district, index, geo):
             while t < t1:
                 p, d = _frame(points, t)
                 r = right_of(d)
-                for row in range(3):
-                    off = 1.55 + row * 0.9 + rng.uniform(-0.2, 0.25)
+                for row in range(2):
+                    off = 1.55 + row * 1.2 + rng.uniform(-0.2, 0.25)
                     q = (p[0] + r[0] * side * off + d[0] * rng.uniform(-0.3, 0.3),
                          p[1] + r[1] * side * off + d[1] * rng.uniform(-0.3, 0.3))
                     tree(geo, rng, q)
                 if rng.random() < 0.3:
                     q = (p[0] + r[0] * side * 1.2, p[1] + r[1] * side * 1.2)
                     rock(geo, rng, q)
-                t += rng.uniform(0.9, 1.4)
+                t += rng.uniform(1.1, 1.6)
         for side in (-1, 1):
             a = t0 + rng.uniform(0, 6)
             while a < t1 - 4:
@@ -449,18 +457,23 @@ def _corner_piece(geo, rng, district, c, ang):
     else:
         height = rng.choice([1.4, 1.8, 2.2, 2.6])
         wall = hex_color(rng.choice(HOUSE_COLOURS))
-        geo.box((c[0], height / 2, c[1]), (2.2, height, 2.2), wall, ang)
-        geo.box((c[0], height + 0.05, c[1]), (2.3, 0.1, 2.3), shade(wall, 0.85), ang)
+        # Square to the streets, so two of its faces look at the crossing.
+        geo.box((c[0], height / 2, c[1]), (2.2, height, 2.2), wall, ang + 45)
+        geo.box((c[0], height + 0.05, c[1]), (2.3, 0.1, 2.3), shade(wall, 0.85), ang + 45)
         # Windows on the two faces that look at the crossing.
         for face in (-1, 1):
             fa = math.radians(ang + 180 + face * 45)
             fd = (math.sin(fa), math.cos(fa))
-            base = (c[0] + fd[0] * 1.11 * math.sqrt(0.5) * 1.414, c[1] + fd[1] * 1.11 * math.sqrt(0.5) * 1.414)
+            base = (c[0] + fd[0] * 1.112, c[1] + fd[1] * 1.112)
             side = (fd[1], -fd[0])
             for row in range(int((height - 0.3) / 0.45)):
                 for col in (-0.5, 0, 0.5):
-                    p = (base[0] + side[0] * col, 0.5 + row * 0.45, base[1] + side[1] * col)
-                    geo.box(p, (0.24, 0.26, 0.03), hex_color(WINDOW), math.degrees(fa), sides=hex_color(WINDOW_FRAME))
+                    p = (base[0] + side[0] * col, base[1] + side[1] * col)
+                    y = 0.5 + row * 0.45
+                    pa = (p[0] - side[0] * 0.12, y - 0.13, p[1] - side[1] * 0.12)
+                    pb = (p[0] + side[0] * 0.12, y - 0.13, p[1] + side[1] * 0.12)
+                    geo.face([pa, pb, (pb[0], y + 0.13, pb[2]), (pa[0], y + 0.13, pa[2])], hex_color(WINDOW),
+                             (fd[0], 0.0, fd[1]), ground_shade=False)
 
 
 def _closing_piece(geo, rng, district, c, ang):
@@ -548,7 +561,7 @@ def promenade(geo, rng, j):
             z = z0 - 1.2 - k * 2.6
             x = cx + side * 1.55
             geo.box((x, 0.07, z), (0.5, 0.14, 1.2), hex_color("#a0522d"), 0, top=hex_color("#5fae4b"))
-            for f in range(3):
+            for f in range(2):
                 geo.blob((x + rng.uniform(-0.15, 0.15), 0.19, z + rng.uniform(-0.45, 0.45)), 0.07,
                          hex_color(rng.choice(["#ff5a4e", "#ffc93c", "#ff8fab", "#ffffff"])))
             tree(geo, rng, (x, z - 1.3), "round")
