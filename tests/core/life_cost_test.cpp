@@ -90,6 +90,8 @@ TEST_F(LifeCost, ARunCostsALifeAtItsEndOnlyWhenCountedAndThirtySecondsLong) {
         h.dChaseModeStrtTime = h.dMissionStrtTime = eng::Time::time() - c.played;
         h.canDecrease_Life();
         EXPECT_EQ(lives(), c.livesAfter) << c.what;
-        if (c.mode == 0) EXPECT_EQ(h.nChaseTotAttemps, c.attemptsBefore + 1) << c.what;
+        if (c.mode == 0) {
+            EXPECT_EQ(h.nChaseTotAttemps, c.attemptsBefore + 1) << c.what;
+        }
     }
 }
