@@ -117,13 +117,13 @@ class Props:
                         collider=("box", {"center": [0, 0.3, 0], "size": [0.36, 0.6, 0.2]}))
 
     def vehicles(self):
-        specs = {
+        looks = {
             "Car_Cop": ("#f5f7fa", "#1d4ed8", "cop"),
             "Car_Taxi": ("#ffc93c", "#23232b", "taxi"),
             "Car_FoodVan": ("#ff7a45", "#fff3e0", "van"),
             "Car_IceVan": ("#ffb3d1", "#ffffff", "ice"),
         }
-        for name, (body, trim, kind) in specs.items():
+        for name, (body, trim, kind) in looks.items():
             geo = vehicle(body, trim, kind)
             (x0, _, z0), (x1, y1, z1) = geo.bounds()
             self.simple(f"Objects/{name}", geo, tag="Obj",
