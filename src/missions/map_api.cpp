@@ -315,7 +315,8 @@ void MapAPI::placeLevelNum(int index, int level) {
     }
     if (level <= 0) return;
     eng::Object* number = eng::Object::create(kNumberName);
-    number->transform().setParent(&b->transform(), false);
+    // Attached keeping its world size: the number is laid out in world units on the big-scaled button.
+    number->transform().setParent(&b->transform(), true);
     number->transform().setLocalEulerAngles({90, 0, 0});
     number->transform().localPosition = eng::Vec3(0);
     const std::string digits = mapPointGen(level);

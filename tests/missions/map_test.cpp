@@ -19,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr float kButtonScale = 100;  // the button template's root scale
+
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,6 +156,7 @@ TEST_F(MapTest, LevelNumbersAreLaidOutByTheirDigitCount) {
     EXPECT_FLOAT_EQ(first->localPosition.x, 0.082f - 0.03f);
     EXPECT_FLOAT_EQ(second->localPosition.x, first->localPosition.x - 0.02f - 0.078f / 2 - 0.0615f / 2);
     EXPECT_FLOAT_EQ(second->localPosition.y, -0.038f);
+    EXPECT_NEAR(second->lossyScale().x, 76.0f, 1e-3f);  // digits keep their own size on the big button
 
     map->placeLevelNum(1, 1000);
     frames(1);  // the old number goes at the frame's end
@@ -212,7 +215,7 @@ TEST_F(MapTest, ATapOnAnUnlockedButtonGivesItsLevel) {
     EXPECT_FALSE(map->bButtonClick);
     EXPECT_EQ(map->getCurrentClickedBtnPosIdx(), 2);
     EXPECT_EQ(slot(1, 1), map->currBtnMaterial);
-    EXPECT_FLOAT_EQ(map->button(1)->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(map->button(1)->transform().localScale.x, kButtonScale);
 
     // A release while the pointer is in the bottom-right corner (the canvas's own button) starts nothing.
     got = 0;
@@ -247,7 +250,7 @@ TEST_F(MapTest, AHeldButtonIsLetGoWhenTheTouchIsCancelledOrThePoolGoes) {
     map->mapButtonEventChecking(p, eng::TouchPhase::Canceled, take);
     EXPECT_FALSE(map->bButtonClick);
     EXPECT_EQ(slot(0, 1), map->currBtnMaterial);
-    EXPECT_FLOAT_EQ(map->button(0)->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(map->button(0)->transform().localScale.x, kButtonScale);
     EXPECT_EQ(got, 0);
 
     map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
@@ -358,12 +361,12 @@ TEST_F(MapTest, TheNextLevelsButtonDropsInThenPulses) {
         biggest = std::max(biggest, t.localScale.x);
     }
     EXPECT_FLOAT_EQ(t.position().y, rest.y);
-    EXPECT_NEAR(biggest, 1.0f + 12 * 0.85f * 0.02f, 1e-4f);
-    EXPECT_NEAR(t.localScale.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(biggest, kButtonScale * (1.0f + 12 * 0.85f * 0.02f), 1e-3f);
+    EXPECT_NEAR(t.localScale.x, kButtonScale, 1e-3f);
     map->setGlowAnim(2);
     map->animMapButtonScale(2);
     EXPECT_EQ(slot(2, 1), map->BtnAnimMaterial);
-    EXPECT_NEAR(t.localScale.x, 0.88f, 1e-4f);
+    EXPECT_NEAR(t.localScale.x, kButtonScale * 0.88f, 1e-3f);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ SEGMENTS = 200
 PASS_LENGTH = 284.76171875
 CORNER_PULL = 1.2  # tangent length of a junction crossing, in arm reaches
 MAX_SIDE_SHIFT = 0.45  # the loop may move this far from the middle of the road
-PATH_RISE = 0.48  # above the road: the buttons stand on posts that reach down to it
+PATH_RISE = 0.3  # above the road: the buttons stand on posts that reach down to it
+FIRST_SEGMENT = 2.6  # the camera starts level above point 0: level 1 must lie inside its view
 
 
 def _ring_line(city):
@@ -64,12 +65,12 @@ def _shifted(line, shift):
 
 
 def _resampled(line, count):
-    """count + 1 points at equal distances along the line, the last on the first."""
+    """count + 1 points along the line, the last on the first: one long first segment, the rest equal."""
     lengths = [g.dist(p, q) for p, q in zip(line, line[1:])]
     total = sum(lengths)
     out, acc, i = [], 0.0, 0
     for k in range(count):
-        target = total * k / count
+        target = 0.0 if k == 0 else FIRST_SEGMENT + (total - FIRST_SEGMENT) * (k - 1) / (count - 1)
         while acc + lengths[i] < target:
             acc += lengths[i]
             i += 1
