@@ -239,6 +239,8 @@ public:
     void Surprise_CharInstantiation();
     void HeroCharInstantiation();
     void HeroParametersSel();
+    // The robber's (false) or the hero's (true) shadow projectors.
+    void shadowprojectorCreation(bool bheroforshadow);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).

@@ -140,7 +140,8 @@ DailyReward dailyReward(int r, int c) {
 
 int KRX_Hero::unlockedMapLevel() const {
     if (KRX_GameView::pMapObj) return KRX_GameView::pMapObj->getUnlockedLevel();
-    return MapAPI{}.getUnlockedLevel();
+    // Before the game view has made its map, the stored progress tells the same.
+    return KRX_Preference::getInstance()->_Get<int>(MapAPI::kUNLOCKLEVELPOINT, 1);
 }
 
 bool KRX_Hero::bCan_DC_Play() {
