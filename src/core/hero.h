@@ -260,6 +260,8 @@ public:
     void HeroParametersSel();
     // The see-through look of the key grace and the shield; restore brings the normal look back at once.
     void ReducingPlayerAlphaWhileUsingUseKey(bool restore);
+    // The robber's (false) or the hero's (true) shadow projectors.
+    void shadowprojectorCreation(bool bheroforshadow);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).
@@ -272,8 +274,9 @@ public:
     void Save_LevelData(int levelIndex, int kind, const KRX_Missions& record);
     void save_DailyChallenge_Details();
     void Save_DailyChallenge_LevelData(int index, int kind, const KRX_Missions& record);
-    // The robber's records for the current robber number; every robber object removed.
+    // The robber's records for the current robber number.
     void Endless_Mode_DataSel();
+    // Removes every robber object, whatever its number.
     void DestroyAllAIPlayersUsingTags();
 
     // ---- economy/ and social/: what the shop and the offers call ----

@@ -489,10 +489,11 @@ void KRX_Hero::AndroidMobileButtonEvents() {
     if (!onRunScreen() || !pausePopupSettled()) return;
     if (active(KRX_GameView::ShopScreenCanvas) || active(KRX_GameView::AchievementAlertCanvas)) return;
 
-    if (active(KRX_GameView::BringBackDemoBlue)) {
-        show(KRX_GameView::GreyLayForDemo, false);
-        show(KRX_GameView::BringBackDemoBlue, false);
-        show(KRX_GameView::ArrowPicForDemo, false);
+    if (KRX_GameView::BringBackDemoBlue && KRX_GameView::BringBackDemoBlue->object().activeSelf()) {
+        for (const eng::Ref<eng::Image>* demo :
+             {&KRX_GameView::GreyLayForDemo, &KRX_GameView::BringBackDemoBlue, &KRX_GameView::ArrowPicForDemo}) {
+            if (*demo) (*demo)->object().setActive(false);
+        }
     }
     playSound(Sound_ButtonClick, 1.0f);
     bPauseButton = true;

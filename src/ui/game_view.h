@@ -8,11 +8,13 @@
 #include "engine/engine.h"
 #include "missions/game_view_map_state.h"
 #include "social/game_view_social_state.h"
+#include "ui/game_view_hud_widgets.h"
 #include "ui/game_view_state.h"
 
 class KRX_GameView : public eng::Behaviour,
                      public GameViewShellState,
                      public GameViewTouchScratch,
+                     public GameViewHudWidgets,
                      public GameViewMapState,
                      public GameViewShopState,
                      public GameViewSocialState {
@@ -31,8 +33,13 @@ public:
     static void surviveCloseButEvents();
     // Starts mission level (0-based) or daily challenge index; the briefing follows.
     static void mission_ButtonEvents(int levelIndex);
-    // Freezes or unfreezes the run: the pause flag, the characters' animations and the sounds.
-    static void freezeGame(bool freeze);
+    // Freezes the run in place (true) or lets it go on (false): the pause flag, the animators, the sounds.
+    static void freezeGame(bool flag);
+    // The run HUD, refreshed in the repaint pass (run_hud.cpp).
+    void repaint() override;
+    static void draw_GameScreen();
+    static void drawPowerTimers();
+    static void drawTutorialHud();
 
     // ---- screens/: front-end screens' handlers ----
 

@@ -123,8 +123,6 @@ struct GameViewShellState {
     static inline eng::Ref<eng::Object> MissionInfoCanvas, SaveMeAlertCanvas, PauseButtonCanvas, PauseAlertCanvas;
     static inline eng::Ref<eng::Object> AchievementAlertCanvas, NoMoreLivesCanvas, AskFriendsCanvas;
     static inline eng::Ref<eng::Object> TutorialHandTapCanvas;
-    static inline eng::Ref<eng::Object> GreyLayForDemo, BringBackDemoBlue, ArrowPicForDemo;  // bring-back demo
-    static inline eng::Ref<eng::Image> EnemyFaceImg;  // the run HUD's robber face
 
     // ---- the collection counters fly-ins aim at ----
     static inline eng::Ref<eng::Image> Single_TargetImg;

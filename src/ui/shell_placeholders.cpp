@@ -1,4 +1,4 @@
-// Filled by the ui code: the screen modes' entry actions, the mission start and the freeze. Here only the
+// Filled by the ui code: the screen modes' entry actions and the mission start. Here only the
 // mode history, the run HUD's choice and the save-me decline, so that the camera, the intro mover and the run loop
 // link; remove this file when the screen shell lands.
 
@@ -23,7 +23,3 @@ void KRX_GameView::surviveCloseButEvents() {
 }
 
 void KRX_GameView::mission_ButtonEvents(int) {}
-
-void KRX_GameView::freezeGame(bool freeze) {
-    KRX_Hero::bPauseButton = freeze;
-}
