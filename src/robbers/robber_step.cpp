@@ -172,10 +172,7 @@ void KRX_AIPlayer::carryBag() {
 
 void KRX_AIPlayer::Movement_AiPlayer() {
     KRX_RunnerWalk w = walk();
-    if (!AI_PlayerObj->bMovingFinishdInPath) {
-        AI_PlayerMovement();
-        return;
-    }
-    if (runner_walk::curveStep(w, AI_bSelectDataFrMovingBWPath) && pHero && pHero->PlayerObj)
+    if (runner_walk::movementTick(w, AI_bSelectDataFrMovingBWPath, [this] { AI_PlayerMovement(); }) && pHero &&
+        pHero->PlayerObj)
         ObjListInCurPathOfAIPlayer = pHero->PlayerObj->objDetInGivenPath(AI_PlayerObj->currentPathIndex);
 }

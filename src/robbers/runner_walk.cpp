@@ -3,6 +3,7 @@
 
 #include "robbers/runner_walk.h"
 
+#include "core/ease_function.h"
 #include "core/hero.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
@@ -270,4 +271,21 @@ bool runner_walk::curveStep(KRX_RunnerWalk& w, bool& curvePointsTaken) {
     if (m.bMovingFinishdInPath) return false;
     curvePointsTaken = false;
     return true;
+}
+
+bool runner_walk::movementTick(KRX_RunnerWalk& w, bool& curvePointsTaken,
+                               const std::function<void()>& streetStepOfRunner) {
+    if (w.mover.bMovingFinishdInPath) return curveStep(w, curvePointsTaken);
+    streetStepOfRunner();
+    return false;
+}
+
+void runner_walk::easeLane(float& lane, float from, float to, float& elapsed, float duration) {
+    if (lane == to) return;
+    lane = KRX_EaseFunction::Linear_ease(elapsed, from, to, duration);
+    elapsed += eng::Time::deltaTime();
+    if (elapsed >= duration) {
+        elapsed = 0;
+        lane = to;
+    }
 }

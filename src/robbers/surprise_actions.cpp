@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/constants.h"
-#include "core/ease_function.h"
 #include "core/hero.h"
 #include "core/krx_math.h"
 #include "core/sound_ids.h"
+#include "robbers/runner_walk.h"
 #include "robbers/surprise_ai_player.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
@@ -143,15 +143,7 @@ void KRX_SurpriseAIplayer::runAtTheHero() {
 }
 
 void KRX_SurpriseAIplayer::SlideTacklingWithRunnigAction() {
-    if (offset_Laneoffset != fDestinationLaneOffset) {
-        offset_Laneoffset =
-            KRX_EaseFunction::Linear_ease(fTimeOffsetChange, fprevOffet, fDestinationLaneOffset, kLaneChangeTime);
-        fTimeOffsetChange += eng::Time::deltaTime();
-        if (fTimeOffsetChange >= kLaneChangeTime) {
-            fTimeOffsetChange = 0;
-            offset_Laneoffset = fDestinationLaneOffset;
-        }
-    }
+    runner_walk::easeLane(offset_Laneoffset, fprevOffet, fDestinationLaneOffset, fTimeOffsetChange, kLaneChangeTime);
     Movement_AiPlayer();
     KRX_PathInfo& m = *Surprise_PlayerObj;
     const int seen = AI_CheckCollisions(m.fDistFrmStrtPnt + kLookAheadLead, offset_Laneoffset, m.bTraverseReverse,

@@ -36,11 +36,8 @@ KRX_RunnerWalk KRX_SurpriseAIplayer::walk() {
 
 void KRX_SurpriseAIplayer::Movement_AiPlayer() {
     KRX_RunnerWalk w = walk();
-    if (!Surprise_PlayerObj->bMovingFinishdInPath) {
-        AI_PlayerMovement();
-        return;
-    }
-    if (runner_walk::curveStep(w, AI_bSelectDataFrMovingBWPath) && phero && phero->PlayerObj)
+    if (runner_walk::movementTick(w, AI_bSelectDataFrMovingBWPath, [this] { AI_PlayerMovement(); }) && phero &&
+        phero->PlayerObj)
         ObjListInCurPathOfAIPlayer = phero->PlayerObj->objDetInGivenPath(Surprise_PlayerObj->currentPathIndex);
 }
 
