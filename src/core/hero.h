@@ -231,10 +231,16 @@ public:
     void Throw_pickedObjects();
     eng::Vec3 FindTarPosForKick_ThrowObjects(float fTravelTime, float& dist);
 
-    // ---- robbers/: character models and selection ----
+    // ---- robbers/: character models and selection, shadows and see-through drawing ----
     void Surprise_CharInstantiation();
     void HeroCharInstantiation();
     void HeroParametersSel();
+    static int charDisplayMapping(int i);  // model and material asset number of hero number i
+    void changeCharacter(int idx);
+    void HeroComponentsSel();
+    static void setLayerToAllChildrens(eng::Object& go, const std::string& layername);
+    void shadowprojectorCreation(bool bheroforshadow);
+    void ReducingPlayerAlphaWhileUsingUseKey(bool bShowOriginal);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).
