@@ -239,6 +239,7 @@ public:
     void changeCharacter(int idx);
     void HeroComponentsSel();
     static void setLayerToAllChildrens(eng::Object& go, const std::string& layername);
+    // The robber's (false) or the hero's (true) shadow projectors.
     void shadowprojectorCreation(bool bheroforshadow);
     void ReducingPlayerAlphaWhileUsingUseKey(bool bShowOriginal);
 
@@ -249,6 +250,8 @@ public:
     void destroyUnwantedGameobjects();
     void destroy_SurprisePlayer();
     int getMissionModeInfo(int index);
+    // Removes every robber object, whatever its number.
+    void DestroyAllAIPlayersUsingTags();
 
     // ---- economy/ and social/: what the shop and the offers call ----
     void PurchaseItemsDataSelectionFromFile();
