@@ -245,9 +245,9 @@ def _hero_clips():
         Clip("Jump", 1.2, jump, events=[(0.97, 2)]),
         # Lowest at 0.26, up again by 0.53.
         Clip("Sliding", 1.1, slide, events=[(0.97, 2)]),
-        # Played from 35 %: the strike lands soon after, and the clip still runs 2.45 units on at 2.5.
-        Clip("Kick", 1.4, kick, events=[(0.97, 2)]),
-        Clip("Leftkick", 1.4, [(t, mirror(p)) for t, p in kick], events=[(0.97, 2)]),
+        # Played from 35 %: the strike lands soon after, and the clip is still current 2.45 units on at 2.5.
+        Clip("Kick", 1.55, kick, events=[(0.97, 2)]),
+        Clip("Leftkick", 1.55, [(t, mirror(p)) for t, p in kick], events=[(0.97, 2)]),
         Clip("Pick", 0.9, pick, events=[(0.97, 2)]),
         Clip("Throw", 0.8, throw, events=[(0.31, 3)]),
         Clip("RunToStop", 1.1, [(0, RUN_CONTACT), (0.3, SKID), (0.55, blend(SKID, FACE_DOWN, 0.6)),

@@ -187,11 +187,11 @@ def build(look, detail=1):
     if look.get("stripes"):
         for k, y in enumerate((0.298, 0.318, 0.338)):
             b.limb("chest", (0, y - 0.01, 0), (0, y + 0.01, 0), 0.06 * sw, 0.062 * sw - 0.004 * k,
-                   shirt if k % 2 == 0 else trim)
+                   shirt if k % 2 == 0 else trim, sides=6 if detail else 5)
         b.blob("chest", (0, 0.318, 0.002), (0.064 * sw, 0.034, 0.042), shirt)
     else:
         b.blob("chest", (0, 0.318, 0.002), (0.066 * sw, 0.04, 0.044), shirt)
-    b.box("chest", (0, 0.296, 0.0405), (0.05 * sw, 0.012, 0.006), trim)  # chest badge, the front reads
+        b.box("chest", (0, 0.296, 0.0405), (0.05 * sw, 0.012, 0.006), trim)  # chest badge, the front reads
     if look.get("skirt"):
         b.limb("hip", (0, 0.225, 0), (0, 0.165, 0), 0.05, 0.075, pants)
 
@@ -305,7 +305,7 @@ def _hat(b, hc, look):
         b.blob("head", (hc[0], hc[1] + 0.012, hc[2] - 0.003), (0.066, 0.07, 0.064), c, cut=0.1)
         b.limb("head", (hc[0], hc[1] + 0.025, hc[2] - 0.003), (hc[0], hc[1] + 0.04, hc[2] - 0.003), 0.066, 0.063,
                shade(c, 0.8))
-        b.blob("head", (hc[0], hc[1] + 0.085, hc[2] - 0.005), (0.016, 0.016, 0.016), _c("#fbfbf5"), segs=6, rings=3)
+        b.blob("head", (hc[0], hc[1] + 0.085, hc[2] - 0.005), (0.016, 0.016, 0.016), _c("#fbfbf5"), segs=5, rings=3)
     elif hat == "tophat":
         b.limb("head", (hc[0], hc[1] + 0.045, hc[2]), (hc[0], hc[1] + 0.052, hc[2]), 0.09, 0.09, c)
         b.limb("head", (hc[0], hc[1] + 0.05, hc[2]), (hc[0], hc[1] + 0.13, hc[2]), 0.052, 0.056, c)
@@ -332,7 +332,7 @@ def _back(b, look):
     elif back == "cape":
         b.limb("chest", (0, 0.345, -0.035), (0, 0.2, -0.07), 0.05, 0.08, c, sides=5)
     elif back == "sack":
-        b.blob("chest", (0.01, 0.33, -0.08), (0.055, 0.06, 0.045), c, segs=7, rings=4)
+        b.blob("chest", (0.01, 0.33, -0.08), (0.055, 0.06, 0.045), c, segs=6, rings=4)
         b.limb("chest", (0.01, 0.38, -0.08), (0.01, 0.395, -0.078), 0.014, 0.02, shade(c, 0.8), sides=5)
         b.box("chest", (0.01, 0.335, -0.126), (0.04, 0.04, 0.004), _c("#3a7d2c"))  # the loot mark
     elif back == "scarf":
