@@ -8,6 +8,7 @@
 #include "robbers/character_layers.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/cam_control.h"
+#include "ui/game_view.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ void KRX_Hero::HeroCharInstantiation() {
 
 void KRX_Hero::changeCharacter(int idx) {
     nHeroIndex = idx;
+    if (KRX_GameView::HeroFaceImg && idx >= 0 && size_t(idx) < heroFaceSprites.size())
+        KRX_GameView::HeroFaceImg->sprite = heroFaceSprites[size_t(idx)];
     HeroComponentsSel();
 }
 
