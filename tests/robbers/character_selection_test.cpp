@@ -1,6 +1,7 @@
 #include "people_fixture.h"
 #include "robbers/character_layers.h"
 #include "streets/anim_states_cntrler.h"
+#include "ui/game_view.h"
 
 namespace {
 
@@ -142,4 +143,15 @@ TEST_F(Selection, OnlyTheDirectChildrenOfAnObjectChangeLayer) {
     EXPECT_EQ(parent->layer, 0);
     EXPECT_EQ(child->layer, KRX_Layers::named("3DUI"));
     EXPECT_EQ(grandchild->layer, 0);
+}
+
+TEST_F(Selection, TheHudShowsTheChosenHerosFace) {
+    eng::Object* hud = eng::Object::create("HeroFace");
+    KRX_GameView::HeroFaceImg = hud->add<eng::Image>();
+    std::vector<eng::Sprite> faces(13);
+    for (eng::Sprite& face : faces) hero->heroFaceSprites.push_back(&face);
+    hero->HeroCharInstantiation();
+    hero->changeCharacter(4);
+    EXPECT_EQ(KRX_GameView::HeroFaceImg->sprite, &faces[4]);
+    KRX_GameView::HeroFaceImg = nullptr;
 }
