@@ -217,3 +217,34 @@ TEST_F(RunLoop, TheCatchingHitEndsInALevelUpThatStopsTheRunAndClearsTheSpeedRamp
     EXPECT_EQ(KRX_GameView::nScreenMode, Screen_None);
     EXPECT_EQ(KRX_Constants::fGlobal_Spd_Multiplier, KRX_Constants::fGlobal_Spd_Multiplier_Min);
 }
+
+TEST_F(RunLoop, TheCatchingHudShowsTheTimeLeftOrTheMetresRun) {
+    eng::Object* heading = eng::Object::create("HeadingText");
+    eng::Object* score = eng::Object::create("ScoreNumber");
+    KRX_GameView::headingTxt = heading->add<eng::Text>();
+    KRX_GameView::scoreTxt = score->add<eng::Text>();
+    KRX_Constants::Time = "Time";
+    KRX_Constants::Distance = "Distance";
+    hero->nGameMode = GMT_Missions;
+    hero->pMissionData->nMissionType = MT_Catching;
+
+    // Two seconds of grace are shown on top of the target.
+    hero->pMissionData->nCatchingInnerItemType = CT_Time;
+    hero->pMissionData->nTargetCount = 60;
+    hero->dMissionStrtTime = eng::Time::time();
+    hero->fillChaseWidgets();
+    EXPECT_EQ(KRX_GameView::headingTxt->text, "Time");
+    EXPECT_EQ(KRX_GameView::scoreTxt->text, "1:02");
+
+    hero->pMissionData->nCatchingInnerItemType = CT_Dist;
+    hero->pMissionData->nTargetCount = 500;
+    hero->PlayerObj->fTotDistTraveled = 100;
+    hero->fillChaseWidgets();
+    EXPECT_EQ(KRX_GameView::headingTxt->text, "Distance");
+    EXPECT_EQ(KRX_GameView::scoreTxt->text, "220 / 500");
+
+    hero->pMissionData->nCatchingInnerItemType = CT_Energy;
+    hero->fillChaseWidgets();
+    EXPECT_FALSE(heading->activeSelf());
+    EXPECT_FALSE(score->activeSelf());
+}
