@@ -226,6 +226,8 @@ public:
     void showRobberFace();
     // Run HUD, direction indicators, frame-rate quality (run_hud.cpp, frame_rate.cpp).
     void HandlingCanvasManager();
+    void fillChaseWidgets();
+    void fillWordWidgets();
     void DisplayDirectionOfEnemy();
     void display_BringBackHereMap();
     void disableAllCanvas();
