@@ -13,11 +13,13 @@
 #include "engine/engine.h"
 #include "missions/game_view_map_state.h"
 #include "social/game_view_social_state.h"
+#include "ui/game_view_hud_widgets.h"
 #include "ui/game_view_state.h"
 
 class KRX_GameView : public eng::Behaviour,
                      public GameViewShellState,
                      public GameViewTouchScratch,
+                     public GameViewHudWidgets,
                      public GameViewMapState,
                      public GameViewShopState,
                      public GameViewSocialState {
@@ -30,6 +32,13 @@ public:
     static int64_t currentTimeSecs();
     // Opens the pause popup as the pause button does; the screen mode becomes 2.
     static void pauseButtonEvents();
+    // Freezes the run in place (true) or lets it go on (false): the pause flag, the animators, the sounds.
+    static void freezeGame(bool flag);
+    // The run HUD, refreshed in the repaint pass (run_hud.cpp).
+    void repaint() override;
+    static void draw_GameScreen();
+    static void drawPowerTimers();
+    static void drawTutorialHud();
 
     // ---- screens/: front-end screens' handlers ----
 
