@@ -235,6 +235,10 @@ public:
     void Surprise_CharInstantiation();
     void HeroCharInstantiation();
     void HeroParametersSel();
+    static int charDisplayMapping(int i);  // the hero id at display position i
+    void changeCharacter(int idx);
+    // With true: the hero's normal look at once, no see-through blinking.
+    void ReducingPlayerAlphaWhileUsingUseKey(bool bShowOriginal);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).
@@ -243,6 +247,10 @@ public:
     void destroyUnwantedGameobjects();
     void destroy_SurprisePlayer();
     int getMissionModeInfo(int index);
+    void setLevelData(int missionNum);  // -1: a chase
+    void Chase_RobbScene_DataSel();     // the robbery scene back at its start
+    // Daily challenges are open: the map unlocked above level 10, or above 5 once the chase was played.
+    bool bCan_DC_Play();
 
     // ---- economy/ and social/: what the shop and the offers call ----
     void PurchaseItemsDataSelectionFromFile();
