@@ -239,6 +239,8 @@ public:
     void changeCharacter(int idx);
     // With true: the hero's normal look at once, no see-through blinking.
     void ReducingPlayerAlphaWhileUsingUseKey(bool bShowOriginal);
+    // The robber's (false) or the hero's (true) shadow projectors.
+    void shadowprojectorCreation(bool bheroforshadow);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).
@@ -251,6 +253,8 @@ public:
     void Chase_RobbScene_DataSel();     // the robbery scene back at its start
     // Daily challenges are open: the map unlocked above level 10, or above 5 once the chase was played.
     bool bCan_DC_Play();
+    // Removes every robber object, whatever its number.
+    void DestroyAllAIPlayersUsingTags();
 
     // ---- economy/ and social/: what the shop and the offers call ----
     void PurchaseItemsDataSelectionFromFile();

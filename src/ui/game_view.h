@@ -9,12 +9,14 @@
 #include "missions/game_view_map_state.h"
 #include "social/game_view_social_state.h"
 #include "ui/game_view_canvases.h"
+#include "ui/game_view_hud_widgets.h"
 #include "ui/game_view_state.h"
 
 class KRX_GameView : public eng::Behaviour,
                      public GameViewShellState,
                      public GameViewCanvases,
                      public GameViewTouchScratch,
+                     public GameViewHudWidgets,
                      public GameViewMapState,
                      public GameViewShopState,
                      public GameViewSocialState {
@@ -45,7 +47,6 @@ public:
     // Opens the pause popup as the pause button does; the screen mode becomes 2.
     static void pauseButtonEvents();
     static void ResumeButtonEvents();
-    static void freezeGame(bool flag);
     static void UsekeyButEvent(bool bKey);  // true: a key revive, false: a video revive
     static void surviveCloseButEvents();
     static bool canPlayGameUsingLife();
@@ -66,10 +67,15 @@ public:
     void HS_MenuLeaderBoardBtn();
     void HS_MenuAboutBtn();
     void HS_MenuHomeBtn();
-    // A held animator stops advancing (the pause, a freeze); the count-down's end releases them.
-    static void holdRunAnimators(bool hold);
     // The character in the middle after a drag step of the carousel (x and y from the top left).
     int character_Selection_movement(float x, float y, eng::TouchPhase phase);
+    // Freezes the run in place (true) or lets it go on (false): the pause flag, the animators, the sounds.
+    static void freezeGame(bool flag);
+    // The run HUD, refreshed in the repaint pass (run_hud.cpp).
+    void repaint() override;
+    static void draw_GameScreen();
+    static void drawPowerTimers();
+    static void drawTutorialHud();
 
 private:
     eng::Ref<eng::Object> lastCreated;  // the canvas made last during the set-up

@@ -1,8 +1,8 @@
 #pragma once
-// The canvases the game view creates at boot, one reference each, and the widgets of the run HUD, the toast,
-// the achievement alert and the no-internet alert, bound once by child name so that the run rules, the HUD
-// and the screens can set them without searching. (The collection targets, the power slots and the
-// mission-failed banner are declared with the shell's state.)
+// The canvases the game view creates at boot, one reference each, and the widgets of the count-down, the
+// toast, the achievement alert and the no-internet alert, bound once by child name. (The run HUD's widgets
+// are in game_view_hud_widgets.h; the collection targets, power slots and mission-failed banner with the
+// shell's state.)
 
 #include <array>
 
@@ -23,53 +23,14 @@ struct GameViewCanvases {
     static inline eng::Ref<eng::Object> TutorialHandTapCanvas, RateItAlertCanvas, SaveMeAlertCanvas;
     static inline eng::Ref<eng::Object> MissionEndCanvas, ChaseEndCanvas, ChaseTapToContinue, PickupAnimCanvas;
 
-    // ---- chase HUD ----
-    static inline eng::Ref<eng::Text> headingTxt, scoreTxt, nickNameTxt, robberNameTxt, lifebarHeroTxt,
-        lifebarRobberTxt, distanceBetweenTxt, coinCount, ChallengeCountTxt;
-    static inline eng::Ref<eng::RectTransform> EnemyFace;
-    static inline eng::Ref<eng::Image> heroLifeBar, heroLifeRedBar, EnemyLifeRedBar, EnemyLifeBar, HeroFaceImg,
-        EnemyFaceImg, ChallengeImg, ChaseTintImg, ChaseCoinImg;
-
     // ---- count-down ----
     eng::Ref<eng::Object> GlowImg;
     static inline eng::Ref<eng::Object> count3, count2, count1;
 
-    // ---- collection missions (the target images are with the shell's state) ----
-    static inline eng::Ref<eng::Text> Single_CountVsTarget;
-    static inline eng::Ref<eng::Text> Double_CountVsTarget1, Double_CountVsTarget2;
-    static inline eng::Ref<eng::Image> Double_Tick1, Double_Tick2;
-    static inline eng::Ref<eng::Text> Triple_CountVsTarget1, Triple_CountVsTarget2, Triple_CountVsTarget3;
-    static inline eng::Ref<eng::Image> Triple_Tick1, Triple_Tick2, Triple_Tick3;
-
-    // ---- bring-back mission ----
-    static inline eng::Ref<eng::Text> BB_Timer, BB_HeroNameText, BB_MapDistance, BB_HeroLifePercent;
-    static inline eng::Ref<eng::Image> BB_header, BB_heroGreenBar, BB_heroRedBar, BB_CollectionImg, BB_MapDock,
-        BB_Arrow, BB_HeroineFace, BB_MapCollection, BB_HeroFace, BB_Tick;
-    static inline eng::Ref<eng::RectTransform> BB_mapArrowRect, BB_heroineFaceRect, BB_ItemRect;
-    // The first bring-back mission's demonstration.
-    static inline eng::Ref<eng::Image> GreyLayForDemo, ArrowPicForDemo, BringBackDemoBlue;
-    static inline eng::Ref<eng::Text> SeeMaptxt, BBDemo_TapToContinueTxt;
-    static inline eng::Ref<eng::Image> TalkCloud;
-    static inline eng::Ref<eng::Text> TalkingTxt;
-
-    // ---- challenge mission ----
-    static inline eng::Ref<eng::Text> ChallengeCoinCount, ChallengeMsnCount;
-    static inline eng::Ref<eng::Image> ChallengeMsnTag, ChallengeMsnImg, ChallengeCoinTintImg, ChallengeCoinImage;
-
-    // ---- word mission ----
-    static inline std::array<eng::Ref<eng::Object>, 5> WordFindingPickupText;  // slot 4 stays empty
-    static inline eng::Ref<eng::Image> WF_Header, WF_LifeBarHero, WF_LifeBarHeroRed;
-    static inline eng::Ref<eng::RectTransform> WordDocksParentRect;
+    // ---- the word mission's docks and letters, one by one (the HUD's arrays hold the same widgets) ----
     static inline eng::Ref<eng::Image> wd1, wd2, wd3, wd4, wd5, wd6, wd7;
-    static inline eng::Ref<eng::Text> WF_HeroLifePercent, WF_NickName, WF_Heading, WF_TimeCount;
     static inline eng::Ref<eng::Text> YellowWord1, YellowWord2, YellowWord3, YellowWord4, YellowWord5, YellowWord6,
         YellowWord7;
-    static inline std::array<eng::Ref<eng::Image>, 7> WordDocks;
-    static inline std::array<eng::Ref<eng::Text>, 7> YellowTextAry;
-
-    // ---- pause button, hand tap ----
-    static inline eng::Ref<eng::Button> PauseBtnInGameScreen;
-    static inline eng::Ref<eng::RectTransform> HandTapParent;
 
     // ---- alerts ----
     static inline eng::Ref<eng::ClipAnimation> noInternetAnim;

@@ -1,5 +1,5 @@
-// Holding and releasing a run: pause, resume through the count-down, freezing for a demonstration, the key or
-// video revive and declining it, and the lives test before a run that costs one.
+// Holding and releasing a run: pause, resume through the count-down, the key or video revive and declining
+// it, and the lives test before a run that costs one.
 
 #include "core/constants.h"
 #include "core/hero.h"
@@ -23,16 +23,6 @@ void setActive(const eng::Ref<eng::Object>& o, bool on) {
 
 }  // namespace
 
-// A held animator stops advancing; the count-down's end lets them go again.
-void KRX_GameView::holdRunAnimators(bool hold) {
-    if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->enabled = !hold;
-    if (pHero->isAIplayerAvailable && KRX_AIPlayer::pAIPlayerAnimController &&
-        KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator)
-        KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator->enabled = !hold;
-    if (pHero->isSurpriseAiAvailable && KRX_SurpriseAIplayer::surpriseAIAnimator)
-        KRX_SurpriseAIplayer::surpriseAIAnimator->enabled = !hold;
-}
-
 void KRX_GameView::pauseButtonEvents() {
     pauseRun(false);
 }
@@ -50,9 +40,7 @@ void KRX_GameView::pauseRun(bool fromButton) {
     if (fromButton) setActive(PauseButtonCanvas, false);
     setActive(PauseAlertCanvas, true);
     KRX_Constants::fPauseScreenStrtTime = float(eng::Time::time());
-    if (!pHero) return;  // no hero controller has started: nothing runs to hold
-    holdRunAnimators(true);
-    pHero->isPausedSounds(true);
+    freezeGame(true);  // the run's flags, animators and sounds held as for a demonstration
 }
 
 void KRX_GameView::ResumeButtonEvents() {
@@ -63,13 +51,6 @@ void KRX_GameView::ResumeButtonEvents() {
     pHero->playSound(Sound_Countdown, 1);
     KRX_Constants::fResumeCountDownStartTime = float(eng::Time::time());
     CanvasManager::enableCanvas(CanvasName::CountDownCanvas, true);
-}
-
-void KRX_GameView::freezeGame(bool flag) {
-    KRX_Hero::bPauseButton = flag;
-    if (flag) pHero->bCanResume = false;
-    holdRunAnimators(flag);
-    pHero->isPausedSounds(flag);
 }
 
 void KRX_GameView::UsekeyButEvent(bool bKey) {

@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rookbake import behaviours, canvases, city_check, music, props, sounds, statics, ui3d, world  # noqa: E402
+from rookbake import behaviours, canvases, city_check, map_route, music, props, sounds, statics, ui3d, world  # noqa: E402
 
 STAMPS = ".bake-stamps.json"
 SOURCE_ONLY = (".table",)  # read by generators, not shipped
@@ -104,6 +104,7 @@ def run_generators(src, out, force):
     canvases.bake(write, known)
     city = world.city_of(src)
     world.bake(city, write, statics.bake(city, write, src), known, ui3d.bake(write, known))
+    map_route.bake(city, write)
     stamps["world"] = {"key": key, "outputs": sorted(write.written)}
     with open(stamp_path, "w", encoding="utf-8") as f:
         json.dump(stamps, f, indent=1, sort_keys=True)

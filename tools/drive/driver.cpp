@@ -56,6 +56,7 @@ nlohmann::json StatsWindow::report() const {
 
 Driver::Driver(const Options& options) : options_(options) {
     addRawCommands(*this);
+    addMonkeyCommand(*this);
 }
 
 double Driver::frameSeconds() const {
