@@ -1,4 +1,4 @@
-// Filled by the robbers code: switching the played hero and his see-through look. Here only so that the
+// Filled by the robbers code: switching the played hero. Here only so that the
 // screen shell links; remove this file when the character selection lands.
 
 #include "core/hero.h"
@@ -7,4 +7,3 @@ int KRX_Hero::charDisplayMapping(int i) {
     return Character_DisplayOrder[i];
 }
 void KRX_Hero::changeCharacter(int) {}
-void KRX_Hero::ReducingPlayerAlphaWhileUsingUseKey(bool) {}

@@ -113,6 +113,12 @@ struct GameViewShellState {
     static inline float fCoinWatchVideo_HandTap_StrtTime = 0;
     static inline float fSaveMeTextFillingCurTime = 0;
     static inline bool bSuriviveRewardedVideoAvailable = false;
+    static inline bool bAchievementAlert = false;
+    static inline int nSizeTimeUp = 0, nSizeDistanceExceeded = 0;  // font sizes of the two alerts
+    static inline bool bChaseLockedAlert = false;
+    static inline float fChaseLockAlert_StartTime = 0;
+
+    // (The canvases themselves are in game_view_canvases.h.)
 
     // ---- the collection counters fly-ins aim at ----
     static inline eng::Ref<eng::Image> Single_TargetImg;
@@ -151,7 +157,6 @@ struct GameViewShellState {
     static inline bool bLeaderBoardbtnClick = false, bGoogleLbbtnClick = false, bFBbtnClick = false;
     static inline bool bNoInternetAlert = false;   // asked for by the social buttons offline; shows nothing
     static inline float fAbtTexY = 0;              // the credits' start, design units
-    static inline bool bChaseLockedAlert = false;  // the chase-unlocked alert is due (set on entering home)
     static inline float fNewBadgeAnimStrtTime = 0;
     static inline float fChaseNewTap_StrtTime = 0, fMissionNewTap_StrtTime = 0, fLuckyWheel_HandTap_StrtTime = 0;
     static inline bool bCanShowAdd = false;  // the mode just entered may show an ad

@@ -29,7 +29,7 @@ def build(k):
         k.text("HS_KeyCount", "0", TOP_LEFT, (110, -24), (46, 18), 14),
         k.counter("CoinBg", icon("coin"), "", TOP_RIGHT, (-60, -24), 100, "Label", calls=[c("HS_CoinAdd")]),
         k.text("HS_CoinCount", "0", TOP_RIGHT, (-50, -24), (66, 18), 14),
-        k.button("LifeAdd", TOP_LEFT, (50, -34), (28, 28), "+", GO, [c("HS_AddLife")], points=14),
+        k.button("LifeAdd", TOP_LEFT, (48, -40), (28, 28), "+", GO, [c("HS_AddLife")], points=14),
     ]
     main = [
         k.button("ChaseBtn", BOTTOM, (0, 150), (190, 62), "Chase", GO, [c("HS_ChaseBtn")], points=26,

@@ -246,8 +246,8 @@ class Kit:
     def counter(self, name, icon, value="0", anchor=TOP_LEFT, pos=(0, 0), width=86, text_name="Count",
                 icon_name="Icon", calls=(), children=()):
         """A currency pill: its icon at the left end, the amount beside it."""
-        kids = [self.image(icon_name, icon, LEFT, (2, 0), (26, 26), aspect=True),
-                self.text(text_name, value, CENTRE, (10, 0), (width - 34, 20), 14, align="center")]
+        kids = [self.image(icon_name, icon, LEFT, (12, 0), (26, 26), aspect=True),
+                self.text(text_name, value, CENTRE, (12, 0), (width - 34, 20), 14, align="center")]
         kids += list(children)
         comps = [self.rect(anchor, pos, (width, 26)),
                  {"type": "Image", "sprite": PILL, "imageType": "sliced", "color": _colour(NAVY),
