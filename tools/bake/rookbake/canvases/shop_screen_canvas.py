@@ -2,7 +2,7 @@
 and the not-enough alert. Rows are named by their position in their list. Without a purchase service only
 the video rows of the store and combo lists are shown; the other rows are authored and stay hidden."""
 
-from .kit import (ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, GREY, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
+from .kit import (ALARM, BOTTOM, CENTRE, CREAM, GO, GREY, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
                   TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "ShopScreenCanvas"
