@@ -19,7 +19,8 @@ namespace eng::window {
 
 namespace {
 constexpr int kMinWidth = 320, kMinHeight = 480;
-constexpr float kDesktopShare = 0.9f;  // of the usable desktop height
+constexpr int kGameWidth = 640, kGameHeight = 960;  // the portrait screen the game is made for (2:3)
+constexpr float kDesktopShare = 0.9f;               // of the usable desktop height
 
 struct WindowState {
     SDL_Window* window = nullptr;
@@ -159,8 +160,10 @@ bool open(const AppConfig& config) {
     auto& w = win();
     w.closing = false;
     int width = config.width, height = config.height;
-    if (width <= 0 || height <= 0) setGameAspect(640, 960);
-    if (width > 0 && height > 0) setGameAspect(width, height);
+    // In a window the game is always the portrait 2:3 screen, letterboxed in whatever size the window has;
+    // without one (the scripted player, tests) the size given is the game's screen itself.
+    const bool sizeIsScreen = !config.window && width > 0 && height > 0;
+    setGameAspect(sizeIsScreen ? width : kGameWidth, sizeIsScreen ? height : kGameHeight);
     // Headless and not drawing needs no device: a missing display is no reason to stop then.
     bool optional = !config.window && !config.draw;
     auto set = [](const char* var) { return std::getenv(var) && *std::getenv(var); };
@@ -238,7 +241,7 @@ bool open(const AppConfig& config) {
     SDL_GL_SetSwapInterval(config.window ? 1 : 0);
     int dw = width, dh = height;
     SDL_GL_GetDrawableSize(w.window, &dw, &dh);
-    setGameAspect(width, height);
+    setGameAspect(sizeIsScreen ? width : kGameWidth, sizeIsScreen ? height : kGameHeight);
     setWindowSize(dw, dh);
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) setScreenDpi(ddpi);
