@@ -35,6 +35,24 @@ public:
     static void drawPowerTimers();
     static void drawTutorialHud();
 
+    // The character carousel (character_carousel.cpp).
+    // The selected display position after one step of the carousel; x and y in pixels from the top left.
+    int character_Selection_movement(float selectX, float selectY, eng::TouchPhase phase);
+    static int charDisplayMapping(int i);
+    // Which characters are owned and which one plays, from the stored list and selection.
+    struct OwnedCharacters {
+        std::array<int, 13> owned{};
+        int playing = 0;
+        std::string list;  // the owned list to store back
+        bool listChanged = false, selectionChanged = false;
+    };
+    static OwnedCharacters restoreOwnedCharacters(std::string stored, bool hasStoredList, int storedSelection,
+                                                  bool hasSelection);
+
+private:
+    void turnByTouch(float x, float y, eng::TouchPhase phase, float now);
+
+public:
     // ---- screens/: front-end screens' handlers ----
 
     // ---- missions/: the map and daily challenges ----
