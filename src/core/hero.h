@@ -235,6 +235,8 @@ public:
     void Surprise_CharInstantiation();
     void HeroCharInstantiation();
     void HeroParametersSel();
+    // The robber's (false) or the hero's (true) shadow projectors.
+    void shadowprojectorCreation(bool bheroforshadow);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).
@@ -243,6 +245,8 @@ public:
     void destroyUnwantedGameobjects();
     void destroy_SurprisePlayer();
     int getMissionModeInfo(int index);
+    // Removes every robber object, whatever its number.
+    void DestroyAllAIPlayersUsingTags();
 
     // ---- economy/ and social/: what the shop and the offers call ----
     void PurchaseItemsDataSelectionFromFile();
