@@ -27,6 +27,12 @@ public:
     static int64_t currentTimeSecs();
     // Opens the pause popup as the pause button does; the screen mode becomes 2.
     static void pauseButtonEvents();
+    // The only writer of nScreenMode: shifts the mode history and runs the new mode's entry actions.
+    static void setScreenMode(int screenIDx);
+    // The save-me offer declined or timed out: the run ends at the result.
+    static void surviveCloseButEvents();
+    // Starts mission level (0-based) or daily challenge index; the briefing follows.
+    static void mission_ButtonEvents(int levelIndex);
     // Freezes the run in place (true) or lets it go on (false): the pause flag, the animators, the sounds.
     static void freezeGame(bool flag);
     // The run HUD, refreshed in the repaint pass (run_hud.cpp).

@@ -113,6 +113,16 @@ struct GameViewShellState {
     static inline float fCoinWatchVideo_HandTap_StrtTime = 0;
     static inline float fSaveMeTextFillingCurTime = 0;
     static inline bool bSuriviveRewardedVideoAvailable = false;
+    static inline bool bAchievementAlert = false;
+    static inline int nSizeTimeUp = 0, nSizeDistanceExceeded = 0;  // font sizes of the two alerts
+    static inline bool bChaseLockedAlert = false;
+    static inline float fChaseLockAlert_StartTime = 0;
+
+    // ---- full-screen canvases and popups the run rules open and test ----
+    static inline eng::Ref<eng::Object> HomeScreenCanvas, MapScreenCanvas, MenuScreenCanvas, ShopScreenCanvas;
+    static inline eng::Ref<eng::Object> MissionInfoCanvas, SaveMeAlertCanvas, PauseButtonCanvas, PauseAlertCanvas;
+    static inline eng::Ref<eng::Object> AchievementAlertCanvas, NoMoreLivesCanvas, AskFriendsCanvas;
+    static inline eng::Ref<eng::Object> TutorialHandTapCanvas;
 
     // ---- the collection counters fly-ins aim at ----
     static inline eng::Ref<eng::Image> Single_TargetImg;
