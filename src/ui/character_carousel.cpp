@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
+#include "ui/character_tables.h"
 #include "ui/game_view.h"
 #include "ui/ui_common_func.h"
 
@@ -190,4 +192,10 @@ KRX_GameView::OwnedCharacters KRX_GameView::restoreOwnedCharacters(std::string s
 
 int KRX_GameView::charDisplayMapping(int i) {
     return kDisplayOrder[static_cast<size_t>(i)];
+}
+
+void KRX_GameView::fillCharacterTitles() {
+    using namespace KRX_Constants;
+    Character_DisplayString = {"",          "",      "",       SuperAgile, Mercurial, MoreStamina, Gifted,
+                               ThiefBuster, Classic, Athletic, RoboDasher, Champion,  SpecialOne};
 }

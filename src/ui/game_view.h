@@ -55,8 +55,16 @@ public:
     static OwnedCharacters restoreOwnedCharacters(std::string stored, bool hasStoredList, int storedSelection,
                                                   bool hasSelection);
 
+    // Builds the result screens' hero copies and their camera, once at start (character_displays.cpp).
+    static void Instantiate_3DGUIcharacters();
+    // Builds the carousel, restores the owned heroes and the selection, and makes that hero the playing one.
+    void InstantiateCharacter_select();
+    // The carousel's titles in the current language.
+    static void fillCharacterTitles();
+
 private:
     void turnByTouch(float x, float y, eng::TouchPhase phase, float now);
+    static void restoreCarouselSelection();
 
 public:
     // ---- screens/: front-end screens' handlers ----

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/constants.h"
+#include "core/preference.h"
 #include "hud_fixture.h"
 #include "ui/ui_common_func.h"
 
@@ -135,4 +137,46 @@ TEST(CarouselOwnership, StoredListsAreReadByHeroIdIncludingTheOlderFiveHeroForm)
     EXPECT_EQ(shortList.owned[1], 1);   // hero 6
     EXPECT_EQ(shortList.owned[12], 0);  // hero 4 is there; hero 12, at position 8, is missing
     EXPECT_EQ(shortList.owned[8], 0);
+}
+
+namespace {
+
+// The carousel built from the shipped heroes.
+class CarouselDisplays : public HudFixture {
+protected:
+    CarouselDisplays() : HudFixture(true) {}
+};
+
+}  // namespace
+
+TEST_F(CarouselDisplays, AFirstStartBuildsTheRingAndPlaysTheFreeHeroFacingTheCamera) {
+    KRX_GameView view;
+    view.InstantiateCharacter_select();
+    for (int a = 0; a < 13; ++a) {
+        eng::Object* model = GV::characters_List[a];
+        ASSERT_TRUE(model) << a;
+        EXPECT_EQ(model->name, "option_" + std::to_string(a));
+        EXPECT_FALSE(model->activeInHierarchy());
+        EXPECT_NEAR(model->transform().localScale.x, 1.085f, 1e-5f);
+        EXPECT_TRUE(GV::CS_hero_anim[a]);
+    }
+    EXPECT_FALSE(GV::heroSelection_onGUICam->activeInHierarchy());
+    KRX_Preference& prefs = *KRX_Preference::getInstance();
+    EXPECT_EQ(prefs._Get<std::string>(KRX_Constants::playerPref_hero_purchase, ""), "1~0~0~0~0~0~0~0~0~0~0~0~0");
+    EXPECT_EQ(prefs._Get<int>(KRX_Constants::playerPref_hero_menu, -1), 0);
+    EXPECT_EQ(GV::playing_character, 0);
+    EXPECT_FLOAT_EQ(GV::HScam_cur_angle, 270.0f);
+    EXPECT_EQ(GV::ready_character_idx[0], 1);
+    EXPECT_EQ(GV::Character_Buy_Coins[4], 2000000);
+}
+
+TEST_F(CarouselDisplays, AStoredListAndSelectionTurnTheRingToThePlayingHero) {
+    KRX_Preference& prefs = *KRX_Preference::getInstance();
+    prefs._Set(KRX_Constants::playerPref_hero_purchase, std::string("1~0~0~0~0~0~1"));
+    prefs._Set(KRX_Constants::playerPref_hero_menu, 1);
+    KRX_GameView view;
+    view.InstantiateCharacter_select();
+    EXPECT_EQ(GV::playing_character, 1);
+    EXPECT_EQ(GV::ready_character_idx[1], 1);  // hero 6
+    EXPECT_FLOAT_EQ(GV::HScam_cur_angle, 290.0f);
 }
