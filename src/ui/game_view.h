@@ -85,6 +85,8 @@ public:
     static void checkAlertScreens_Purchase_for_GivenIDs(int purchaseType, int id);
     static std::string getInappAlertButtonName(int index);
     bool canUpgrade(int idx);
+    // Shows (true) or leaves the lucky wheel's scene: its camera in place of the main one (lucky_wheel.cpp).
+    static void LuckyWheel_Setup(bool show);
     // "HH : MM : SS" left of a 24-hour period e seconds old, or "24:00:00" (day_countdown.cpp).
     static std::string dayCountdownText(double e);
     // Rewarded videos, the more-games page and its reward (ad_timers.cpp).
