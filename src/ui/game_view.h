@@ -144,6 +144,12 @@ public:
     static void loadMapButtons();
     // In the map, passes the stored touch to the map's button test.
     void ButtonTouchChecking();
+    // A released map button of level n (from 1): starts it under the lives rule.
+    static void buttonClickPoint(int n);
+    // Leaves the map for the home screen (nothing while the next level's button animates).
+    static void mapBackButtonEvents();
+    // The mission-end screen's Next: the map opens, the next level's button drops in, the level starts.
+    static void Msn_NextBtnEvent();
 
     // ---- economy/: shop, wheel, offers ----
     // True once the first-install grace (300 s) has passed; remembers it.
@@ -154,6 +160,9 @@ public:
     static void checkAlertScreens_Purchase_for_GivenIDs(int purchaseType, int id);
     static std::string getInappAlertButtonName(int index);
     bool canUpgrade(int idx);
+    // The start-up offer: whether one may open now (stamping the time), and which (startup_offer_rules.cpp).
+    static bool CanShowStartUpAlerts();
+    static int Select_startupAlertWinType();
     // Shows (true) or leaves the lucky wheel's scene: its camera in place of the main one (lucky_wheel.cpp).
     static void LuckyWheel_Setup(bool show);
     // "HH : MM : SS" left of a 24-hour period e seconds old, or "24:00:00" (day_countdown.cpp).
