@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ void addAutopilotCommand(Driver& d);
 using GrantKind = std::function<void(int)>;
 std::map<std::string, GrantKind>& grantKinds();
 void addGrantCommand(Driver& d);
+// Registers `level N`: from home, starts map level N through the map's buttons.
+void addLevelCommand(Driver& d);
 
 // Touch gestures on the real input queue.
 void tapAt(Driver& d, eng::Vec2 design);

@@ -1,0 +1,98 @@
+// `level N`: from the home screen, opens the mission map, finds map level N's button (dragging the map
+// towards it when it is out of view), taps it, taps through the briefing and returns once the hero runs.
+// Everything goes through touches, as a player's would.
+
+#include <cmath>
+
+#include "core/hero.h"
+#include "drive/driver.h"
+#include "missions/map_api.h"
+#include "missions/map_level_cam_move.h"
+#include "streets/cam_control.h"
+#include "ui/game_view.h"
+#include "ui/screen_modes.h"
+
+namespace drive {
+
+namespace {
+
+constexpr double kMapOpenSeconds = 6;
+constexpr double kFindSeconds = 40;
+constexpr double kStartSeconds = 40;
+constexpr float kCornerMargin = 0.12f;  // share of the screen kept clear of the map canvas's buttons
+
+void touch(Driver& d, eng::Vec2 p) {
+    eng::Input::pushTouch(eng::TouchPhase::Began, p);
+    d.frame();
+    eng::Input::pushTouch(eng::TouchPhase::Ended, p);
+    d.frame();
+}
+
+MapLevelCamMove* mapCamera() {
+    eng::Camera* cam = eng::Camera::main();
+    auto* control = cam ? cam->object().get<KRX_CamControl>() : nullptr;
+    return control ? control->pMapCamMove.get() : nullptr;
+}
+
+// Where the button's sign shows on screen, when it does.
+std::optional<eng::Vec2> onScreen(eng::Object* button) {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam || !button || !button->activeInHierarchy()) return std::nullopt;
+    eng::Vec3 s = cam->worldToScreenPoint(button->transform().position() + eng::Vec3(0, 0.08f, 0));
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    if (s.z <= 0 || s.x < w * kCornerMargin || s.x > w * (1 - kCornerMargin) || s.y < h * kCornerMargin ||
+        s.y > h * (1 - kCornerMargin))
+        return std::nullopt;
+    return eng::Vec2(s.x, s.y);
+}
+
+}  // namespace
+
+void addLevelCommand(Driver& d) {
+    d.addCommand("level", [](Driver& d, const std::vector<std::string>& w) {
+        if (w.size() < 2) throw CommandFailed{"usage: level N"};
+        int n = 0;
+        try {
+            n = std::stoi(w[1]);
+        } catch (const std::logic_error&) {
+            throw CommandFailed{"not a level: " + w[1]};
+        }
+        if (n < 1) throw CommandFailed{"levels count from 1"};
+        if (KRX_GameView::nScreenMode != Screen_HomeScreen) throw CommandFailed{"level starts from the home screen"};
+        eng::Object* missions = findWidget("HomeScreenCanvas/Missions");
+        if (!missions) throw CommandFailed{"the home screen shows no missions button"};
+        touch(d, widgetCentre(*missions));
+        for (double t = 0; t < kMapOpenSeconds; t += d.frameSeconds()) {
+            if (KRX_GameView::nScreenMode == Screen_MapScreen && !MapLevelCamMove::bMapScreenStartAnim) break;
+            d.frame();
+        }
+        MapAPI* map = KRX_GameView::pMapObj;
+        if (KRX_GameView::nScreenMode != Screen_MapScreen || !map) throw CommandFailed{"the map did not open"};
+        if (n > map->getUnlockedLevel()) throw CommandFailed{"map level " + w[1] + " is locked"};
+        const int k = (n - 1) % MapAPI::kButtonsPerPass;
+        bool tapped = false;
+        for (double t = 0; t < kFindSeconds && !tapped;) {
+            if (auto p = onScreen(map->button(k)); p && map->button(k)->name == std::to_string(n) + "_mbtn") {
+                touch(d, *p);
+                tapped = true;
+                break;
+            }
+            // Drag the map: a finger moving down the screen carries the camera on towards higher levels.
+            MapLevelCamMove* cam = mapCamera();
+            const bool forward = !cam || cam->getCurrButtonIndex() < n;
+            eng::Vec2 from{160, forward ? 200.f : 330.f}, to{160, forward ? 330.f : 200.f};
+            dragBetween(d, from, to, 0.4);
+            t += 0.5;
+        }
+        if (!tapped) throw CommandFailed{"could not find map level " + w[1] + " on the map"};
+        // The briefing takes a tap; tutorials may play their robbery first.
+        for (double t = 0; t < kStartSeconds; t += 0.5) {
+            if (KRX_GameView::nScreenMode == Screen_GameScreen) return;
+            if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen) tapAt(d, {160, 400});
+            d.waitSeconds(0.5);
+        }
+        throw CommandFailed{"map level " + w[1] + " did not start"};
+    });
+}
+
+}  // namespace drive
