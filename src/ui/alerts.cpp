@@ -1,6 +1,6 @@
 // The small popups and panel buttons the game view owns: the toast, the no-internet alert (never opened
-// here), the social panel buttons, the menu's leaderboard and about buttons, the achievement alert starter
-// and the tap that ends the bring-back demonstration.
+// here), the social panel buttons, the menu's leaderboard and about buttons and the tap that ends the
+// bring-back demonstration.
 
 #include "core/constants.h"
 #include "core/hero.h"
@@ -86,8 +86,6 @@ void KRX_GameView::HS_MenuAboutBtn() {
     bHS_about = true;
     fAbtTexY = kCreditsStartY;
 }
-
-void KRX_GameView::start_AchievementAlert(const std::string&) {}
 
 void KRX_GameView::HS_BringBackDemoTapToCont() {
     if (!BBDemo_TapToContinueTxt || !BBDemo_TapToContinueTxt->object().activeInHierarchy() ||
