@@ -1,5 +1,4 @@
-// Filled by the missions code: the map glue. Here only so
-// that the screen shell links; remove this file when the map glue lands.
+// Filled by the map's screen glue. Here only so that the screen shell links; remove this file when it lands.
 
 #include "ui/game_view.h"
 

@@ -59,6 +59,7 @@ Driver::Driver(const Options& options) : options_(options) {
     addMonkeyCommand(*this);
     addAutopilotCommand(*this);
     addGrantCommand(*this);
+    addNavigationCommands(*this);
 }
 
 double Driver::frameSeconds() const {
