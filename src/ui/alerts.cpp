@@ -1,6 +1,6 @@
 // The small popups and panel buttons the game view owns: the toast, the no-internet alert (never opened
-// here), the social panel buttons, the menu's leaderboard and about buttons, the achievement alert starter
-// and the tap that ends the bring-back demonstration.
+// here), the social panel buttons, the menu's leaderboard and about buttons and the tap that ends the
+// bring-back demonstration.
 
 #include "core/constants.h"
 #include "core/hero.h"

@@ -60,7 +60,7 @@ public:
     static std::string ReplaceWord(const std::string& line, const std::string& wordToReplace,
                                    const std::string& new_Word);
     static void setNoInternetAlert();
-    static void start_AchievementAlert(const std::string& achievement_name);
+    static void start_AchievementAlert(const std::string& achievement_name);  // shows nothing
     static void HS_ShowNoInternetAlert();
     void HS_CloseNoInternetAlert();
     void closeNoInternetAlertAfterTime();

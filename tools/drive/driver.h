@@ -83,6 +83,11 @@ void addGrantCommand(Driver& d);
 // Registers `level N`: from home, starts map level N through the map's buttons.
 void addLevelCommand(Driver& d);
 
+// Registers `home` and `chase`: to the bare home screen, and from it into a running chase.
+void addNavigationCommands(Driver& d);
+
+// Touches the middle of a shown widget; fails when it is hidden, off screen or covered.
+void pressWidget(Driver& d, const std::string& path);
 // Touch gestures on the real input queue.
 void tapAt(Driver& d, eng::Vec2 design);
 void dragBetween(Driver& d, eng::Vec2 fromDesign, eng::Vec2 toDesign, double seconds);

@@ -62,6 +62,8 @@ eng::Key keyByName(const std::string& name) {
     return it->second;
 }
 
+}  // namespace
+
 void pressWidget(Driver& d, const std::string& path) {
     eng::Object* widget = findWidget(path);
     if (!widget) throw CommandFailed{"no such widget shown: " + path};
@@ -81,8 +83,6 @@ void pressWidget(Driver& d, const std::string& path) {
     eng::Input::pushTouch(eng::TouchPhase::Ended, centre);
     d.frame();
 }
-
-}  // namespace
 
 void tapAt(Driver& d, eng::Vec2 design) {
     eng::Vec2 p = d.toPixels(design);

@@ -1,11 +1,15 @@
 // What the driver reports of the game: its `state` line, and finding widgets for `press`.
 
+#include <cmath>
 #include <sstream>
 
+#include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "drive/driver.h"
+#include "economy/life_calc.h"
 #include "missions/map_api.h"
+#include "streets/path_info.h"
 #include "ui/game_view.h"
 
 namespace drive {
@@ -56,6 +60,22 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
     return (corners[0] + corners[2]) * 0.5f;
 }
 
+// The run as the game keeps it: a won mission has its stars, a won chase its tenth robber; the lane is the
+// hero's lane offset as -1, 0 or 1 (left to right); caught counts the robbers caught in this chase.
+static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
+    constexpr float kLaneWidth = 0.4f;
+    s["gameMode"] = hero.nGameMode;
+    s["won"] = hero.nGameMode == 1 ? !KRX_Hero::bLevelFailed && hero.nStar_Current > 0 : hero.b10thEnemyCaught;
+    s["lives"] = hero.pKRx_LifeCalc ? hero.pKRx_LifeCalc->getCurrentLifeCount() : 0;
+    s["spins"] = hero.nLuckyWheel_SpinCount;
+    s["score"] = hero.nScore_Current;
+    s["energy"] = KRX_GameView::nHealth_hero;
+    s["street"] = hero.PlayerObj ? hero.PlayerObj->currentPathIndex : -1;
+    s["lane"] = int(std::lround(hero.fLaneTempOffset / kLaneWidth));
+    const int caught = hero.nGameMode == 0 && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
+    s["caught"] = caught + (hero.b10thEnemyCaught ? 1 : 0);
+}
+
 nlohmann::json gameState() {
     nlohmann::json s;
     s["mode"] = KRX_GameView::nScreenMode;
@@ -63,6 +83,9 @@ nlohmann::json gameState() {
     if (const KRX_Hero* hero = KRX_GameView::pHero)
         s["level"] = hero->nGameMode == 1 && !KRX_GameView::bDailyChallenge ? hero->nMissionID + 1 : 0;
     s["unlocked"] = KRX_Preference::getInstance()->_Get<int>(MapAPI::kUNLOCKLEVELPOINT, 1);
+    s["coins"] = KRX_Constants::nTotNoOfCoins;
+    s["keys"] = KRX_Constants::nTotKeysCount;
+    if (const KRX_Hero* hero = KRX_GameView::pHero) addRunState(s, *hero);
     nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::object();
     for (eng::Object* canvas : shownCanvases()) {

@@ -1,0 +1,107 @@
+// The canvases made at boot: all hidden, the HUD's eleven registered in slot order, the widgets bound and
+// set as the HUD expects them before its first frame.
+
+#include "core/constants.h"
+#include "core/preference.h"
+#include "shell_fixture.h"
+#include "ui/canvas_manager.h"
+
+namespace {
+
+using V = KRX_GameView;
+
+}  // namespace
+
+TEST_F(ShellTest, EveryCanvasStartsHiddenAndTheHudsElevenTakeTheirSlots) {
+    boot();
+    const std::vector<eng::Ref<eng::Object>> canvases = {V::GameCanvas,
+                                                         view->CountDownCanvas,
+                                                         V::Msn_SingleCollection,
+                                                         V::Msn_DoubleCollection,
+                                                         V::Msn_TripleCollection,
+                                                         V::BBCanvas,
+                                                         V::ChallengeMsnCanvas,
+                                                         V::WordFindingCanvas,
+                                                         V::SplPowerShowingCanvas,
+                                                         V::PauseButtonCanvas,
+                                                         V::MapScreenCanvas,
+                                                         V::HandTapCanvas,
+                                                         V::MenuScreenCanvas,
+                                                         V::HomeScreenCanvas,
+                                                         V::ShopScreenCanvas,
+                                                         V::NoInternetConnectionAlert,
+                                                         V::AllShareAlert,
+                                                         V::MoreGamesCanvas,
+                                                         V::SettingsCanvas,
+                                                         V::EditNickNameCanvas,
+                                                         V::LeaderBoardCanvasAlert,
+                                                         V::NoMoreLivesCanvas,
+                                                         V::DailyChallengeScreenCanvas,
+                                                         V::StartupAlertCanvas,
+                                                         V::AskFriendsCanvas,
+                                                         V::SendLifeCanvas,
+                                                         V::MailBoxCanvas,
+                                                         V::ToastCanvas,
+                                                         V::AchievementAlertCanvas,
+                                                         V::PauseAlertCanvas,
+                                                         V::MissionInfoCanvas,
+                                                         V::TutorialHandTapCanvas,
+                                                         V::RateItAlertCanvas,
+                                                         V::SaveMeAlertCanvas,
+                                                         V::MissionEndCanvas,
+                                                         V::ChaseEndCanvas,
+                                                         V::ChaseTapToContinue,
+                                                         V::DistanceExceedCanvas,
+                                                         V::PickupAnimCanvas};
+    ASSERT_EQ(canvases.size(), 39u);
+    for (const auto& c : canvases) {
+        ASSERT_TRUE(c);
+        EXPECT_FALSE(c->activeSelf()) << c->name;
+    }
+    EXPECT_EQ(V::BBCanvas->name, "BringBackMissionCanvas");
+    EXPECT_EQ(V::StartupAlertCanvas->name, "StartupAlertCanvas");
+    EXPECT_EQ(V::HandTapCanvas->name, "HandTapCanvas");
+
+    const std::vector<eng::Object*> slots = {V::GameCanvas,           view->CountDownCanvas,   V::Msn_SingleCollection,
+                                             V::Msn_DoubleCollection, V::Msn_TripleCollection, V::BBCanvas,
+                                             V::ChallengeMsnCanvas,   V::WordFindingCanvas,    V::SplPowerShowingCanvas,
+                                             V::PauseButtonCanvas,    V::HandTapCanvas};
+    ASSERT_EQ(CanvasManager::canvasList.size(), slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(CanvasManager::canvasList[i].get(), slots[i]) << i;
+    EXPECT_FALSE(CanvasManager::isCanvasEnabled(FPSCanvas));
+}
+
+TEST_F(ShellTest, TheHudWidgetsStartAsTheHudExpectsThem) {
+    boot();
+    for (auto* digit : {V::count3.get(), V::count2.get(), V::count1.get()}) EXPECT_FALSE(digit->activeSelf());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(V::WordFindingPickupText[i]->activeSelf());
+    EXPECT_FALSE(V::WordFindingPickupText[4]);
+    for (auto& dock : V::WordDocks) EXPECT_FALSE(dock->enabled);
+    for (auto& letter : V::YellowTextAry) {
+        EXPECT_FALSE(letter->enabled);
+        EXPECT_EQ(letter->color, eng::Color(0.5f, 0.5f, 0.5f, 1));
+    }
+    EXPECT_FALSE(V::Tst_Text->enabled);
+    EXPECT_FALSE(V::A_DescriptionTxt->enabled);
+    EXPECT_FALSE(V::AchievementTitleTxt->enabled);
+    for (eng::Graphic* g : std::initializer_list<eng::Graphic*>{
+             V::GreyLayForDemo, V::ArrowPicForDemo, V::BringBackDemoBlue, V::SeeMaptxt, V::BBDemo_TapToContinueTxt})
+        EXPECT_FALSE(g->enabled);
+    // The first text inside the dial, and the timers inside each power icon.
+    EXPECT_EQ(V::distanceBetweenTxt->object().parent()->name, "MapDock");
+    EXPECT_EQ(V::SplPowerTimeText2->object().parent(), &V::SplPowerIcon2->object());
+}
+
+TEST_F(ShellTest, CollectionPicturesArePathsByItemAndBringBackItemsTakeTheirCollectionPicture) {
+    boot();
+    ASSERT_EQ(KRX_Constants::collectionItemsImg.size(), 9u);
+    EXPECT_EQ(KRX_Constants::collectionItemsImg[0], "Images/CollectionItems/0");
+    EXPECT_EQ(KRX_Constants::collectionItemsImg[8], "Images/CollectionItems/8");
+    const std::vector<std::string> bringBack = {
+        "Images/CollectionItems/4", "Images/CollectionItems/5", "Images/CollectionItems/3", "Images/CollectionItems/2",
+        "Images/CollectionItems/6", "Images/CollectionItems/7", "Images/CollectionItems/8"};
+    EXPECT_EQ(KRX_Constants::BringBackItemsImg, bringBack);
+    EXPECT_EQ(KRX_Constants::CanvasBringBack.size(), 7u);
+    EXPECT_EQ(KRX_Constants::AIPlayer_FacePicx[3], "AIPlayer/Materials/Faces/AIPlayer3");
+    EXPECT_EQ(KRX_Constants::Hero_FacePicx[1], "HeroMaterials/face/hero6");  // display position 1 is hero 6
+}

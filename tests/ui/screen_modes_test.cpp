@@ -1,0 +1,126 @@
+// Entering screen modes: the history, the terrain and pickup canvas by mode, the end canvases and their host
+// notice, the save-me and daily-challenge canvases, and the result hero's pose.
+
+#include "ui/screen_modes.h"
+#include "core/constants.h"
+#include "core/hero.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using V = KRX_GameView;
+
+// Counts the host's page notices.
+struct CountingHost : eng::HostActivity {
+    std::vector<std::string> calls;
+    void call(const std::string& method, const std::vector<std::string>&) override { calls.push_back(method); }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, TheModeHistoryKeepsTheTwoModesBefore) {
+    boot();
+    V::setScreenMode(Screen_HomeScreen);
+    V::setScreenMode(Screen_Menu);
+    V::setScreenMode(Screen_HomeScreen);
+    EXPECT_EQ(V::nScreenMode, Screen_HomeScreen);
+    EXPECT_EQ(V::nPrevScreenMode, Screen_Menu);
+    EXPECT_EQ(V::nBeforePrevScreenMode, Screen_HomeScreen);
+}
+
+TEST_F(ShellTest, TheTerrainHidesOnlyBehindFullScreenMenus) {
+    boot();
+    const std::pair<int, bool> cases[] = {
+        {Screen_HomeScreen, true},      {Screen_GameScreen, true},        {Screen_GameOverScreen, false},
+        {Screen_PurchaseScreen, false}, {Screen_MissionCompleted, false}, {Screen_Menu, false},
+        {Screen_DailyChallenge, false}, {Screen_MapScreen, true},         {Screen_Settings, true}};
+    for (auto [mode, terrain] : cases) {
+        V::setScreenMode(mode);
+        EXPECT_EQ(V::terrianObj->activeSelf(), terrain) << mode;
+    }
+}
+
+TEST_F(ShellTest, ThePickupCanvasLivesExactlyAsLongAsTheRunningMode) {
+    boot();
+    V::setScreenMode(Screen_GameScreen);
+    EXPECT_TRUE(shown(V::PickupAnimCanvas));
+    V::setScreenMode(Screen_GameScreen);
+    EXPECT_TRUE(shown(V::PickupAnimCanvas));
+    V::WordFindingPickupText[2]->setActive(true);
+    V::setScreenMode(Screen_PauseScreen);
+    EXPECT_FALSE(V::PickupAnimCanvas->activeSelf());
+    EXPECT_FALSE(V::WordFindingPickupText[2]->activeSelf());
+}
+
+TEST_F(ShellTest, AnEndModeShowsTheEndScreenOfTheGameModeAndTellsTheHostOnce) {
+    boot();
+    CountingHost host;
+    eng::HostActivity::install(&host);
+    hero->nGameMode = 0;
+    V::setScreenMode(Screen_GameOverScreen);
+    EXPECT_TRUE(V::ChaseEndCanvas->activeSelf());
+    EXPECT_FALSE(V::MissionEndCanvas->activeSelf());
+    V::setScreenMode(Screen_GameOverScreen);
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowLoseAndWin"), 1);
+
+    V::ChaseEndCanvas->setActive(false);
+    hero->nGameMode = 1;
+    V::setScreenMode(Screen_MissionCompleted);
+    EXPECT_TRUE(V::MissionEndCanvas->activeSelf());
+    EXPECT_FALSE(V::ChaseEndCanvas->activeSelf());
+    eng::HostActivity::install(nullptr);
+}
+
+TEST_F(ShellTest, SaveMeDailyAndCatchModesShowTheirCanvases) {
+    boot();
+    V::setScreenMode(Screen_SurviveScreen);
+    EXPECT_TRUE(V::SaveMeAlertCanvas->activeSelf());
+    V::setScreenMode(Screen_DailyChallenge);
+    EXPECT_TRUE(V::DailyChallengeScreenCanvas->activeSelf());
+    V::setScreenMode(Screen_GameScreen);
+    V::setScreenMode(Screen_LevelupScreen);
+    EXPECT_TRUE(V::ChaseTapToContinue->activeSelf());
+    // Not after a result screen: the catch's tap-to-continue belongs to a running chase.
+    V::ChaseTapToContinue->setActive(false);
+    V::setScreenMode(Screen_GameOverScreen);
+    V::setScreenMode(Screen_LevelupScreen);
+    EXPECT_FALSE(V::ChaseTapToContinue->activeSelf());
+}
+
+TEST_F(ShellTest, TheRunHoldsFullFrameRateAndResultScreensTheHerosOwn) {
+    boot();
+    hero->nTargetFrameRate = 30;
+    hero->b30FpsMode = false;
+    hero->bFpsBased3dModelUsage_FirstTime = false;  // else home restarts the measurement at 60
+    V::setScreenMode(Screen_GameScreen);
+    EXPECT_EQ(eng::App::targetFrameRate(), 60);
+    V::setScreenMode(Screen_HomeScreen);
+    EXPECT_EQ(eng::App::targetFrameRate(), 30);
+    hero->b30FpsMode = true;
+    V::setScreenMode(Screen_GameScreen);
+    EXPECT_EQ(eng::App::targetFrameRate(), 30);
+}
+
+TEST_F(ShellTest, AChaseLostAgainstTheTenthRobberShowsTheLosingPose) {
+    boot();
+    eng::Object* shownHero = eng::Object::create("ResultHero");
+    auto* animator = shownHero->add<eng::Animator>();
+    // The result characters' own controller, with the winning and losing poses.
+    animator->controller = eng::Resources::controller("Controller/GUI_Char_Contoller");
+    ASSERT_TRUE(animator->controller);
+    V::pOnGui_3dObj_Hero.assign(13, nullptr);
+    hero->nHeroIndex = 0;
+    V::pOnGui_3dObj_Hero[0] = shownHero;
+    V::is3dObjNeeded = true;
+    hero->nGameMode = 0;
+    hero->nAIPlayerIndex = 9;
+    struct Case {
+        bool caught;
+        bool losing;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        KRX_Hero::bLevelUp = c.caught;
+        V::setScreenMode(Screen_GameOverScreen);
+        EXPECT_EQ(animator->getBool("Isgameover"), c.losing) << c.caught;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The game scene booted on the shipped assets, for the tests of the screen shell: the hero controller has run
+// its start-up, so the game view exists with every canvas created and bound.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/hero.h"
+#include "engine/engine.h"
+#include "ui/game_view.h"
+
+class ShellTest : public testing::Test {
+protected:
+    static std::filesystem::path tempDir(const char* what) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string("rookrun-shell-") + what + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        return pattern;
+    }
+    void boot() {
+        eng::throwOnFail();
+        config.assetDir = ROOKRUN_TEST_ASSETS;
+        config.profileDir = profile.string();
+        config.window = config.draw = config.sound = false;
+        config.simulatedClock = true;
+        config.seed = 1;
+        if (config.startUtc == 0) config.startUtc = 1735689600;  // 2025-01-01 00:00 UTC
+        ASSERT_TRUE(eng::App::init(config));
+        started = true;
+        eng::Scenes::load(1);
+        frames(2);
+        eng::Object* player = eng::Object::findWithTag("Player");
+        ASSERT_TRUE(player);
+        hero = player->get<KRX_Hero>();
+        view = player->get<KRX_GameView>();
+        ASSERT_TRUE(hero && view);
+    }
+    void frames(int n, double seconds = 1.0 / 60) {
+        for (int i = 0; i < n; ++i) eng::App::stepFrame(seconds);
+    }
+    void seconds(double s) { frames(int(s * 60 + 0.5)); }
+    static bool shown(const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }
+    void TearDown() override {
+        if (started) eng::App::shutdown();
+        std::error_code ec;
+        std::filesystem::remove_all(profile, ec);
+    }
+
+    eng::AppConfig config;
+    std::filesystem::path profile = tempDir("profile");
+    bool started = false;
+    KRX_Hero* hero = nullptr;
+    KRX_GameView* view = nullptr;
+};
