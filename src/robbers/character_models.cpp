@@ -82,6 +82,12 @@ void addCarryPoint(eng::Object& model) {
     wrist->transform().localRotation = eng::math::euler(kWristLocalEuler);
 }
 
+bool hasBehaviourNamed(const eng::Object& o, std::string_view kind) {
+    for (const auto& c : o.components())
+        if (kind == c->kindName()) return true;
+    return false;
+}
+
 // A quality change between High and Medium keeps the shadows as they are.
 bool onlyHighMediumSwap(int mode, int previous) {
     return (mode == 0 && previous == 1) || (mode == 1 && previous == 0);
@@ -126,11 +132,11 @@ void KRX_Hero::HeroCharInstantiation() {
         pHeroMaterials[size_t(i)] =
             eng::Resources::material(KRX_Constants::Path_HeroMaterials + std::to_string(charDisplayMapping(i)));
 
-    // 3: the game view on "Player", set up at once (it is found by name: the shell registers it).
+    // 3: the game view on "Player", set up at once when it has to be attached here. It is named, not
+    // included: the screen shell registers it and lists its set-up as "Start".
     eng::Object* playerObject = eng::Object::findWithTag(KRX_Constants::Tag_Player);
-    if (playerObject && !playerObject->sendMessage("Start", {})) {
-        if (playerObject->addBehaviour("KRX_GameView")) playerObject->sendMessage("Start", {});
-    }
+    if (playerObject && !hasBehaviourNamed(*playerObject, "KRX_GameView") && playerObject->addBehaviour("KRX_GameView"))
+        playerObject->sendMessage("Start", {});
 
     // 4: one model per hero number, parked and active.
     HeroCharacters_Low.assign(size_t(heroes), eng::Ref<eng::Object>());
