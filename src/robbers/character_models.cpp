@@ -29,6 +29,7 @@ struct BodyBox {
 const BodyBox kThighBox{KRX_Constants::Path_Hero_thingR, {-0.0005f, 0.005f, 0}, {0.004f, 0.01f, 0.002f}};
 const BodyBox kChestBox{KRX_Constants::Path_Hero_Chest, {0, 0, 0}, {0.004f, 0.008f, 0.002f}};
 
+constexpr int kRobberySceneLevels = 3;  // missions 0-2 open with the robbery
 constexpr float kHighVoicePitch = 1.35f;
 constexpr float kVoicePitch = 1.0f;
 bool hasHighVoice(int heroNumber) {
@@ -208,6 +209,13 @@ void KRX_Hero::HeroComponentsSel() {
     // 6-7: the thigh and chest boxes.
     addBodyBox(*model, kThighBox);
     addBodyBox(*model, kChestBox);
+
+    // 8: in a chase, the first three tutorial levels and at home the robbery scene stands ready, whatever
+    // robber the scene's set-up clears.
+    const int robber = nAIPlayerIndex;
+    if (nGameMode == 0 || (nGameMode == 1 && nMissionID < kRobberySceneLevels) || KRX_GameView::nScreenMode == 0)
+        Chase_RobbScene_DataSel();
+    nAIPlayerIndex = robber;
 
     // 9-11: running parameters, shadows and voice.
     HeroParametersSel();
