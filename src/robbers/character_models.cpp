@@ -29,6 +29,7 @@ struct BodyBox {
 const BodyBox kThighBox{KRX_Constants::Path_Hero_thingR, {-0.0005f, 0.005f, 0}, {0.004f, 0.01f, 0.002f}};
 const BodyBox kChestBox{KRX_Constants::Path_Hero_Chest, {0, 0, 0}, {0.004f, 0.008f, 0.002f}};
 
+constexpr int kRobberySceneLevels = 3;  // missions 0-2 open with the robbery
 constexpr float kHighVoicePitch = 1.35f;
 constexpr float kVoicePitch = 1.0f;
 bool hasHighVoice(int heroNumber) {
@@ -82,6 +83,12 @@ void addCarryPoint(eng::Object& model) {
     wrist->transform().localRotation = eng::math::euler(kWristLocalEuler);
 }
 
+bool hasBehaviourNamed(const eng::Object& o, std::string_view kind) {
+    for (const auto& c : o.components())
+        if (kind == c->kindName()) return true;
+    return false;
+}
+
 // A quality change between High and Medium keeps the shadows as they are.
 bool onlyHighMediumSwap(int mode, int previous) {
     return (mode == 0 && previous == 1) || (mode == 1 && previous == 0);
@@ -126,11 +133,11 @@ void KRX_Hero::HeroCharInstantiation() {
         pHeroMaterials[size_t(i)] =
             eng::Resources::material(KRX_Constants::Path_HeroMaterials + std::to_string(charDisplayMapping(i)));
 
-    // 3: the game view on "Player", set up at once (it is found by name: the shell registers it).
+    // 3: the game view on "Player", set up at once when it has to be attached here. It is named, not
+    // included: the screen shell registers it and lists its set-up as "Start".
     eng::Object* playerObject = eng::Object::findWithTag(KRX_Constants::Tag_Player);
-    if (playerObject && !playerObject->sendMessage("Start", {})) {
-        if (playerObject->addBehaviour("KRX_GameView")) playerObject->sendMessage("Start", {});
-    }
+    if (playerObject && !hasBehaviourNamed(*playerObject, "KRX_GameView") && playerObject->addBehaviour("KRX_GameView"))
+        playerObject->sendMessage("Start", {});
 
     // 4: one model per hero number, parked and active.
     HeroCharacters_Low.assign(size_t(heroes), eng::Ref<eng::Object>());
@@ -202,6 +209,13 @@ void KRX_Hero::HeroComponentsSel() {
     // 6-7: the thigh and chest boxes.
     addBodyBox(*model, kThighBox);
     addBodyBox(*model, kChestBox);
+
+    // 8: in a chase, the first three tutorial levels and at home the robbery scene stands ready, whatever
+    // robber the scene's set-up clears.
+    const int robber = nAIPlayerIndex;
+    if (nGameMode == 0 || (nGameMode == 1 && nMissionID < kRobberySceneLevels) || KRX_GameView::nScreenMode == 0)
+        Chase_RobbScene_DataSel();
+    nAIPlayerIndex = robber;
 
     // 9-11: running parameters, shadows and voice.
     HeroParametersSel();

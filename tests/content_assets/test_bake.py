@@ -209,6 +209,12 @@ class People(unittest.TestCase):
             high, low = people.build(look, 1).triangle_count(), people.build(look, 0).triangle_count()
             self.assertTrue(800 <= low < high <= 1500, (look["name"], low, high))
 
+    def test_people_and_their_clips_bake_to_the_same_bytes_twice(self):
+        look = people.ROBBERS[0]
+        self.assertEqual(characters.model_bytes(look, 0), characters.model_bytes(look, 0))
+        clips = moves.all_clips()[:3]
+        self.assertEqual(characters.clips_bytes(clips), characters.clips_bytes(clips))
+
     def test_the_rig_at_rest_puts_every_bone_where_its_table_says(self):
         pose = rig.world_pose({})
         for name, (_parent, head, _tip) in rig.BONES.items():

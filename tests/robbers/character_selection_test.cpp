@@ -45,9 +45,13 @@ TEST_F(Selection, OnlyTheSelectedHeroStaysActiveWithItsAnimatorTrackerAndMateria
     for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(model(i).activeSelf(), i == 5);
-        EXPECT_EQ(model(i).transform().position(), eng::Vec3(-1000, -1000, -1000));
+        if (i != 5) {
+            EXPECT_EQ(model(i).transform().position(), eng::Vec3(-1000, -1000, -1000));
+        }
     }
     eng::Object& five = model(5);
+    // In a chase the chosen hero stands ready for the robbery.
+    EXPECT_EQ(five.transform().position(), eng::Vec3(1.1f, 0.042f, -69.751f));
     EXPECT_EQ(hero->player.get(), &five);
     EXPECT_NE(five.get<KRX_AnimStatesCntrler>(), nullptr);
     auto* animator = five.get<eng::Animator>();
@@ -57,6 +61,18 @@ TEST_F(Selection, OnlyTheSelectedHeroStaysActiveWithItsAnimatorTrackerAndMateria
     EXPECT_FALSE(model(0).get<eng::Animator>()->enabled);
     EXPECT_EQ(hero->Hero_HeadPos.get(), under(five, KRX_Constants::Path_Hero_Head));
     EXPECT_EQ(hero->Hero_HandWristPos_Left.get(), under(five, KRX_Constants::Path_Hero_Wrist_Left));
+}
+
+TEST_F(Selection, AMissionPastTheTutorialsLeavesTheChosenHeroForTheLevelSetUp) {
+    hero->HeroCharInstantiation();
+    hero->nGameMode = 1;
+    hero->nMissionID = 5;
+    hero->nAIPlayerIndex = 4;
+    KRX_GameView::nScreenMode = 1;
+    hero->changeCharacter(5);
+    EXPECT_EQ(model(5).transform().position(), eng::Vec3(-1000, -1000, -1000));
+    EXPECT_EQ(hero->nAIPlayerIndex, 4);
+    KRX_GameView::nScreenMode = 0;
 }
 
 TEST_F(Selection, SelectingAHeroAgainAddsNoSecondCarryPointBoxOrRelay) {
