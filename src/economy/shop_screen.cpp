@@ -427,7 +427,7 @@ void ShopScreenManager::freeTabStep() {
         if (auto img = find<eng::Image>(*r, "PriceButton")) {
             img->enabled = true;
             if (auto* b = img->object().get<eng::Button>()) b->interactable = ready;
-            if (tint) img->color = eng::Color(1, 1, 1, ready ? 1.0f : 0.3f);
+            if (tint) img->color.a = ready ? 1.0f : 0.3f;  // the row keeps its own colour
         }
         if (eng::Ref<eng::Text> t = widgets::textBelow(*r, "PriceButton")) {
             t->text = ready ? readyText : waitText;

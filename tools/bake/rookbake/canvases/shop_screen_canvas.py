@@ -21,16 +21,20 @@ FREE_ICONS = ["play", "wheel", "gift", "star", "share", "share", "share"]
 ROW_W, ROW_H = 288, 66
 
 
-def _price_button(k, calls, colour=GO, with_image=False):
-    kids = [k.image("Image", icon("coin"), LEFT, (14, 2), (18, 18), aspect=True)] if with_image else []
-    return k.button("PriceButton", RIGHT, (-46, 0), (82, 38), "", colour, calls, children=kids, points=14)
+def _price_button(k, calls, colour=GO, currency=None):
+    """The row's button; a boost row's shows the currency it is paid in beside the price."""
+    if not currency:
+        return k.button("PriceButton", RIGHT, (-46, 0), (82, 38), "", colour, calls, points=14)
+    kids = [k.image("Image", icon(currency), LEFT, (13, 2), (18, 18), aspect=True),
+            k.text("Text", "", CENTRE, (10, 2), (58, 26), 14)]
+    return k.button("PriceButton", RIGHT, (-46, 0), (82, 38), None, colour, calls, children=kids)
 
 
-def _row(k, name, picture, calls, active=True, fill=False, colour=GO, price_image=False, row_button=None):
+def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None):
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (134, -15), (150, 22), 15, SUN, align="left"),
-            k.body("Heading2", "", TOP_LEFT, (134, -42), (150, 30), 11, NAVY, align="left"),
-            _price_button(k, calls, colour, price_image)]
+            k.text("Heading1", "", TOP_LEFT, (128, -15), (140, 22), 15, SUN, align="left"),
+            k.body("Heading2", "", TOP_LEFT, (128, -42), (140, 30), 11, NAVY, align="left"),
+            _price_button(k, calls, colour, currency)]
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 8), (150, 6), GO,
                                fill=("horizontal", 0, 0)))
@@ -50,8 +54,8 @@ def _rows(k, tab):
                      if i in COMBO_VIDEOS else [k.call(S, "ShopBtnClick")], active=i in COMBO_VIDEOS,
                      row_button=[]) for i in range(6)]
     if tab == 2:
-        return [_row(k, str(i), BOOST_ICONS[i], [k.call(S, "ShopBtnClick")], fill=True, colour=SKY,
-                     price_image=True) for i in range(9)]
+        return [_row(k, str(i), "star", [k.call(S, "ShopBtnClick")], fill=True, colour=SKY,
+                     currency=BOOST_ICONS[i]) for i in range(9)]
     return [_row(k, str(i), FREE_ICONS[i], [k.call(S, "ShopBtnClick")], colour=GO if i in (0, 1) else GREY)
             for i in range(7)]
 
