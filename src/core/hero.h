@@ -24,6 +24,7 @@
 #include "run/hero_run_flags.h"
 #include "run/hero_run_state.h"
 #include "streets/hero_motion_state.h"
+#include "screens/pending_others.h"
 
 // State structs (fields with their initial values), by owning folder.
 // core/     : owned objects, data tables, stored progress, audio, scene sprites
@@ -44,7 +45,8 @@ class KRX_Hero : public eng::Behaviour,
                  public HeroPowersState,
                  public HeroFlyinState,
                  public HeroQualityState,
-                 public HeroLooksState {
+                 public HeroLooksState,
+                 public HeroPendingOthers {
     ENG_BEHAVIOUR(KRX_Hero)
 public:
     static void describe(eng::Describer<KRX_Hero>& d);

@@ -9,13 +9,17 @@
 #include "missions/game_view_map_state.h"
 #include "social/game_view_social_state.h"
 #include "ui/game_view_state.h"
+#include "screens/pending_shell.h"
+#include "screens/pending_others.h"
 
 class KRX_GameView : public eng::Behaviour,
                      public GameViewShellState,
                      public GameViewTouchScratch,
                      public GameViewMapState,
                      public GameViewShopState,
-                     public GameViewSocialState {
+                     public GameViewSocialState,
+                     public GameViewPendingShell,
+                     public GameViewPendingOthers {
     ENG_BEHAVIOUR(KRX_GameView)
 public:
     static void describe(eng::Describer<KRX_GameView>& d);
