@@ -21,7 +21,8 @@ using screens::visible;
 
 namespace {
 
-enum GameoverScrollType { GST_Facebook = 0, GST_TopChase = 1, GST_Busted = 2, GST_Count = 3 };
+// The result list's tabs (KRX_GameView::nGameoverScrollType).
+constexpr int kTabFriends = 0, kTabTopChase = 1, kTabCaught = 2, kTabs = 3;
 constexpr int kRobbers = 10;
 constexpr int kFreeChaseRuns = 4;  // retries free without lives up to this attempt count
 constexpr int kFreeMissionIndex = 9;
@@ -124,10 +125,10 @@ void ChaseEndManager::shown() {
     setText(Chs_Meters, KRX_Constants::Meters);
     showCounters();
 
-    KRX_GameView::nGameoverScrollType = eng::Random::range(0, GST_Count);
-    if (KRX_GameView::nGameoverScrollType == GST_Busted)
+    KRX_GameView::nGameoverScrollType = eng::Random::range(0, kTabs);
+    if (KRX_GameView::nGameoverScrollType == kTabCaught)
         setScrollValInTab(kCaughtListFrom, kCaughtListOnShowTo, kCaughtListSeconds);
-    else if (KRX_GameView::nGameoverScrollType == GST_TopChase)
+    else if (KRX_GameView::nGameoverScrollType == kTabTopChase)
         setShown(Lb_TopChase, true);
 }
 
@@ -254,17 +255,17 @@ void ChaseEndManager::selectTab(int tab) {
 }
 
 void ChaseEndManager::LB_friendsBtn() {
-    if (KRX_GameView::nGameoverScrollType != GST_Facebook) selectTab(GST_Facebook);
+    if (KRX_GameView::nGameoverScrollType != kTabFriends) selectTab(kTabFriends);
 }
 
 void ChaseEndManager::LB_TopChaseBtn() {
-    if (KRX_GameView::nGameoverScrollType != GST_TopChase) selectTab(GST_TopChase);
+    if (KRX_GameView::nGameoverScrollType != kTabTopChase) selectTab(kTabTopChase);
 }
 
 void ChaseEndManager::LB_CaughtBtn() {
-    if (KRX_GameView::nGameoverScrollType == GST_Busted) return;
+    if (KRX_GameView::nGameoverScrollType == kTabCaught) return;
     setScrollValInTab(kCaughtListFrom, kCaughtListOnTabTo, kCaughtListSeconds);
-    selectTab(GST_Busted);
+    selectTab(kTabCaught);
 }
 
 void ChaseEndManager::HS_LBRetry() {

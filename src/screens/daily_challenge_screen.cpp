@@ -144,10 +144,15 @@ void DailyChallengeScreenEvents::showCounters() {
     if (h->pKRx_LifeCalc) setText(lifeCount, std::to_string(h->pKRx_LifeCalc->nCurLifeCount));
 }
 
+// The newest challenge and the countdown to the next one are at the end of the list.
 void DailyChallengeScreenEvents::scrollToEnd() {
-    if (!dailychallScrollRT) return;
-    eng::Vec3& at = dailychallScrollRT->transform().localPosition;
-    at.y = dailychallScrollRT->size().y;
+    eng::Object* list = ParentForDailyChallengeCloneTab ? ParentForDailyChallengeCloneTab->parent() : nullptr;
+    if (auto* scroll = list ? list->get<eng::ScrollRect>() : nullptr) {
+        scroll->stopMovement();
+        scroll->setNormalizedPosition(eng::Vec2(0, 0));
+    } else if (dailychallScrollRT) {
+        dailychallScrollRT->transform().localPosition.y = dailychallScrollRT->size().y;
+    }
 }
 
 int DailyChallengeScreenEvents::challengeCount() const {

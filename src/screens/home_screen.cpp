@@ -175,11 +175,12 @@ void HomeScreenManager::hidden() {
     }
 }
 
+// Before the first frame in which the screen really shows (its showing at boot has no frame).
+void HomeScreenManager::firstStep() {
+    offerOnFirstShowing();
+}
+
 void HomeScreenManager::step() {
-    if (!firstShowingDone_) {
-        firstShowingDone_ = true;
-        offerOnFirstShowing();
-    }
     showCounters();
     showLabels();
     takeBackKey();

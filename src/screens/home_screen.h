@@ -86,6 +86,7 @@ public:
     void created() override;
     void shown() override;
     void hidden() override;
+    void firstStep() override;
     void step() override;
 
     static constexpr float kHandIdleWait = 5;  // seconds without a popup before a hint hand shows
@@ -99,5 +100,4 @@ private:
     void stepWheelFlyIn();
     void stepHintHands();
     void stepUnlockToast();
-    bool firstShowingDone_ = false;
 };

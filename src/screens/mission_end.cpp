@@ -26,7 +26,8 @@ namespace {
 constexpr int kRows = 4, kDotRows = 5;
 constexpr int kFreeMissionIndex = 9;  // missions up to this index need no life
 constexpr int kFriendsTab = 0, kWorldTab = 1;
-enum DispState { Loading = 0, Offline = 1, Ready = 2, Failed = 3 };
+// Leaderboard display states.
+constexpr int kLoading = 0, kOffline = 1, kReady = 2, kFailed = 3;
 constexpr int kEnvironmentStop = 1;
 constexpr float kEnvironmentVolume = 0.6f;
 constexpr int kStartStreet = 25;
@@ -145,12 +146,12 @@ void MissionEndManager::shown() {
     if (!h || KRX_GameView::strDeviceID.empty()) return;
     if (failedReplay()) KRX_GameView::bCoinWatchVideoEnable = false;
     if (h->isConnectedInternet()) {
-        if (KRX_GameView::nLeaderBoard_Mission_DispState == Offline) {
-            KRX_GameView::nLeaderBoard_Mission_DispState = Loading;
+        if (KRX_GameView::nLeaderBoard_Mission_DispState == kOffline) {
+            KRX_GameView::nLeaderBoard_Mission_DispState = kLoading;
             KRX_GameView::getScoreFromInternet(1);
         }
     } else {
-        KRX_GameView::nLeaderBoard_Mission_DispState = Offline;
+        KRX_GameView::nLeaderBoard_Mission_DispState = kOffline;
     }
     h->playEnvironmentSound(Sound_Forest, kEnvironmentStop, eng::Vec3(0), kEnvironmentVolume, false, false, 0, 0);
 
@@ -246,19 +247,19 @@ void MissionEndManager::panelRules() {
     int& state = KRX_GameView::nLeaderBoard_Mission_DispState;
     bool rowsUp = visible(Msn_LB_List[1]) || visible(Msn_LB_DotList[1]);
     switch (state) {
-        case Loading:
+        case kLoading:
             enableGraphic(Msn_NoInternetTxt, false);
             setText(Msn_LoadingTxt, KRX_Constants::Loading);
             enableGraphic(Msn_LoadingTxt, true);
             enableGraphic(Msn_LoginToContinue, false);
             setShown(Msn_FConnectBtn, false);
             setShown(MsnLB_RetryBtn, false);
-            if (eng::Time::time() - KRX_GameView::fLoadingStrtTime > KRX_GameView::fLoadingTotTime) state = Failed;
+            if (eng::Time::time() - KRX_GameView::fLoadingStrtTime > KRX_GameView::fLoadingTotTime) state = kFailed;
             enableGraphic(Msn_LB_Dots, false);
             if (rowsUp) hideRows();
             break;
-        case Offline:
-        case Failed:
+        case kOffline:
+        case kFailed:
             enableGraphic(Msn_LoadingTxt, false);
             enableGraphic(Msn_LoginToContinue, false);
             setShown(Msn_FConnectBtn, false);
@@ -266,7 +267,7 @@ void MissionEndManager::panelRules() {
             if (rowsUp) hideRows();
             enableGraphic(Msn_NoInternetTxt, false);
             break;
-        case Ready:
+        case kReady:
             enableGraphic(Msn_NoInternetTxt, false);
             enableGraphic(Msn_LoadingTxt, false);
             setShown(MsnLB_RetryBtn, false);
@@ -429,8 +430,8 @@ void MissionEndManager::FB_ConnectionBtn() {
         h->bCanShowAdOnForeGround = false;
         int m = KRX_GameView::nScreenMode;
         if (m == 0 || m == 5 || m == 10 || m == 12) {
-            KRX_GameView::nLeaderBoard_Chase_DispState = Loading;
-            KRX_GameView::nLeaderBoard_Mission_DispState = Loading;
+            KRX_GameView::nLeaderBoard_Chase_DispState = kLoading;
+            KRX_GameView::nLeaderBoard_Mission_DispState = kLoading;
             KRX_GameView::fLoadingStrtTime = float(eng::Time::time());
         }
     } else {

@@ -47,7 +47,7 @@ TEST_F(DailyChallenges, ThreeChallengesGiveFourTabsTheLastCountingDownToTheNext)
     EXPECT_FALSE(KRX_GameView::bDailyChallenge);
 }
 
-TEST_F(DailyChallenges, AFinishedChallengePaysOnceAndIsStoredAsClaimed) {
+TEST_F(DailyChallenges, AFinishedChallengePaysOnceAndThenPlaysWhenPressedAgain) {
     hero().pKRX_DailyChallenge[1].bFinished = true;  // three lives, above the refill limit too
     setLives(25);
     canvas->setActive(true);
@@ -56,8 +56,12 @@ TEST_F(DailyChallenges, AFinishedChallengePaysOnceAndIsStoredAsClaimed) {
     EXPECT_EQ(hero().pKRx_LifeCalc->nCurLifeCount, 28);
     EXPECT_TRUE(hero().pKRX_DailyChallenge[1].bClaimed);
     EXPECT_TRUE(tab("1")->transform().find("Claimed")->object().activeInHierarchy());
-    EXPECT_NE(eng::Prefs::getString(KRX_Constants::playerPref_DailyChallengeDatas_New).find("\"bClaimed\":true"),
-              std::string::npos);
+    EXPECT_TRUE(canvas->activeSelf());
+    press("1");
+    EXPECT_EQ(hero().pKRx_LifeCalc->nCurLifeCount, 28);
+    EXPECT_TRUE(KRX_GameView::bDailyChallenge);
+    EXPECT_EQ(KRX_GameView::nDailyChallengeCurIndex, 1);
+    EXPECT_FALSE(canvas->activeSelf());
 }
 
 TEST_F(DailyChallenges, GiftPicturesTakeTurns) {

@@ -84,8 +84,9 @@ TEST_F(HomeScreen, TheSpinsLabelShowsASecondAfterTheScreenWhenThereAreSpins) {
     EXPECT_EQ(label->text, "2");
 }
 
-TEST_F(HomeScreen, WithoutSpinsAtShowingTheLabelStaysHiddenThoughASpinArrives) {
+TEST_F(HomeScreen, WithoutSpinsAtShowingTheLabelStaysHiddenThoughASpinArrivesLater) {
     show();
+    seconds(1.2);
     hero().nLuckyWheel_SpinCount = 1;
     seconds(2);
     EXPECT_FALSE(part(canvas, "LuckyWheelCnt")->get<eng::Text>()->enabled);

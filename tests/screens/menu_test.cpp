@@ -1,3 +1,4 @@
+#include "core/hero.h"
 #include "core/preference.h"
 #include "screens/menu_screen.h"
 #include "screens_fixture.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         startGame();
         KRX_GameView::Character_DisplayOrder = kDisplayOrder;
+        KRX_Hero::Character_DisplayOrder = kDisplayOrder;
         KRX_GameView::Character_Buy_Coins = kPriceByHeroId;
         KRX_GameView::ready_character_idx = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         KRX_GameView::Character_DisplayString.assign(13, "");

@@ -20,6 +20,7 @@ protected:
     void open() {
         canvas = buildCanvas("EditNickNameCanvas", screentest::kNickNameParts, 70);
         field = part(canvas, "MasterObj/InputField")->add<eng::InputField>();
+        part(canvas, "MasterObj/Button")->add<eng::Button>();
         popup = canvas->add<NickNameScreenManager>();
         KRX_GameView::EditNickNameCanvas = canvas;
         frames(1);
@@ -52,7 +53,7 @@ TEST_F(NickName, SpacesAreTakenOutAsTheNameIsTyped) {
 
 // Whatever else is typed is kept as it stands and comes back intact after a restart.
 TEST_F(NickName, AnyOtherNameIsStoredAsTypedAndSurvivesARestart) {
-    const std::string names[] = {"<b>Max</b>", "O'Neil\"s", "a@b.c", "Jürgen", "ロブ", "x');DROP TABLE t;--"};
+    const std::string names[] = {"<b>Max</b>", "O'Neil\"s", "a@b.c", "Jürgen", "ロブ", "x');DROP_TABLE_t;--"};
     for (const std::string& name : names) {
         open();
         type(name);
