@@ -84,8 +84,9 @@ inline int nCoin_PlacingProb = 0;
 inline constexpr int PartialObjPlacement_MaxStep = OPT_Count;
 inline int nCollItemPlacingProb = 100;
 inline float fMinDistBtwCollectionItems = 1.0f;
-inline constexpr float fMissionItemMissingProb = 0.2f;
-inline constexpr float fChallengeItemCrossedProb = 0.5f;
+// Shares of extra items a level may let pass; the mission kinds overwrite them from the level's record.
+inline float fMissionItemMissingProb = 0.2f;
+inline float fChallengeItemCrossedProb = 0.5f;
 inline constexpr int nZoneCount = 5;
 inline constexpr int nDistBtwHero_MissionEndGate = 17;
 

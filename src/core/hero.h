@@ -24,7 +24,6 @@
 #include "run/hero_run_flags.h"
 #include "run/hero_run_state.h"
 #include "streets/hero_motion_state.h"
-#include "screens/pending_others.h"
 
 // State structs (fields with their initial values), by owning folder.
 // core/     : owned objects, data tables, stored progress, audio, scene sprites
@@ -45,8 +44,7 @@ class KRX_Hero : public eng::Behaviour,
                  public HeroPowersState,
                  public HeroFlyinState,
                  public HeroQualityState,
-                 public HeroLooksState,
-                 public HeroPendingOthers {
+                 public HeroLooksState {
     ENG_BEHAVIOUR(KRX_Hero)
 public:
     static void describe(eng::Describer<KRX_Hero>& d);
@@ -168,10 +166,22 @@ public:
     // ---- content/: placement and collision hooks called from the run ----
 
     // ---- run/: run loop, failure and resume, energy, speed, scores, catch, powers, kick and throw ----
-    // The run loop's helpers (run_loop.cpp).
+    // The run loop: the per-frame step and its phases (run_loop.cpp).
+    void step() override;
     void AndroidMobileButtonEvents();
     void ScaleDownObjectHeight();
     void gameoverHideItems();
+    void robberyIntro();
+    void playSteps();
+    void carryOutInput();
+    void actOnCollision();
+    bool isProtected() const;  // the key grace runs or the shield is on
+    void carryBottle();
+    void showTutorialThrowArrow();
+    void endSequence();
+    void failureEnding();
+    void showRunResult();
+    void frameTail();
     // Failure stop, lost missions, the end gate, the count-down's end (failure_stop.cpp, count_down_end.cpp).
     void GameOver_AnimationSelection(int nAnimType);
     void setMissionFailedInCatchMode();
@@ -190,10 +200,15 @@ public:
     void setData_MissionCompleted();
     void ScoreCalc_Missions();
     void missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal);
+    void bringBackCheck();
+    void missionSuccessEnding();  // the run loop's frames after a won mission
+    void finishMissionSuccess();
     // Catching the robber and the level-up (catching.cpp).
     void Checking_LevelUp();
     void DemoLevels_LevelUp_Checking();
     bool CanPlayLevelUpSeq();
+    void levelUpRunOn();  // the run loop's frames after a catch
+    void countCatch();
     void offsetSel_HeroMovingTowardsAI();
     float findOffsetforPurseandAIinLevelup();
     void Game_LevelUp();
@@ -204,12 +219,18 @@ public:
     void StaticObjEnableDisableValueSelection(int AIPlayerIdx);
     void EnergyPickingProbForAIPlayer(int AIPlayerIndex);
     void SurpriseAIPlayerDataSelection();
+    void surprisePlayerActionInit();
+    void pickPurseStep();  // the run loop's frames while the next robber takes up the bag
+    void throwBagToNextRobber();
+    void BagMovementinCurveShape();
+    void showRobberFace();
     // Run HUD, direction indicators, frame-rate quality (run_hud.cpp, frame_rate.cpp).
     void HandlingCanvasManager();
     void DisplayDirectionOfEnemy();
     void display_BringBackHereMap();
     void disableAllCanvas();
     void calcFPS();
+    void CountDownAnimation();  // the shadow follow and the first quality decision
     void FpsBased3dModelUsage_Calc();
     void FpsBased3dModelUsage(int framerate);
     // What the run rules put back at every level set-up; the level set-up calls it (run_reset.cpp).
@@ -237,6 +258,12 @@ public:
     void Surprise_CharInstantiation();
     void HeroCharInstantiation();
     void HeroParametersSel();
+    static int charDisplayMapping(int i);  // the hero id at display position i
+    void changeCharacter(int idx);
+    // The see-through look of the key grace and the shield; restore brings the normal look back at once.
+    void ReducingPlayerAlphaWhileUsingUseKey(bool restore);
+    // The robber's (false) or the hero's (true) shadow projectors.
+    void shadowprojectorCreation(bool bheroforshadow);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).
@@ -245,9 +272,22 @@ public:
     void destroyUnwantedGameobjects();
     void destroy_SurprisePlayer();
     int getMissionModeInfo(int index);
+    void setLevelData(int missionNum);  // -1: a chase
+    void Chase_RobbScene_DataSel();     // the robbery scene back at its start
+    // Daily challenges are open: the map unlocked above level 10, or above 5 once the chase was played.
+    bool bCan_DC_Play();
+    // Stored level records (the level store keeps nothing).
+    void Save_LevelData(int levelIndex, int kind, const KRX_Missions& record);
+    void save_DailyChallenge_Details();
+    void Save_DailyChallenge_LevelData(int index, int kind, const KRX_Missions& record);
+    // The robber's records for the current robber number.
+    void Endless_Mode_DataSel();
+    // Removes every robber object, whatever its number.
+    void DestroyAllAIPlayersUsingTags();
 
     // ---- economy/ and social/: what the shop and the offers call ----
     void PurchaseItemsDataSelectionFromFile();
     void INAPP_Init();
     void bCanAdd_Spin();
+    void add_LuckyWheel_SpinCount(int n);  // stored at once
 };

@@ -3,15 +3,19 @@
 // animation state and turns its clip events into flags. One robber at a time, so nearly all of its state
 // is static and outlives the replacement of the robber object.
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/obj_info.h"
 #include "engine/engine.h"
+#include "streets/human_animation_types.h"
 
 class KRX_Hero;
 class KRX_PathInfo;
 class KRX_AIPlayerAnimStateCtrl;
+struct KRX_RunnerWalk;
 
 class KRX_AIPlayer : public eng::Behaviour {
     ENG_BEHAVIOUR(KRX_AIPlayer)
@@ -54,15 +58,62 @@ public:
     static inline bool bRobberHighSpd = false;
     static inline float fRobberHighSpdStrtTime = 0;
 
+    // ---- per robber object ----
+    int AI_playerCollisionStates = 11;  // the last look-ahead answer
+    int AI_pathIDFrFindingPosBasedGivenDist = -1;
+    int AI_StrtPosIDFrFindingPosBasedGivenDist = -1;
+    eng::Vec3 lastCollidedEnergyItemPos{0};  // where the last object that hit the robber stood
+    std::array<eng::Vec3, 6> NeededPos{};    // the last walk along the network
+
     // Set-up of a robber spawned mid-run or by a mission start, and of the chase-start robber, which waits
     // for the robbery scene.
     void init(int strtPath, int strtPoint);
     void init_AiPlayerDatas(int strtPath, int strtPoint);
     static void AI_player_Restart(int StrtPath, int StrtPoint);
     static void init_AiplayerComponents();
+    static void setDatas(int path, int point);
+    // A robber's model from its template, with its material and its record's name; not yet set up.
+    static eng::Object* instantiateRobberModel(const KRX_Hero& hero, int number, eng::Vec3 position);
 
+    // Speed and energy, once a frame by the run kind (robber_speed.cpp).
+    void SpeedCalc_AI();
+    void AI_EnergyMeterChanges(float distBTWHerotoAI);
+    void energyMeterChanges_ChallengeMode();
     // The robber breaks away: a 5-second burst at 1.25 times the hero's base speed, then his base speed.
     static void setDissconnectSpdCalc();
+
+    // Hits by a kicked ball or a thrown bottle (robber_hits.cpp).
+    void onCollisionEnter(const eng::Collision& c) override;
+    void EnergyMeterCalcFrEnemy(const std::string& tag);
+    void spdCalc_inAttackedState(int type);  // 0 throw, 1 kick
+
+    // The per-frame step and the lane motion (robber_step.cpp, robber_lanes.cpp).
+    void step() override;
+    void Movement_AiPlayer();
+    void OffsetFixing_AIPlayer();
+
+    // Street following, junction choice and the U-turn (robber_streets.cpp, robber_junction_choice.cpp).
+    void AI_PlayerMovement();
+    bool MovingInPath_AIPlayer(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
+    bool MovingInBetweenPath_AIPlayer(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos);
+    int chooseStreetEndSide();
+    int SelectNextPathIDBasedOnIntelligence();
+    void UTurn();
+
+    // Look-ahead and dodging (robber_look_ahead.cpp). Answers Collision_Based_Anim_Type 0, 1 or 11.
+    int AI_CheckCollisions(float PlayerdistFrmStrtPnt, eng::Vec3 playerPos, float offset, bool TravRev,
+                           float TotPathLength, float playerSpd, int AIPlayerPathID);
+    static float FindDestinationOffset(float curOff, float objOff, float objLen, bool TravRev);
+    // Starts a lane change to the given offset and postpones the periodic switch.
+    static void orderLaneChange(float destination);
+
+private:
+    KRX_RunnerWalk walk();
+    void runningFrame();
+    void speedAndEnergy();
+    void stoppedRunReactions();
+    void carryBag();
+    static void setState(int state);
 };
 
 class KRX_AIPlayerAnimStateCtrl : public eng::Behaviour {
@@ -73,5 +124,6 @@ public:
     eng::Ref<eng::Animator> AIHeroAnimator;
     int nHeroAnimState = 0;  // Human_Animation_Types
 
+    void step() override;
     void EndOfAnimCheck(int val);
 };

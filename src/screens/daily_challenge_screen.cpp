@@ -9,6 +9,7 @@
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
 #include "streets/path_info.h"
+#include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 

@@ -4,9 +4,12 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "economy/lucky_wheel.h"
+#include "economy/shop_screen.h"
 #include "missions/map_api.h"
 #include "screens/home_screen.h"
 #include "screens/screen_widgets.h"
+#include "social/achievements.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 

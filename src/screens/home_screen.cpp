@@ -4,8 +4,11 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/life_calc.h"
+#include "economy/more_games_page.h"
+#include "economy/startup_alerts.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
+#include "social/achievements.h"
 #include "ui/game_view.h"
 
 ENG_REGISTER(HomeScreenManager)

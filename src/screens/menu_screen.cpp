@@ -6,8 +6,12 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/life_calc.h"
+#include "economy/more_games_page.h"
+#include "economy/shop_screen.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
+#include "social/achievements.h"
+#include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 #include "version.h"
@@ -61,7 +65,7 @@ void analytics(const char* screen, const char* button, bool hasParams) {
 }
 
 int priceAt(int position) {
-    return KRX_GameView::Character_Buy_Coins[KRX_GameView::charDisplayMapping(position)];
+    return KRX_GameView::Character_Buy_Coins[KRX_Hero::charDisplayMapping(position)];
 }
 
 // Game-service buttons ask for a sign-in first; offline they stop there.
@@ -252,7 +256,7 @@ void MenuScreenManager::scrollCredits() {
 std::string MenuScreenManager::ownedFlagsText() {
     int byHeroId[kCharacters] = {};
     for (int position = 0; position < kCharacters; ++position) {
-        int id = KRX_GameView::charDisplayMapping(position);
+        int id = KRX_Hero::charDisplayMapping(position);
         if (id >= 0 && id < kCharacters) byHeroId[id] = KRX_GameView::ready_character_idx[position];
     }
     std::string text;

@@ -9,6 +9,7 @@
 #include "missions/missions.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
+#include "social/score_data.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"

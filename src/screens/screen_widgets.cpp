@@ -33,7 +33,7 @@ void click() {
 }
 
 void hostNotice(const std::string& method) {
-    KRX_HostBridge::ShowAD(method);
+    KRX_GameView::sendHostNotice(method.c_str());
 }
 
 }  // namespace screens

@@ -56,6 +56,8 @@ nlohmann::json StatsWindow::report() const {
 
 Driver::Driver(const Options& options) : options_(options) {
     addRawCommands(*this);
+    addMonkeyCommand(*this);
+    addGrantCommand(*this);
 }
 
 double Driver::frameSeconds() const {

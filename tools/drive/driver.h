@@ -71,6 +71,12 @@ nlohmann::json gameState();
 
 // Registers the commands (raw input, time, checks, screenshots) with a driver.
 void addRawCommands(Driver& d);
+// Registers `monkey`: random presses, taps, swipes, back keys and backgrounding.
+void addMonkeyCommand(Driver& d);
+// Registers `grant`; each kind of fixture sets one balance or progress from a count.
+using GrantKind = std::function<void(int)>;
+std::map<std::string, GrantKind>& grantKinds();
+void addGrantCommand(Driver& d);
 
 // Touch gestures on the real input queue.
 void tapAt(Driver& d, eng::Vec2 design);

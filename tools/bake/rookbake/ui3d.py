@@ -8,7 +8,9 @@ from .glb import Gltf
 from .kit import Geometry, hex_color
 from .props import glyphs
 
-BUTTON_SCALE = 100.0  # the map scales buttons relative to this root scale
+BUTTON_SCALE = 100.0  # the mesh is tiny and the root scaled up; the map's number layout expects it
+SIGN_CENTRE = 0.08  # the sign's middle above the button's origin, seen upright
+POST_LENGTH = 0.2  # from the sign's bottom edge down to the road (the map path runs 0.3 above it)
 BUTTON_RADIUS = 0.2
 DIGIT_SCALE = 76.0
 DIGIT_CELL = 0.08 / 5  # a digit is five cells, 0.08 wide
@@ -41,37 +43,66 @@ def map_materials(write):
             {"shader": "transparent", "color": "#FFFFFFFF", "texture": f"Objects/Map/Textures/{name}"}).encode())
 
 
+def _stood_up(geo):
+    """Geometry built upright (y up, its face towards +z, where the map camera comes from) turned into the
+    button's own frame, which is z-up: the map pitches every button by -90 degrees about x."""
+    g = Geometry()
+    g.positions = [(p[0] / BUTTON_SCALE, -p[2] / BUTTON_SCALE, p[1] / BUTTON_SCALE) for p in geo.positions]
+    g.normals = [(n[0], -n[2], n[1]) for n in geo.normals]
+    g.colors, g.uvs, g.indices = list(geo.colors), list(geo.uvs), list(geo.indices)
+    return g
+
+
 def map_button(write):
+    """A round sign on a short post. Seen upright, the map puts the level number about 0.03 above the
+    button's origin and 0.087 towards the camera, so the face stands just behind it; the kind's icon fills
+    the part above the number."""
     base, icon = Geometry(), Geometry()
-    r = BUTTON_RADIUS
-    base.cylinder((0, 0, 0), r, 0.05, (1, 1, 1, 1), segments=12, top=(1, 1, 1, 1))
-    base.cylinder((0, -0.01, 0), r * 1.1, 0.03, (0.75, 0.75, 0.75, 1), segments=12)
-    s = r * 0.7
-    y = 0.052
-    icon.face([(-s, y, s), (s, y, s), (s, y, -s), (-s, y, -s)], (1, 1, 1, 1), (0, 1, 0), ground_shade=False,
-              uvs=[(0, 0), (1, 0), (1, 1), (0, 1)])
+    r, cy = BUTTON_RADIUS, SIGN_CENTRE
+    face_z, back_z = 0.075, 0.035
+    ring = [(math.sin(2 * math.pi * k / 16), math.cos(2 * math.pi * k / 16)) for k in range(16)]
+    front = [(c * r, cy + s * r, face_z) for s, c in ring]
+    back = [(c * r, cy + s * r, back_z) for s, c in ring]
+    base.face(list(reversed(front)), (1, 1, 1, 1), (0, 0, 1), ground_shade=False)
+    base.face(back, (0.75, 0.75, 0.75, 1), (0, 0, -1), ground_shade=False)
+    for k in range(16):
+        a, b = k, (k + 1) % 16
+        mid = ((front[a][0] + front[b][0]) / 2, (front[a][1] + front[b][1]) / 2 - cy)
+        m = math.hypot(*mid) or 1.0
+        base.face([front[a], back[a], back[b], front[b]], (0.85, 0.85, 0.85, 1), (mid[0] / m, mid[1] / m, 0),
+                  ground_shade=False)
+    # The post, from the sign's bottom edge down to the road.
+    bottom = cy - r
+    base.merge(Geometry().box((0, bottom - POST_LENGTH / 2, (face_z + back_z) / 2), (0.035, POST_LENGTH, 0.035),
+                              hex_color("#2F3E46")))
+    half, y0, y1, z = 0.075, 0.095, 0.245, face_z + 0.002
+    icon.face([(half, y0, z), (-half, y0, z), (-half, y1, z), (half, y1, z)], (1, 1, 1, 1), (0, 0, 1),
+              ground_shade=False, uvs=[(0, 1), (1, 1), (1, 0), (0, 0)])
     gl = Gltf()
     m_icon, m_base = gl.material("Icon"), gl.material("Base")
-    mesh = gl.mesh_parts("Button", [(icon.moved(scale=1 / BUTTON_SCALE), m_icon),
-                                    (base.moved(scale=1 / BUTTON_SCALE), m_base)])
+    mesh = gl.mesh_parts("Button", [(_stood_up(icon), m_icon), (_stood_up(base), m_base)])
     gl.node("Button", mesh=mesh)
     write("Objects/Map/Models/map_level_btn.glb", gl.to_bytes())
+    # The collider covers the sign (not the post), a little thicker than it is so a tap near its rim counts.
+    centre = (0, -(face_z + back_z) / 2, cy)
+    size = (2.2 * r, 0.08, 2.2 * r)
     write("Objects/Map/map_level_btn.obj.json", jsonout.dumps({
         "name": "map_level_btn", "scale": [BUTTON_SCALE] * 3,
         "components": [
             {"type": "MeshRenderer", "mesh": "Objects/Map/Models/map_level_btn#Button",
              "materials": ["Objects/Map/locked_mbtn", "Objects/Map/locked_base_mbtn"]},
-            {"type": "BoxCollider", "center": [0, 0.03 / BUTTON_SCALE, 0],
-             "size": [2 * r / BUTTON_SCALE, 0.08 / BUTTON_SCALE, 2 * r / BUTTON_SCALE]}]}).encode())
+            {"type": "BoxCollider", "center": [c / BUTTON_SCALE for c in centre],
+             "size": [v / BUTTON_SCALE for v in size]}]}).encode())
 
 
 def digits(write):
     gl = Gltf()
     mat = gl.material("Digit")
     for d in "0123456789":
+        # Read from +z, where the map camera looks from: the glyphs are turned round.
         geo = glyphs(d, DIGIT_CELL, 0.012, hex_color("#FFF6E0"), origin=(0, 0, 0))
         glyphs(d, DIGIT_CELL, 0.01, hex_color("#1B2A4E"), origin=(0.004, -0.004, 0.006), geo=geo)
-        gl.node(f"Num_{d}", mesh=gl.mesh(f"Num_{d}", geo.moved(scale=1 / DIGIT_SCALE), mat))
+        gl.node(f"Num_{d}", mesh=gl.mesh(f"Num_{d}", geo.moved(heading=180, scale=1 / DIGIT_SCALE), mat))
     star = Geometry()
     pts = []
     for k in range(10):

@@ -39,6 +39,10 @@ def _waypoint_path(s):
     }
 
 
+FOG_COLOUR = "#9ED1F5"  # the sky's colour at the horizon
+FOG_START, FOG_END = 9.0, 16.5
+
+
 def ground():
     # Tiles, so that the renderer can cull what lies behind the camera.
     geo = Geometry()
@@ -71,6 +75,9 @@ def game_scene(city, static_objects, behaviours, extra_objects):
         # Warm sun from the right and above; the engine's sky light fills from the other side.
         {"name": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light", "color": [1, 0.95, 0.84, 1],
                                                                   "intensity": 1.1}]},
+        # The far clip lies at 17 to 23 with the quality level: the haze closes before it, in the sky's colour.
+        {"name": "Render Settings", "components": [{"type": "RenderSettings", "fog": True, "fogColor": FOG_COLOUR,
+                                                    "fogStart": FOG_START, "fogEnd": FOG_END}]},
         {"name": "Ground", "model": "Terrian/ground",
          "components": [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [GROUND_SIZE, 1, GROUND_SIZE]}]},
         {"name": "Player", "tag": "Player", "position": [0.72, g.ROAD_HEIGHT, -69.6],

@@ -1,0 +1,55 @@
+#pragma once
+// The main camera on the mission map: one unit above the map's path, looking a few points ahead. On entry
+// it glides a short way towards the current level, then follows vertical drags and coasts after a fling.
+// Its progress over all passes of the path is the map's fCameraTravesDistance, from which the map works
+// out which buttons to show. The camera control drives it in its after-frame step on the map screen.
+
+#include <vector>
+
+#include "engine/engine.h"
+
+class MapAPI;
+
+class MapLevelCamMove {
+public:
+    static inline bool bMapScreenStartAnim = true;  // the entry glide runs
+
+    MapLevelCamMove();
+    void setCameraStartPos();
+    void checkLateUpdate();
+
+    std::vector<eng::Vec3> cameraPosList;
+    int idx = 0;
+    int prevIdx = 0;
+    int cameraStartIdx = 0;
+    int nUnlockedLevel = 1;
+    float camMoveDist = 0;
+    float ftouchVelocityFact = 0;
+    float velocityFact = 0;
+    float touchBegenY = 0, prevTouchY = 0, pPrevY = 0, touchEndY = 0;  // pixels from the top
+    float touchDistance = 0;
+    float fStartTime = 0, fEndTime = 0, fTimeDiff = 0;
+
+    void updateTravesDistance();
+    void moveCameraToMapPoint();
+    void checkLateUpdateTouchPos();
+    void findCameraMovePos(float d);
+    void findCameraMovePosVelocity(float d);
+    void setVelocityForTouchDistance();
+    void setCameTraveDistance(float d);
+    int getCurrButtonIndex();
+    void resetCameraPos(eng::Vec3 position);
+    eng::Vec3 getCameraLookAtPos();
+
+    float seg(int i) const;        // length of segment i (point i to point i + 1)
+    double cum(int i) const;       // length of segments 0 .. i - 1
+    int passOf(double d) const;    // whole passes in a travelled distance
+    double remOf(double d) const;  // what is left of it within its pass
+
+private:
+    MapAPI& map() const;
+    eng::Transform* cameraTransform() const;
+    // One step along the path: forward for d < 0, backward for d > 0, by step units.
+    void moveAlong(float d, float step);
+    float smoothedDelta_ = 1.0f / 60;
+};

@@ -1,0 +1,12 @@
+// Removing the robbers: every robber object carries the robber tag followed by its number.
+
+#include <string>
+
+#include "core/constants.h"
+#include "core/data_tables.h"
+#include "core/hero.h"
+
+void KRX_Hero::DestroyAllAIPlayersUsingTags() {
+    for (int number = 0; number < KRX_DataTables::kRobberCount; ++number)
+        DestroyAllObjectsUsingTAG(KRX_Constants::AIPlayerString + std::to_string(number));
+}

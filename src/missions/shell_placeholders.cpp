@@ -1,0 +1,15 @@
+// Filled by the missions code: the level set-up, the robbery scene's reset and the map glue. Here only so
+// that the screen shell links; remove this file when the level set-up and the map land.
+
+#include "core/hero.h"
+#include "missions/map_api.h"
+#include "ui/game_view.h"
+
+void KRX_Hero::setLevelData(int) {}
+void KRX_Hero::Chase_RobbScene_DataSel() {}
+bool KRX_Hero::bCan_DC_Play() {
+    const int unlocked = KRX_GameView::pMapObj ? KRX_GameView::pMapObj->getUnlockedLevel() : 1;
+    return unlocked > 10 || (unlocked > 5 && nChaseNewBadge == 1);
+}
+void KRX_GameView::loadMapButtons() {}
+void KRX_GameView::ButtonTouchChecking() {}

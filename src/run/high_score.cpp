@@ -1,0 +1,59 @@
+// The end of a run's bookkeeping: the best chase and mission scores, the total chase score, and the coins
+// the run banks into the stored balance. A daily challenge banks its coins but changes no score.
+
+#include "core/constants.h"
+#include "core/game_mode.h"
+#include "core/hero.h"
+#include "core/preference.h"
+#include "missions/missions.h"
+#include "run/chase_score.h"
+#include "run/rate_prompt.h"
+#include "ui/game_view.h"
+
+namespace {
+constexpr int kFeedStoryMargin = 100000;  // a chase this far above the best is worth a post
+constexpr int kCoinCollection = 0;        // mission type and collection item type of a coin mission
+
+KRX_Preference& prefs() {
+    return *KRX_Preference::getInstance();
+}
+}  // namespace
+
+void KRX_Hero::HighScore_calc() {
+    using namespace KRX_Constants;
+    const bool chase = nGameMode == GMT_EndlessRun;
+    if (!KRX_GameView::bDailyChallenge) {
+        if (chase) {
+            const int storedBest = prefs()._Get(playerPref_HighScore_Chase, 0);
+            if (nScore_Current > storedBest) {
+                nHigh_Score_Chase = nScore_Current;
+                if (!rate_prompt::due() && nScore_Current - storedBest > kFeedStoryMargin) {
+                    isShowFeedStoryinChase = true;
+                    KRX_GameView::feedString = chase::highScorePostText(nScore_Current);
+                    KRX_GameView::canpostFeedStory = true;
+                }
+                prefs()._Set(playerPref_HighScore_Chase, nHigh_Score_Chase);
+            }
+            nTotScore_Chase = chase::saturatingAdd(nTotScore_Chase, nScore_Current);
+            prefs()._Set(playerPref_TotScore_Chase, nTotScore_Chase);
+        } else if (nScore_Current > prefs()._Get(playerPref_HighScore_Mission, 0)) {
+            nHigh_Score_Mission = nScore_Current;
+            prefs()._Set(playerPref_HighScore_Mission, nHigh_Score_Mission);
+        }
+    }
+
+    const KRX_Missions* record = chase ? nullptr : pMissionData.get();
+    const bool coinMission =
+        record && record->nMissionType == kCoinCollection && record->nCollectionInnerItemType == kCoinCollection;
+    int earned = nNoOfCollectedCoins;
+    if (record && record->nMissionType != kCoinCollection && record->nLevelStarCount != -1) earned = 0;
+    if (coinMission && record->nLevelStarCount == -1) earned += nCollectedItemCount;
+
+    const int balance = prefs()._isKey_AlreadyPresent(playerPref_TotCoins)
+                            ? prefs()._Get(playerPref_TotCoins, nTotNoOfCoins)
+                            : nTotNoOfCoins;
+    nTotNoOfCoins = chase::saturatingAdd(balance, earned);
+    prefs()._Set(playerPref_TotCoins, nTotNoOfCoins);
+    prefs()._SaveAll();
+    if (coinMission) nNoOfCollectedCoins = nCollectedItemCount;
+}

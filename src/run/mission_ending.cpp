@@ -1,0 +1,329 @@
+// A mission run's end: the limits that lose it, the checks that win it, the start of a success, the
+// success ending the run loop plays once per run, and the scoring of a won level with its stars and
+// totals.
+
+#include <algorithm>
+
+#include "content/objects.h"
+#include "core/constants.h"
+#include "core/game_mode.h"
+#include "core/hero.h"
+#include "core/preference.h"
+#include "core/sound_ids.h"
+#include "missions/missions.h"
+#include "run/end_sequence.h"
+#include "run/mission_end.h"
+#include "run/mission_score.h"
+#include "run/rate_prompt.h"
+#include "streets/anim_states_cntrler.h"
+#include "streets/path_info.h"
+#include "ui/game_view.h"
+#include "ui/screen_modes.h"
+
+namespace {
+
+constexpr float kBringBackHeroineAfter = 10;  // seconds into the mission
+constexpr float kBringBackHandOver = 1.5f;    // world units from the heroine
+constexpr float kCarriedItemScale = 25;
+constexpr float kDirMapBlinkSeconds = 3;
+constexpr int kTutorialScore = 50000;
+constexpr int kDailyScore = 50000;
+constexpr int kBringBackDemoLevel = 13;
+constexpr int kLastTutorialLevel = 4;
+constexpr int kMissionScoreMark = 1000000;
+
+KRX_Preference& prefs() {
+    return *KRX_Preference::getInstance();
+}
+
+void show(const eng::Ref<eng::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+bool heroPlaying(const char* state) {
+    eng::Animator* a = KRX_AnimStatesCntrler::HeroAnimator.get();
+    return a && a->currentState().is(state);
+}
+
+void playHero(const char* state) {
+    if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->play(state, 0);
+}
+
+template <class List>
+int at(const List& list, size_t i) {
+    return i < list.size() ? list[i] : 0;
+}
+
+float elapsedSince(double start) {
+    return static_cast<float>(eng::Time::time() - start);
+}
+
+mission::MissionFacts missionFacts(const KRX_Hero& h) {
+    const KRX_Missions& m = *h.pMissionData;
+    mission::MissionFacts f;
+    f.type = m.nMissionType;
+    f.catchingKind = m.nCatchingInnerItemType;
+    f.target = m.nTargetCount;
+    f.collected = h.nCollectedItemCount;
+    f.crossed = h.nNoOfCollectionObjHeroCrossed;
+    f.challengeMissed = h.nNoOfChallengeObjHeroMissed;
+    f.elapsedSeconds = elapsedSince(h.dMissionStrtTime);
+    f.distanceTravelled = h.PlayerObj->fTotDistTraveled;
+    f.wordTimeAllowed = h.dLiftTime_of_WordFindingMode;
+    f.bringBackTimeAllowed = h.dLifeTime_of_BringBackMode;
+    f.numMultiple = m.nNumOfMultipleCollection;
+    for (size_t i = 0; i < 3; ++i) {
+        f.multiTargets[i] = i < m.nMultipleCollectionDatas.size() ? at(m.nMultipleCollectionDatas[i], MCD_Target) : 0;
+        f.multiCollected[i] = at(h.nCollectedMultipleItemCount, i);
+        f.multiCrossed[i] = at(h.nNoOfMulitpleCollObjHeroCrossed, i);
+    }
+    f.wordComplete = !h.pCharArray.empty() &&
+                     std::all_of(h.pCharArray.begin(), h.pCharArray.end(), [](const auto& c) { return c.isEnable; });
+    f.ballOrBottleFlying = KRX_Hero::bkickObjFly || KRX_Hero::bPickdObjCanThrow;
+    f.itemMissingShare = KRX_Constants::fMissionItemMissingProb;
+    f.challengeCrossedShare = KRX_Constants::fChallengeItemCrossedProb;
+    return f;
+}
+
+}  // namespace
+
+void KRX_Hero::manualMissionEnding() {
+    const mission::MissionFacts f = missionFacts(*this);
+    int secondsLeft = 0;
+    const mission::LimitOutcome outcome = mission::checkLimits(f, secondsLeft);
+    if (f.type == MT_WordFinding) nTimeLeft_in_WordFindingMode = secondsLeft;
+    if (f.type == MT_BringBackHere) nTimeLeft_in_BringBackMode = secondsLeft;
+    switch (outcome) {
+        case mission::LimitOutcome::Warning:
+            if (!KRX_GameView::bCatchMode_End) {
+                KRX_GameView::bCatchMode_End = true;
+                KRX_GameView::fCatchMode_StartTime = static_cast<float>(eng::Time::time());
+            }
+            break;
+        case mission::LimitOutcome::TimeUp:
+            KRX_GameView::sAlertText = KRX_Constants::TimeUp;
+            KRX_GameView::nSizeAlertText = KRX_GameView::nSizeTimeUp;
+            setMissionFailedInCatchMode();
+            break;
+        case mission::LimitOutcome::DistanceExceeded:
+            KRX_GameView::sAlertText = KRX_Constants::DistanceExceed;
+            KRX_GameView::nSizeAlertText = KRX_GameView::nSizeDistanceExceeded;
+            setMissionFailedInCatchMode();
+            break;
+        case mission::LimitOutcome::Lost:
+            bMissionManualEnding = true;
+            break;
+        case mission::LimitOutcome::Running:
+            break;
+    }
+}
+
+void KRX_Hero::MissionCompletionChecking() {
+    if (!pMissionData) return;
+    if (!bMissionManualEnding) manualMissionEnding();
+    const mission::MissionFacts f = missionFacts(*this);
+    const bool tutorialShortcut = (nMissionID == 1 || nMissionID == 2) && !KRX_GameView::bDailyChallenge;
+    if (tutorialShortcut && mission::tutorialWon(f)) {
+        setData_MissionCompleted();
+        return;
+    }
+    switch (f.type) {
+        case MT_Collection:
+        case MT_Challenges:
+        case MT_MultipleCollection:
+            if (mission::wonByCount(f)) setData_MissionCompleted();
+            break;
+        case MT_WordFinding:
+            if (mission::wonByCount(f)) setData_MissionCompleted();
+            EnergyMeterCalcHero();
+            break;
+        case MT_BringBackHere:
+            bringBackCheck();
+            break;
+        default:
+            break;
+    }
+}
+
+void KRX_Hero::bringBackCheck() {
+    KRX_PathInfo& mover = *PlayerObj;
+    const bool carried = bHasPicked_BBitem && BB_CollectionItem;
+    if (carried && Hero_HandWristPos && player) {
+        eng::Transform& item = BB_CollectionItem->transform();
+        item.setPosition(Hero_HandWristPos->transform().position());
+        item.setRotation(player->transform().rotation());
+        item.localScale = eng::Vec3(kCarriedItemScale);
+    }
+    const int street = mover.currentPathIndex;
+    const bool nearStart = street == mover.nGameStrtPath ||
+                           std::find(mover.nAdjPIDs.begin(), mover.nAdjPIDs.end(), street) != mover.nAdjPIDs.end();
+    if (carried && elapsedSince(dMissionStrtTime) > kBringBackHeroineAfter && nearStart && Heroine && player) {
+        show(Heroine, true);
+        Heroine->transform().lookAt(player->transform().position());
+        if (glm::distance(Heroine->transform().position(), player->transform().position()) < kBringBackHandOver) {
+            setData_MissionCompleted();
+            show(BB_CollectionItem, false);
+        }
+    } else {
+        show(Heroine, false);
+    }
+    display_BringBackHereMap();
+    EnergyMeterCalcHero();
+    if (KRX_GameView::bDirMapBlink &&
+        static_cast<float>(eng::Time::time()) - KRX_GameView::fDirMapBlink_StartTime > kDirMapBlinkSeconds) {
+        KRX_GameView::bDirMapBlink = false;
+    }
+}
+
+void KRX_Hero::setData_MissionCompleted() {
+    playSound(Sound_LevelUp, 0.35f);
+    bMissionCompleted = true;
+    bMissionManualEnding = false;
+    bGameOver = true;
+
+    KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_MissionSucces;
+    playHero("MissionSuccess");
+    KRX_GameView::nArrowAnimType = -1;
+    PlayerObj->DestroyAllTypesofObjects(false);
+    ReducingPlayerAlphaWhileUsingUseKey(true);
+
+    // Finishing the last tutorial level the first time unlocks the chase.
+    if (nTutorial == 0 && nMissionID == nTutorialLevelCount - 1 && !KRX_GameView::bDailyChallenge) {
+        nTutorial = 1;
+        prefs()._Set(KRX_Constants::playerPref_Tutorial, nTutorial);
+        KRX_GameView::fChaseLockAlert_StartTime = static_cast<float>(eng::Time::time());
+        nChaseUnlockAlert = 0;
+        prefs()._Set(KRX_Constants::playerPref_ChaseUnlockAlert, nChaseUnlockAlert);
+        nChaseNewBadge = 0;
+        prefs()._Set(KRX_Constants::playerPref_chaseNewBadge, nChaseNewBadge);
+        prefs()._SaveAll();
+    }
+    KRX_GameView::bChaseLockedAlert = false;
+    show(Hero_shadow_projector, true);
+    show(Hero_shadow_projector1, false);
+}
+
+void KRX_Hero::missionSuccessEnding() {
+    if (!pMissionData) return;
+    const int type = pMissionData->nMissionType;
+    const bool tutorial = nMissionID < nTutorialLevelCount && !KRX_GameView::bDailyChallenge;
+    ending::SuccessFacts f;
+    f.wonByCheck = bMissionCompleted;
+    f.stopAnimationDone = KRX_AnimStatesCntrler::nGameOverAnimFinshd == 1;
+    f.screen = KRX_GameView::nScreenMode;
+    f.catchingOrTutorial = type == MT_Catching || tutorial;
+    f.challengeLost = type == MT_Challenges && bMissionManualEnding;
+    f.successPlaying = heroPlaying("MissionSuccess");
+    f.successStateSet = KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_MissionSucces;
+    switch (ending::successStep(f, bMissionSuccessEnded)) {
+        case ending::SuccessStep::Finish:
+            if (f.wonByCheck) {
+                playHero("Idle");
+                KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Idle;
+            }
+            finishMissionSuccess();
+            break;
+        case ending::SuccessStep::StartSuccessAnimation:
+            KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_MissionSucces;
+            playHero("MissionSuccess");
+            KRX_AnimStatesCntrler::nGameOverAnimFinshd = -1;
+            playSound(Sound_LevelUp, 0.35f);
+            break;
+        case ending::SuccessStep::FailChallenge:
+            bLevelFailed = true;
+            bLevelUp = false;
+            PlayerObj->DestroyAllTypesofObjects(false);
+            break;
+        case ending::SuccessStep::Wait:
+            break;
+    }
+}
+
+void KRX_Hero::finishMissionSuccess() {
+    nLastLoadedLevel = 0;
+    if (_AudioSource3 && _AudioSource3->isPlaying()) _AudioSource3->stop();
+    PlayerObj->DestroyAllTypesofObjects(false);
+    // A coin mission replayed on a level with stars offers no double-coins video.
+    const KRX_Missions& m = *pMissionData;
+    if (m.nMissionType == MT_Collection && m.nCollectionInnerItemType == 0 && nCollectedItemCount >= 1 &&
+        m.nLevelStarCount != -1) {
+        KRX_GameView::bCoinWatchVideoEnable = false;
+    }
+    ScoreCalc_Missions();
+    KRX_GameView::setScreenMode(Screen_MissionCompleted);
+}
+
+void KRX_Hero::ScoreCalc_Missions() {
+    using namespace KRX_Constants;
+    KRX_Missions& m = *pMissionData;
+    if (KRX_GameView::bDailyChallenge) {
+        const int day = KRX_GameView::nDailyChallengeCurIndex;
+        if (day >= 0 && day < static_cast<int>(pKRX_DailyChallenge.size())) pKRX_DailyChallenge[day].bFinished = true;
+        save_DailyChallenge_Details();
+        HighScore_calc();
+        nScore_Current = m.nLevelScore = kDailyScore;
+        nStar_Current = m.nLevelStarCount = 3;
+        Save_DailyChallenge_LevelData(nMissionID, 1, m);
+        return;
+    }
+
+    const int prevStars = m.nLevelStarCount;
+    if (nMissionID < nTutorialLevelCount || nMissionID == kBringBackDemoLevel) {
+        if (nMissionID == kLastTutorialLevel && prevStars == -1) nNoOfCollectedCoins += nCollectedItemCount;
+        nStar_Current = m.nLevelStarCount = 3;
+        if (m.nLevelScore <= 0) nTotScore_Mission += kTutorialScore;
+        nScore_Current = m.nLevelScore = kTutorialScore;
+    } else {
+        mission::TaskResult r;
+        r.type = m.nMissionType;
+        r.catchingKind = m.nCatchingInnerItemType;
+        r.target = m.nTargetCount;
+        r.crossed = nNoOfCollectionObjHeroCrossed;
+        r.energy = PlayerObj->nEnergyMeter;
+        r.startEnergyPercent = m.HeroStartEnergy;
+        r.distanceTravelled = PlayerObj->fTotDistTraveled;
+        r.elapsedSeconds = elapsedSince(dMissionStrtTime);
+        r.wordLength = static_cast<int>(m.WordTobeFind.size());
+        r.lettersCrossed = nNoOf_WF_CharCrossed;
+        r.bringBackDistance = BB_TarAbsDistfrmStrt;
+        for (size_t i = 0; i < 3; ++i) {
+            r.multiTargets[i] =
+                i < m.nMultipleCollectionDatas.size() ? at(m.nMultipleCollectionDatas[i], MCD_Target) : 0;
+            r.multiCrossedUntilTarget[i] = at(nNoOfMultiColObjCrossedUntillTargetAcheived, i);
+        }
+        r.itemMissingShare = fMissionItemMissingProb;
+        r.challengeCrossedShare = fChallengeItemCrossedProb;
+        if (r.type == MT_Collection && m.nCollectionInnerItemType == 0 && prevStars == -1) {
+            nNoOfCollectedCoins += nCollectedItemCount;
+        }
+
+        const float task = mission::taskScore(r);
+        const int wholeSeconds = static_cast<int>(r.elapsedSeconds);
+        nScore_Current = mission::missionScore(task, mission::timeBonus(wholeSeconds));
+        nStar_Current = mission::missionStars(task);
+        if (mission::banksCoinsOnSuccess(r.type)) {
+            nTotNoOfCoins = prefs()._Get(playerPref_TotCoins, nTotNoOfCoins) + nNoOfCollectedCoins;
+            prefs()._Set(playerPref_TotCoins, nTotNoOfCoins);
+        }
+        mission::keepBest(m.nLevelScore, m.nLevelStarCount, nTotScore_Mission, nScore_Current, nStar_Current);
+    }
+
+    prefs()._Set(playerPref_TotScore_Mission, nTotScore_Mission);
+    Save_LevelData(nMissionID, 1, m);
+    HighScore_calc();
+    missionStarAcheivemetnsCalc(prevStars, m.nLevelStarCount);
+    if (KRX_GameView::pMissionLevelComplitedInfo) {
+        KRX_GameView::pMissionLevelComplitedInfo(nMissionID, m.nLevelStarCount, nTotScore_Mission, 1);
+    }
+    if (rate_prompt::due()) KRX_GameView::bAchievementAlert = false;
+}
+
+void KRX_Hero::missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal) {
+    const char* key = KRX_Constants::playerPref_Tot3StarCount;
+    const int count = prefs()._Get(key, 0);
+    const int updated = mission::threeStarCount(count, prevStarVal, CurStarVal);
+    if (updated != count) {
+        prefs()._Set(key, updated);
+        prefs()._SaveAll();
+    }
+}

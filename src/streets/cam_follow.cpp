@@ -1,0 +1,149 @@
+// The run and intro views. In a run the camera follows the hero from behind and a little above, looks just
+// ahead of him and turns early into curves and junctions, smoothed over frames; before the run it rides
+// the intro mover's object and looks down the chase start street.
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "streets/anim_states_cntrler.h"
+#include "streets/cam_control.h"
+#include "streets/game_intro.h"
+#include "streets/path_info.h"
+#include "streets/street_math.h"
+
+namespace {
+
+constexpr float kSetupYawBlend = 0.75f;  // toward the target's yaw
+constexpr float kFollowYawBlend = 0.1f;  // per frame
+constexpr float kNewPositionShare = 0.8f;
+constexpr float kLookTargetShare = 0.95f;
+constexpr float kHeadHeightShare = 0.75f;  // of the ground-to-head height, added to the camera height
+constexpr float kTurnStartsAfter = 1.25f;  // world units into a street, beyond the camera distance
+constexpr float kTurnGainLimit = 3;        // degrees a frame the wanted right turn may run ahead
+constexpr float kTurnSmoothing = 0.96f;    // share of last frame's turn kept
+constexpr float kIntroCameraBack = 1;      // world units behind the intro object along -z
+constexpr float kIntroHeight = 0.6f, kJoinedHeight = 0.8f;
+constexpr float kIntroLookHeight = 0.65f, kJoinedLookHeight = 0.778f;
+constexpr float kJoinTime = 0.5f;  // seconds of the camera's move from the intro view to the hero
+constexpr int kIntroLookWaypoint = 1;
+
+float yawOf(const eng::Object& o) {
+    return o.transform().eulerAngles().y;
+}
+
+eng::Quat yawRotation(float degrees) {
+    return eng::math::euler(0, degrees, 0);
+}
+
+eng::Vec3 ground(eng::Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+float linearEase(float t, float from, float to, float duration) {
+    return from + (to - from) * t / duration;
+}
+
+}  // namespace
+
+void CamFollow::initCamFollow() {
+    eng::Object* playerObject = eng::Object::findWithTag(KRX_Constants::Tag_Player);
+    camTarget = playerObject;
+    pHero = playerObject ? playerObject->get<KRX_Hero>() : nullptr;
+    CamdistFrmTarget = 1;
+    CamheightFrmGround = 0.45f;
+    heightToAddinLookAt = 0.3f;
+    lookAtTotDistFrmTarget = 3;
+    eng::Object* intro = eng::Object::create(KRX_Constants::CamIntroTarget);
+    intro->add<GameIntro>();
+    _Go_CamIntro = intro;
+    const eng::Vec3 at = camera->transform().position();
+    mCamPrevPos = at;
+    if (camTarget) {
+        camPrevDir_Lookat = street_math::unit(camTarget->transform().position() - at);
+        currentRotation = yawRotation(eng::math::lerpAngle(yawOf(*camera), yawOf(*camTarget), kSetupYawBlend));
+    }
+    fAngleNeedtoRotate = fAvgAngleToRotate = 0;
+    NeededPos.assign(6, eng::Vec3(0));
+    bMovingBtwPaths = false;
+}
+
+void CamFollow::_LateUpdate() {
+    if (GameIntro::bIntroOver && KRX_Hero::bStrtButton && KRX_Hero::bRobbingSceneFinished && camTarget) {
+        runView();
+    } else if (_Go_CamIntro) {
+        introView();
+    }
+}
+
+void CamFollow::runView() {
+    if (KRX_Hero::bPauseButton) return;
+    // After a crash the camera stays; a fall into a pit and the walk after a catch are still followed.
+    if (KRX_Hero::bGameOver && KRX_AnimStatesCntrler::nHeroAnimState != Human_Anim_Pit && !KRX_Hero::bLevelUp) return;
+    eng::Transform& cam = camera->transform();
+    const eng::Vec3 target = camTarget->transform().position();
+
+    currentRotation = yawRotation(eng::math::lerpAngle(yawOf(*camera), yawOf(*camTarget), kFollowYawBlend));
+    const eng::Vec3 behind = target - currentRotation * street_math::kForward * CamdistFrmTarget;
+    CamCurPos = kNewPositionShare * behind + (1 - kNewPositionShare) * mCamPrevPos;
+    const float height = CamheightFrmGround + kHeadHeightShare * KRX_Constants::fDist_GroundTo_HeroHead;
+    cam.setPosition({CamCurPos.x, target.y + height, CamCurPos.z});
+    mCamPrevPos = CamCurPos;
+
+    const float dist = street_math::distance(CamCurPos, target);
+    tempLookat = (1 - kLookTargetShare) * (CamCurPos + camPrevDir_Lookat * dist) + kLookTargetShare * target;
+    cam.lookAt(tempLookat + eng::Vec3(0, heightToAddinLookAt + KRX_Constants::fDist_GroundTo_HeroHead, 0));
+    camPrevDir_Lookat = street_math::unit(tempLookat - CamCurPos);
+
+    applyTurnSmoothing(streetTurn(target));
+    cam.rotate({0, fAvgAngleToRotate, 0}, true);
+}
+
+float CamFollow::applyTurnSmoothing(float wanted) {
+    // Only turns to the right are limited.
+    fAngleNeedtoRotate = wanted;
+    const float limited = std::min(wanted, fAvgAngleToRotate + kTurnGainLimit);
+    fAvgAngleToRotate = kTurnSmoothing * fAvgAngleToRotate + (1 - kTurnSmoothing) * limited;
+    return fAvgAngleToRotate;
+}
+
+// Degrees the street ahead turns from the line camera-hero (positive to the right), 0 near either end of
+// the street.
+float CamFollow::streetTurn(eng::Vec3 target) {
+    if (!pHero || !pHero->PlayerObj) return 0;
+    KRX_PathInfo& mover = *pHero->PlayerObj;
+    const float covered = mover.fDistFrmStrtPnt;
+    const float left = mover.pathLength[mover.currentPathIndex] - covered;
+    if (covered <= CamdistFrmTarget + kTurnStartsAfter || left <= lookAtTotDistFrmTarget) return 0;
+    const KRX_WalkResult w = mover.findPos_FrmGivenDatas(mover.currentPathIndex, mover.currentPoint,
+                                                         lookAtTotDistFrmTarget + pHero->fDistBw2Points,
+                                                         mover.bTraverseReverse, bMovingBtwPaths, Side_Straight);
+    NeededPos.assign(w.begin(), w.end());
+    const eng::Vec3 right = street_math::side(street_math::unit(w[0] - w[1]));
+    tempLookat = KRX_PathInfo::CurvePoints(w[1], w[2], w[3], w[4], street_math::distance(w[2], w[0])) +
+                 right * pHero->offset_Laneoffset;
+    const eng::Vec3 cam = ground(camera->transform().position());
+    const eng::Vec3 toHero = ground(target) - cam;
+    const eng::Vec3 toStreet = ground(tempLookat) - cam;
+    const float angle = street_math::angle(toHero, toStreet);
+    return glm::cross(toHero, toStreet).y < 0 ? -angle : angle;
+}
+
+void CamFollow::introView() {
+    eng::Transform& cam = camera->transform();
+    eng::Vec3 at = _Go_CamIntro->transform().position() - street_math::kForward * kIntroCameraBack;
+    eng::Vec3 look{0};
+    if (pHero && pHero->PlayerObj)
+        look = pHero->PlayerObj->pointPos[krx_streets::kChaseStartStreet][kIntroLookWaypoint];
+    if (!KRX_Hero::bCamStartFollow) {
+        at.y = kIntroHeight;
+        look.y = kIntroLookHeight;
+    } else {
+        const float t = KRX_Hero::fTime_CamJoint;
+        at.y = linearEase(t, kIntroHeight, kJoinedHeight, kJoinTime);
+        look.y = linearEase(t, kIntroLookHeight, kJoinedLookHeight, kJoinTime);
+        KRX_Hero::fTime_CamJoint = std::min(t + eng::Time::deltaTime(), kJoinTime);
+    }
+    cam.setPosition(at);
+    cam.lookAt(look);
+    mCamPrevPos = cam.position();
+    camPrevDir_Lookat = street_math::kForward;
+}

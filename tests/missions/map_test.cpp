@@ -1,0 +1,372 @@
+// The mission map on the shipped path and button models: unlock progress, the window of buttons around the
+// camera and how they are dressed, the level numbers, taps on buttons, the map camera and the next level's
+// button.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/hero.h"
+#include "core/preference.h"
+#include "engine/engine.h"
+#include "missions/map_api.h"
+#include "missions/map_level_cam_move.h"
+#include "ui/game_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kButtonScale = 100;  // the button template's root scale
+
+class MapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::throwOnFail();
+        std::string pattern = (fs::temp_directory_path() / "rookrun-map-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        profile = pattern;
+        eng::AppConfig c;
+        c.assetDir = ROOKRUN_TEST_ASSETS;
+        c.profileDir = profile.string();
+        c.width = 640;
+        c.height = 960;
+        c.window = c.draw = c.sound = false;
+        c.simulatedClock = true;
+        c.seed = 1;
+        ASSERT_TRUE(eng::App::init(c));
+        eng::Object* cam = eng::Object::create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->add<eng::Camera>();
+        map = std::make_unique<MapAPI>();
+        KRX_GameView::pMapObj = map.get();
+    }
+    void TearDown() override {
+        KRX_GameView::pMapObj = nullptr;
+        map.reset();
+        eng::App::shutdown();
+        std::error_code ignored;
+        fs::remove_all(profile, ignored);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) eng::App::stepFrame(1.0 / 60);
+    }
+    static void setUnlocked(int level) { KRX_Preference::getInstance()->_Set<int>(MapAPI::kUNLOCKLEVELPOINT, level); }
+    static void setCurrent(int point) {
+        KRX_Preference::getInstance()->_Set<int>(MapAPI::kCurrentCameraPosIndex, point);
+    }
+    eng::Material* slot(int k, size_t s) { return map->button(k)->get<eng::Renderer>()->sharedMaterials.at(s); }
+    // Where button k shows on screen, after the camera has been put in front of it.
+    eng::Vec2 aimAt(int k) {
+        eng::Object* b = map->button(k);
+        eng::Vec3 centre = b->transform().position();
+        eng::Camera* cam = eng::Camera::main();
+        cam->transform().setPosition(centre + eng::Vec3(0, 0.3f, 0) - 2.0f * facing(k));
+        cam->transform().lookAt(centre);
+        frames(1);  // colliders follow their objects at the next physics step
+        eng::Vec3 s = cam->worldToScreenPoint(centre);
+        // The corner tests read the pointer itself: put the finger there.
+        eng::Input::pushTouch(eng::TouchPhase::Began, {s.x, s.y});
+        frames(1);
+        eng::Input::pushTouch(eng::TouchPhase::Ended, {s.x, s.y});
+        frames(1);
+        return {s.x, s.y};
+    }
+    // The way of travel at button k.
+    eng::Vec3 facing(int k) { return glm::normalize(map->listVectorPos[k + 2] - map->listVectorPos[k]); }
+
+    fs::path profile;
+    std::unique_ptr<MapAPI> map;
+};
+
+TEST_F(MapTest, ClearingALevelUnlocksTheNextOnlyWhenItIsTheHighest) {
+    EXPECT_EQ(map->getUnlockedLevel(), 1);
+    EXPECT_EQ(map->getCurrentClickedBtnPosIdx(), 0);
+    map->insertLevelStarData(1, 0);
+    EXPECT_EQ(map->getUnlockedLevel(), 2);
+    EXPECT_EQ(map->getCurrentClickedBtnPosIdx(), 2);
+    map->levUnlockPoints(5);  // above the unlocked level: it still unlocks the one after
+    EXPECT_EQ(map->getUnlockedLevel(), 6);
+    map->insertLevelStarData(1, 3);  // replaying an old level moves only the current point
+    EXPECT_EQ(map->getUnlockedLevel(), 6);
+    EXPECT_EQ(map->getCurrentClickedBtnPosIdx(), 2);
+}
+
+TEST_F(MapTest, ThePathIsAClosedLoopOfOnePassLength) {
+    ASSERT_EQ(map->listVectorPos.size(), 201u);
+    EXPECT_LT(glm::length(map->listVectorPos[200] - map->listVectorPos[0]), 1e-3f);
+    double sum = 0;
+    float shortest = 1e9f;
+    for (int i = 0; i < 200; ++i) {
+        float s = glm::length(map->listVectorPos[i + 1] - map->listVectorPos[i]);
+        sum += s;
+        shortest = std::min(shortest, s);
+    }
+    EXPECT_NEAR(sum, MapAPI::kPassLength, 1e-3);
+    EXPECT_GT(shortest, 0.3f);
+}
+
+TEST_F(MapTest, AFreshMapShowsLevelOneAsCurrentAndLocksTheRest) {
+    map->placeLevelObjects1();
+    ASSERT_EQ(map->buttonCount(), 200);
+    EXPECT_FALSE(map->button(0)->activeSelf());
+    map->processPlaceObjectsDetails();
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(map->button(k)->activeSelf()) << k;
+    EXPECT_FALSE(map->button(10)->activeSelf());
+    EXPECT_EQ(map->button(0)->name, "1_mbtn");
+    EXPECT_EQ(slot(0, 1), map->currBtnMaterial);
+    EXPECT_NE(map->button(0)->transform().find("LevelID/1_0"), nullptr);
+    EXPECT_EQ(map->button(1)->name, "map_level_btn");
+    EXPECT_EQ(slot(1, 0), map->BtnLockMaterial);
+    EXPECT_EQ(slot(1, 1), map->BtnLockBaseMaterial);
+    // The buttons zig-zag to either side of the path.
+    auto side = [&](int k) {
+        eng::Vec3 d = map->button(k)->transform().position() - map->listVectorPos[k + 1];
+        return glm::length(d);
+    };
+    EXPECT_NEAR(side(0), 0.4f, 1e-3f);
+    EXPECT_NEAR(side(1), 0.4f, 1e-3f);
+    // Entering the map again builds a new pool instead of adding a second one.
+    map->placeLevelObjects1();
+    EXPECT_EQ(map->buttonCount(), 200);
+}
+
+TEST_F(MapTest, UnlockedButtonsBelowTheHighestTakeThePlainBaseAndTheirKindsIcon) {
+    setUnlocked(3);
+    KRX_Hero::pGetMissionInfo = [](int index) { return index == 0 ? 4 : 2; };
+    map->placeLevelObjects1();
+    map->processPlaceObjectsDetails();
+    EXPECT_EQ(slot(0, 1), map->BtnMaterial);
+    EXPECT_EQ(slot(0, 0), map->ChaseMaterial);
+    EXPECT_EQ(slot(1, 0), map->BringBackMaterial);
+    EXPECT_EQ(slot(2, 1), map->currBtnMaterial);
+    KRX_Hero::pGetMissionInfo = nullptr;
+}
+
+TEST_F(MapTest, LevelNumbersAreLaidOutByTheirDigitCount) {
+    map->placeLevelObjects1();
+    map->placeLevelNum(1, 37);
+    eng::Transform* n = map->button(0)->transform().find("LevelID");
+    ASSERT_NE(n, nullptr);
+    eng::Transform* first = n->find("37_0");
+    eng::Transform* second = n->find("37_1");
+    ASSERT_TRUE(first && second);
+    EXPECT_FLOAT_EQ(first->localPosition.x, 0.082f - 0.03f);
+    EXPECT_FLOAT_EQ(second->localPosition.x, first->localPosition.x - 0.02f - 0.078f / 2 - 0.0615f / 2);
+    EXPECT_FLOAT_EQ(second->localPosition.y, -0.038f);
+    EXPECT_NEAR(second->lossyScale().x, 76.0f, 1e-3f);  // digits keep their own size on the big button
+
+    map->placeLevelNum(1, 1000);
+    frames(1);  // the old number goes at the frame's end
+    n = map->button(0)->transform().find("LevelID");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->find("37_0"), nullptr);
+    eng::Transform* thousand = n->find("1000_0");
+    ASSERT_NE(thousand, nullptr);
+    EXPECT_FLOAT_EQ(thousand->localPosition.y, -0.03f);
+    EXPECT_FLOAT_EQ(thousand->localScale.x, 62.0f);
+    EXPECT_FLOAT_EQ(thousand->localPosition.x, 0.14f - 0.02f / 1.235f);
+
+    map->placeLevelNum(1, 0);  // no number at all
+    frames(1);
+    EXPECT_EQ(map->button(0)->transform().find("LevelID"), nullptr);
+}
+
+TEST_F(MapTest, TheWindowCrossesIntoTheNextPass) {
+    setUnlocked(1000);
+    map->nBtnUnlockedCnt = 1000;
+    map->placeLevelObjects1();
+    // On segment 198 of pass 0 the first buttons already show the next pass's levels.
+    double toEnd = 0;
+    for (int i = 0; i < 198; ++i) toEnd += glm::length(map->listVectorPos[i + 1] - map->listVectorPos[i]);
+    map->fCameraTravesDistance = toEnd;
+    map->processPlaceObjectsDetails();
+    EXPECT_EQ(map->button(0)->name, "201_mbtn");
+    EXPECT_EQ(map->button(199)->name, "200_mbtn");
+    // Early in pass 1 the leftovers of pass 0 are hidden.
+    double six = 0;
+    for (int i = 0; i < 6; ++i) six += glm::length(map->listVectorPos[i + 1] - map->listVectorPos[i]);
+    map->fCameraTravesDistance = MapAPI::kPassLength + six;
+    map->processPlaceObjectsDetails();
+    for (int k = 194; k < 200; ++k) EXPECT_FALSE(map->button(k)->activeSelf()) << k;
+    EXPECT_EQ(map->button(6)->name, "207_mbtn");
+    EXPECT_TRUE(map->button(6)->activeSelf());
+    // Exactly on the pass boundary, rounding must not take the camera back to the end of pass 0.
+    map->fCameraTravesDistance = MapAPI::kPassLength - 1e-7;
+    EXPECT_EQ(map->segmentReaching(map->fCameraTravesDistance - MapAPI::kPassLength + 1e-7), 0);
+    map->processPlaceObjectsDetails();
+    EXPECT_EQ(map->button(1)->name, "202_mbtn");
+}
+
+TEST_F(MapTest, ATapOnAnUnlockedButtonGivesItsLevel) {
+    setUnlocked(2);
+    map->placeLevelObjects1();
+    map->processPlaceObjectsDetails();
+    int got = 0;
+    auto take = [&](int level) { got = level; };
+    eng::Vec2 p = aimAt(1);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
+    EXPECT_TRUE(map->bButtonClick);
+    EXPECT_EQ(slot(1, 1), map->BtnAnimMaterial);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Ended, take);
+    EXPECT_EQ(got, 2);
+    EXPECT_FALSE(map->bButtonClick);
+    EXPECT_EQ(map->getCurrentClickedBtnPosIdx(), 2);
+    EXPECT_EQ(slot(1, 1), map->currBtnMaterial);
+    EXPECT_FLOAT_EQ(map->button(1)->transform().localScale.x, kButtonScale);
+
+    // A release while the pointer is in the bottom-right corner (the canvas's own button) starts nothing.
+    got = 0;
+    p = aimAt(1);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
+    ASSERT_TRUE(map->bButtonClick);
+    eng::Input::pushTouch(eng::TouchPhase::Began, {630, 20});
+    frames(1);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Ended, take);
+    EXPECT_EQ(got, 0);
+    EXPECT_EQ(slot(1, 1), map->currBtnMaterial);
+    eng::Input::pushTouch(eng::TouchPhase::Ended, {630, 20});
+    frames(1);
+
+    // A locked button takes no press.
+    got = 0;
+    p = aimAt(2);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
+    EXPECT_FALSE(map->bButtonClick);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Ended, take);
+    EXPECT_EQ(got, 0);
+}
+
+TEST_F(MapTest, AHeldButtonIsLetGoWhenTheTouchIsCancelledOrThePoolGoes) {
+    map->placeLevelObjects1();
+    map->processPlaceObjectsDetails();
+    int got = 0;
+    auto take = [&](int level) { got = level; };
+    eng::Vec2 p = aimAt(0);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
+    ASSERT_TRUE(map->bButtonClick);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Canceled, take);
+    EXPECT_FALSE(map->bButtonClick);
+    EXPECT_EQ(slot(0, 1), map->currBtnMaterial);
+    EXPECT_FLOAT_EQ(map->button(0)->transform().localScale.x, kButtonScale);
+    EXPECT_EQ(got, 0);
+
+    map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
+    ASSERT_TRUE(map->bButtonClick);
+    map->destroyMapBtnObjs();  // Back while the finger is down
+    frames(1);
+    EXPECT_FALSE(map->bButtonClick);
+    map->mapButtonEventChecking(p, eng::TouchPhase::Ended, take);
+    EXPECT_EQ(got, 0);
+}
+
+TEST_F(MapTest, TheCameraGlidesTowardsTheCurrentLevelOnEntry) {
+    setUnlocked(60);
+    setCurrent(50);
+    map->nBtnUnlockedCnt = 60;
+    map->placeLevelObjects1();
+    MapLevelCamMove cam;
+    cam.setCameraStartPos();
+    EXPECT_EQ(cam.cameraStartIdx, 46);
+    EXPECT_EQ(cam.idx, 46);
+    for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {
+        eng::App::stepFrame(1.0 / 60);
+        cam.checkLateUpdate();
+    }
+    EXPECT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
+    EXPECT_EQ(cam.idx, 48);
+    EXPECT_NEAR(map->fCameraTravesDistance, cam.cum(48), 1e-3);
+}
+
+TEST_F(MapTest, TheEntryGlideFromLevel201EndsOnTheNextPass) {
+    setUnlocked(201);
+    setCurrent(201);
+    map->nBtnUnlockedCnt = 201;
+    map->placeLevelObjects1();
+    MapLevelCamMove cam;
+    cam.setCameraStartPos();
+    EXPECT_EQ(cam.idx, 198);
+    for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {
+        eng::App::stepFrame(1.0 / 60);
+        cam.checkLateUpdate();
+    }
+    EXPECT_EQ(cam.idx, 0);
+    EXPECT_EQ(cam.getCurrButtonIndex(), 201);
+    EXPECT_NEAR(map->fCameraTravesDistance, MapAPI::kPassLength, 1e-3);
+}
+
+TEST_F(MapTest, DraggingStopsAtTheUnlockedLevelAndAtTheStartOfTheMap) {
+    setUnlocked(10);
+    setCurrent(1);  // start index -2: no glide
+    map->nBtnUnlockedCnt = 10;
+    map->placeLevelObjects1();
+    MapLevelCamMove cam;
+    cam.setCameraStartPos();
+    cam.checkLateUpdate();
+    EXPECT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
+    for (int i = 0; i < 2000; ++i) {
+        cam.findCameraMovePos(-1);
+        cam.setCameTraveDistance(-1);
+    }
+    EXPECT_EQ(cam.getCurrButtonIndex(), 9);
+    for (int i = 0; i < 4000; ++i) {
+        cam.findCameraMovePos(1);
+        cam.setCameTraveDistance(1);
+    }
+    EXPECT_EQ(cam.idx, 0);
+    EXPECT_EQ(cam.camMoveDist, 0);
+    EXPECT_EQ(map->fCameraTravesDistance, 0);
+
+    // A held button keeps the camera where it is.
+    map->bButtonClick = true;
+    cam.findCameraMovePos(-1);
+    EXPECT_EQ(cam.camMoveDist, 0);
+}
+
+TEST_F(MapTest, AReleaseWithNoTimeStartsNoFling) {
+    MapLevelCamMove cam;
+    cam.touchDistance = 0;
+    cam.fTimeDiff = 0;
+    cam.setVelocityForTouchDistance();
+    EXPECT_EQ(cam.velocityFact, 0);
+    cam.touchDistance = 960;  // a whole screen in a tenth of a second: capped
+    cam.fTimeDiff = 0.1f;
+    cam.setVelocityForTouchDistance();
+    EXPECT_FLOAT_EQ(cam.velocityFact, 2.0f);
+}
+
+TEST_F(MapTest, TheNextLevelsButtonDropsInThenPulses) {
+    setUnlocked(3);
+    map->nBtnUnlockedCnt = 3;
+    map->placeLevelObjects1();
+    map->processPlaceObjectsDetails();
+    eng::Transform& t = map->button(2)->transform();
+    const eng::Vec3 rest = t.position();
+    map->setObject(2);
+    EXPECT_NEAR(t.position().y, rest.y + 1.0f, 1e-5f);
+    int framesToLand = 0;
+    while (t.position().y > rest.y && framesToLand < 500) {
+        eng::App::stepFrame(1.0 / 60);
+        map->animMapButton1(2);
+        ++framesToLand;
+    }
+    EXPECT_GT(framesToLand, 10);
+    EXPECT_LT(framesToLand, 120);
+    float biggest = 0;
+    for (int i = 0; i < 24; ++i) {
+        eng::App::stepFrame(1.0 / 60);
+        map->animMapButton1(2);
+        biggest = std::max(biggest, t.localScale.x);
+    }
+    EXPECT_FLOAT_EQ(t.position().y, rest.y);
+    EXPECT_NEAR(biggest, kButtonScale * (1.0f + 12 * 0.85f * 0.02f), 1e-3f);
+    EXPECT_NEAR(t.localScale.x, kButtonScale, 1e-3f);
+    map->setGlowAnim(2);
+    map->animMapButtonScale(2);
+    EXPECT_EQ(slot(2, 1), map->BtnAnimMaterial);
+    EXPECT_NEAR(t.localScale.x, kButtonScale * 0.88f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The robber's set-up: its bones, carry point, relay and animator, a fresh run state, its replacement by a
+// robber of the same tag, and the relay's clip events.
+
+#include "core/game_mode.h"
+#include "robber_fixture.h"
+#include "streets/anim_states_cntrler.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using fixtures::RobberOnStreets;
+
+TEST_F(RobberOnStreets, ASecondSetUpOfTheSameModelAddsNothingTwice) {
+    KRX_AIPlayer::init_AiplayerComponents();
+    eng::Object* hand = &model->transform().find(KRX_Constants::Path_AIPlayerWrist_Left)->object();
+    EXPECT_EQ(hand->children().size(), 1u);
+    EXPECT_EQ(model->getAll<KRX_AIPlayerAnimStateCtrl>().size(), 1u);
+    EXPECT_EQ(model->getAll<eng::Animator>().size(), 1u);
+    EXPECT_EQ(KRX_AIPlayer::AI_Wrist.get(), hand->children()[0]);
+    EXPECT_EQ(KRX_AIPlayer::AI_Wrist->transform().localPosition, eng::Vec3(0, 0.00059f, 0));
+    EXPECT_EQ(KRX_AIPlayer::AI_Headforshadow.get(),
+              &model->transform().find(KRX_Constants::Path_AIPlayer_HeadforShadow)->object());
+    EXPECT_EQ(KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator->speed, 1.1f);
+}
+
+TEST_F(RobberOnStreets, ARobberReplacedByOneOfTheSameTagLeavesNoHandleOnTheOld) {
+    robberOn(0, 0);
+    const eng::Ref<eng::Object> oldWrist = KRX_AIPlayer::AI_Wrist;
+    const eng::Ref<KRX_AIPlayerAnimStateCtrl> oldRelay = KRX_AIPlayer::pAIPlayerAnimController;
+
+    // Removed and spawned again in one call, as a level restart does.
+    eng::Object::destroy(model);
+    eng::Object* next = makeRobberModel(0);
+    next->add<KRX_AIPlayer>();
+    KRX_AIPlayer::init_AiplayerComponents();
+    EXPECT_EQ(KRX_AIPlayer::AI_Player.get(), next);
+    EXPECT_EQ(KRX_AIPlayer::AI_Wrist->transform().parent(),
+              next->transform().find(KRX_Constants::Path_AIPlayerWrist_Left));
+    EXPECT_EQ(&KRX_AIPlayer::pAIPlayerAnimController->object(), next);
+
+    frames(1);
+    EXPECT_FALSE(oldWrist);
+    EXPECT_FALSE(oldRelay);
+    EXPECT_TRUE(KRX_AIPlayer::AI_Player);
+    EXPECT_TRUE(KRX_AIPlayer::AI_Wrist);
+    EXPECT_TRUE(KRX_AIPlayer::AI_Headforshadow);
+}
+
+TEST_F(RobberOnStreets, OnlyTheCurrentRobbersBehaviourMovesIt) {
+    // A collection mission: no speed rule touches the robber's pace.
+    hero->nGameMode = GMT_Missions;
+    hero->nMissionID = 10;
+    eng::Object* next = makeRobberModel(1);
+    next->add<KRX_AIPlayer>();
+    hero->nAIPlayerIndex = 1;
+    KRX_AIPlayer::init_AiplayerComponents();
+    robberOn(1, 0);
+    mover().speed = 3;
+    runUnderWay();
+    frames(30);
+    // Half a second at 3 units a second: the old robber's behaviour, still on its object, adds nothing.
+    EXPECT_NEAR(mover().fDistFrmStrtPnt, 1.5f, 0.05f);
+    EXPECT_EQ(KRX_AIPlayer::AI_Player.get(), next);
+}
+
+TEST_F(RobberOnStreets, SetUpPutsAnyLeftoverRunStateBack) {
+    mover().nEnergyMeter = 0.3f;
+    mover().bEnergyMeterChangesinBezier = true;
+    KRX_AIPlayer::bAttacked = KRX_AIPlayer::bRobberDisconnect = KRX_AIPlayer::bRobberHighSpd = true;
+    KRX_AIPlayer::bUTurnAnimationPlaying = KRX_AIPlayer::AI_bSelectDataFrMovingBWPath = true;
+    KRX_AIPlayer::AI_offset_Laneoffset = KRX_AIPlayer::AI_DestinationOffset = 0.4f;
+    KRX_GameView::bLowEnergy_Enemy = true;
+    KRX_GameView::nHelath_Enemy = 0.3f;
+
+    robberOn(1, 0);
+    EXPECT_EQ(mover().nEnergyMeter, 1.0f);
+    EXPECT_FALSE(mover().bEnergyMeterChangesinBezier);
+    EXPECT_EQ(KRX_GameView::nHelath_Enemy, 1.0f);
+    EXPECT_FALSE(KRX_GameView::bLowEnergy_Enemy);
+    EXPECT_FALSE(KRX_AIPlayer::bAttacked || KRX_AIPlayer::bRobberDisconnect || KRX_AIPlayer::bRobberHighSpd);
+    EXPECT_FALSE(KRX_AIPlayer::bUTurnAnimationPlaying || KRX_AIPlayer::AI_bSelectDataFrMovingBWPath);
+    EXPECT_EQ(KRX_AIPlayer::AI_offset_Laneoffset, 0.0f);
+    EXPECT_EQ(KRX_AIPlayer::AI_DestinationOffset, 0.0f);
+    EXPECT_EQ(KRX_AIPlayer::nInputFrAIPlayer, -1);
+    EXPECT_EQ(KRX_AIPlayer::dAttackedTotTime, 2.0f);
+}
+
+TEST_F(RobberOnStreets, OnAStreetRunInReverseTheRobberStartsAWaypointBackAndCountsFromTheFarEnd) {
+    // Street 1 has waypoints z = 2 .. 22 a unit apart; reference 15 runs in reverse from waypoint 14.
+    robberOn(1, 15);
+    EXPECT_TRUE(mover().bTraverseReverse);
+    EXPECT_EQ(KRX_AIPlayer::AI_PlayerCurPos, mover().pointPos[1][14]);
+    EXPECT_FLOAT_EQ(mover().fDistFrmStrtPnt, mover().pathLength[1] - 15);
+
+    robberOn(1, 3);
+    EXPECT_FALSE(mover().bTraverseReverse);
+    EXPECT_EQ(KRX_AIPlayer::AI_PlayerCurPos, mover().pointPos[1][3]);
+    EXPECT_FLOAT_EQ(mover().fDistFrmStrtPnt, 3);
+}
+
+TEST_F(RobberOnStreets, ClipEventsRaiseTheFlagsTheRunWaitsFor) {
+    KRX_AIPlayerAnimStateCtrl& relay = *KRX_AIPlayer::pAIPlayerAnimController;
+    robberOn(0, 0);
+    hero->PlayerObj->speed = 4.2f;
+
+    relay.EndOfAnimCheck(1);
+    EXPECT_EQ(KRX_AnimStatesCntrler::nGameOverAnimFinshd, 1);
+    relay.EndOfAnimCheck(6);
+    EXPECT_EQ(KRX_AnimStatesCntrler::nGameOverAnimFinshd, 6);
+
+    // The end of an action does not cut a U-turn short; the end of the turn does, and opens the
+    // attacked window at the hero's speed.
+    relay.nHeroAnimState = Human_Anim_UTurn;
+    KRX_AIPlayer::bUTurnAnimationPlaying = true;
+    relay.EndOfAnimCheck(2);
+    EXPECT_EQ(relay.nHeroAnimState, Human_Anim_UTurn);
+    relay.EndOfAnimCheck(5);
+    EXPECT_EQ(relay.nHeroAnimState, Human_Anim_Running);
+    EXPECT_FALSE(KRX_AIPlayer::bUTurnAnimationPlaying);
+    EXPECT_TRUE(KRX_AIPlayer::bAttacked);
+    EXPECT_EQ(mover().speed, 4.2f);
+
+    KRX_Hero::bBagMovingInCurve = true;
+    relay.EndOfAnimCheck(4);
+    EXPECT_FALSE(KRX_Hero::bBagMovingInCurve);
+
+    KRX_Hero::bAIplayerStart = false;
+    KRX_Hero::fTime_robbScene = 3;
+    relay.EndOfAnimCheck(25);
+    EXPECT_TRUE(KRX_Hero::bAIplayerStart);
+    EXPECT_EQ(KRX_Hero::fTime_robbScene, 0.0f);
+}
+
+TEST_F(RobberOnStreets, TheRelayPushesTheStateToTheAnimatorEveryFrame) {
+    KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = Human_Anim_Sliding;
+    frames(1);
+    EXPECT_EQ(KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator->getInteger("AnimState"), Human_Anim_Sliding);
+}
+
+}  // namespace
