@@ -52,11 +52,6 @@ int wantedHits(const std::vector<int>& table, int robber) {
     return table[robber];
 }
 
-bool isTrainingLevel(const KRX_Hero& hero) {
-    return hero.nGameMode == GMT_Missions && !KRX_GameView::bDailyChallenge &&
-           hero.nMissionID < hero.nTutorialLevelCount;
-}
-
 void countAndStore(int& total, const char* key) {
     ++total;
     KRX_Preference::getInstance()->_Set(key, total);
@@ -104,7 +99,7 @@ void KRX_AIPlayer::EnergyMeterCalcFrEnemy(const std::string& tag) {
     m.nEnergyMeterPrev = m.nEnergyMeter;
     const float energy = m.nEnergyMeter;
 
-    if (isTrainingLevel(hero)) {
+    if (robber_run::isTutorialLevel(hero)) {
         const int level = hero.nMissionID;
         if (level == 0) {
             m.nEnergyMeterNext = kFirstLevelTarget;

@@ -2,9 +2,9 @@
 // no change ordered for about half a minute the robber moves to the right-hand lane of its street.
 
 #include "core/constants.h"
-#include "core/ease_function.h"
 #include "core/hero.h"
 #include "robbers/ai_player.h"
+#include "robbers/runner_walk.h"
 #include "streets/path_info.h"
 
 namespace {
@@ -25,14 +25,7 @@ void KRX_AIPlayer::OffsetFixing_AIPlayer() {
         orderLaneChange(
             FindDestinationOffset(AI_offset_Laneoffset, 0, kRightLaneProbeLength, AI_PlayerObj->bTraverseReverse));
 
-    if (AI_offset_Laneoffset == AI_DestinationOffset) return;
-    AI_offset_Laneoffset =
-        KRX_EaseFunction::Linear_ease(fTimeOffsetChange, AI_fprevOffet, AI_DestinationOffset, fTarTime);
-    fTimeOffsetChange += eng::Time::deltaTime();
-    if (fTimeOffsetChange >= fTarTime) {
-        fTimeOffsetChange = 0;
-        AI_offset_Laneoffset = AI_DestinationOffset;
-    }
+    runner_walk::easeLane(AI_offset_Laneoffset, AI_fprevOffet, AI_DestinationOffset, fTimeOffsetChange, fTarTime);
 }
 
 float KRX_AIPlayer::FindDestinationOffset(float curOff, float objOff, float objLen, bool TravRev) {

@@ -171,18 +171,8 @@ void KRX_AIPlayer::carryBag() {
 }
 
 void KRX_AIPlayer::Movement_AiPlayer() {
-    KRX_PathInfo& m = *AI_PlayerObj;
-    if (!m.bMovingFinishdInPath) {
-        AI_PlayerMovement();
-        return;
-    }
-    if (!AI_bSelectDataFrMovingBWPath) {
-        KRX_RunnerWalk w = walk();
-        runner_walk::takeJunctionPoints(w);
-        AI_bSelectDataFrMovingBWPath = true;
-    }
-    MovingInBetweenPath_AIPlayer(m._curPos, m._nextPos, m._prevPos, m._nextToTarPos);
-    if (m.bMovingFinishdInPath) return;
-    AI_bSelectDataFrMovingBWPath = false;
-    if (pHero && pHero->PlayerObj) ObjListInCurPathOfAIPlayer = pHero->PlayerObj->objDetInGivenPath(m.currentPathIndex);
+    KRX_RunnerWalk w = walk();
+    if (runner_walk::movementTick(w, AI_bSelectDataFrMovingBWPath, [this] { AI_PlayerMovement(); }) && pHero &&
+        pHero->PlayerObj)
+        ObjListInCurPathOfAIPlayer = pHero->PlayerObj->objDetInGivenPath(AI_PlayerObj->currentPathIndex);
 }

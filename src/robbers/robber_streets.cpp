@@ -5,28 +5,12 @@
 #include "core/hero.h"
 #include "robbers/ai_player.h"
 #include "robbers/runner_walk.h"
-#include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
-
-namespace {
-constexpr int kNoWayDuringCatch = 1;  // releases the catch sequence as if the fall had finished
-}
 
 void KRX_AIPlayer::AI_PlayerMovement() {
     KRX_RunnerWalk w = walk();
-    KRX_PathInfo& m = *AI_PlayerObj;
-    if (!m.bTotalTarReached) {
-        runner_walk::takeSegmentPoints(w);
-        MovingInPath_AIPlayer(m._curPos, m._nextPos, m._prevPos, m._nextToTarPos);
-        runner_walk::countSegment(w);
-    }
-    if (!m.bTotalTarReached) return;
-    nInputFrAIPlayer = chooseStreetEndSide();
-    if (runner_walk::changeStreet(w, true)) return;
-    if (KRX_Hero::bLevelUp)
-        KRX_AnimStatesCntrler::nGameOverAnimFinshd = kNoWayDuringCatch;
-    else
-        eng::logInfo("Next path not found");
+    runner_walk::streetStep(
+        w, [this] { return chooseStreetEndSide(); }, true);
 }
 
 bool KRX_AIPlayer::MovingInPath_AIPlayer(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos) {

@@ -3,7 +3,9 @@
 
 #include "robbers/runner_walk.h"
 
+#include "core/ease_function.h"
 #include "core/hero.h"
+#include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
 
@@ -12,7 +14,8 @@ namespace {
 constexpr float kLookAheadShare = 1.5f;  // the runner looks this many times its distance along the segment
 constexpr float kSpeedBandLow = 0.98f;   // the robber's step is corrected outside this share of its speed
 constexpr float kSpeedBandHigh = 1.02f;
-constexpr float kTurnPace = 1.5f;  // the robber rides a turn this many times its speed
+constexpr float kTurnPace = 1.5f;     // the robber rides a turn this many times its speed
+constexpr int kNoWayDuringCatch = 1;  // releases the catch sequence as if the fall had finished
 
 using street_math::distance;
 using street_math::side;
@@ -239,5 +242,50 @@ void runner_walk::junctionStep(KRX_RunnerWalk& w, eng::Vec3 cur, eng::Vec3 next,
     } else {
         const LanedWindow l = inLane(walkBeyond(w, ahead - laneGap), w.lane);
         face(w, KRX_Hero::MovingInBtwPathsUsingEqualDist(l.before, l.start, l.end, l.after, distance(l.start, l.end)));
+    }
+}
+
+void runner_walk::streetStep(KRX_RunnerWalk& w, const std::function<int()>& chooseSide, bool refillNeighbours) {
+    KRX_PathInfo& m = w.mover;
+    if (!m.bTotalTarReached) {
+        takeSegmentPoints(w);
+        segmentStep(w, m._curPos, m._nextPos, m._prevPos, m._nextToTarPos);
+        countSegment(w);
+    }
+    if (!m.bTotalTarReached) return;
+    w.input = chooseSide();
+    if (changeStreet(w, refillNeighbours)) return;
+    if (KRX_Hero::bLevelUp)
+        KRX_AnimStatesCntrler::nGameOverAnimFinshd = kNoWayDuringCatch;
+    else
+        eng::logInfo("Next path not found");
+}
+
+bool runner_walk::curveStep(KRX_RunnerWalk& w, bool& curvePointsTaken) {
+    KRX_PathInfo& m = w.mover;
+    if (!curvePointsTaken) {
+        takeJunctionPoints(w);
+        curvePointsTaken = true;
+    }
+    junctionStep(w, m._curPos, m._nextPos, m._prevPos, m._nextToTarPos);
+    if (m.bMovingFinishdInPath) return false;
+    curvePointsTaken = false;
+    return true;
+}
+
+bool runner_walk::movementTick(KRX_RunnerWalk& w, bool& curvePointsTaken,
+                               const std::function<void()>& streetStepOfRunner) {
+    if (w.mover.bMovingFinishdInPath) return curveStep(w, curvePointsTaken);
+    streetStepOfRunner();
+    return false;
+}
+
+void runner_walk::easeLane(float& lane, float from, float to, float& elapsed, float duration) {
+    if (lane == to) return;
+    lane = KRX_EaseFunction::Linear_ease(elapsed, from, to, duration);
+    elapsed += eng::Time::deltaTime();
+    if (elapsed >= duration) {
+        elapsed = 0;
+        lane = to;
     }
 }

@@ -5,6 +5,7 @@
 // few ways the runner walks differently are switched by `robberRules`.
 
 #include <array>
+#include <functional>
 
 #include "engine/engine.h"
 
@@ -45,6 +46,16 @@ bool changeStreet(KRX_RunnerWalk& w, bool refillNeighbours);
 void takeJunctionPoints(KRX_RunnerWalk& w);
 // One frame on the junction curve; clears the mover's bMovingFinishdInPath when the curve ends.
 void junctionStep(KRX_RunnerWalk& w, eng::Vec3 cur, eng::Vec3 next, eng::Vec3 prev, eng::Vec3 end);
+// One frame on a street: the segment step, and at the street's end the side chosen and the change of
+// street. With no way on, the runner waits there (a catch under way goes on as if its fall had ended).
+void streetStep(KRX_RunnerWalk& w, const std::function<int()>& chooseSide, bool refillNeighbours);
+// One frame on the junction curve, taking its points on the first; true in the frame it ends.
+bool curveStep(KRX_RunnerWalk& w, bool& curvePointsTaken);
+// One movement tick: the street step while on a street, else the junction curve. True in the frame the
+// curve ends, when the runner's list of the new street's objects is due.
+bool movementTick(KRX_RunnerWalk& w, bool& curvePointsTaken, const std::function<void()>& streetStepOfRunner);
+// One frame of a lane change that takes `duration` seconds on a straight line in time from `from`.
+void easeLane(float& lane, float from, float to, float& elapsed, float duration);
 // The waypoint at a neighbour's junction: its last waypoint when entered there, else its first.
 eng::Vec3 junctionPoint(const KRX_PathInfo& mover, int street, int entry);
 

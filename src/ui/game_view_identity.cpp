@@ -8,7 +8,8 @@
 ENG_REGISTER(KRX_GameView)
 
 void KRX_GameView::describe(eng::Describer<KRX_GameView>& d) {
-    d.method("HS_CloseNoInternetAlert", &KRX_GameView::HS_CloseNoInternetAlert)
+    d.method("Start", &KRX_GameView::_Start)
+        .method("HS_CloseNoInternetAlert", &KRX_GameView::HS_CloseNoInternetAlert)
         .method("closeNoInternetAlertAfterTime", &KRX_GameView::closeNoInternetAlertAfterTime)
         .method("HS_Pause", &KRX_GameView::HS_Pause)
         .method("HS_BringBackDemoTapToCont", &KRX_GameView::HS_BringBackDemoTapToCont)

@@ -155,8 +155,8 @@ struct GameViewShellState {
     static inline bool bHS_mailbox = false, bHS_sendlife = false, bHS_asklife = false;
     static inline bool bHS_allshare = false, bHS_settings = false, bHS_moregames = false, bHS_about = false;
     static inline bool bLeaderBoardbtnClick = false, bGoogleLbbtnClick = false, bFBbtnClick = false;
-    static inline bool bNoInternetAlert = false;   // asked for by the social buttons offline; shows nothing
-    static inline float fAbtTexY = 0;              // the credits' start, design units
+    static inline bool bNoInternetAlert = false;  // asked for by the social buttons offline; shows nothing
+    static inline float fAbtTexY = 0;             // the credits' start, design units
     static inline float fNewBadgeAnimStrtTime = 0;
     static inline float fChaseNewTap_StrtTime = 0, fMissionNewTap_StrtTime = 0, fLuckyWheel_HandTap_StrtTime = 0;
     static inline bool bCanShowAdd = false;  // the mode just entered may show an ad

@@ -41,6 +41,7 @@ void restartCameraFollow(KRX_Hero& hero) {
 }  // namespace
 
 void KRX_GameView::Chase_ButtonEvents() {
+    if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     KRX_Hero& hero = *pHero;
     KRX_Hero::bStrtButton = true;
     KRX_Hero::bPauseButton = false;
@@ -55,6 +56,7 @@ void KRX_GameView::Chase_ButtonEvents() {
 }
 
 void KRX_GameView::mission_ButtonEvents(int buttonID) {
+    if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     KRX_Hero& hero = *pHero;
     hero.nGameMode = 1;
     if (buttonID >= hero.nTutorialLevelCount - 2 || bDailyChallenge) {
@@ -102,6 +104,7 @@ void KRX_GameView::playTutorialRobbery(KRX_Hero& hero, int buttonID) {
 }
 
 void KRX_GameView::homeScreenButtonEvents() {
+    if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     sendHostNotice("ShowHome");
     setScreenMode(Screen_HomeScreen);
     if (HomeScreenCanvas) HomeScreenCanvas->setActive(true);
@@ -113,6 +116,7 @@ void KRX_GameView::homeScreenButtonEvents() {
 }
 
 void KRX_GameView::menubackbtnevent() {
+    if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     bleaderboardHSbtnClick = false;
     centre_character = selected_character;
     HScam_cur_angle = ang_btwn_Characters * float(playing_character) + HScam_start_angle;

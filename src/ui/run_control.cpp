@@ -44,6 +44,7 @@ void KRX_GameView::pauseRun(bool fromButton) {
 }
 
 void KRX_GameView::ResumeButtonEvents() {
+    if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     setScreenMode(Screen_CountDownScreen);
     setActive(PauseAlertCanvas, false);
     nCountDownNum = kCountDownFrom;
@@ -54,6 +55,7 @@ void KRX_GameView::ResumeButtonEvents() {
 }
 
 void KRX_GameView::UsekeyButEvent(bool bKey) {
+    if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     if (bKey) {
         KRX_Constants::nTotKeysCount -= KRX_Constants::nNoOfKeysToRevive;
         KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_TotKeyCount, KRX_Constants::nTotKeysCount);
