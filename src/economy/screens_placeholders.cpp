@@ -20,4 +20,3 @@ bool KRX_GameView::CanShowStartUpAlerts() {
 int KRX_GameView::Select_startupAlertWinType() {
     return 0;
 }
-void KRX_Hero::add_LuckyWheel_SpinCount(int) {}

@@ -7,9 +7,5 @@
 
 void KRX_Hero::setLevelData(int) {}
 void KRX_Hero::Chase_RobbScene_DataSel() {}
-bool KRX_Hero::bCan_DC_Play() {
-    const int unlocked = KRX_GameView::pMapObj ? KRX_GameView::pMapObj->getUnlockedLevel() : 1;
-    return unlocked > 10 || (unlocked > 5 && nChaseNewBadge == 1);
-}
 void KRX_GameView::loadMapButtons() {}
 void KRX_GameView::ButtonTouchChecking() {}

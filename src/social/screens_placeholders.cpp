@@ -3,7 +3,6 @@
 
 #include "ui/game_view.h"
 
-void KRX_GameView::getScoreFromInternet(int) {}
 void KRX_GameView::refreshFBListIfneeded() {}
 void KRX_GameView::postFeedStory(int, const std::string&, const std::string&) {}
 void KRX_GameView::setFreeTabLanguageSwitching() {}

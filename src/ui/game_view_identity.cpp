@@ -74,17 +74,6 @@ std::string utf8(const std::u16string& s) {
 
 }  // namespace
 
-// Adler-32 over the text's UTF-16 code units (the plain Adler-32 of the bytes for ASCII text).
-int64_t KRX_GameView::CRC(const std::string& text) {
-    constexpr uint32_t kModulus = 65521;
-    uint32_t s1 = 1, s2 = 0;
-    for (char16_t unit : utf16(text)) {
-        s1 = (s1 + unit) % kModulus;
-        s2 = (s2 + s1) % kModulus;
-    }
-    return int64_t(s2) * 65536 + s1;
-}
-
 namespace {
 
 std::string halfCheck(const std::u16string& half) {

@@ -15,6 +15,7 @@ protected:
                                       KRX_DailyChallengeDatas(2, "Jump", 1, 3),
                                       KRX_DailyChallengeDatas(3, "Slide", 2, 1)};
         KRX_GameView::nDailyChallengeCount = 4;
+        hero().fDaily_Challenge_AddedTime = double(KRX_GameView::currentTimeSecs());  // none due
         canvas = buildCanvas("DailyChallengeScreenCanvas", screentest::dailyParts());
         screen = canvas->add<DailyChallengeScreenEvents>();
         KRX_GameView::DailyChallengeScreenCanvas = canvas;
