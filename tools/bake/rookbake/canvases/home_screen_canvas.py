@@ -109,11 +109,18 @@ def build(k):
 
 
 # Design-unit places that keep the lives counter, its add button and the keys apart.
+# The two mode buttons are wide enough for their longest label ("Tägliche Herausforderungen").
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
+_SIZES = {"Missions": ((-62, 84), (118, 50)), "DailyChallengeBtn": ((62, 84), (118, 50))}
 
 
 def _placed(tree):
     for node in tree["children"]:
+        rect = node["components"][0]
         if node["name"] in _PLACES:
-            node["components"][0]["pos"] = list(_PLACES[node["name"]])
+            rect["pos"] = list(_PLACES[node["name"]])
+        if node["name"] in _SIZES:
+            rect["pos"], rect["size"] = map(list, _SIZES[node["name"]])
+            label = node["children"][0]["components"][0]
+            label["size"] = [rect["size"][0] - 14, rect["size"][1] - 10]
     return tree

@@ -13,8 +13,9 @@ S = "MenuScreenManager"
 WINDOW_BOTTOM = 1 - 196 / 480
 WINDOW_TOP = 1 - 34 / 480
 
-CREDITS = ("Rookrun\n\nGame design, code, art and sound\nthe Rookrun team\n\nFonts\nDejaVu and Noto CJK\n\n"
-           "Music\nplayed with the FluidR3 General MIDI sound font\n\nThanks for playing!")
+# Names only, so the credits read the same in every language.
+CREDITS = ("Rookrun\n\n\u2605\n\nRookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
+           "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 
 
 def _band(k, name, y0, y1):
@@ -60,11 +61,10 @@ def build(k):
     credits["components"][0]["pivot"] = [0.5, 1]
     about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), NAVY,
                                                                   extra=[popup_clips()], children=[
-        k.text("AboutTitle", "Rookrun", TOP, (0, -30), (200, 36), 26, SUN),
         k.group("Scroll View", [k.group("Viewport", [credits], stretch=(0, 0, 1, 1), size=(0, 0),
                                         extra=[{"type": "Mask", "showGraphic": False},
                                                {"type": "Image", "color": "#FFFFFF01"}])],
-                CENTRE, (0, -8), (240, 300)),
+                CENTRE, (0, 14), (244, 350)),
         k.body("Version", "", BOTTOM, (0, 20), (200, 18), 11, CREAM),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM, [c("HS_CloseAbout", 1)])])],
         stretch=(0, 0, 1, 1), size=(0, 0), active=False)
