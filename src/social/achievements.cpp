@@ -96,4 +96,3 @@ void KRX_Achivements::completeAchivements(int _achivementsType, int _data, int r
     }
 }
 
-void KRX_GameView::start_AchievementAlert(const std::string&) {}

@@ -87,6 +87,8 @@ void KRX_GameView::HS_MenuAboutBtn() {
     fAbtTexY = kCreditsStartY;
 }
 
+void KRX_GameView::start_AchievementAlert(const std::string&) {}
+
 void KRX_GameView::HS_BringBackDemoTapToCont() {
     if (!BBDemo_TapToContinueTxt || !BBDemo_TapToContinueTxt->object().activeInHierarchy() ||
         !BBDemo_TapToContinueTxt->enabled)

@@ -60,6 +60,7 @@ public:
     static std::string ReplaceWord(const std::string& line, const std::string& wordToReplace,
                                    const std::string& new_Word);
     static void setNoInternetAlert();
+    static void start_AchievementAlert(const std::string& achievement_name);
     static void HS_ShowNoInternetAlert();
     void HS_CloseNoInternetAlert();
     void closeNoInternetAlertAfterTime();
@@ -134,6 +135,8 @@ public:
     static void checkAlertScreens_Purchase_for_GivenIDs(int purchaseType, int id);
     static std::string getInappAlertButtonName(int index);
     bool canUpgrade(int idx);
+    // Shows (true) or leaves the lucky wheel's scene: its camera in place of the main one (lucky_wheel.cpp).
+    static void LuckyWheel_Setup(bool show);
     // "HH : MM : SS" left of a 24-hour period e seconds old, or "24:00:00" (day_countdown.cpp).
     static std::string dayCountdownText(double e);
     // Rewarded videos, the more-games page and its reward (ad_timers.cpp).
@@ -143,15 +146,11 @@ public:
     static std::string getMoreGamesIntervalinFreeTab();
     static bool canEnableMoreGamesButtonInPurchaseWindow();
     static void MoreGamesButtonEvents() {}
-    // Shows (true) or hides the wheel's scene.
-    static void LuckyWheel_Setup(bool on);
     // The start-up offer may show now; which offer it shows (StartupAlertWin).
     static bool CanShowStartUpAlerts();
     static int Select_startupAlertWinType();
 
     // ---- social/: score lists, mail box, sharing, rate-it ----
-    // The achievement alert: this game shows none (achievements.cpp).
-    static void start_AchievementAlert(const std::string& text);
     // Best scores, the four score lists and the panels' display states (score_lists.cpp).
     static void createScoreLists();
     static void gameMissionsLeveUpItems(int levelId, int starCount, int score, int gameType);
