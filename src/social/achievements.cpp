@@ -95,4 +95,3 @@ void KRX_Achivements::completeAchivements(int _achivementsType, int _data, int r
         return;
     }
 }
-

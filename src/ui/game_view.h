@@ -123,7 +123,11 @@ public:
     static void loadMapButtons();
     // In the map, passes the stored touch to the map's button test.
     void ButtonTouchChecking();
-    // Next on the mission-end screen: the daily challenges, or the map's step to the next level.
+    // A released map button of level n (from 1): starts it under the lives rule.
+    static void buttonClickPoint(int n);
+    // Leaves the map for the home screen (nothing while the next level's button animates).
+    static void mapBackButtonEvents();
+    // The mission-end screen's Next: the map opens, the next level's button drops in, the level starts.
     static void Msn_NextBtnEvent();
 
     // ---- economy/: shop, wheel, offers ----
