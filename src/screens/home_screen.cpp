@@ -240,7 +240,9 @@ void HomeScreenManager::offerOnFirstShowing() {
         pref->_Set(KRX_Constants::playerPref_GSignInOnGameFirstOpen, 1);
         offer = pref->_Get(KRX_Constants::GDPR_String, 0) == 0;
     }
-    if (!offer) return;
+    // A popup whose screen behaviour is not on its canvas could never be closed.
+    eng::Object* popup = KRX_GameView::StartupAlertCanvas;
+    if (!offer || !popup || !popup->get<eng::Behaviour>()) return;
     int index = KRX_GameView::Select_startupAlertWinType();
     StartUpAlerts::ChooseAlert(index);
     setShown(KRX_GameView::StartupAlertCanvas, true);
