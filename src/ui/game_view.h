@@ -199,4 +199,8 @@ public:
     static void copyScoreDatas_Mission_Success(int flag);
     // Rebuilds the mail box's rows from the received requests.
     static void processAppReqDataHandling(bool refresh);
+    static void refreshFBListIfneeded();
+    static void postFeedStory(int type, const std::string& level, const std::string& score);
+    // Rebuilds the share rows of the shop's free tab in the selected language.
+    static void setFreeTabLanguageSwitching();
 };

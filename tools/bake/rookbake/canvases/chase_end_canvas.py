@@ -2,7 +2,7 @@
 robber faces with their caught crosses, the caught list and the leaderboard panel with its three tabs, and
 home and retry. The result hero stands in the clear bottom centre."""
 
-from .kit import (ALARM, BODY, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CREAM, GO, NAVY, SKY, SUN, TOP,
+from .kit import (FACE_CLIPS, pop_clips, ALARM, BODY, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CREAM, GO, NAVY, SKY, SUN, TOP,
                   TOP_LEFT, TOP_RIGHT, icon)
 
 TEMPLATE = "ChaseEndCanvas"
@@ -37,10 +37,11 @@ def _list_rows(k):
     return rows + dots + [k.image("DotimageInList", None, TOP, (0, -116), (40, 6), NAVY, active=False)]
 
 
-def build(k):
-    faces = [k.image(f"AI_{i}", None, CENTRE, (-117 + 26 * i, 0), (24, 24), aspect=True) for i in range(10)]
+def _build(k):
+    faces = [k.image(f"AI_{i}", None, CENTRE, (-117 + 26 * i, 0), (24, 24), aspect=True,
+                     extra=[pop_clips(FACE_CLIPS)]) for i in range(10)]
     crosses = [k.image(f"CaughtCross_{i}", icon("close"), CENTRE, (-117 + 26 * i, 0), (20, 20), ALARM,
-                       active=False) for i in range(10)]
+                       extra=[pop_clips(FACE_CLIPS)]) for i in range(10)]
     board = k.panel("Board", TOP, (0, -196), (290, 150), CREAM, children=[
         k.group("LB_Frnds", _tab_texts(k, "F"), TOP, (0, -14), (260, 22)),
         k.group("LB_TopChase", _tab_texts(k, "T"), TOP, (0, -14), (260, 22), active=False),
@@ -74,7 +75,7 @@ def build(k):
     ]
     counters = [
         k.counter("CoinCnt", icon("coin"), "0", TOP_LEFT, (64, -20), 96, "CoinText"),
-        k.button("CoinCntWatchVideo", TOP_LEFT, (64, -20), (110, 34), None, GO, [k.call(S, "HS_WatchVideo")],
+        k.button("CoinCntWatchVideo", TOP_LEFT, (64, -20), (110, 34), None, GO, [k.call(S, "WatchVideoBtnEvent")],
                  active=False, children=[k.image("Icon", icon("coin"), CENTRE, (-36, 2), (22, 22), aspect=True),
                                          k.text("CoinTextWatchVideo", "0", CENTRE, (8, 2), (60, 20), 14),
                                          k.text("x2", "x2", TOP_RIGHT, (-6, -2), (24, 14), 11, SUN)]),
@@ -89,3 +90,72 @@ def build(k):
                     buttons, [k.behaviour(S)])
 
 
+
+
+def _hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_keys=()):
+    """Lifts the board panel's widgets to the canvas itself, where the screen looks them up by name, and
+    keeps their places: the board stays behind them as a plain panel."""
+    kids = tree["children"]
+    for i, board in enumerate(kids):
+        if board["name"] != board_name:
+            continue
+        rect = board["components"][0]
+        bw, bh = rect["size"]
+        bx, by = rect["pos"]
+        lifted = []
+        for child in board.pop("children", []):
+            r = child["components"][0]
+            if r["anchorMin"] != r["anchorMax"]:
+                continue
+            cx, cy = r["anchorMin"]
+            px, py = r["pos"]
+            # From the board's anchor on the canvas: to its centre, to the child's anchor on it, then on.
+            r["pos"] = [bx + (cx - 0.5) * bw + px, by + (cy - 0.5) * bh + py]
+            r["anchorMin"] = r["anchorMax"] = list(rect["anchorMin"])
+            lifted.append(child)
+        kids[i + 1:i + 1] = lifted
+        _unprefix(lifted, board_name + "/")
+        # Only the tab strip of the panel can show on this screen: the board shrinks to sit behind it.
+        tabs = next((c for c in lifted if c["name"] == "LB_Frnds"), None)
+        if tabs:
+            if strip_y is not None:
+                for c in lifted:
+                    if c["name"].startswith("LB_"):
+                        c["components"][0]["pos"][1] = strip_y
+            rect["pos"] = list(tabs["components"][0]["pos"])
+            # The tab buttons: see-through halves of the strip.
+            for n, call in enumerate(tab_calls):
+                half = bw / len(tab_calls)
+                board.setdefault("children", []).append(
+                    {"name": f"Tab{n}", "components": [
+                        {"type": "RectTransform", "anchorMin": [n / len(tab_calls), 0],
+                         "anchorMax": [(n + 1) / len(tab_calls), 1], "pivot": [0.5, 0.5], "pos": [0, 0],
+                         "size": [0, 0]},
+                        {"type": "Image", "color": "#00000000", "raycast": True},
+                        {"type": "Button", "onClick": [call] if call else [], "sinkBy": 0}],
+                     "children": [k.caption(_label(k, tab_keys[n]), tab_keys[n])]})
+            rect["size"] = [bw, 30]
+            for comp in board["components"]:
+                if comp["type"] == "Image":
+                    comp["color"] = "#3FA9F5FF"
+        break
+    return tree
+
+
+def _unprefix(nodes, prefix):
+    """Object paths inside the lifted widgets named them below the board."""
+    for node in nodes:
+        for comp in node["components"]:
+            for key, value in comp.items():
+                if isinstance(value, str) and value.startswith(prefix):
+                    comp[key] = value[len(prefix):]
+        _unprefix(node.get("children", []), prefix)
+
+
+def _label(k, text):
+    node = k.text("Label", text, (0.5, 0.5), (0, 0), (120, 22), 13)
+    return node
+
+
+def build(k):
+    return _hoisted(_build(k))

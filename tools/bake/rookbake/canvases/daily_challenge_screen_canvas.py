@@ -1,50 +1,64 @@
-"""The daily challenges: a scrolled list of tabs (tab "0" is the one the others are copied from; the
-next-challenge tab is last), the counters the rewards fly to, and back."""
+"""The daily challenges: a scrolled list of tabs, one per challenge so far, copied from tab "0" (which also
+shows the first challenge), the next-challenge tab last; the counters the rewards fly to, and back. A tab is
+one button: it plays its challenge, or claims the reward of a finished one."""
 
-from .kit import ALARM, CENTRE, CREAM, GO, NAVY, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon
+from .kit import (ORDER_SCREEN, ALARM, BODY, CENTRE, CREAM, DISPLAY, GO, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT,
+                  icon)
 
 TEMPLATE = "DailyChallengeScreenCanvas"
 S = "DailyChallengeScreenEvents"
-RIGHT_EDGE = (1.0, 0.5)
+TAB_OPEN = icon("tab_open")
+TAB_CLAIMED = icon("tab_claimed")
+
+
+def _look(k, name, colour, children, active=True):
+    """What looks like a button on a tab; the tab itself takes the press."""
+    return k.node(name, [k.rect(RIGHT, (-54, 0), (88, 44)),
+                         {"type": "Image", "sprite": "Images/UI/Kit/button", "imageType": "sliced",
+                          "color": colour + "FF", "raycast": False}], children, active)
 
 
 def _tab(k):
-    return k.panel("0", TOP, (0, -50), (280, 90), CREAM, children=[
-        k.text("ChallengeName", "", TOP_LEFT, (100, -20), (180, 24), 15, NAVY, outline=None, align="middleLeft"),
-        k.text("Days", "", TOP_LEFT, (40, -44), (64, 40), 16, SKY),
-        k.button("Play", RIGHT_EDGE, (-52, -10), (84, 40), None, GO, [k.call(S, "HS_Play")], children=[
-            k.text("PlayText", "Play", CENTRE, (0, 2), (60, 26), 15),
-            k.image("PlayImg", icon("gift"), TOP_RIGHT, (-4, -4), (20, 20), aspect=True)]),
-        k.button("Claim", RIGHT_EDGE, (-52, -10), (84, 40), None, SUN, [k.call(S, "HS_Claim")], active=False,
-                 children=[k.text("ClaimText", "Claim", CENTRE, (-8, 2), (50, 26), 14),
-                           k.text("ClaimRewardCount", "", CENTRE, (22, 2), (30, 20), 12),
-                           k.image("ClaimImg", icon("coin"), TOP_RIGHT, (-4, -4), (20, 20), aspect=True)]),
-        k.image("Claimed", icon("tick"), RIGHT_EDGE, (-52, -10), (30, 30), aspect=True, active=False),
-        k.image("TintLeft", None, CENTRE, (0, 0), (280, 90), NAVY + "30"),
-        k.image("TintRight", None, CENTRE, (0, 0), (280, 90), NAVY + "60", active=False),
-        k.group("NextTabOpenTime", [k.text("Next_DC_Time", "", CENTRE, (0, 10), (200, 26), 18, SKY),
-                                    k.body("ComeBackLater", "", CENTRE, (0, -16), (240, 22), 13)],
-                CENTRE, (0, 0), (260, 80), active=False)])
-
+    tab = k.node("0", [k.rect(TOP, (0, 0), (284, 88)),
+                       {"type": "Image", "sprite": TAB_OPEN, "color": "#FFFFFFFF", "raycast": True},
+                       {"type": "Button", "onClick": [c for c in [k.call(S, "DailyChallengeTabBtnClick")] if c],
+                        "sinkBy": 2}], [
+        k.image("TintLeft", None, LEFT, (8, 0), (8, 60), SUN),
+        k.image("TintRight", None, RIGHT, (-8, 0), (8, 60), SUN, active=False),
+        k.text("Days", "", LEFT, (46, 0), (64, 56), 16, CREAM),
+        k.text("ChallengeName", "", CENTRE, (-16, 0), (108, 62), 16, SUN, align="middleLeft"),
+        _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-8, 2), (56, 26), 15),
+                              k.image("PlayImg", icon("gift"), RIGHT, (-14, 2), (22, 22), aspect=True)]),
+        _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (80, 18), 13),
+                                k.text("ClaimRewardCount", "", CENTRE, (-10, -9), (44, 18), 13),
+                                k.image("ClaimImg", icon("coin"), CENTRE, (22, -9), (18, 18), aspect=True)],
+              active=False),
+        k.image("Claimed", icon("tick"), RIGHT, (-54, 0), (38, 38), aspect=True, active=False),
+        k.group("NextTabOpenTime", [k.text("Next_DC_Time", "", CENTRE, (0, 12), (220, 28), 22, SUN),
+                                    k.text("ComeBackLater", "", CENTRE, (0, -16), (250, 22), 14, CREAM)],
+                CENTRE, (0, 0), (270, 80), active=False)])
+    return tab
 
 
 def build(k):
-    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (300, 100), extra=[
+    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (290, 100), extra=[
         {"type": "VerticalLayout", "spacing": 8, "padding": [0, 0, 6, 6], "childAlign": "upperCenter"},
         {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
-    scroll = k.group("DailyChallengesScroll", [contents], CENTRE, (0, -30), (300, 340),
+    scroll = k.group("DailyChallengesScroll", [contents], TOP, (0, -262), (300, 348),
                      extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                             {"type": "ScrollRect", "content": "DailyChallengesScroll/Contents"}])
-    return k.canvas(TEMPLATE, 20, [
+    sprites = {"DC_BlueBg": TAB_OPEN, "DC_TintBg": TAB_CLAIMED, "GiftBox1": icon("gift"),
+               "GiftBox2": icon("gift_blue"), "GiftBox3": icon("gift_green"), "ClaimCoin": icon("coin"),
+               "ClaimLife": icon("life"), "ClaimSpin": icon("wheel"), "DailyChallengeRewardFont": DISPLAY}
+    return k.canvas(TEMPLATE, ORDER_SCREEN, [
         k.backdrop("Backdrop", NAVY),
-        k.group("BG_Orange", [k.text("DC_Heading", "Daily challenges", CENTRE, (0, 0), (240, 36), 24, SUN)], TOP,
-                (0, -70), (300, 40)),
-        k.counter("LuckyBg", icon("wheel"), "0", TOP_LEFT, (100, -24), 76, "WheelCnt", "LuckyWheel"),
-        k.counter("CoinBg", icon("coin"), "0", TOP_RIGHT, (-140, -24), 92, "CoinCnt", "Coin"),
-        k.counter("LifeBg", icon("life"), "0", TOP_RIGHT, (-40, -24), 70, "LifeCnt", "Heart"),
+        k.image("BG_Orange", "Images/UI/Kit/panel", TOP, (0, -64), (300, 44), SUN, sliced=True, children=[
+            k.text("DC_Heading", "Daily challenges", CENTRE, (0, 2), (270, 34), 22, CREAM)]),
+        k.counter("LuckyBg", icon("wheel"), "0", TOP_LEFT, (96, -20), 70, "WheelCnt", "LuckyWheel"),
+        k.counter("CoinBg", icon("coin"), "0", TOP_RIGHT, (-134, -20), 92, "CoinCnt", "Coin"),
+        k.counter("LifeBg", icon("life"), "0", TOP_RIGHT, (-40, -20), 70, "LifeCnt", "Heart"),
         scroll,
-        k.icon_button("DailyBackButton", icon("back"), TOP_LEFT, (24, -24), 36, ALARM,
-                      [k.call(S, "HS_DailyChallengeBack", arg=1)])], [k.behaviour(S), k.behaviour("KRX_CollectionAnim")])
-
-
+        k.icon_button("DailyBackButton", icon("back"), TOP_LEFT, (24, -20), 32, ALARM,
+                      [k.call(S, "HS_DailyChallengeBack", arg=1)])],
+        [k.behaviour(S, **sprites), k.behaviour("KRX_CollectionAnim")])

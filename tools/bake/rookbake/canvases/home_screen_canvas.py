@@ -19,7 +19,7 @@ def _hand(k, name, pos, anchor=CENTRE):
     return k.image(name, icon("hand"), anchor, pos, (40, 40), aspect=True, active=False)
 
 
-def build(k):
+def _laid_out(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
     counters = [
         k.group("LifeIcon", [k.image("Heart", icon("life"), CENTRE, (0, 0), (30, 30), aspect=True),
@@ -100,5 +100,27 @@ def build(k):
         k.text("Tagline", "Catch the robber!", CENTRE, (0, 40), (260, 30), 18, CREAM),
         k.button("StartButton", CENTRE, (0, -70), (180, 60), "Play", GO, [c("StartGame")], points=26)])
     return k.canvas(TEMPLATE, 20, counters + main + hands + [toast, tint, chooser, unlocked, update, exit_alert,
-                                                              start], [k.behaviour(S)])
+                                                              start], [k.behaviour(S, HomePanel="HomePanel")])
 
+
+
+def build(k):
+    return k.captions(_placed(_laid_out(k)), {'ChaseUnlockedAlert/Title': 'ChaseUnlock', 'ChaseUnlockedAlert/Play': 'Play', 'LeaderBoardAnimObj/Title': 'Leaderboard', 'LeaderBoardAnimObj/FBLeaderboard': 'Friends', 'LeaderBoardAnimObj/GoogleLeaderBoard': 'World', 'UpdateAlert/UpdateBg/OkBtn': 'Update', 'ExitAlert/Ok': 'OK', 'ExitAlert/Cancel': 'Cancel', 'HomePanel/Tagline': 'CatchRobber', 'HomePanel/StartButton': 'Play'})
+
+
+# Design-unit places that keep the lives counter, its add button and the keys apart.
+# The two mode buttons are wide enough for their longest label ("Tägliche Herausforderungen").
+_PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
+_SIZES = {"Missions": ((-62, 84), (118, 50)), "DailyChallengeBtn": ((62, 84), (118, 50))}
+
+
+def _placed(tree):
+    for node in tree["children"]:
+        rect = node["components"][0]
+        if node["name"] in _PLACES:
+            rect["pos"] = list(_PLACES[node["name"]])
+        if node["name"] in _SIZES:
+            rect["pos"], rect["size"] = map(list, _SIZES[node["name"]])
+            label = node["children"][0]["components"][0]
+            label["size"] = [rect["size"][0] - 14, rect["size"][1] - 10]
+    return tree

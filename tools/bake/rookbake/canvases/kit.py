@@ -256,6 +256,25 @@ class Kit:
             comps.append({"type": "Button", "onClick": [c for c in calls if c is not None]})
         return self.node(name, comps, kids)
 
+    def caption(self, node, key):
+        """A label that no code fills follows the language through its translation key."""
+        c = self.behaviour("ScreenCaption", key=key)
+        if c:
+            node["components"].append(c)
+        return node
+
+    def captions(self, tree, keys):
+        """Captions by object path below the canvas (path: translation key); the label is the node itself or
+        its first text."""
+        for path, key in keys.items():
+            node = tree
+            for part in path.split("/"):
+                node = next(c for c in node.get("children", []) if c["name"] == part)
+            while not any(c["type"] == "Text" for c in node["components"]):
+                node = node["children"][-1]
+            self.caption(node, key)
+        return tree
+
     def title(self, name, text, anchor=TOP, pos=(0, -30), size=(260, 44), points=30, colour=SUN):
         return self.text(name, text, anchor, pos, size, points, colour)
 
@@ -271,6 +290,8 @@ class Kit:
 
 
 POPUP_CLIPS = "UI/Clips/Popup"
+FACE_CLIPS = "UI/Clips/FacePop"  # a result face popping in, about 0.2 s
+STAR_CLIPS = "UI/Clips/StarPop"  # an earned star, about 0.4 s
 _OFF = 520  # design units: far enough to leave the screen in any direction
 
 
@@ -295,6 +316,12 @@ def bake_clips(write):
             {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [0.12, [1.1, 1.1, 1]], [0.4, [0, 0, 1]],
                                                         [1.0, [0, 0, 1]]]}]},
     }
+    pops = {FACE_CLIPS: ("FacePop", 0.2, 1.2), STAR_CLIPS: ("StarPop", 0.4, 1.3)}
+    for path, (name, length, peak) in pops.items():
+        pop = {name: {"length": length, "loop": False, "curves": [
+            {"path": "", "property": "scale", "keys": [[0, [0, 0, 1]], [length * 0.6, [peak, peak, 1]],
+                                                        [length, [1, 1, 1]]]}]}}
+        write(path + ".anim.json", jsonout.dumps({"clips": pop, "default": name, "playAutomatically": False}).encode())
     write(POPUP_CLIPS + ".anim.json",
           jsonout.dumps({"clips": clips, "default": "AlertAppear", "playAutomatically": True}).encode())
 
@@ -302,6 +329,11 @@ def bake_clips(write):
 def popup_clips():
     """The popup clips on a popup's body: it pops in when shown and slides out by name."""
     return {"type": "ClipAnimation", "clips": POPUP_CLIPS}
+
+
+def pop_clips(path):
+    """A clip player that pops its object in when the screen plays it."""
+    return {"type": "ClipAnimation", "clips": path}
 
 
 def icon(name):

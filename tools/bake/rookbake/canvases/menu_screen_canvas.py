@@ -1,55 +1,82 @@
-"""The menu: the character carousel in the middle (kept clear of buttons), the arrows, the buy or select
-button with the price, the counters, and the leaderboard chooser and about tab over it."""
+"""The menu: the character carousel in a window in the middle (kept clear of buttons, the 3D models show
+through it), the arrows beside it, the buy or select button with the title and price under it, the
+counters along the top, shortcuts along the bottom, and the leaderboard chooser and about tab over it."""
 
-from .kit import (ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT,
-                  icon, popup_clips)
+from .kit import (ORDER_SCREEN, ALARM, BODY, BOTTOM, CENTRE, CREAM, DIM, GO, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
+                  TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "MenuScreenCanvas"
 S = "MenuScreenManager"
 
-CREDITS = ("Rookrun\n\nGame design, code, art and sound:\nthe Rookrun team\n\nFonts: DejaVu and Noto CJK\n"
-           "Music played with the FluidR3 General MIDI sound font\n\nThanks for playing!")
+# The carousel's window, as fractions of the screen from the bottom: the centred hero stands between
+# about 40 and 175 units from the top, his neighbours 82 units to either side.
+WINDOW_BOTTOM = 1 - 196 / 480
+WINDOW_TOP = 1 - 34 / 480
+
+# Names only, so the credits read the same in every language.
+CREDITS = ("Rookrun\n\n\u2605\n\nRookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
+           "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
+
+
+def _band(k, name, y0, y1):
+    return k.node(name, [k.rect(stretch=(0, y0, 1, y1), size=(0, 0)),
+                         {"type": "Image", "color": NAVY + "FF", "raycast": True}])
 
 
 def build(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
-    top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (24, -24), 36, ALARM, [c("HS_Menubackbtnevent", 1)]),
-           k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (96, -24), 76, calls=[c("HS_LifeAdd")]),
-           k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-140, -24), 76, calls=[c("HS_KeyAdd")]),
-           k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-50, -24), 92, calls=[c("HS_CoinAdd")])]
-    carousel = [k.icon_button("MoveLeft", icon("back"), LEFT, (22, 40), 36, SKY, [c("HS_CharLeftBtn")]),
-                k.icon_button("MoveRight", icon("next"), RIGHT, (-22, 40), 36, SKY, [c("HS_CharRightBtn")])]
-    buy = k.button("BuyBut", BOTTOM, (0, 120), (200, 60), None, GO, [c("HS_BuyCharacter")], children=[
-        k.text("Description", "", TOP, (0, 14), (220, 20), 15, SUN),
-        k.image("Icon", icon("coin"), CENTRE, (-46, 2), (24, 24), aspect=True),
-        k.text("Price", "", CENTRE, (12, 2), (120, 30), 22)])
-    bottom = [k.button("Shop", BOTTOM, (-110, 40), (84, 44), "Shop", ALARM, [c("HS_ShopBtn")], points=14),
-              k.button("FreeLives", BOTTOM, (0, 40), (84, 44), "Free", GO, [c("HS_FreeLives")], points=14),
-              k.icon_button("Settings", icon("settings"), BOTTOM, (88, 40), 40, NAVY, [c("HS_SettingsBtn")]),
-              k.icon_button("LeaderBoard", icon("star"), BOTTOM, (132, 40), 36, SKY, [c("HS_LeaderBoard")]),
-              k.icon_button("About", icon("play"), BOTTOM, (132, 84), 32, NAVY, [c("HS_About")]),
-              k.icon_button("AllShare", icon("share"), BOTTOM, (-140, 84), 32, SKY, [c("HS_AllShare")])]
+    backdrop = [_band(k, "BackdropTop", WINDOW_TOP, 1), _band(k, "BackdropBottom", 0, WINDOW_BOTTOM),
+                k.image("WindowRim", None, TOP, (0, -WINDOW_TOP_PX), (320, 4), SUN),
+                k.image("Floor", None, BOTTOM, (0, 480 * WINDOW_BOTTOM), (320, 6), SKY)]
+    top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
+           k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (92, -18), 76, calls=[c("HS_LifeAdd")]),
+           k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-136, -18), 76, calls=[c("HS_KeyAdd")]),
+           k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
+    # Beside the window, outside the drag area (x 30 to 270).
+    carousel = [k.icon_button("MoveLeft", icon("back"), TOP_LEFT, (16, -122), 28, SKY, [c("HS_CharLeftBtn")]),
+                k.icon_button("MoveRight", icon("next"), TOP_RIGHT, (-16, -122), 28, SKY, [c("HS_CharRightBtn")])]
+    buy = k.button("BuyBut", TOP, (0, -300), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
+        k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
+        k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
+        k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
+    bottom = [k.button("Shop", BOTTOM, (-98, 92), (112, 46), "Shop", ALARM, [c("HS_ShopBtn")], points=16),
+              k.button("FreeLives", BOTTOM, (38, 92), (136, 46), "Free lives", GO, [c("HS_FreeLives")], points=16),
+              k.icon_button("Settings", icon("settings"), BOTTOM, (-112, 34), 38, NAVY, [c("HS_SettingsBtn")]),
+              k.icon_button("LeaderBoard", icon("star"), BOTTOM, (-56, 34), 38, SKY, [c("HS_LeaderBoard")]),
+              k.icon_button("AllShare", icon("share"), BOTTOM, (0, 34), 38, SKY, [c("HS_AllShare")]),
+              k.icon_button("About", icon("play"), BOTTOM, (56, 34), 38, NAVY, [c("HS_About")]),
+              k.icon_button("Achievement", icon("star_empty"), BOTTOM, (112, 34), 38, NAVY, [c("HS_Achievement")])]
     chooser = k.group("LeaderBoardBG", [
         k.node("LeaderBoardTint", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                    {"type": "Image", "color": DIM, "raycast": True}], (), active=False),
-        k.panel("LeaderboardAnimObj", CENTRE, (0, 0), (240, 200), CREAM, active=False, extra=[popup_clips()],
-                children=[k.title("Title", "Leaderboards", TOP, (0, -28), (200, 36), 22, NAVY),
-                          k.button("FBLeaderboard", CENTRE, (0, 10), (180, 44), "Friends", SKY,
+        k.panel("LeaderboardAnimObj", CENTRE, (0, 0), (250, 210), CREAM, active=False, extra=[popup_clips()],
+                children=[k.text("Title", "Leaderboards", TOP, (0, -30), (200, 34), 22, NAVY, outline=None),
+                          k.button("FBLeaderboard", CENTRE, (0, 6), (190, 46), "Friends", SKY,
                                    [c("HS_FBLeaderboardBtn")]),
-                          k.button("GoogleLeaderBoard", CENTRE, (0, -46), (180, 44), "World", GO,
+                          k.button("GoogleLeaderBoard", CENTRE, (0, -52), (190, 46), "World", GO,
                                    [c("HS_GoogleLeaderBoard")]),
-                          k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM,
+                          k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM,
                                         [c("HS_LeaderBoardClose", 1)])])], stretch=(0, 0, 1, 1), size=(0, 0))
-    credits = k.text("Content", CREDITS, TOP, (0, 0), (230, 420), 14, CREAM, best_fit=False)
+    credits = k.text("Content", CREDITS, TOP, (0, -470), (230, 420), 15, CREAM, best_fit=False)
+    credits["components"][0]["pivot"] = [0.5, 1]
     about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), NAVY,
                                                                   extra=[popup_clips()], children=[
         k.group("Scroll View", [k.group("Viewport", [credits], stretch=(0, 0, 1, 1), size=(0, 0),
                                         extra=[{"type": "Mask", "showGraphic": False},
                                                {"type": "Image", "color": "#FFFFFF01"}])],
-                CENTRE, (0, -10), (240, 330)),
-        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [c("HS_CloseAbout", 1)])])],
+                CENTRE, (0, 14), (244, 350)),
+        k.body("Version", "", BOTTOM, (0, 20), (200, 18), 11, CREAM),
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM, [c("HS_CloseAbout", 1)])])],
         stretch=(0, 0, 1, 1), size=(0, 0), active=False)
     privacy = k.panel("PrivacyWebView", CENTRE, (0, 0), (280, 400), CREAM, active=False, children=[
-        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [c("HS_PrivacyClose")])])
-    return k.canvas(TEMPLATE, 20, top + carousel + [buy] + bottom +
-                    [chooser, about, privacy], [k.behaviour(S), k.behaviour("KRX_CollectionAnim")])
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM, [c("HS_PrivacyClose")])])
+    labels = {"ShopTxt": "Shop/Text", "FreeLivesTxt": "FreeLives/Text",
+              "AboutVersionTxt": "AboutTab/BG/Version"}
+    tree = k.canvas(TEMPLATE, ORDER_SCREEN, backdrop + top + carousel + [buy] + bottom + [chooser, about, privacy],
+                    [k.behaviour(S, **labels), k.behaviour("KRX_CollectionAnim")])
+    return k.captions(tree, {"LeaderBoardBG/LeaderboardAnimObj/Title": "Leaderboard",
+                             "LeaderBoardBG/LeaderboardAnimObj/FBLeaderboard": "Friends",
+                             "LeaderBoardBG/LeaderboardAnimObj/GoogleLeaderBoard": "World"})
+
+
+WINDOW_TOP_PX = 34

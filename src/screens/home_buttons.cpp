@@ -1,0 +1,265 @@
+// The buttons of the home screen: the three mode buttons with their unlock rules, the shop shortcuts, the
+// panels, and the buttons of the screen's alerts.
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "core/preference.h"
+#include "economy/lucky_wheel.h"
+#include "economy/shop_screen.h"
+#include "missions/map_api.h"
+#include "screens/home_screen.h"
+#include "screens/screen_widgets.h"
+#include "social/achievements.h"
+#include "ui/game_view.h"
+#include "ui/screen_modes.h"
+
+using screens::click;
+using screens::hostNotice;
+using screens::setShown;
+
+namespace {
+
+// Scroll offsets of the store tab's packs and the free tab's top, in the shop's list units.
+constexpr float kStoreScrollFrom = 570;
+constexpr float kCoinPacksAt = 0;
+constexpr float kKeyPacksAt = 322.5917f;
+constexpr float kFreeTabScrollFrom = 30;
+constexpr float kScrollSeconds = 0.6f;
+constexpr int kStoreTab = 0;
+constexpr int kFreeTab = 3;
+// The first five chase runs (attempt counts 0 to 4) need no life.
+constexpr int kFreeChaseRuns = 4;
+constexpr float kMenuModelScale = 1.085f;
+// The game's own page in the platform store.
+constexpr const char* kStorePage = "https://rookrun.app/store";
+
+KRX_Hero* hero() {
+    return KRX_GameView::pHero;
+}
+
+void analytics(const char* screen, const char* button, bool hasParams) {
+    if (hero()) hero()->post_Analytics_Screen_Button_Datas(screen, button, hasParams);
+}
+
+void openShop() {
+    KRX_GameView::setScreenMode(Screen_PurchaseScreen);
+    setShown(KRX_GameView::HomeScreenCanvas, false);
+    setShown(KRX_GameView::ShopScreenCanvas, true);
+}
+
+void openStoreAt(float packsAt) {
+    ShopScreenManager::setScrollValInTab(kStoreScrollFrom, packsAt, kScrollSeconds, kStoreTab);
+    ShopScreenManager::currentTab = kStoreTab;
+}
+
+// The game-service buttons ask for a sign-in first; offline they stop there.
+bool signedInOrAsked() {
+    if (!KRX_GameView::pLeaderBoard) KRX_GameView::pLeaderBoard = KRX_LeaderboardAchievements::getInstance();
+    KRX_LeaderboardAchievements* lb = KRX_GameView::pLeaderBoard;
+    if (!lb) return false;
+    if (!lb->isLogInSucess()) {
+        if (!hero() || !hero()->isConnectedInternet()) {
+            KRX_GameView::HS_ShowNoInternetAlert();
+            return false;
+        }
+        hero()->bCanShowAdOnForeGround = false;
+        lb->LeaderAchivLogin();
+    }
+    return true;
+}
+
+}  // namespace
+
+void HomeScreenManager::HS_ChaseBtn() {
+    click();
+    KRX_Hero* h = hero();
+    if (!h) return;
+    if (h->nTutorial != 1) {
+        showUnlockToast(KRX_Constants::Complete5Levels);
+        return;
+    }
+    if (!KRX_GameView::canPlayGameUsingLife() && h->nChaseTotAttemps > kFreeChaseRuns) {
+        KRX_GameView::NoMoLiveAlertScreen();
+        return;
+    }
+    setShown(KRX_GameView::HomeScreenCanvas, false);
+    KRX_GameView::Chase_ButtonEvents();
+}
+
+void HomeScreenManager::HS_Missions() {
+    hostNotice("ShowStart");
+    click();
+    setShown(KRX_GameView::HomeScreenCanvas, false);
+    if (hero()) hero()->nGameMode = 1;
+    KRX_GameView::setScreenMode(Screen_MapScreen);
+    // The map's tutorial hand points at the second point of the map's path.
+    MapAPI* map = KRX_GameView::pMapObj;
+    if (!map || map->listVectorPos.size() <= 1 || !KRX_GameView::HandTapParent) return;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    eng::Vec3 p = map->listVectorPos[1];
+    eng::Vec3 pixel = cam->worldToScreenPoint(eng::Vec3(p.x, p.y, 0));
+    eng::Vec2 view(pixel.x / float(eng::Screen::width()), pixel.y / float(eng::Screen::height()));
+    KRX_GameView::HandTapParent->anchorMin = view;
+    KRX_GameView::HandTapParent->anchorMax = view;
+}
+
+void HomeScreenManager::HS_dailyCHallenge() {
+    click();
+    KRX_Hero* h = hero();
+    if (!h) return;
+    if (!h->bCanPlayDailyChallenges()) {
+        showUnlockToast(KRX_Constants::Complete10Mission);
+        return;
+    }
+    hostNotice("ShowChallenge");
+    KRX_GameView::setScreenMode(Screen_DailyChallenge);
+    h->pBezierAnimation.clear();
+    setShown(KRX_GameView::DailyChallengeScreenCanvas, true);
+    setShown(KRX_GameView::HomeScreenCanvas, false);
+    h->nDailyChalleng_HandAnim = 1;
+    KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_DailyChallenge_HandAnim, 1);
+    KRX_Preference::getInstance()->_SaveAll();
+}
+
+void HomeScreenManager::HS_ShopBtn() {
+    hostNotice("ShowShop");
+    openStoreAt(kCoinPacksAt);
+    click();
+    openShop();
+}
+
+void HomeScreenManager::HS_CoinAdd() {
+    hostNotice("ShowShop");
+    click();
+    openStoreAt(kCoinPacksAt);
+    openShop();
+    analytics("HomeScreen", "AddCoin", true);
+}
+
+void HomeScreenManager::HS_KeyAdd() {
+    hostNotice("ShowShop");
+    click();
+    openStoreAt(kKeyPacksAt);
+    openShop();
+    analytics("HomeScreen", "AddKey", true);
+}
+
+// Opens the shop on whatever tab it showed last.
+void HomeScreenManager::HS_AddLife() {
+    hostNotice("ShowShop");
+    click();
+    openShop();
+    analytics("HomeScreen", "FreeLives", true);
+    KRX_GameView::setFreeTabLanguageSwitching();
+}
+
+void HomeScreenManager::HS_FreeLives() {
+    hostNotice("ShowShop");
+    click();
+    ShopScreenManager::currentTab = kFreeTab;
+    ShopScreenManager::setScrollValInTab(kFreeTabScrollFrom, 0, kScrollSeconds, kFreeTab);
+    openShop();
+    analytics("HomeScreen", "FreeLives", true);
+    KRX_GameView::setFreeTabLanguageSwitching();
+}
+
+void HomeScreenManager::HS_SettingsBtn() {
+    hostNotice("ShowSetting");
+    click();
+    Hide8Buttons(true);
+    setShown(KRX_GameView::SettingsCanvas, true);
+}
+
+void HomeScreenManager::HS_MenuBtn() {
+    hostNotice("ShowMenu");
+    click();
+    KRX_GameView::selected_character = KRX_GameView::playing_character;
+    KRX_GameView::centre_character = KRX_GameView::selected_character;
+    for (const auto& model : KRX_GameView::characters_List)
+        if (model) model->transform().localScale = eng::Vec3(kMenuModelScale);
+    KRX_GameView::bLeaderBoardbtnClick = false;
+    KRX_GameView::setScreenMode(Screen_Menu);
+    setShown(KRX_GameView::MenuScreenCanvas, true);
+    setShown(KRX_GameView::HomeScreenCanvas, false);
+}
+
+void HomeScreenManager::HS_LuckyWheel() {
+    click();
+    setShown(KRX_GameView::HomeScreenCanvas, false);
+    KRX_LuckyWheel::setLuckyWheelActive(true);
+    KRX_GameView::LuckyWheel_Setup(true);
+    analytics("LuckyWheel", "", false);
+}
+
+void HomeScreenManager::HS_AllShare() {
+    click();
+    setShown(KRX_GameView::AllShareAlert, true);
+}
+
+void HomeScreenManager::HS_Achievement() {
+    click();
+    if (signedInOrAsked()) KRX_GameView::pLeaderBoard->OnShowAchievements();
+}
+
+void HomeScreenManager::HS_GoogleLeaderBoard() {
+    click();
+    KRX_GameView::bleaderboardHSbtnClick = false;
+    KRX_GameView::bLeaderBoardbtnClick = false;
+    if (signedInOrAsked()) KRX_GameView::pLeaderBoard->OnShowLeaderBoard();
+}
+
+void HomeScreenManager::HS_LeaderBoard() {
+    click();
+    setShown(LeaderBoardAnimOBJ, true);
+    setShown(LeaderBoardTint, true);
+}
+
+void HomeScreenManager::HS_FBLeaderboardBtn() {
+    click();
+    KRX_GameView::getScoreFromInternet(2);
+    setShown(KRX_GameView::LeaderBoardCanvasAlert, true);
+}
+
+void HomeScreenManager::HS_FaceBookBtn() {
+    click();
+}
+
+void HomeScreenManager::HS_SendLifeBtn() {
+    click();
+    KRX_GameView::refreshFBListIfneeded();
+    if (hero() && hero()->isConnectedInternet()) {
+        Hide8Buttons(true);
+        setShown(KRX_GameView::SendLifeCanvas, true);
+    } else {
+        KRX_GameView::HS_ShowNoInternetAlert();
+    }
+}
+
+void HomeScreenManager::HS_MailBoxBtn() {
+    click();
+    KRX_GameView::refreshFBListIfneeded();
+}
+
+void HomeScreenManager::HS_ChaseUnlockedClose() {
+    setShown(LeaderBoardTint, false);
+    setShown(ChaseUnlockedAlert, false);
+}
+
+// Only closes the alert: the chase is started from its own button.
+void HomeScreenManager::HS_ChaseUnlockedPlay() {
+    click();
+    HS_ChaseUnlockedClose();
+    if (!hero()) return;
+    hero()->nChaseUnlockAlert = 1;
+    KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_ChaseUnlockAlert, 1);
+}
+
+void HomeScreenManager::HS_Update() {
+    click();
+    if (hero()) hero()->bCanShowAdOnForeGround = false;
+    eng::Platform::openUrl(kStorePage);
+}
+
+void HomeScreenManager::HS_ExitAlert() {}
+void HomeScreenManager::HS_ExitAlert_OK() {}

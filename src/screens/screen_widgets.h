@@ -1,0 +1,36 @@
+#pragma once
+// What every front-end screen does with its widgets: finds them by child path once when its canvas is
+// created (a missing child is a template error, named with the canvas), shows and hides objects, and
+// plays the button click.
+
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace screens {
+
+// The child at a '/'-separated path below root; a missing child stops the game naming both.
+eng::Object& child(eng::Object& root, std::string_view path);
+// The first component of that kind on the child or below it (inactive parts too).
+template <class T>
+T& widget(eng::Object& root, std::string_view path) {
+    eng::Object& o = child(root, path);
+    T* w = o.getInChildren<T>(true);
+    if (!w) eng::failf("canvas \"{}\": \"{}\" holds no {}", root.name, path, typeid(T).name());
+    return *w;
+}
+
+// Active in the scene: the object and every parent. An empty handle is not visible.
+bool visible(const eng::Object* o);
+// Sets the object's own active flag only when it differs, so hooks run only on a real change.
+void setShown(eng::Object* o, bool shown);
+void setText(eng::Text* t, std::string_view text);
+void enableGraphic(eng::Graphic* g, bool on);
+
+// The button click: sound effect 6 at full volume.
+void click();
+// A page notice to the host activity: logged, sent, any failure ignored.
+void hostNotice(const std::string& method);
+
+}  // namespace screens

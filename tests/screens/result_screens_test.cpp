@@ -1,0 +1,173 @@
+#include "core/caught_details.h"
+#include "core/preference.h"
+#include "missions/missions.h"
+#include "screens/chase_end.h"
+#include "screens/mission_end.h"
+#include "screens_fixture.h"
+#include "ui/screen_modes.h"
+
+namespace {
+
+class ResultScreens : public screentest::ScreensTest {
+protected:
+    eng::Object* livesPopup = nullptr;
+    void SetUp() override {
+        startGame();
+        hero().pKRX_CaughtDet.assign(10, KRX_CaughtDetails("Robber", 0, 0));
+        hero().pMissionData = std::make_shared<KRX_Missions>();
+        KRX_GameView::strDeviceID = "11";
+        livesPopup = buildCanvas("NoMoreLivesCanvas", {}, 80);
+        livesPopup->setActive(false);
+        KRX_GameView::NoMoreLivesCanvas = livesPopup;
+    }
+    int storedCoins() { return KRX_Preference::getInstance()->_Get(KRX_Constants::playerPref_TotCoins, -1); }
+    void bankRun(int balance, int runCoins) {
+        KRX_Constants::nTotNoOfCoins = balance;
+        KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_TotCoins, balance);
+        KRX_Constants::nNoOfCollectedCoins = runCoins;
+        KRX_GameView::bCoinWatchVideoEnable = true;
+    }
+};
+
+class ChaseEnd : public ResultScreens {
+protected:
+    eng::Object* canvas = nullptr;
+    ChaseEndManager* screen = nullptr;
+    void SetUp() override {
+        ResultScreens::SetUp();
+        hero().nGameMode = 0;
+        canvas = buildCanvas("ChaseEndCanvas", screentest::chaseEndParts());
+        screen = canvas->add<ChaseEndManager>();
+        KRX_GameView::ChaseEndCanvas = canvas;
+        frames(1);
+    }
+};
+
+// The run's coins were banked when it ended: the video pays them once more, and only once.
+TEST_F(ChaseEnd, TheVideoReplyPaysTheRunsCoinsOnceMore) {
+    bankRun(1000, 120);
+    setLives(0);
+    hero().nChaseTotAttemps = 5;  // no free retry: the screen stays up behind the out-of-lives popup
+    screen->CHSDoubleCoinsCallBack();
+    EXPECT_EQ(KRX_Constants::nTotNoOfCoins, 1120);
+    EXPECT_EQ(storedCoins(), 1120);
+    EXPECT_FALSE(KRX_GameView::bCoinWatchVideoEnable);
+    EXPECT_TRUE(livesPopup->activeSelf());
+    EXPECT_TRUE(canvas->activeSelf());
+    screen->CHSDoubleCoinsCallBack();
+    EXPECT_EQ(KRX_Constants::nTotNoOfCoins, 1120);
+}
+
+// The first five chase runs need no life (a retry then starts a chase, which the play scripts cover).
+TEST_F(ChaseEnd, ARetryWithoutLivesAfterFiveChasesOpensTheOutOfLivesPopupOverTheScreen) {
+    setLives(0);
+    hero().nChaseTotAttemps = 5;
+    screen->LevelUpRetryBtn();
+    EXPECT_TRUE(livesPopup->activeSelf());
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_EQ(KRX_GameView::nScreenMode, 0);
+}
+
+TEST_F(ChaseEnd, TheCoinGroupFollowsTheOffer) {
+    canvas->setActive(false);
+    bankRun(0, 0);
+    KRX_GameView::bCoinWatchVideoEnable = false;
+    canvas->setActive(true);
+    frames(2);
+    EXPECT_TRUE(shown(canvas, "CoinCnt"));
+    EXPECT_FALSE(shown(canvas, "CoinCntWatchVideo"));
+    EXPECT_EQ(text(canvas, "CoinCnt/CoinText")->text, "0");
+}
+
+class MissionEnd : public ResultScreens {
+protected:
+    eng::Object* canvas = nullptr;
+    MissionEndManager* screen = nullptr;
+    void SetUp() override {
+        ResultScreens::SetUp();
+        hero().nGameMode = 1;
+        canvas = buildCanvas("MissionEndCanvas", screentest::missionEndParts());
+        for (const char* star : {"Star1", "Star2", "Star3"}) part(canvas, star)->add<eng::ClipAnimation>();
+        auto* next = part(canvas, "NextMsn")->get<eng::RectTransform>();
+        next->anchorMin = next->anchorMax = eng::Vec2(0.9f, 0.06f);
+        screen = canvas->add<MissionEndManager>();
+        canvas->setActive(false);
+        KRX_GameView::MissionEndCanvas = canvas;
+    }
+    // The screen as the end of a run shows it.
+    void showFor(int mode, int missionID, int levelStars) {
+        hero().nMissionID = missionID;
+        hero().pMissionData->nLevelStarCount = levelStars;
+        KRX_GameView::nScreenMode = mode;
+        canvas->setActive(true);
+        frames(1);
+    }
+    eng::Vec2 anchorOf(const char* button) { return part(canvas, button)->get<eng::RectTransform>()->anchorMin; }
+};
+
+TEST_F(MissionEnd, AFailedFirstTryOffersNoNextAndMovesRetryIntoItsPlace) {
+    showFor(Screen_GameOverScreen, 3, -1);
+    EXPECT_FALSE(part(canvas, "NextMsn")->get<eng::Image>()->enabled);
+    EXPECT_EQ(anchorOf("Retry"), eng::Vec2(0.9f, 0.06f));
+    EXPECT_EQ(anchorOf("Home"), eng::Vec2(0.084375f, 0.05766668f));
+    canvas->setActive(false);
+    showFor(Screen_MissionCompleted, 3, -1);
+    EXPECT_TRUE(part(canvas, "NextMsn")->get<eng::Image>()->enabled);
+    EXPECT_EQ(anchorOf("Home"), eng::Vec2(0.084375f, 0.1536667f));
+}
+
+TEST_F(MissionEnd, TheFailedTitleIsTranslatedInEnglishToo) {
+    ASSERT_TRUE(KRX_GameView::bIsEnglishLanguage);
+    showFor(Screen_GameOverScreen, 3, -1);
+    EXPECT_EQ(text(canvas, "MissionFailed")->text, KRX_Constants::MissionFailed);
+    EXPECT_TRUE(text(canvas, "MissionFailed")->enabled);
+}
+
+TEST_F(MissionEnd, StarsFollowEachOtherFourTenthsOfASecondApart) {
+    hero().nStar_Current = 2;
+    showFor(Screen_MissionCompleted, 3, -1);
+    EXPECT_TRUE(shown(canvas, "Star1"));
+    EXPECT_FALSE(shown(canvas, "Star2"));
+    frames(30);
+    EXPECT_TRUE(shown(canvas, "Star2"));
+    frames(60);
+    EXPECT_FALSE(shown(canvas, "Star3"));
+}
+
+// Next without a life after mission 10 used to hide the screen first, leaving nothing to go back to.
+TEST_F(MissionEnd, NextWithoutALifeKeepsTheScreenUnderTheOutOfLivesPopup) {
+    setLives(0);
+    showFor(Screen_MissionCompleted, 9, 2);
+    screen->MsnNextBtn();
+    EXPECT_TRUE(livesPopup->activeSelf());
+    EXPECT_TRUE(canvas->activeSelf());
+}
+
+// After a failed first try there is no Next to run: the video only pays, once.
+TEST_F(MissionEnd, TheVideoAfterAFailedFirstTryPaysAndStaysOnTheScreen) {
+    showFor(Screen_GameOverScreen, 3, -1);
+    bankRun(500, 40);
+    screen->HSDoubleCoinCallBack();
+    EXPECT_EQ(KRX_Constants::nTotNoOfCoins, 540);
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_GameOverScreen);
+    screen->HSDoubleCoinCallBack();
+    EXPECT_EQ(KRX_Constants::nTotNoOfCoins, 540);
+}
+
+// (With 1000 coins the skip starts the next mission, which the play scripts cover.)
+TEST_F(MissionEnd, SkippingWithoutAThousandCoinsTakesNothingAndStays) {
+    showFor(Screen_GameOverScreen, 3, -1);
+    KRX_Constants::nTotNoOfCoins = 999;
+    screen->MsnSkipBtn();
+    EXPECT_EQ(KRX_Constants::nTotNoOfCoins, 999);
+    EXPECT_TRUE(canvas->activeSelf());
+    setLives(0);
+    hero().nMissionID = 9;  // the tenth mission on: no skip without a life
+    KRX_Constants::nTotNoOfCoins = 5000;
+    screen->MsnSkipBtn();
+    EXPECT_EQ(KRX_Constants::nTotNoOfCoins, 5000);
+    EXPECT_TRUE(livesPopup->activeSelf());
+}
+
+}  // namespace
