@@ -212,7 +212,11 @@ void KRX_Hero::missionSuccessEnding() {
     f.stopAnimationDone = KRX_AnimStatesCntrler::nGameOverAnimFinshd == 1;
     f.screen = KRX_GameView::nScreenMode;
     f.catchingOrTutorial = type == MT_Catching || tutorial;
-    f.challengeLost = type == MT_Challenges && bMissionManualEnding;
+    // A catch that is not the mission's task (a robber running through a collection, word or bring-back
+    // level) ends the run as a lost level, as a catch in a lost challenge does; nothing else would end it.
+    const bool catchOffTask = bLevelUp && !bMissionCompleted && !f.catchingOrTutorial;
+    if (catchOffTask) bMissionManualEnding = true;
+    f.challengeLost = (type == MT_Challenges || catchOffTask) && bMissionManualEnding;
     f.successPlaying = heroPlaying("MissionSuccess");
     f.successStateSet = KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_MissionSucces;
     switch (ending::successStep(f, bMissionSuccessEnded)) {
