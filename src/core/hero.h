@@ -333,7 +333,21 @@ public:
     int unlockedMapLevel() const;
 
     // ---- economy/ and social/: what the shop and the offers call ----
+    // The shop's rows and the upgrade levels with their effects (shop_catalogue.cpp).
     void PurchaseItemsDataSelectionFromFile();
+    void update_UpgradeInfo();
+    // Purchases: the bridge, starting one by product id, the bridge's reports (purchase_credits.cpp).
     void INAPP_Init();
+    void StartPurchase(const std::string& productID);
+    void PurchaseStarted(const std::string& productID);
+    void PurchaseSuccess(const std::string& productID);
+    void PurchaseFailed(const std::string& productID, const std::string& purchaseFailureReason);
+    int getCurPurchaseScreenName();
+    void setActivitySpinner(bool bStart);
+    std::string puplicKey;  // the store's key for the purchase bridge; none is shipped
+    // Lucky-wheel spins (spins.cpp).
+    void add_LuckyWheel_SpinCount(int n);
+    void decrease_LuckyWheel_SpinCount(int n);
     void bCanAdd_Spin();
+    std::string getRemainingTimeFr_Spin_Adding();
 };
