@@ -1,5 +1,6 @@
 #include "economy/balances.h"
 #include "economy/lucky_wheel.h"
+#include "economy/no_more_lives.h"
 #include "economy/save_me.h"
 #include "economy/shop_screen.h"
 #include "economy_fixture.h"
@@ -198,6 +199,20 @@ TEST_F(Screens, ComingBackFromTheKeyShopOffersTheReviveAgainAndItsBackKeyClosesO
     EXPECT_TRUE(saveMe->activeSelf());  // the same back key did not decline the revive
     EXPECT_FALSE(KRX_Hero::bLevelFailed);
     EXPECT_LT(eng::Time::time() - KRX_Constants::useKeyLifeStartTime, 0.1f);
+}
+
+TEST_F(Screens, FreeLivesFromAResultScreenLeaveNoResultUnderTheShop) {
+    eng::Object* result = make("ChaseEndCanvas", nullptr);
+    V::ChaseEndCanvas = eng::Ref<eng::Object>(result);
+    eng::Object* popup = make("NoMoreLivesCanvas", nullptr);
+    NoMoreLives* lives = popup->add<NoMoreLives>();
+    V::setScreenMode(Screen_GameOverScreen);
+    lives->HS_GetFree();
+    EXPECT_FALSE(result->activeSelf());
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
+    EXPECT_EQ(V::nScreenMode, Screen_PurchaseScreen);
+    EXPECT_EQ(ShopScreenManager::currentTab, FREETAB);
 }
 
 }  // namespace
