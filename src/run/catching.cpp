@@ -16,6 +16,7 @@
 #include "run/catch_lanes.h"
 #include "run/rate_prompt.h"
 #include "run/timed_powers.h"
+#include "social/achievements.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
@@ -232,5 +233,6 @@ void KRX_Hero::countCatch() {
         pKRX_CaughtDet[robber].nCaughtCount += 1;
         save_CaugthDetails();
     }
+    KRX_Achivements::completeAchivements(AchiveRobbersCaught, robber + 1, -1);
     if (rate_prompt::due()) KRX_GameView::bAchievementAlert = false;
 }

@@ -8,11 +8,14 @@
 #include "missions/missions.h"
 #include "run/chase_score.h"
 #include "run/rate_prompt.h"
+#include "social/achievements.h"
 #include "ui/game_view.h"
 
 namespace {
-constexpr int kFeedStoryMargin = 100000;  // a chase this far above the best is worth a post
-constexpr int kCoinCollection = 0;        // mission type and collection item type of a coin mission
+constexpr int kFeedStoryMargin = 100000;
+constexpr int kChaseScoreMark =
+    100000;  // the chase-score achievements start here  // a chase this far above the best is worth a post
+constexpr int kCoinCollection = 0;  // mission type and collection item type of a coin mission
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
@@ -36,6 +39,9 @@ void KRX_Hero::HighScore_calc() {
             }
             nTotScore_Chase = chase::saturatingAdd(nTotScore_Chase, nScore_Current);
             prefs()._Set(playerPref_TotScore_Chase, nTotScore_Chase);
+            if (nHigh_Score_Chase >= kChaseScoreMark) {
+                KRX_Achivements::completeAchivements(AchiveChaseScore, nHigh_Score_Chase, -1);
+            }
         } else if (nScore_Current > prefs()._Get(playerPref_HighScore_Mission, 0)) {
             nHigh_Score_Mission = nScore_Current;
             prefs()._Set(playerPref_HighScore_Mission, nHigh_Score_Mission);

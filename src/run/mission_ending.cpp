@@ -15,6 +15,7 @@
 #include "run/mission_end.h"
 #include "run/mission_score.h"
 #include "run/rate_prompt.h"
+#include "social/achievements.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
@@ -31,6 +32,11 @@ constexpr int kDailyScore = 50000;
 constexpr int kBringBackDemoLevel = 13;
 constexpr int kLastTutorialLevel = 4;
 constexpr int kMissionScoreMark = 1000000;
+constexpr int kFirstLevels = 10;
+constexpr int kThirtyStars = 30;
+constexpr const char* kThirtyStarsAchievement = "krxGsvcIdPrefix_FQ";
+constexpr const char* kThreeStarAchievements[] = {"krxGsvcIdPrefix_Fg", "krxGsvcIdPrefix_Fw", "krxGsvcIdPrefix_GA"};
+constexpr int kReportedLevels[] = {20, 50, 100, 250, 500};
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
@@ -212,7 +218,11 @@ void KRX_Hero::missionSuccessEnding() {
     f.stopAnimationDone = KRX_AnimStatesCntrler::nGameOverAnimFinshd == 1;
     f.screen = KRX_GameView::nScreenMode;
     f.catchingOrTutorial = type == MT_Catching || tutorial;
-    f.challengeLost = type == MT_Challenges && bMissionManualEnding;
+    // A catch that is not the mission's task (a robber running through a collection, word or bring-back
+    // level) ends the run as a lost level, as a catch in a lost challenge does; nothing else would end it.
+    const bool catchOffTask = bLevelUp && !bMissionCompleted && !f.catchingOrTutorial;
+    if (catchOffTask) bMissionManualEnding = true;
+    f.challengeLost = (type == MT_Challenges || catchOffTask) && bMissionManualEnding;
     f.successPlaying = heroPlaying("MissionSuccess");
     f.successStateSet = KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_MissionSucces;
     switch (ending::successStep(f, bMissionSuccessEnded)) {
@@ -309,8 +319,15 @@ void KRX_Hero::ScoreCalc_Missions() {
     }
 
     prefs()._Set(playerPref_TotScore_Mission, nTotScore_Mission);
+    if (nTotScore_Mission >= kMissionScoreMark) {
+        KRX_Achivements::completeAchivements(AchiveMissionScore, nTotScore_Mission, -1);
+    }
     Save_LevelData(nMissionID, 1, m);
     HighScore_calc();
+    const int levelNumber = nMissionID + 1;
+    for (int reported : kReportedLevels) {
+        if (levelNumber == reported) KRX_Achivements::completeAchivements(AchiveMissionsCompleted, levelNumber, -1);
+    }
     missionStarAcheivemetnsCalc(prevStars, m.nLevelStarCount);
     if (KRX_GameView::pMissionLevelComplitedInfo) {
         KRX_GameView::pMissionLevelComplitedInfo(nMissionID, m.nLevelStarCount, nTotScore_Mission, 1);
@@ -319,11 +336,28 @@ void KRX_Hero::ScoreCalc_Missions() {
 }
 
 void KRX_Hero::missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal) {
+    // Thirty stars over the first ten levels, from the stored records (a level the store does not know
+    // adds nothing).
+    if (prefs()._Get(kThirtyStarsAchievement, 0) == 0) {
+        int stars = 0;
+        for (int level = 0; level < kFirstLevels; ++level) {
+            if (auto record = retrive_Saved_LevelData(level, 1); record && record->nLevelStarCount > 0) {
+                stars += record->nLevelStarCount;
+            }
+        }
+        if (stars == kThirtyStars) KRX_Achivements::completeAchivements(AchiveMissionStars, kThirtyStars, -1);
+    }
+
     const char* key = KRX_Constants::playerPref_Tot3StarCount;
     const int count = prefs()._Get(key, 0);
     const int updated = mission::threeStarCount(count, prevStarVal, CurStarVal);
     if (updated != count) {
         prefs()._Set(key, updated);
         prefs()._SaveAll();
+    }
+    bool allUnlocked = true;
+    for (const char* id : kThreeStarAchievements) allUnlocked = allUnlocked && prefs()._Get(id, 0) != 0;
+    if (mission::reportsThreeStarMark(updated, allUnlocked)) {
+        KRX_Achivements::completeAchivements(AchiveMissionStars, updated, -1);
     }
 }

@@ -248,3 +248,20 @@ TEST_F(RunLoop, TheCatchingHudShowsTheTimeLeftOrTheMetresRun) {
     EXPECT_FALSE(heading->activeSelf());
     EXPECT_FALSE(score->activeSelf());
 }
+
+TEST_F(RunLoop, ACatchInACollectionMissionEndsTheRunInsteadOfHangingOnTheTransition) {
+    hero->nGameMode = GMT_Missions;
+    hero->nMissionID = 40;
+    hero->pMissionData->nMissionType = MT_Collection;
+    KRX_Hero::bGameOver = KRX_Hero::bLevelUp = true;
+    KRX_GameView::nScreenMode = Screen_None;
+    hero->missionSuccessEnding();
+    EXPECT_TRUE(KRX_Hero::bLevelFailed);
+    EXPECT_FALSE(KRX_Hero::bLevelUp);
+
+    // The robber's fall has ended: the result follows without a save-me offer.
+    KRX_AnimStatesCntrler::nGameOverAnimFinshd = 1;
+    hero->endSequence();
+    hero->endSequence();
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_GameOverScreen);
+}
