@@ -226,6 +226,8 @@ public:
     void showRobberFace();
     // Run HUD, direction indicators, frame-rate quality (run_hud.cpp, frame_rate.cpp).
     void HandlingCanvasManager();
+    void fillChaseWidgets();
+    void fillWordWidgets();
     void DisplayDirectionOfEnemy();
     void display_BringBackHereMap();
     void disableAllCanvas();
@@ -254,14 +256,18 @@ public:
     void Throw_pickedObjects();
     eng::Vec3 FindTarPosForKick_ThrowObjects(float fTravelTime, float& dist);
 
-    // ---- robbers/: character models and selection ----
+    // ---- robbers/: character models and selection, shadows and see-through drawing ----
     void Surprise_CharInstantiation();
     void HeroCharInstantiation();
     void HeroParametersSel();
-    // The see-through look of the key grace and the shield; restore brings the normal look back at once.
-    void ReducingPlayerAlphaWhileUsingUseKey(bool restore);
+    static int charDisplayMapping(int i);  // model and material asset number of hero number i
+    void changeCharacter(int idx);
+    void HeroComponentsSel();
+    static void setLayerToAllChildrens(eng::Object& go, const std::string& layername);
     // The robber's (false) or the hero's (true) shadow projectors.
     void shadowprojectorCreation(bool bheroforshadow);
+    // The see-through look of the key grace and the shield; bShowOriginal brings the normal look back at once.
+    void ReducingPlayerAlphaWhileUsingUseKey(bool bShowOriginal);
 
     // ---- missions/: level set-up and mission kinds ----
     // What a run leaves behind that no placed-object list owns (run_clean_up.cpp).

@@ -1,11 +1,17 @@
 // The run HUD's canvases on the hero controller's side: after every screen change the choice of canvases
 // is carried out on the canvas registry and the game view's full-screen canvases.
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "missions/map_api.h"
 #include "missions/missions.h"
 #include "run/hud_choice.h"
+#include "streets/path_info.h"
 #include "ui/canvas_manager.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -34,7 +40,72 @@ const eng::Ref<eng::Object>* fullScreenCanvas(int screen) {
     }
 }
 
+template <class W>
+void showWidget(const eng::Ref<W>& w, bool on) {
+    if (w) w->object().setActive(on);
+}
+
+void setText(const eng::Ref<eng::Text>& t, const std::string& text) {
+    if (t) t->text = text;
+}
+
+void setFill(const eng::Ref<eng::Image>& i, float fill) {
+    if (i) i->fillAmount = fill;
+}
+
+// Minutes and seconds; the seconds keep their fraction until formatted, which rounds them.
+std::string clockText(int minutes, double seconds) {
+    return fmt::format("{}:{:02.0f}", minutes, seconds);
+}
+
 }  // namespace
+
+void KRX_Hero::fillChaseWidgets() {
+    using V = KRX_GameView;
+    const KRX_Missions* m = pMissionData.get();
+    const bool mission = nGameMode == GMT_Missions && m;
+    if (!mission) {
+        showWidget(V::ChallengeImg, false);
+        showWidget(V::ChallengeCountTxt, false);
+        showWidget(V::headingTxt, true);
+        showWidget(V::scoreTxt, true);
+    } else if (m->nMissionType == MT_Challenges) {
+        showWidget(V::ChallengeImg, true);
+        showWidget(V::headingTxt, false);
+        showWidget(V::scoreTxt, false);
+        setText(V::ChallengeCountTxt, fmt::format("{} / {}", nCollectedItemCount, m->nTargetCount));
+        showWidget(V::ChallengeCountTxt, true);
+    } else if (m->nMissionType == MT_Catching) {
+        showWidget(V::ChallengeImg, false);
+        showWidget(V::ChallengeCountTxt, false);
+        const bool shown = m->nCatchingInnerItemType != CT_Energy;
+        showWidget(V::headingTxt, shown);
+        showWidget(V::scoreTxt, shown);
+        if (m->nCatchingInnerItemType == CT_Dist) {
+            setText(V::headingTxt, KRX_Constants::Distance);
+            const int metres = static_cast<int>(PlayerObj->fTotDistTraveled * 2.2f);
+            setText(V::scoreTxt, fmt::format("{} / {}", metres, m->nTargetCount));
+        } else if (m->nCatchingInnerItemType == CT_Time) {
+            setText(V::headingTxt, KRX_Constants::Time);
+            const double t = m->nTargetCount - (eng::Time::time() - dMissionStrtTime - 2);
+            setText(V::scoreTxt, clockText(static_cast<int>(std::floor(t / 60)), std::fmod(t, 60.0)));
+        }
+    }
+    setFill(V::heroLifeRedBar, 1 - V::nHealth_hero);
+    setFill(V::EnemyLifeRedBar, 1 - V::nHelath_Enemy);
+}
+
+void KRX_Hero::fillWordWidgets() {
+    using V = KRX_GameView;
+    setText(V::WF_Heading, KRX_Constants::Time);
+    nTimeLeft_in_WordFindingMode =
+        static_cast<int>(dLiftTime_of_WordFindingMode - (eng::Time::time() - dMissionStrtTime - 1));
+    const int left = nTimeLeft_in_WordFindingMode;
+    setText(V::WF_TimeCount, clockText(left / 60, left % 60));
+    setFill(V::WF_LifeBarHeroRed, 1 - V::nHealth_hero);
+    setText(V::WF_NickName, V::strNickName == "Guest" ? std::string("You") : V::strNickName);
+    setText(V::WF_HeroLifePercent, fmt::format("{}%", static_cast<int>(V::nHealth_hero * 100)));
+}
 
 void KRX_Hero::disableAllCanvas() {
     for (CanvasName canvas : hud::kRunCanvases) CanvasManager::enableCanvas(canvas, false);
@@ -77,13 +148,26 @@ void KRX_Hero::HandlingCanvasManager() {
                 if (const eng::Ref<eng::Object>* canvas = fullScreenCanvas(a.arg)) activate(*canvas);
                 break;
             case hud::Step::FillChaseWidgets:
+                fillChaseWidgets();
                 CanvasManager::enableCanvas(ChaseGameCanvas, true);
                 break;
             case hud::Step::FillWordWidgets:
+                fillWordWidgets();
+                break;
             case hud::Step::HideTutorialWidgets:
+                showWidget(KRX_GameView::ChallengeImg, false);
+                showWidget(KRX_GameView::headingTxt, false);
+                showWidget(KRX_GameView::scoreTxt, false);
+                showWidget(KRX_GameView::ChallengeCountTxt, false);
+                break;
             case hud::Step::HideTripleTicks:
+                for (auto* tick :
+                     {&KRX_GameView::Triple_Tick1, &KRX_GameView::Triple_Tick2, &KRX_GameView::Triple_Tick3})
+                    showWidget(*tick, false);
+                break;
             case hud::Step::HideDoubleTicks:
-                // The widgets belong to the HUD's canvases; their texts and ticks are set by the HUD.
+                showWidget(KRX_GameView::Double_Tick1, false);
+                showWidget(KRX_GameView::Double_Tick2, false);
                 break;
         }
     }

@@ -11,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bake"))
 
-from rookbake import audio, city_check, city_graph, city_models, glb  # noqa: E402
+from rookbake import audio, characters, city_check, city_graph, city_models, glb, moves, people, rig  # noqa: E402
 from rookbake.kit import Geometry  # noqa: E402
 
 # Each street's two junctions, as the street code names them: (first, second).
@@ -189,6 +189,123 @@ MATERIALS = ["Objects/Materials/kick_FireTrail"] + ["Objects/Map/" + n for n in 
 TEXTURES = ["Objects/Materials/Texture/" + n for n in ("Coin", "Coin_2x", "Coin_3x", "Coin2X_Multiplier",
                                                       "Coin3X_Multiplier")]
 CLEANED_UP_TAGS = {"KickObj", "ThrowObj", "Finish"}
+
+
+def _states(controller, layer=0):
+    return controller["layers"][layer]["states"]
+
+
+def _events(state):
+    return [e["int"] for e in state.get("events", [])]
+
+
+def _leaving(controller, state, layer=0):
+    return [t for t in controller["layers"][layer]["transitions"] if t["from"] in (state, "*")]
+
+
+class People(unittest.TestCase):
+    def test_every_person_keeps_within_the_triangle_range_and_the_low_copy_is_lighter(self):
+        for look in people.HEROES + [people.GIRL] + people.ROBBERS:
+            high, low = people.build(look, 1).triangle_count(), people.build(look, 0).triangle_count()
+            self.assertTrue(800 <= low < high <= 1500, (look["name"], low, high))
+
+    def test_the_rig_at_rest_puts_every_bone_where_its_table_says(self):
+        pose = rig.world_pose({})
+        for name, (_parent, head, _tip) in rig.BONES.items():
+            for got, want in zip(pose[name][0], head):
+                self.assertAlmostEqual(got, want, places=6, msg=name)
+        # Each bone runs along its own +y towards its tip, so boxes along +y follow the limb.
+        _p, head, tip = rig.BONES["thigh.R"]
+        along = rig.qrot(pose["thigh.R"][1], (0, 1, 0))
+        self.assertGreater(rig.dot(along, rig.norm(rig.sub(tip, head))), 0.999)
+
+    def test_every_state_plays_a_clip_that_is_baked(self):
+        names = {c.name for c in moves.all_clips()}
+        for make in (characters.hero_controller, characters.robber_controller, characters.bystander_controller,
+                     characters.heroine_controller, characters.menu_controller, characters.result_controller):
+            c = make()
+            for layer in c["layers"]:
+                for state, body in layer["states"].items():
+                    if "clip" in body:
+                        self.assertIn(body["clip"].split("#")[1], names, (make.__name__, state))
+                for t in layer["transitions"]:
+                    for end in (t["from"], t["to"]):
+                        self.assertTrue(end == "*" or end in layer["states"], (make.__name__, end))
+
+    def test_each_clip_sends_the_events_the_game_waits_for(self):
+        hero, robber, bystander = (characters.hero_controller(), characters.robber_controller(),
+                                   characters.bystander_controller())
+        cases = [
+            (hero, "Jump", [2]), (hero, "Sliding", [2]), (hero, "Kick", [2]), (hero, "Leftkick", [2]),
+            (hero, "Pick", [2]), (hero, "Throw", [3]), (hero, "RunToStop", [1]), (hero, "360SpinDeath", [1]),
+            (hero, "FallBack", [1]), (hero, "GameOver", [1]), (hero, "Pit", [1]), (hero, "MissionSuccess", [1]),
+            (hero, "looser", []), (hero, "LeftLaneShift", []), (hero, "RightLaneShift", []),
+            (hero, "Running", [50, 50]), (hero, "Idle", []),
+            (robber, "Grab", [24, 25]), (robber, "Jump", [2]), (robber, "Sliding", [2]), (robber, "Pick", [4]),
+            (robber, "Attacked", [5]), (robber, "UTurn", [5]), (robber, "Fall", [1]), (robber, "FallThrow", [6]),
+            (bystander, "Jump", [2]), (bystander, "Sliding", [2]), (bystander, "Throw", [3]),
+        ]
+        for controller, state, codes in cases:
+            self.assertEqual(_events(_states(controller)[state]), codes, state)
+        self.assertEqual(_events(_states(hero, 1)["GameOverHit"]), [5])
+        # Stops send their event once and hold: they do not loop.
+        for state in ("RunToStop", "360SpinDeath", "FallBack", "GameOver", "Pit", "MissionSuccess"):
+            self.assertFalse(_states(hero)[state]["loop"], state)
+        self.assertFalse(_states(bystander)["Throw"]["loop"])
+
+    def test_clip_timing_the_game_relies_on(self):
+        clips = {c.name: c for c in moves.all_clips()}
+        at = {c.name: {code: t for t, code in c.events} for c in clips.values()}
+        self.assertLess(at["MissionSuccess"][1], 0.95)  # still current in the frame after the event
+        self.assertAlmostEqual(at["Throw"][3] * clips["Throw"].length, 0.25, delta=0.05)
+        self.assertAlmostEqual(at["Bystander_Throw"][3] * clips["Bystander_Throw"].length, 1.0, delta=0.1)
+        self.assertLessEqual(at["Robber_Fall"][1] * clips["Robber_Fall"].length, 1.5)
+        self.assertAlmostEqual(clips["GameOverHit"].length, 0.5, delta=0.1)
+        for kick in ("Kick", "Leftkick"):  # from 35 %, still current 2.45 units on at speed 2.5
+            self.assertGreaterEqual(0.65 * clips[kick].length, 2.45 / 2.5)
+        self.assertAlmostEqual(clips["Pick"].length, 0.9, delta=0.1)
+        for tackle in ("Bystander_Kick", "Bystander_Punch", "Bystander_UpperKick", "Bystander_LegSweep"):
+            c = clips[tackle]
+            strike = max(c.keys, key=lambda k: abs(k[1].get("thigh.R", (0, 0, 0))[0]) +
+                         abs(k[1].get("upper_arm.R", (0, 0, 0))[0]))[0]
+            self.assertLessEqual(strike * c.length, 0.35, tackle)
+
+    def test_the_jump_peaks_and_lands_and_the_slide_dips_where_the_feet_tracking_expects(self):
+        def hip(clip, t):
+            return moves.sample(clip.keys, t).get("lift", (0, 0, 0))[1]
+
+        clips = {c.name: c for c in moves.all_clips()}
+        ts = [k / 200 for k in range(201)]
+        jump = [hip(clips["Jump"], t) for t in ts]
+        self.assertAlmostEqual(ts[jump.index(max(jump))], 0.23, delta=0.02)
+        self.assertLessEqual(hip(clips["Jump"], 0.46), 0)
+        slide = [hip(clips["Sliding"], t) for t in ts]
+        low = ts[slide.index(min(slide))]
+        self.assertTrue(0.16 <= low <= 0.3, low)
+        self.assertGreater(hip(clips["Sliding"], 0.53), min(slide) / 4)
+
+    def test_robbers_and_bystanders_run_in_place(self):
+        for clip in moves.all_clips():
+            if clip.name.startswith(("Robber_", "Bystander_")):
+                for _t, pose in clip.keys:
+                    lift = pose.get("lift", (0, 0, 0))
+                    self.assertEqual((lift[0], lift[2]), (0, 0), clip.name)
+
+    def test_stale_state_numbers_never_replay_a_held_stop(self):
+        hero, robber = characters.hero_controller(), characters.robber_controller()
+
+        def on(controller, state, value):
+            return [t for t in _leaving(controller, state) if ["AnimState", "==", value] in t.get("conditions", [])]
+
+        for value in (5, 7, 8, 31):
+            self.assertEqual(on(hero, "Idle", value), [], value)
+        for t in hero["layers"][0]["transitions"]:
+            self.assertNotIn(["AnimState", "==", 7], t.get("conditions", []))
+        for state in ("RunToStop", "360SpinDeath", "FallBack", "GameOver", "Pit", "MissionSuccess", "looser"):
+            self.assertEqual(_leaving(hero, state), [], state)
+        # A hit and a turn always reach their end event; only a catch breaks in.
+        for state in ("Attacked", "UTurn"):
+            self.assertEqual({t["to"] for t in _leaving(robber, state)}, {"Fall", "Lying", "FallThrow"})
 
 
 class BakedAssets(unittest.TestCase):

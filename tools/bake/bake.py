@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rookbake import behaviours, city_check, map_route, music, props, sounds, statics, ui3d, world  # noqa: E402
+from rookbake import behaviours, characters, city_check, map_route, music, props, sounds, statics, ui3d, world  # noqa: E402
 
 STAMPS = ".bake-stamps.json"
 SOURCE_ONLY = (".table",)  # read by generators, not shipped
@@ -98,6 +98,7 @@ def run_generators(src, out, force):
     write = Output(out)
     known = behaviours.Behaviours(registered)
     props.bake(write, known)
+    characters.bake(write)
     city = world.city_of(src)
     world.bake(city, write, statics.bake(city, write, src), known, ui3d.bake(write, known))
     map_route.bake(city, write)

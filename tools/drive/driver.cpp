@@ -57,6 +57,7 @@ nlohmann::json StatsWindow::report() const {
 Driver::Driver(const Options& options) : options_(options) {
     addRawCommands(*this);
     addMonkeyCommand(*this);
+    addAutopilotCommand(*this);
     addGrantCommand(*this);
 }
 

@@ -73,6 +73,8 @@ nlohmann::json gameState();
 void addRawCommands(Driver& d);
 // Registers `monkey`: random presses, taps, swipes, back keys and backgrounding.
 void addMonkeyCommand(Driver& d);
+// Registers `autopilot`: plays a run by swipes and taps from what lies ahead of the hero.
+void addAutopilotCommand(Driver& d);
 // Registers `grant`; each kind of fixture sets one balance or progress from a count.
 using GrantKind = std::function<void(int)>;
 std::map<std::string, GrantKind>& grantKinds();

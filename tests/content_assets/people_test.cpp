@@ -1,0 +1,241 @@
+// The shipped people through the engine: every hero, companion and robber template loads with the bones the
+// game looks up, at the size the game assumes, and the jump and slide clips really carry the body boxes
+// over hurdles and under bars. ROOKRUN_PEOPLE_SHOTS=folder also keeps a line-up and a frame strip per clip.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kHeroHeight = 0.487f;
+constexpr float kHurdleTop = 0.2f;  // jump obstacles
+constexpr float kBarBottom = 0.3f;  // slide obstacles
+constexpr int kTriangleBudget = 15000;
+
+const char* kBones[] = {
+    "Body/hip",
+    "Body/hip/thigh.R",
+    "Body/hip/spine/chest",
+    "Body/hip/spine/chest/neck/head",
+    "Body/hip/spine/chest/neck/head/head_end",
+    "Body/hip/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R",
+    "Body/hip/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/hand.R_end",
+    "Body/hip/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L",
+    "Body/hip/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/hand.L_end",
+};
+
+std::vector<std::string> peopleTemplates() {
+    std::vector<std::string> out = {"HeroMaterials/Girl"};
+    for (int i = 0; i < 13; ++i) {
+        out.push_back("HeroMaterials/Hero_" + std::to_string(i));
+        out.push_back("HeroMaterials/low/Hero_" + std::to_string(i));
+    }
+    for (int i = 0; i < 10; ++i) {
+        out.push_back("AIPlayer/AIPlayer" + std::to_string(i));
+        out.push_back("AIPlayer/low/AIPlayer" + std::to_string(i));
+    }
+    return out;
+}
+
+class ShippedPeople : public ::testing::Test {
+protected:
+    fs::path profile;
+    void SetUp() override {
+        eng::throwOnFail();
+        std::string pattern = (fs::temp_directory_path() / "rookrun-people-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        profile = pattern;
+        eng::AppConfig c;
+        c.assetDir = ROOKRUN_TEST_ASSETS;
+        c.profileDir = profile.string();
+        c.window = false;
+        c.draw = true;
+        c.width = 960;
+        c.height = 540;
+        c.sound = false;
+        c.simulatedClock = true;
+        c.seed = 1;
+        ASSERT_TRUE(eng::App::init(c));
+    }
+    void TearDown() override {
+        eng::App::shutdown();
+        std::error_code ec;
+        fs::remove_all(profile, ec);
+    }
+
+    static eng::Object* spawn(const std::string& path, eng::Vec3 at = eng::Vec3(0), float yaw = 0) {
+        eng::Object& t = eng::Resources::requireTemplate(path);
+        return eng::Object::instantiate(t, at, eng::math::euler(0, yaw, 0));
+    }
+    static eng::Object& bone(eng::Object& model, const char* path) {
+        eng::Transform* t = model.transform().find(path);
+        if (!t) throw std::runtime_error(model.name + " has no " + path);
+        return t->object();
+    }
+    // A body box as the hero's selection makes it (bone units), with its world bounds.
+    static eng::BoxCollider* box(eng::Object& bone, eng::Vec3 center, eng::Vec3 size) {
+        auto* b = bone.add<eng::BoxCollider>();
+        b->fitToMeshes();
+        b->isTrigger = true;
+        b->center = center;
+        b->size = size;
+        return b;
+    }
+    static float bottom(const eng::Collider& c) { return c.bounds().center.y - c.bounds().size.y * 0.5f; }
+    static float top(const eng::Collider& c) { return c.bounds().center.y + c.bounds().size.y * 0.5f; }
+    // Plays a state from its start and poses the model at normalised time t of it; a state number that no
+    // transition takes keeps the state playing.
+    static void poseAt(eng::Animator& a, const char* state, float t) {
+        for (const char* p : {"AnimState", "SurpriseAIstate", "GirlState"})
+            if (a.hasParameter(p)) a.setInteger(p, -1);
+        a.play(state, -1, 0);
+        a.advance(0);
+        a.advance(t * a.currentState().length);
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedPeople, EveryCharacterHasTheBonesTheGameLooksUpAtTheSizeItAssumes) {
+    for (const std::string& path : peopleTemplates()) {
+        SCOPED_TRACE(path);
+        eng::Object* m = spawn(path);
+        for (const char* b : kBones) EXPECT_NE(m->transform().find(b), nullptr) << b;
+        ASSERT_NE(m->getInChildren<eng::SkinnedMeshRenderer>(true), nullptr);
+        auto* animator = m->get<eng::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_NE(animator->controller, nullptr);
+        // Body boxes are written in bone units: bones stand at a world scale near 25.
+        EXPECT_NEAR(bone(*m, "Body/hip/spine/chest").transform().lossyScale().y, 25.0f, 0.5f);
+        EXPECT_NEAR(bone(*m, "Body/hip/spine/chest/neck/head/head_end").transform().position().y, kHeroHeight, 0.01f);
+        if (path.rfind("AIPlayer/", 0) == 0) {
+            EXPECT_NE(m->get<eng::BoxCollider>(), nullptr);
+        }
+        eng::Object::destroyNow(m);
+    }
+}
+
+TEST_F(ShippedPeople, JumpsClearHurdlesAndSlidesPassUnderBarsWhileRunningMeetsBoth) {
+    eng::Object* hero = spawn("HeroMaterials/low/Hero_0");
+    auto* animator = hero->get<eng::Animator>();
+    animator->controller = &eng::Resources::require(eng::Resources::controller("Controller/Hero"), "Controller/Hero");
+    eng::BoxCollider* thigh = box(bone(*hero, "Body/hip/thigh.R"), {-0.0005f, 0.005f, 0}, {0.004f, 0.01f, 0.002f});
+    eng::BoxCollider* chest = box(bone(*hero, "Body/hip/spine/chest"), {0, 0, 0}, {0.004f, 0.008f, 0.002f});
+
+    for (float t : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        poseAt(*animator, "Running", t);
+        EXPECT_LT(bottom(*thigh), kHurdleTop) << "running at " << t;
+        EXPECT_GT(top(*chest), kBarBottom) << "running at " << t;
+        EXPECT_LT(bottom(*chest), kBarBottom) << "running at " << t;
+    }
+    // Around the peak the thigh box rides over the hurdle; at the landing it is back on the ground.
+    for (float t : {0.14f, 0.23f, 0.32f}) {
+        poseAt(*animator, "Jump", t);
+        EXPECT_GT(bottom(*thigh), kHurdleTop) << "jump at " << t;
+    }
+    poseAt(*animator, "Jump", 0.5f);
+    EXPECT_LT(bottom(*thigh), kHurdleTop);
+    // From soon after it starts until it rises again the slide keeps the chest box under the bar.
+    for (float t : {0.12f, 0.26f, 0.4f}) {
+        poseAt(*animator, "Sliding", t);
+        EXPECT_LT(top(*chest), kBarBottom) << "slide at " << t;
+    }
+    poseAt(*animator, "Sliding", 0.75f);
+    EXPECT_GT(top(*chest), kBarBottom);
+}
+
+// The people's share of a frame: the hero, the robber and a bystander close to the run camera, drawn in
+// a handful of draws and well inside the triangle budget that the streets need most of.
+TEST_F(ShippedPeople, TheRunsThreePeopleTakeASmallShareOfTheFrameBudget) {
+    const char* shots = std::getenv("ROOKRUN_PEOPLE_SHOTS");
+    const fs::path dir = shots ? shots : "";
+    eng::Object* cam = eng::Object::create("Camera");
+    cam->tag = "MainCamera";
+    auto* camera = cam->add<eng::Camera>();
+    camera->clear = eng::ClearMode::SolidColor;
+    camera->background = eng::Color(0.75f, 0.85f, 0.95f, 1);
+    eng::Object* sun = eng::Object::create("Sun");
+    sun->add<eng::Light>();
+    sun->transform().setRotation(eng::math::euler(50, 30, 0));
+
+    std::vector<eng::Object*> run = {spawn("HeroMaterials/low/Hero_0", eng::Vec3(0, 0, 0)),
+                                     spawn("AIPlayer/low/AIPlayer0", eng::Vec3(0.4f, 0, 2)),
+                                     spawn("AIPlayer/low/AIPlayer4", eng::Vec3(-0.4f, 0, 3))};
+    cam->transform().setPosition(eng::Vec3(0, 0.765f, -1));
+    cam->transform().lookAt(eng::Vec3(0, 0.3f, 1.5f));
+    eng::FrameStats stats = eng::App::stepFrame(0.02, true);
+    EXPECT_GT(stats.triangles, 2000);  // all three are drawn
+    EXPECT_LE(stats.triangles, kTriangleBudget / 4);
+    EXPECT_LE(stats.drawCalls, 6);
+    if (!shots) return;
+    eng::App::savePng((dir / "run_view.png").string());
+    for (eng::Object* m : run) eng::Object::destroyNow(m);
+
+    // For looking at: a line-up of everyone from the front and from behind, and frame strips of the clips
+    // of one controller (ROOKRUN_PEOPLE_STRIP=Controller/..., ROOKRUN_PEOPLE_STATES=state,state).
+    camera->orthographic = true;
+    camera->orthographicSize = 0.85f;
+    std::vector<std::string> everyone;
+    for (int i = 0; i < 13; ++i) everyone.push_back("HeroMaterials/low/Hero_" + std::to_string(i));
+    everyone.push_back("HeroMaterials/Girl");
+    for (int i = 0; i < 10; ++i) everyone.push_back("AIPlayer/low/AIPlayer" + std::to_string(i));
+    std::vector<eng::Object*> models;
+    for (size_t i = 0; i < everyone.size(); ++i) {
+        eng::Object* m =
+            spawn(everyone[i], eng::Vec3(float(i % 8) * 0.2f - 0.7f, -float(i / 8) * 0.55f + 0.3f, 0), 180);
+        if (auto* a = m->get<eng::Animator>()) a->enabled = false;
+        models.push_back(m);
+    }
+    for (int side = 0; side < 2; ++side) {
+        cam->transform().setPosition(eng::Vec3(0, 0.02f, side == 0 ? -3.0f : 3.0f));
+        cam->transform().setRotation(eng::math::euler(0, side == 0 ? 0.0f : 180.0f, 0));
+        eng::App::stepFrame(0.02, true);
+        eng::App::savePng((dir / (side == 0 ? "lineup_front.png" : "lineup_back.png")).string());
+    }
+    for (eng::Object* m : models) eng::Object::destroyNow(m);
+
+    // Frame strips: eight frames of a clip side by side, from the side and from behind.
+    const char* strip = std::getenv("ROOKRUN_PEOPLE_STRIP");
+    const std::string controller = strip && std::string(strip).rfind("Controller/", 0) == 0 ? strip : "";
+    if (controller.empty()) return;
+    eng::AnimatorController* c = eng::Resources::controller(controller);
+    ASSERT_NE(c, nullptr);
+    const char* states = std::getenv("ROOKRUN_PEOPLE_STATES");
+    std::string list = states ? states : "Running";
+    camera->orthographicSize = 0.42f;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find(',', start);
+        std::string state = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? list.size() : end + 1;
+        for (int view = 0; view < 2; ++view) {
+            std::vector<eng::Object*> frames;
+            for (int f = 0; f < 8; ++f) {
+                eng::Object* m = spawn(controller == "Controller/AIPlayerCtrlr"               ? "AIPlayer/low/AIPlayer0"
+                                       : controller == "Controller/Surprise_playerController" ? "AIPlayer/low/AIPlayer1"
+                                       : controller == "Controller/Heroine"                   ? "HeroMaterials/Girl"
+                                                                            : "HeroMaterials/low/Hero_0",
+                                       eng::Vec3(float(f) * 0.205f - 0.72f, -0.22f, 0), view == 0 ? 90.0f : 0.0f);
+                auto* a = m->get<eng::Animator>();
+                a->controller = c;
+                a->applyRootMotion = false;
+                poseAt(*a, state.c_str(), float(f) / 8.0f);
+                a->enabled = false;
+                frames.push_back(m);
+            }
+            cam->transform().setPosition(eng::Vec3(0, 0.0f, -3.0f));
+            cam->transform().setRotation(eng::math::euler(0, 0, 0));
+            eng::App::stepFrame(0.02, true);
+            eng::App::savePng((dir / (state + (view == 0 ? "_side.png" : "_back.png"))).string());
+            for (eng::Object* m : frames) eng::Object::destroyNow(m);
+        }
+    }
+}
