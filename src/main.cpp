@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/engine.h"
+#include "host/desktop_host.h"
 #include "version.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         return kBadFlagExit;
     }
     if (!eng::App::init(config)) return 1;
+    KRX_DesktopHost::installed();
     eng::Scenes::load(kBootScene);
     int code = eng::App::run();
     eng::App::shutdown();

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 #include "run/hero_run_flags.h"
 #include "run/hero_run_state.h"
 #include "streets/hero_motion_state.h"
+
+struct KRX_ObjInfo;
 
 // State structs (fields with their initial values), by owning folder.
 // core/     : owned objects, data tables, stored progress, audio, scene sprites
@@ -276,17 +280,74 @@ public:
     void destroyUnwantedGameobjects();
     void destroy_SurprisePlayer();
     int getMissionModeInfo(int index);
-    // Stored level records (the level store keeps nothing).
-    void Save_LevelData(int levelIndex, int kind, const KRX_Missions& record);
-    void save_DailyChallenge_Details();
-    void Save_DailyChallenge_LevelData(int index, int kind, const KRX_Missions& record);
-    // The robber's records for the current robber number.
+    // Level set-up: every run start puts the run state back and prepares the level (level_set_up.cpp).
+    void setLevelData(int missionNum);
+    void ReStartGame();
+    void resetRunState();
+    void missionBranch(int missionNum);
+    void chaseBranch();
+    void commonTail();
+    void aimRunCamera();
+    // The record of a level, its start street and speed factor (record_choice.cpp).
+    void chooseMissionRecord();
+    KRX_ZoneData selectStartPathInfo(int index_zone);
+    int startPointFor(int missionType, int street, bool reverse) const;
+    float Mission_Spd_Adjustments(int curMissionID);
+    static float Mission_Spd_Adjustments_DecOnRetry(int retryCount, float curFactor);
+    // The mission kind's start: texts, speed, energies, robber, letters, bring-back item (mission_kinds.cpp).
+    void applyMissionKind();
+    void placeMissionRobber();
+    void BringBackItem_instantiation(int id, eng::Vec3 pos);
+    void placeBringBackCompanion();
+    // Tutorial levels and the robbery scene (tutorial_levels.cpp).
+    void tutorialRecord(int level);
+    void tutorial_DataSel();
+    void Chase_RobbScene_DataSel();
+    void heroine_DataSel(eng::Vec3 pos, eng::Quat rot);
+    void EndlessBag_Creation(eng::Object* trans);
+    // Robber spawn and tuning (robber_spawn.cpp).
+    void AIPlayerSelection(int index, int path, int point);
     void Endless_Mode_DataSel();
-    // Removes every robber object, whatever its number.
     void DestroyAllAIPlayersUsingTags();
+    // Level records and placed-item lists for the level store (level_records.cpp).
+    void Save_LevelData(int level, int kind, KRX_Missions& record);
+    std::shared_ptr<KRX_Missions> retrive_Saved_LevelData(int level, int kind);
+    void Save_MissionObjPlacedInfo(int level, int kind, const std::vector<KRX_ObjInfo>& items);
+    std::optional<std::vector<KRX_ObjInfo>> retrive_Saved_MissionObjPlacedInfos(int level, int kind);
+    static std::vector<uint8_t> levelRecordBytes(const KRX_Missions& record);
+    static std::vector<uint8_t> placedItemBytes(const std::vector<KRX_ObjInfo>& items);
+    // Daily challenges (daily_challenges.cpp, daily_challenge_clock.cpp).
+    bool bCan_DC_Play();
+    bool bCanPlayDailyChallenges();
+    void retrive_DailyChallenge_Details();
+    void canAdd_DailyChallenge();
+    void select_DailyChallengeData(int index, int days);
+    KRX_Missions makeDailyChallengeLevel(int index);
+    std::shared_ptr<KRX_Missions> dailyChallengeRecord(int index);
+    int DailyChallenge_ModeSelection();
+    void save_DailyChallenge_Details();
+    std::string getRemainingTimeFor_DailyChallenge();
+    static std::string remainingTimeText(double elapsed);
+    void Save_DailyChallenge_LevelData(int _levelID, int _Type, KRX_Missions& pMission);
+    void Save_DailyChallenge_ObjPlacedInfo(int _levelID, int _Type, const std::vector<KRX_ObjInfo>& pObjInfo);
+    int unlockedMapLevel() const;
 
     // ---- economy/ and social/: what the shop and the offers call ----
+    // The shop's rows and the upgrade levels with their effects (shop_catalogue.cpp).
     void PurchaseItemsDataSelectionFromFile();
+    void update_UpgradeInfo();
+    // Purchases: the bridge, starting one by product id, the bridge's reports (purchase_credits.cpp).
     void INAPP_Init();
+    void StartPurchase(const std::string& productID);
+    void PurchaseStarted(const std::string& productID);
+    void PurchaseSuccess(const std::string& productID);
+    void PurchaseFailed(const std::string& productID, const std::string& purchaseFailureReason);
+    int getCurPurchaseScreenName();
+    void setActivitySpinner(bool bStart);
+    std::string puplicKey;  // the store's key for the purchase bridge; none is shipped
+    // Lucky-wheel spins (spins.cpp).
+    void add_LuckyWheel_SpinCount(int n);
+    void decrease_LuckyWheel_SpinCount(int n);
     void bCanAdd_Spin();
+    std::string getRemainingTimeFr_Spin_Adding();
 };

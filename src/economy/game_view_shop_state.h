@@ -1,6 +1,7 @@
 #pragma once
 // The game view's shared state of the shop's count-ups, rewarded videos and the more-games page.
 
+#include <functional>
 #include <string>
 
 struct GameViewShopState {
@@ -21,6 +22,8 @@ struct GameViewShopState {
                          dMoregamesLastShownTimeSecs = 60;
     static inline double dMoregamesLastShownIntervalTimeSec = 0;
     static inline int didClickMoreGames = 0;
+    // Set by the home screen: starts its wheel-button highlight when a free spin arrives.
+    static inline std::function<void()> startLuckyWheelHighlight;
     // Instance texts of a boost-upgrade alert.
     std::string sUpgradeAlertItemName, sUpgradeAlertItemCount;
 };

@@ -182,7 +182,8 @@ int App::run() {
     while (!quitRequested()) {
         window::pumpEvents(app().background);
         if (quitRequested()) break;
-        if (app().background) {
+        HostActivity* host = HostActivity::current();
+        if (app().background && !(host && host->showsPage())) {
             last = clock::now();  // no frames, no game time, no work while away
             continue;
         }

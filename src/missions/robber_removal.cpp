@@ -3,10 +3,11 @@
 #include <string>
 
 #include "core/constants.h"
-#include "core/data_tables.h"
+#include "core/file_reading.h"
 #include "core/hero.h"
 
 void KRX_Hero::DestroyAllAIPlayersUsingTags() {
-    for (int number = 0; number < KRX_DataTables::kRobberCount; ++number)
+    for (int number = 0; number < KRX_FileReading::nAIPlayerCount; ++number)
         DestroyAllObjectsUsingTAG(KRX_Constants::AIPlayerString + std::to_string(number));
+    nAIPlayerIndex = -1;
 }

@@ -4,6 +4,11 @@
 // game. This header is a table of contents: fields come from state structs in the folders that own them,
 // methods are declared in one block per folder.
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "economy/game_view_shop_state.h"
 #include "engine/engine.h"
 #include "missions/game_view_map_state.h"
@@ -48,6 +53,44 @@ public:
     // ---- economy/: shop, wheel, offers ----
     // True once the first-install grace (300 s) has passed; remembers it.
     static bool CanIgnoreAdOnFirstInstall();
+    // Purchases (purchase_game_view.cpp): the shop's count-up (type 2 coins, 1 keys, 0 lives), an offer's
+    // purchase (type 0 store row, 1 deal row), the offer buttons' names and the upgrade payment.
+    static void purchase_Items_Adding_Anim(int type, int src, int dest);
+    static void checkAlertScreens_Purchase_for_GivenIDs(int purchaseType, int id);
+    static std::string getInappAlertButtonName(int index);
+    bool canUpgrade(int idx);
+    // "HH : MM : SS" left of a 24-hour period e seconds old, or "24:00:00" (day_countdown.cpp).
+    static std::string dayCountdownText(double e);
+    // Rewarded videos, the more-games page and its reward (ad_timers.cpp).
+    static std::string getRewardedVideoTimeIntervel();
+    static void setRewardVideoTimeFromPhp(int minutes);
+    static bool canEnable_NewBadge_in_MoreGames_HomeScreen();
+    static std::string getMoreGamesIntervalinFreeTab();
+    static bool canEnableMoreGamesButtonInPurchaseWindow();
+    static void MoreGamesButtonEvents() {}
 
     // ---- social/: score lists, mail box, sharing, rate-it ----
+    // The achievement alert: this game shows none (achievements.cpp).
+    static void start_AchievementAlert(const std::string& text);
+    // Best scores, the four score lists and the panels' display states (score_lists.cpp).
+    static void createScoreLists();
+    static void gameMissionsLeveUpItems(int levelId, int starCount, int score, int gameType);
+    static void postScoreURL(int currLevel, int userCurrentScore, int gametype, bool bForcePost);
+    static void getScoreFromInternet(int flag);
+    static void callGetScoreFunction(int type);
+    static void LocalSorting_ScrollData(int nVal);
+    static void SelectionSort(std::vector<KRX_ScrollData>& list);
+    static void LeaderBoardBasedAcheivementCompletionChecking();
+    static int64_t CRC(const std::string& text);
+    // What an implemented score service calls with its results.
+    static void getScoreFromInternet_Sucess_Chase(int nCheck);
+    static void getScoreFromInternet_Sucess_Mission(int nCheck);
+    static void getScoreFromInternet_Failed_Chase(int val);
+    static void getScoreFromInternet_Failed_Misison(int val);
+    static void PostDataSucess(int type);
+    static void PostData_Failed(int type);
+    static void copyScoreDatas_Chase(std::function<void(int)> didFinishd);
+    static void copyScoreDatas_Mission(std::function<void(int)> didFinishd);
+    static void copyScoreDatas_Chase_Success(int flag);
+    static void copyScoreDatas_Mission_Success(int flag);
 };

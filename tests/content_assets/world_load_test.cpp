@@ -132,7 +132,7 @@ TEST_F(ShippedWorld, TheGameSceneHoldsWhatTheGameFindsInIt) {
         EXPECT_EQ(std::stoi(name.substr(name.find('_') + 1)), i) << name;
     }
     for (const char* path : {"Terrian/street_00", "Terrian/street_29", "Terrian/Joint_25_26_27",
-                             "Terrian/Joint_10_11_12", "StaticObjects/Pit03Cap", "StaticObjects/Brick29"})
+                             "Terrian/Joint_10_11_12", "StaticObjects/Pit_303Cap", "StaticObjects/Brick29"})
         EXPECT_NE(eng::Object::find(path), nullptr) << path;
     EXPECT_EQ(eng::Object::find("Terrian/street_28"), nullptr) << "the intro route has no street model";
     ASSERT_NE(eng::Object::findWithTag("MainCamera"), nullptr);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "content/obj_catalogue.h"
+#include "core/file_reading.h"
 #include "core/hero.h"
 #include "engine_session.h"
 #include "robbers/ai_player.h"
@@ -21,7 +24,15 @@ protected:
     static constexpr float kFrame = 0.02f;
 
     void SetUp() override {
+        // The staged placement that runs as the hero moves reads the game's obstacle patterns and its
+        // object catalogue.
+        std::filesystem::create_directories(assets / "Info");
+        for (const char* file : {"Patterns.txt", "objDetails.txt"})
+            std::filesystem::copy_file(std::filesystem::path(ROOKRUN_TEST_ASSETS) / "Info" / file,
+                                       assets / "Info" / file);
         EngineSession::SetUp();
+        KRX_FileReading reader;
+        KRX_ObjCatalogue::shared().load(KRX_FileReading::data, KRX_FileReading::kDataFile);
         // Inactive, so the start-up sequence never runs: the tests drive the motion themselves.
         eng::Object* player = eng::Object::create("Player");
         player->setActive(false);

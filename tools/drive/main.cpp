@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "host/desktop_host.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     config.language = o.language;
     config.reachable = false;
     if (!eng::App::init(config)) return 1;
+    KRX_DesktopHost::installed();
     eng::Scenes::load(0);
 
     drive::Driver driver(o);

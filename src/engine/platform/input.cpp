@@ -187,6 +187,11 @@ bool Input::keyDown(Key k) {
     return input().pressed.count(k) > 0;
 }
 
+void Input::consumeKey(Key k) {
+    input().pressed.erase(k);
+    input().released.erase(k);
+}
+
 bool Input::keyUp(Key k) {
     return input().released.count(k) > 0;
 }

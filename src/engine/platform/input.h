@@ -37,6 +37,8 @@ public:
     static Vec2 mouseWheel();        // scroll this frame
     static std::string typedText();  // UTF-8 typed this frame
     static Vec3 acceleration();      // device tilt, in g; (0, 0, -1) lying flat; desktop: at rest
+    // A page shown over the game (the host's) took this frame's press and release of the key.
+    static void consumeKey(Key k);
 
     // --- Feeding input (the window, the scripted player, tests) ---
     // Queued events are applied at the start of the next frame, one press and one release per frame

@@ -39,6 +39,9 @@ public:
     virtual void call(const std::string& method, const std::vector<std::string>& args) = 0;
     // Stepped once a frame by the app (cards, pending replies).
     virtual void step() {}
+    // While true the app keeps its frames going in the background, so the host's page draws over the
+    // paused game.
+    virtual bool showsPage() const { return false; }
     static void install(HostActivity* host);
     static HostActivity* current();
 };

@@ -1,0 +1,101 @@
+// The staged placement of the exits of the hero's street: fifteen steps, one a frame, over the first 40%
+// of the street. This file is the dispatch and the short steps; the long ones have files of their own.
+
+#include "content/content_kinds.h"
+#include "content/content_run.h"
+#include "content/obj_placing.h"
+#include "core/constants.h"
+#include "core/hero.h"
+#include "robbers/ai_player.h"
+#include "run/hero_run_flags.h"
+#include "streets/path_info.h"
+#include "ui/game_view.h"
+
+namespace {
+
+constexpr double kDifficultyInterval = 20.0;  // engine seconds between two raises
+constexpr int kDifficultyStep = 3;            // per cent added to the dynamic placing chance
+constexpr int kDifficultyCeiling = 100;
+constexpr int kThirdStaticChanceStep = 2;
+
+}  // namespace
+
+void KRX_PathInfo::objDiffcultySelection() {
+    using namespace KRX_Constants;
+    if (HeroRunFlags::startFrame - HeroRunFlags::fTimeFrObjDiffculty <= kDifficultyInterval) return;
+    if (nDynamicObj_PlacingProb > kDifficultyCeiling) return;
+    nDynamicObj_PlacingProb += kDifficultyStep;
+    nValArrForEachStaticObjEnableProbability[2] += kThirdStaticChanceStep;
+    CumulativeProbCalc();
+    fRandValFrObjPlacing = fInitRandValfrObjPlacing / static_cast<float>(nDynamicObj_PlacingProb) +
+                           static_cast<float>(nConsValFrRandValSelection);
+    HeroRunFlags::fTimeFrObjDiffculty = HeroRunFlags::startFrame;
+}
+
+void KRX_PathInfo::objplaceInfo(int Index) {
+    const int mType = KRX_ContentRun::missionType();
+    switch (Index) {
+        case OPT_ObjDiffculty_AdjPathInfoSelection:
+            objDiffcultySelection();
+            pObj->nPathID = currentPathIndex;
+            nAdjPIDs = findAdjPathFrObjPlacing(currentPathIndex, bTraverseReverse);
+            break;
+        case OPT_StaticObj_RemovingOldObjInfo:
+            RemoveTimeExceeded_StaticObj();
+            break;
+        case OPT_StaticObj_InfoSel:
+            StaticObjPlacingInfoselection(nAdjPIDs);
+            break;
+        case OPT_StaticObj_Draw:
+            Enable_PlacedStaticObjects();
+            break;
+        case OPT_DynamicObj_RemovingOldObjInfo:
+            RemoveTimeExceeded_DynamiObj(pObj->objFrDraw);
+            pObj->patternBasedTrapItemsDetails.clear();
+            break;
+        case OPT_DynamicObj_InfoSel:
+            DynamicObjInfoSelection(nAdjPIDs);
+            patternBasedDynamicObjPlacement();
+            AdjustThrowObjOffset();
+            break;
+        case OPT_DynamicObj_DestructionOfOldObj_Draw:
+            KRX_ObjPlacing::objDestruction();
+            KRX_ObjPlacing::objPlaceAtRuntime(pObj->objFrDraw);
+            refreshRunnerStreetLists(pObj->nPathID);
+            break;
+        case OPT_EnergyObj_RemovingOldObjInfo:
+            if (mType == MT_Collection || mType == MT_WordFinding || mType == MT_MultipleCollection)
+                removingTimeExceeded_missionItemDatas();
+            RemoveTimeExceeded_DynamiObj(pObj->pCoinDatas);
+            break;
+        case OPT_EnergyObj_InfoSel: {
+            Coin_PlacingInfoSel(nAdjPIDs, false);
+            const auto& m = KRX_ContentRun::mission();
+            if (mType == MT_Collection && m.nCollectionInnerItemType == Coins)
+                Coin_PlacingInfoSel(nAdjPIDs, true);
+            else if (mType == MT_Collection || mType == MT_MultipleCollection)
+                CollectionObjPlacementInObjstacles(nAdjPIDs);
+            else if (mType == MT_WordFinding)
+                WF_CharPlacementSel(nAdjPIDs, m.nWF_OringinalCharPlacingProb, m.nWF_NoOfCharPer_20Meters);
+            break;
+        }
+        case OPT_EnergyObj_DestructionOfOldObj_Draw:
+            if (mType == MT_Collection || mType == MT_MultipleCollection) {
+                KRX_ObjPlacing::collectionItemsDestruction();
+                KRX_ObjPlacing::CollectionItemPlacing(pObj->missionObj_PlacedDetails);
+                if (mType == MT_Collection && KRX_ContentRun::mission().nCollectionInnerItemType == Coins)
+                    KRX_ObjPlacing::Rotate_CollectionItems_Coins();
+            }
+            KRX_ObjPlacing::Coin_Destruction();
+            KRX_ObjPlacing::Coin_Placing(pObj->pCoinDatas);
+            KRX_ObjPlacing::Rotation_Coin();
+            break;
+        case OPT_SpecialPowerSel:
+            removingTimeExceeded_SplPowersDatas();
+            splPowersInfoSelection(nAdjPIDs);
+            KRX_ObjPlacing::splPowersPlacing(pObj->splPowersObj_PlacedDetails);
+            break;
+        default:
+            break;
+    }
+}

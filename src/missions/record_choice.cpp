@@ -1,0 +1,160 @@
+// Which mission record a level number gets, where the hero starts on it and how fast it runs, and the kind
+// of mission each map level shows. Levels 0-4 are the tutorials, 5-34 the starter levels, 35-2034 come from
+// the built-in level codes and 2035 on from the level number itself.
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "core/level_stores.h"
+#include "engine/engine.h"
+#include "missions/level_generator.h"
+#include "missions/missions.h"
+#include "streets/path_info.h"
+#include "ui/game_view.h"
+
+namespace {
+
+constexpr int kStarterLevelEnd = 35;  // rows of the predefined level table
+constexpr int kStoredRecord = 1;      // kind of a level store entry: the mission record
+constexpr float kNoRecordFactor = 0.7f;
+constexpr float kSmallestFactor = 0.1f;  // a stored factor below this counts as no factor
+constexpr float kTutorialFactor = 0.8f;
+constexpr int kBringBackStartInset = 7;  // waypoints between a bring-back start and the street's end
+constexpr int kStartInset = 2;
+constexpr int kReverseStartInset = 3;
+
+// Map looks of the five tutorial levels: chase, bottle, ball, chase, collection.
+constexpr int kTutorialLooks[] = {4, 6, 5, 4, 0};
+
+int lookOfPair(int mode, int base) {
+    switch (mode) {
+        case MT_Collection:
+        case MT_MultipleCollection:
+            return 0;
+        case MT_Challenges:
+            if (base == 0 || base == 1) return 6;
+            if (base == 2 || base == 3) return 5;
+            return base == 4 ? 7 : -1;
+        case MT_Catching:
+            return 4;
+        case MT_WordFinding:
+            return 3;
+        case MT_BringBackHere:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+int KRX_Hero::getMissionModeInfo(int index) {
+    if (index < nTutorialLevelCount) return index >= 0 ? kTutorialLooks[index] : -1;
+    if (index < kStarterLevelEnd)
+        return lookOfPair(nPreDefinedMissionLevelInfo[index][0], nPreDefinedMissionLevelInfo[index][1]);
+    const int generated = index - kStarterLevelEnd;
+    if (generated < static_cast<int>(GeneratedLevelDatas.size())) {
+        const int code = GeneratedLevelDatas[generated];
+        return lookOfPair((code / kGeneratorBases) % kGeneratorModes, code % kGeneratorBases);
+    }
+    // Beyond the code table only the level's stored record can tell.
+    if (auto stored = retrive_Saved_LevelData(index, kStoredRecord))
+        return lookOfPair(stored->nMissionType, stored->nBaseLevelIdx);
+    return -1;
+}
+
+KRX_ZoneData KRX_Hero::selectStartPathInfo(int index_zone) {
+    if (index_zone == -1) index_zone = eng::Random::range(0, static_cast<int>(ZoneData.size()));
+    const auto& zone = ZoneData[index_zone];
+    return zone[eng::Random::range(0, static_cast<int>(zone.size()))];
+}
+
+int KRX_Hero::startPointFor(int missionType, int street, bool reverse) const {
+    const int count = PlayerObj->pointCount[street];
+    if (missionType == MT_BringBackHere) return reverse ? count - kBringBackStartInset : kBringBackStartInset;
+    return reverse ? count - kReverseStartInset : kStartInset;
+}
+
+float KRX_Hero::Mission_Spd_Adjustments(int curMissionID) {
+    if (curMissionID < nTutorialLevelCount && !KRX_GameView::bDailyChallenge) return kTutorialFactor;
+    const auto previous = retrive_Saved_LevelData(curMissionID - 1, kStoredRecord);
+    const auto beforeIt = retrive_Saved_LevelData(curMissionID - 2, kStoredRecord);
+    float f = previous ? previous->spdFactor : kNoRecordFactor;
+    if (f < kSmallestFactor) f = kNoRecordFactor;
+    const float w = 0.7f * static_cast<float>(previous ? previous->nRetryCount : 0) +
+                    0.3f * static_cast<float>(beforeIt ? beforeIt->nRetryCount : 0);
+    if (w < 0.3f)
+        f += 0.15f;
+    else if (w < 0.7f)
+        f += 0.10f;
+    else if (w < 1.4f)
+        f += 0.07f;
+    else if (w < 2.0f)
+        f += 0.04f;
+    else if (w < 3.0f)
+        f += 0.02f;
+    else if (w >= 6.0f)
+        f -= 0.15f;
+    else if (w >= 5.0f)
+        f -= 0.10f;
+    else if (w >= 4.4f)
+        f -= 0.07f;
+    else if (w >= 3.7f)
+        f -= 0.04f;
+    else
+        f -= 0.02f;
+    return std::clamp(f, KRX_Constants::fDiffSpd_MinVal_Mission, KRX_Constants::fDiffSpd_MaxVal_Mission);
+}
+
+float KRX_Hero::Mission_Spd_Adjustments_DecOnRetry(int retryCount, float curFactor) {
+    constexpr int kFreeRetries = 3;
+    constexpr float kStep = 0.05f;
+    constexpr float kMostLowered = 0.25f;
+    if (retryCount < kFreeRetries) return curFactor;
+    const float lowered = std::min(kStep * static_cast<float>(retryCount - kFreeRetries), kMostLowered);
+    return std::clamp(curFactor - lowered, KRX_Constants::fDiffSpd_MinVal_Mission,
+                      KRX_Constants::fDiffSpd_MaxVal_Mission);
+}
+
+void KRX_Hero::chooseMissionRecord() {
+    const int level = nMissionID;
+    if (KRX_GameView::bDailyChallenge) {
+        pMissionData = dailyChallengeRecord(level);
+        pKrxZoneData = KRX_ZoneData(pMissionData->nStartPathID, pMissionData->bTravRev);
+        Endless_Mode_DataSel();
+        return;
+    }
+    if (level < nTutorialLevelCount) {
+        tutorialRecord(level);
+        pMissionData->nLevelStarCount = -1;
+        pMissionData->nRetryCount = 0;
+        pMissionData->nLevelScore = 0;
+        Save_LevelData(level, kStoredRecord, *pMissionData);
+        return;
+    }
+
+    KRX_Missions record;
+    if (level < kStarterLevelEnd) {
+        record = pKRX_LevGenerator->StarterLevelDatas(level, nPreDefinedMissionLevelInfo[level][0],
+                                                      nPreDefinedMissionLevelInfo[level][1]);
+    } else if (level - kStarterLevelEnd < static_cast<int>(GeneratedLevelDatas.size())) {
+        const int code = GeneratedLevelDatas[level - kStarterLevelEnd];
+        // A retry plays the level as it stood: only a new start advances the pair's slot.
+        record = pKRX_LevGenerator->LevelGenerationDatas(level, (code / kGeneratorBases) % kGeneratorModes,
+                                                         code % kGeneratorBases, !bRestart);
+    } else {
+        record = pKRX_LevGenerator->LevelGenerationDatas(level, -1, -1, !bRestart);
+    }
+    pMissionData = std::make_shared<KRX_Missions>(record);
+    pKrxZoneData = selectStartPathInfo(pMissionData->nZoneID);
+    pMissionData->nStartPathID = pKrxZoneData.nPathID;
+    pMissionData->bTravRev = pKrxZoneData.bIsReverse;
+    pMissionData->nStartPointID =
+        startPointFor(pMissionData->nMissionType, pKrxZoneData.nPathID, pKrxZoneData.bIsReverse);
+    pMissionData->nRetryCount = 0;
+    pMissionData->nLevelStarCount = -1;
+    pMissionData->spdFactor = Mission_Spd_Adjustments(level);
+    Save_LevelData(level, kStoredRecord, *pMissionData);
+    Endless_Mode_DataSel();
+}
