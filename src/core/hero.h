@@ -297,16 +297,21 @@ public:
     // The mission kind's start: texts, speed, energies, robber, letters, bring-back item (mission_kinds.cpp).
     void applyMissionKind();
     void placeMissionRobber();
+    // The bring-back item, its spot and the companion at the start (bring_back_item.cpp).
     void BringBackItem_instantiation(int id, eng::Vec3 pos);
+    eng::Vec3 bringBackSpot(float distance);
     void placeBringBackCompanion();
-    // Tutorial levels and the robbery scene (tutorial_levels.cpp).
+    // Tutorial levels and the robbery scene (tutorial_records.cpp, tutorial_hud.cpp, tutorial_content.cpp).
     void tutorialRecord(int level);
+    void showTutorialHud(int level);
     void tutorial_DataSel();
     void Chase_RobbScene_DataSel();
     void heroine_DataSel(eng::Vec3 pos, eng::Quat rot);
     void EndlessBag_Creation(eng::Object* trans);
-    // Robber spawn and tuning (robber_spawn.cpp).
+    // Robber spawn and tuning (robber_spawn.cpp, robber_tuning_copy.cpp, robber_removal.cpp).
     void AIPlayerSelection(int index, int path, int point);
+    bool robberStands() const;  // the current robber's object is in the scene
+    void placeTutorialRobber(int level);
     void Endless_Mode_DataSel();
     void DestroyAllAIPlayersUsingTags();
     // Level records and placed-item lists for the level store (level_records.cpp).

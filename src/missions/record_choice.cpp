@@ -127,6 +127,7 @@ void KRX_Hero::chooseMissionRecord() {
     }
     if (level < nTutorialLevelCount) {
         tutorialRecord(level);
+        if (pMissionData->bIsAiPlayerNeed) placeTutorialRobber(level);
         pMissionData->nLevelStarCount = -1;
         pMissionData->nRetryCount = 0;
         pMissionData->nLevelScore = 0;

@@ -83,4 +83,5 @@ void KRX_Hero::tutorialRecord(int level) {
         default:
             break;
     }
+    showTutorialHud(level);
 }

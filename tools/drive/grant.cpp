@@ -1,5 +1,6 @@
-// `grant coins|keys|lives|spins N`: a fixture that sets a balance as the game keeps it (the live value and
-// its stored copy), for scripts that need a player who can afford things. More kinds register here.
+// `grant coins|keys|lives|spins|level N`: a fixture that sets a balance or the map's progress as the game
+// keeps it (the live value and its stored copy), for scripts that need a player who can afford things or
+// has come far. More kinds register here.
 
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "core/preference.h"
 #include "drive/driver.h"
 #include "economy/life_calc.h"
+#include "missions/map_api.h"
 #include "ui/game_view.h"
 
 namespace drive {
@@ -49,6 +51,17 @@ std::map<std::string, GrantKind>& grantKinds() {
          [](int n) {
              hero().nLuckyWheel_SpinCount = n;
              store(KRX_Constants::playerPref_SpinCount, n);
+         }},
+        // Map level N playable, as if every level before it had been cleared; the map opens on it.
+        {"level",
+         [](int n) {
+             if (n < 1) throw CommandFailed{"map levels start at 1"};
+             store(MapAPI::kUNLOCKLEVELPOINT, n);
+             store(MapAPI::kCurrentCameraPosIndex, n);
+             if (MapAPI* map = KRX_GameView::pMapObj) {
+                 map->nBtnUnlockedCnt = n;
+                 map->nCurrentClickedBtnPosIdx = n;
+             }
          }},
     };
     return kinds;

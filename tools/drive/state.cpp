@@ -2,7 +2,10 @@
 
 #include <sstream>
 
+#include "core/hero.h"
+#include "core/preference.h"
 #include "drive/driver.h"
+#include "missions/map_api.h"
 #include "ui/game_view.h"
 
 namespace drive {
@@ -56,6 +59,10 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 nlohmann::json gameState() {
     nlohmann::json s;
     s["mode"] = KRX_GameView::nScreenMode;
+    // The map level of the mission being played (0 in a chase or before any), and the map's progress.
+    if (const KRX_Hero* hero = KRX_GameView::pHero)
+        s["level"] = hero->nGameMode == 1 && !KRX_GameView::bDailyChallenge ? hero->nMissionID + 1 : 0;
+    s["unlocked"] = KRX_Preference::getInstance()->_Get<int>(MapAPI::kUNLOCKLEVELPOINT, 1);
     nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::object();
     for (eng::Object* canvas : shownCanvases()) {

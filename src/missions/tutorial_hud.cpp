@@ -1,0 +1,44 @@
+// The run HUD of the tutorial levels: the chase HUD with the robber's face and name for the chase and the
+// catch, one target and its count for the bottle and the ball.
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "missions/hud_writes.h"
+#include "missions/missions.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using namespace hud_writes;
+using GV = KRX_GameView;
+
+constexpr int kChaseLevel = 0;
+constexpr int kThrowLevel = 1;
+constexpr int kKickLevel = 2;
+constexpr int kCatchLevel = 3;
+constexpr int kSceneRobber = 0;  // the catching tutorial shows the first robber
+
+}  // namespace
+
+void KRX_Hero::showTutorialHud(int level) {
+    const KRX_Missions& m = *pMissionData;
+    if (level == kChaseLevel || level == kCatchLevel) {
+        showAll(false, GV::headingTxt, GV::scoreTxt, GV::coinCount, GV::ChaseTintImg, GV::ChaseCoinImg,
+                GV::ChallengeCountTxt);
+        if (level == kChaseLevel) show(GV::ChallengeImg, false);
+        showAll(true, GV::lifebarHeroTxt, GV::heroLifeRedBar, GV::heroLifeBar, GV::nickNameTxt, GV::lifebarRobberTxt,
+                GV::robberNameTxt, GV::EnemyLifeRedBar, GV::EnemyLifeBar);
+        const int robber = level == kChaseLevel ? nAIPlayerIndex : kSceneRobber;
+        setPicture(GV::EnemyFaceImg, pictureAt(enemyFaceSprite, robber));
+        setPicture(GV::HeroFaceImg, pictureAt(heroFaceSprites, nHeroIndex));
+        setText(GV::nickNameTxt, nickname());
+        setText(GV::lifebarHeroTxt, percent(GV::nHealth_hero));
+        setText(GV::lifebarRobberTxt, percent(GV::nHelath_Enemy));
+        if (robber >= 0 && robber < static_cast<int>(pAIPlayerData.size()))
+            setText(GV::robberNameTxt, pAIPlayerData[robber].Name);
+        setText(GV::distanceBetweenTxt, level == kChaseLevel ? std::string("0.2 m") : metres(GV::fDirMapDist));
+    } else if (level == kThrowLevel || level == kKickLevel) {
+        setPicture(GV::Single_TargetImg, level == kThrowLevel ? Bottle_Img : Ball_Img);
+        setText(GV::Single_CountVsTarget, std::to_string(nCollectedItemCount) + "/" + std::to_string(m.nTargetCount));
+    }
+}
