@@ -208,13 +208,13 @@ inline std::string PlayUniqueMissionByExploringTown;
 inline std::string RobbersEscapedCatchThem;
 inline std::string LivesRefilledPlayNow;
 
-// Share texts, composed once from the share rewards ("Get 2 Lives").
+// Share texts, composed from the share rewards ("Get 2 Lives"); a credited share shows CoinAdded instead.
 std::string shareRewardText(int lives);
-inline const std::string fbText = shareRewardText(nFBShareLife);
-inline const std::string whatsAppText = shareRewardText(nWhatsappShareLife);
-inline const std::string instaText = shareRewardText(nInstaShareLife);
-inline const std::string smsText = shareRewardText(nSMSShareLife);
-inline const std::string mailText = shareRewardText(nMailShareLife);
-inline const std::string twitterText = shareRewardText(nTwitterShareLife);
+inline std::string fbText = shareRewardText(nFBShareLife);
+inline std::string whatsAppText = shareRewardText(nWhatsappShareLife);
+inline std::string instaText = shareRewardText(nInstaShareLife);
+inline std::string smsText = shareRewardText(nSMSShareLife);
+inline std::string mailText = shareRewardText(nMailShareLife);
+inline std::string twitterText = shareRewardText(nTwitterShareLife);
 
 }  // namespace KRX_Constants

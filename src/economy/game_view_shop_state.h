@@ -22,6 +22,7 @@ struct GameViewShopState {
                          dMoregamesLastShownTimeSecs = 60;
     static inline double dMoregamesLastShownIntervalTimeSec = 0;
     static inline int didClickMoreGames = 0;
+    static inline bool bLikeReGamePage = false;
     // Set by the home screen: starts its wheel-button highlight when a free spin arrives.
     static inline std::function<void()> startLuckyWheelHighlight;
     // Instance texts of a boost-upgrade alert.

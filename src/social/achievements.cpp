@@ -95,5 +95,3 @@ void KRX_Achivements::completeAchivements(int _achivementsType, int _data, int r
         return;
     }
 }
-
-void KRX_GameView::start_AchievementAlert(const std::string&) {}

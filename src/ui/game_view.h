@@ -13,11 +13,13 @@
 #include "engine/engine.h"
 #include "missions/game_view_map_state.h"
 #include "social/game_view_social_state.h"
+#include "ui/game_view_canvases.h"
 #include "ui/game_view_hud_widgets.h"
 #include "ui/game_view_state.h"
 
 class KRX_GameView : public eng::Behaviour,
                      public GameViewShellState,
+                     public GameViewCanvases,
                      public GameViewTouchScratch,
                      public GameViewHudWidgets,
                      public GameViewMapState,
@@ -28,16 +30,50 @@ public:
     static void describe(eng::Describer<KRX_GameView>& d);
 
     // ---- ui/: boot, screen modes, navigation, HUD ----
+    void created() override;  // binds the hero controller, restores the nickname, creates every canvas
+    void step() override;     // the per-frame duties
+    void _Start();            // the start sequence, run once by the hero controller
     // Whole seconds since 2017-06-20 00:00 UTC: the clock of stored timers.
     static int64_t currentTimeSecs();
+    static float currentTimeMins();
+    static std::string getDeviceID();
+    static std::string playerIdOf(const std::string& deviceIdentifier);
+    static int nGetCurrentPlatform();  // CurrentPlatform; Android everywhere
+    // A page notice to the host activity, logged first; the host's failures never reach the game.
+    static void sendHostNotice(const char* method);
+
+    // The only way the screen mode changes: shifts the history and runs the new mode's entry actions.
+    static void setScreenMode(int screenIDx);
+
+    static void Chase_ButtonEvents();
+    static void mission_ButtonEvents(int buttonID);  // mission index, from 0
+    static void homeScreenButtonEvents();
+    static void menubackbtnevent();
     // Opens the pause popup as the pause button does; the screen mode becomes 2.
     static void pauseButtonEvents();
-    // The only writer of nScreenMode: shifts the mode history and runs the new mode's entry actions.
-    static void setScreenMode(int screenIDx);
-    // The save-me offer declined or timed out: the run ends at the result.
+    static void ResumeButtonEvents();
+    static void UsekeyButEvent(bool bKey);  // true: a key revive, false: a video revive
     static void surviveCloseButEvents();
-    // Starts mission level (0-based) or daily challenge index; the briefing follows.
-    static void mission_ButtonEvents(int levelIndex);
+    static bool canPlayGameUsingLife();
+    static void NoMoLiveAlertScreen();
+    static void Start_Toast(const std::string& text);
+    static std::string ReplaceWord(const std::string& line, const std::string& wordToReplace,
+                                   const std::string& new_Word);
+    static void setNoInternetAlert();
+    static void start_AchievementAlert(const std::string& achievement_name);
+    static void HS_ShowNoInternetAlert();
+    void HS_CloseNoInternetAlert();
+    void closeNoInternetAlertAfterTime();
+    void HS_Pause();
+    void HS_BringBackDemoTapToCont();
+    void HS_FaceBookBtn();
+    void HS_MailBox();
+    void HS_SendLife();
+    void HS_MenuLeaderBoardBtn();
+    void HS_MenuAboutBtn();
+    void HS_MenuHomeBtn();
+    // The character in the middle after a drag step of the carousel (x and y from the top left).
+    int character_Selection_movement(float x, float y, eng::TouchPhase phase);
     // Freezes the run in place (true) or lets it go on (false): the pause flag, the animators, the sounds.
     static void freezeGame(bool flag);
     // The run HUD, refreshed in the repaint pass (run_hud.cpp).
@@ -46,9 +82,47 @@ public:
     static void drawPowerTimers();
     static void drawTutorialHud();
 
+private:
+    eng::Ref<eng::Object> lastCreated;  // the canvas made last during the set-up
+    void restoreNickName();
+    eng::Object* createCanvas(const char* templateName, const char* instanceName, bool hidePrevious);
+    void bindChaseHud();
+    void bindCountDown();
+    void bindCollectionCounters();
+    void bindBringBack();
+    void bindChallenge();
+    void bindWordFinding();
+    void bindPowersAndPause();
+    void bindScreens();
+    void bindToastAndAchievement();
+    void InstantiateCanvasPrefabs();
+    void loadAllCollectionImages();
+    void fillFacePaths();
+    void computeLayoutRectangles();
+    void resetHudStartValues();
+    void restoreVideoAndMoreGamesTimers();
+    static void reSetAnimationsInCurScreen(int screenID);
+    static void enterHome(KRX_Hero& hero, float now);
+    static void enterMap(KRX_Hero& hero);
+    static void markChaseBadge(KRX_Hero& hero);
+    static void showResultHero(KRX_Hero& hero, bool losing);
+    static void startCoinVideoOffer(KRX_Hero& hero, float now);
+    static void enterModeMusicAndEndScreens(int m, int p);
+    static void playTutorialRobbery(KRX_Hero& hero, int buttonID);
+    static void pauseRun(bool fromButton);
+    void takeMapTouches();
+    void takeTapToContinue();
+    void stepCarouselOrMusic();
+    void creditPendingShare();
+
+public:
     // ---- screens/: front-end screens' handlers ----
 
     // ---- missions/: the map and daily challenges ----
+    // Places the map's level buttons and removes every street object.
+    static void loadMapButtons();
+    // In the map, passes the stored touch to the map's button test.
+    void ButtonTouchChecking();
 
     // ---- economy/: shop, wheel, offers ----
     // True once the first-install grace (300 s) has passed; remembers it.
@@ -59,6 +133,8 @@ public:
     static void checkAlertScreens_Purchase_for_GivenIDs(int purchaseType, int id);
     static std::string getInappAlertButtonName(int index);
     bool canUpgrade(int idx);
+    // Shows (true) or leaves the lucky wheel's scene: its camera in place of the main one (lucky_wheel.cpp).
+    static void LuckyWheel_Setup(bool show);
     // "HH : MM : SS" left of a 24-hour period e seconds old, or "24:00:00" (day_countdown.cpp).
     static std::string dayCountdownText(double e);
     // Rewarded videos, the more-games page and its reward (ad_timers.cpp).
@@ -70,8 +146,6 @@ public:
     static void MoreGamesButtonEvents() {}
 
     // ---- social/: score lists, mail box, sharing, rate-it ----
-    // The achievement alert: this game shows none (achievements.cpp).
-    static void start_AchievementAlert(const std::string& text);
     // Best scores, the four score lists and the panels' display states (score_lists.cpp).
     static void createScoreLists();
     static void gameMissionsLeveUpItems(int levelId, int starCount, int score, int gameType);
@@ -93,4 +167,6 @@ public:
     static void copyScoreDatas_Mission(std::function<void(int)> didFinishd);
     static void copyScoreDatas_Chase_Success(int flag);
     static void copyScoreDatas_Mission_Success(int flag);
+    // Rebuilds the mail box's rows from the received requests.
+    static void processAppReqDataHandling(bool refresh);
 };

@@ -118,11 +118,7 @@ struct GameViewShellState {
     static inline bool bChaseLockedAlert = false;
     static inline float fChaseLockAlert_StartTime = 0;
 
-    // ---- full-screen canvases and popups the run rules open and test ----
-    static inline eng::Ref<eng::Object> HomeScreenCanvas, MapScreenCanvas, MenuScreenCanvas, ShopScreenCanvas;
-    static inline eng::Ref<eng::Object> MissionInfoCanvas, SaveMeAlertCanvas, PauseButtonCanvas, PauseAlertCanvas;
-    static inline eng::Ref<eng::Object> AchievementAlertCanvas, NoMoreLivesCanvas, AskFriendsCanvas;
-    static inline eng::Ref<eng::Object> TutorialHandTapCanvas;
+    // (The canvases themselves are in game_view_canvases.h.)
 
     // ---- the collection counters fly-ins aim at ----
     static inline eng::Ref<eng::Image> Single_TargetImg;
@@ -159,6 +155,14 @@ struct GameViewShellState {
     static inline bool bHS_mailbox = false, bHS_sendlife = false, bHS_asklife = false;
     static inline bool bHS_allshare = false, bHS_settings = false, bHS_moregames = false, bHS_about = false;
     static inline bool bLeaderBoardbtnClick = false, bGoogleLbbtnClick = false, bFBbtnClick = false;
+    static inline bool bNoInternetAlert = false;  // asked for by the social buttons offline; shows nothing
+    static inline float fAbtTexY = 0;             // the credits' start, design units
+    static inline float fNewBadgeAnimStrtTime = 0;
+    static inline float fChaseNewTap_StrtTime = 0, fMissionNewTap_StrtTime = 0, fLuckyWheel_HandTap_StrtTime = 0;
+    static inline bool bCanShowAdd = false;  // the mode just entered may show an ad
+    static inline bool bBoostUpgradeAnim = false;
+    static inline bool bSkipButNeeded = false;
+    static inline bool bNickNameHandTap = false;
 
     // ---- character carousel ----
     static inline float characters_circle_radius = 1;

@@ -37,6 +37,8 @@ protected:
         KRX_FileReading::purchaseItemsDatas_Free = rows("free", 7);
         KRX_GameView::pHero = &hero();
         KRX_GameView::nScreenMode = 0;
+        KRX_GameView::bPurchaseWindow_coinAdd = KRX_GameView::bPurchaseWindow_KeyAdd = false;
+        KRX_GameView::bPurchaseWindow_LifeAdd = false;
         hero().pHeroData.resize(13);
         hero().pHeroData[0].EnergyIncreasingMaxVal = 0.25f;
         hero().nDealComboOffer_1 = hero().nDealComboOffer_2 = 1;

@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rookbake import behaviours, characters, city_check, map_route, music, props, sounds, statics, ui3d, world  # noqa: E402
+from rookbake import behaviours, canvases, characters, city_check, map_route, music, props, sounds, statics, ui3d, world  # noqa: E402
 
 STAMPS = ".bake-stamps.json"
 SOURCE_ONLY = (".table",)  # read by generators, not shipped
@@ -90,14 +90,18 @@ def run_generators(src, out, force):
             stamps = json.load(f)
     baker = _files_under(os.path.join(HERE, "rookbake"), (".py",)) + [os.path.abspath(__file__)]
     inputs = baker + _files_under(src, SOURCE_ONLY)
-    registered = sorted(behaviours.registered(os.path.dirname(os.path.abspath(src))))
-    key = _digest(inputs) + ":" + ",".join(registered)
+    source_root = os.path.dirname(os.path.abspath(src))
+    registered = sorted(behaviours.registered(source_root))
+    methods = behaviours.described(source_root)
+    listed = ",".join(f"{n}.{m}" for n in sorted(methods) for m in sorted(methods[n]))
+    key = _digest(inputs) + ":" + ",".join(registered) + ":" + listed
     previous = stamps.get("world", {})
     if previous.get("key") == key and all(os.path.exists(os.path.join(out, p)) for p in previous.get("outputs", [])):
         return
     write = Output(out)
-    known = behaviours.Behaviours(registered)
+    known = behaviours.Behaviours(registered, methods)
     props.bake(write, known)
+    canvases.bake(write, known)
     characters.bake(write)
     city = world.city_of(src)
     world.bake(city, write, statics.bake(city, write, src), known, ui3d.bake(write, known))

@@ -6,6 +6,38 @@ import os
 import re
 
 _REGISTER = re.compile(r"ENG_REGISTER\(\s*(\w+)\s*\)")
+_DESCRIBE = re.compile(r"describe\(\s*eng::Describer<(\w+)>\s*&\s*\w*\s*\)\s*\{")
+_METHOD = re.compile(r"\.method\(\s*\"(\w+)\"")
+
+
+def _sources(source_root, exts):
+    for base, _dirs, files in os.walk(os.path.join(source_root, "src")):
+        for n in sorted(files):
+            if n.endswith(exts):
+                with open(os.path.join(base, n), encoding="utf-8", errors="replace") as f:
+                    yield f.read()
+
+
+def _body(text, start):
+    depth = 0
+    for i in range(start, len(text)):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return text[start:i]
+    return text[start:]
+
+
+def described(source_root):
+    """The methods each behaviour lists in its describe(): the names buttons and delayed calls may use."""
+    methods = {}
+    for text in _sources(source_root, (".cpp", ".h")):
+        for m in _DESCRIBE.finditer(text):
+            body = _body(text, m.end() - 1)
+            methods.setdefault(m.group(1), set()).update(_METHOD.findall(body))
+    return methods
 
 
 def registered(source_root):
@@ -19,8 +51,13 @@ def registered(source_root):
 
 
 class Behaviours:
-    def __init__(self, names):
+    def __init__(self, names, methods=None):
         self.names = set(names)
+        self.methods = methods or {}
+
+    def has_method(self, name, method):
+        """True when the behaviour is registered and lists the method, so a call to it loads."""
+        return name in self.names and method in self.methods.get(name, ())
 
     def component(self, name, **fields):
         """The component list entry for a behaviour, or None while the game does not register it."""

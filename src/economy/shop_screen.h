@@ -1,0 +1,103 @@
+#pragma once
+// The shop screen: four tabs of rows (store, combo deals, boost upgrades, free rewards), the currency
+// counters with their count-up after a purchase, the tab's scroll, the free rewards' countdowns, the row
+// buttons, the not-enough alert and the rewarded videos with the host's replies.
+
+#include <array>
+#include <string>
+
+#include "engine/engine.h"
+
+enum ShopScreenTab { STORETAB = 0, COMBOTAB = 1, BOOSTTAB = 2, FREETAB = 3 };
+
+class ShopScreenManager : public eng::Behaviour {
+    ENG_BEHAVIOUR(ShopScreenManager)
+public:
+    static void describe(eng::Describer<ShopScreenManager>& d);
+
+    // ---- tab state, one shop per game ----
+    static inline int currentTab = 0;
+    static inline bool isScrolling = false;
+    static inline float srcY = 0, destY = 0, scrollTimer = 0, scrollDuration = 0;
+    static inline int scrollInTabVal = 0;
+    static void setScrollValInTab(float src, float dest, float duration, int tabVal);
+    static int getCurrentTab() { return currentTab; }
+    static void SetCurrentTab(int val) { currentTab = val; }
+
+    // ---- the free tab's video ----
+    static inline bool bRewardedVideoTimeUpShop = false;
+    static inline int SHOP_REWARD_VIDEO_TOTAL_TIME = 0;  // minutes
+    static inline bool rewardVideoFromShop = false;
+    static inline int didRewardVideoWatch = 0;
+    static inline int moregamescoins = 0;
+    // The frame in which the shop last closed: screens below it ignore that frame's back key.
+    static inline long closedInFrame = -1;
+
+    int showItemInShopVal = 0;  // 0 coins, 1 keys, 2 lives
+    eng::Font* moreGamesGetitFont = nullptr;
+    eng::Font* moreGamesLEDFont = nullptr;
+    float lifetimer = 0, keytimer = 0, cointimer = 0;
+    float timeVal = 0;
+    float moreGameInterVal = 0, whatsAppInterval = 0, mailInterval = 0, smsInterval = 0, twitterInterval = 0;
+    int whatsAppcoins = 0, mailcoins = 0, smscoins = 0, twittercoins = 0, videocoins = 0;
+
+    void created() override;
+    void shown() override;
+    void hidden() override;
+    void step() override;
+
+    void StorebtnEvent();
+    void CombobtnEvent();
+    void BoostbtnEvent();
+    void FreebtnEvent();
+    void ShopBackBtnEvent();
+    void InitPricesAndValues();
+    std::string getRewardedVideoTimeIntervelInShop();
+    static std::string getgetTimeStringFromMinutes(double refInterval, double secondsVal);
+    void FirebaseValueChecking();
+
+    void ShopBtnClick();
+    void CloseNotEnoughAlert();
+    void closeAlertAfterTime();
+    void AlertStoreBtnEvent();
+    void OnStoreRewardVideo(int index);
+    void OnComboRewardVideo(int index);
+    void StoreGetCoinsCallBack();
+    void StoreGetKeysCallBack();
+    void StoreGetLifeCallBack();
+    void StoreGetSpinsCallBack();
+    void ComboRewardCallBack1();
+    void ComboRewardCallBack2();
+    void ComboRewardCallBack3();
+    void MoreGamesClose(bool sound);
+    void LikeWebViewClose();
+
+    // A row's button, by tab and row (what ShopBtnClick does for the pressed button).
+    void rowPressed(int tab, int row);
+    // The shortest way back from the row pressed: the row's index from the pressed button's parent.
+    static int pressedRow();
+
+private:
+    void ChangeShopLanguage();
+    void showTab(int tab);
+    void scaleHeadings(int tab);
+    void tabButton(int tab, float src);
+    bool canUpgrade(int idx);
+    void applyUpgrade(int row);
+    void ShowNotEnoughAlert();
+    void freeAction(int row);
+    void countUps(float dt);
+    void freeTabStep();
+    void refreshCounters();
+    eng::Object* row(int tab, int index) const;
+    bool spentCombo(int index) const;
+
+    std::array<eng::Ref<eng::Object>, 4> contents_, headings_;
+    std::array<eng::Ref<eng::RectTransform>, 4> rowContainers_;
+    std::array<eng::Ref<eng::ScrollRect>, 4> scrollBars_;
+    eng::Ref<eng::Text> lifeCountObj, keyCountObj, coinCountObj;
+    eng::Ref<eng::RectTransform> lifeCountRT, keyCountRT, coinCountRT;
+    eng::Ref<eng::Object> notEnoughAlert, ShopBackButton, likeWebView, terrain;
+    eng::Ref<eng::Text> notEnoughAlert_Heading, notEnoughAlert_Description;
+    eng::Ref<eng::ClipAnimation> notEnoughAlertAnim;
+};

@@ -1,0 +1,133 @@
+// The second half of the game view's boot, run once by the hero controller right after it attached the game
+// view: face and collection paths, the transition mode, the player id, the mission map, the stored timers of
+// the videos and the more-games page, and the start values of the HUD, the alerts and the daily challenges.
+
+#include <string>
+
+#include "core/animator.h"
+#include "core/constants.h"
+#include "core/hero.h"
+#include "core/preference.h"
+#include "missions/map_api.h"
+#include "ui/game_view.h"
+#include "ui/screen_modes.h"
+#include "ui/ui_common_func.h"
+
+namespace {
+
+constexpr float kChaseHeaderHeight = 42;
+constexpr float kHeroBarTop = 10, kHeroBarWidth = 112, kHeroBarHeight = 13;
+constexpr float kBringBackMarker = 10;
+
+eng::Rect designRect(float x, float y, float w, float h) {
+    return {KRX_UIcommonFunc::ScaleX(x), KRX_UIcommonFunc::ScaleY(y), KRX_UIcommonFunc::ScaleX(w),
+            KRX_UIcommonFunc::ScaleY(h)};
+}
+
+}  // namespace
+
+void KRX_GameView::_Start() {
+    fillFacePaths();
+    loadAllCollectionImages();
+    setScreenMode(Screen_None);
+    pAnim_MissionCompleted_star1 = new KRX_Animator();
+    pAnim_MissionCompleted_star2 = new KRX_Animator();
+    pAnim_MissionCompleted_star3 = new KRX_Animator();
+    strDeviceID = getDeviceID();
+    restoreNickName();
+    bRestoreEnabled = false;
+    bSuriviveRewardedVideoAvailable = true;
+    bNoMoreLiveAlert = false;
+    computeLayoutRectangles();
+    resetHudStartValues();
+    pMapObj = new MapAPI();
+    bIsShowGPluseLoginAlert = false;
+    bInappAlert = false;
+    nAlertWin = 0;
+    fGcCollectStrtTime = float(eng::Time::time());
+    restoreVideoAndMoreGamesTimers();
+    timeTorRefreshFBlistDict = double(currentTimeSecs());
+    bSkipButNeeded = true;
+    bShowHomeScreenAd = false;
+    fCoinWatchVideoPrevVal = 0;
+    nDailyChallengeCount = 0;
+    bDailyChallenge = false;
+    nDailyChallengeCurIndex = -1;
+    bNickNameHandTap = false;
+    terrianObj = eng::Object::find("Terrian");
+}
+
+void KRX_GameView::fillFacePaths() {
+    for (size_t i = 0; i < KRX_Constants::AIPlayer_FacePicx.size(); ++i)
+        KRX_Constants::AIPlayer_FacePicx[i] = std::string(KRX_Constants::Path_AIPlayerFace) + std::to_string(i);
+    for (size_t i = 0; i < KRX_Constants::Hero_FacePicx.size(); ++i)
+        KRX_Constants::Hero_FacePicx[i] =
+            std::string(KRX_Constants::Path_HeroFace) + std::to_string(KRX_Hero::charDisplayMapping(int(i)));
+}
+
+void KRX_GameView::computeLayoutRectangles() {
+    rect_Game_ChaseHeader = designRect(0, 0, 320, kChaseHeaderHeight);
+    rect_HeroHealthBar = designRect(0, 0, kHeroBarWidth, kHeroBarHeight);
+    rect_HeroHealthBar.y = rect_Game_ChaseHeader.y + KRX_UIcommonFunc::ScaleY(kHeroBarTop);
+    auto& m = rect_MultipleCollectionItemImg;
+    m[0] = {80, 0, 52, 52};  // pixels as they stand
+    m[1] = {15, m[0].y, m[0].width, m[0].height};
+    m[2] = {185, m[0].y, m[0].width, m[0].height};
+    m[3] = {0, m[0].y, 50, 42};
+    m[4] = {KRX_UIcommonFunc::ScaleX(163) - m[3].width - m[3].x, m[0].y, m[3].width, m[3].height};
+    m[5] = {KRX_UIcommonFunc::ScaleX(275) - m[3].width - m[3].x, m[0].y, m[3].width, m[3].height};
+    rect_BB_DirMapEnemy = {20, 0, KRX_UIcommonFunc::ScaleX(kBringBackMarker),
+                           KRX_UIcommonFunc::ScaleY(kBringBackMarker)};
+}
+
+void KRX_GameView::resetHudStartValues() {
+    nGameoverScrollType = 0;
+    nPurchaseType = 0;
+    nHealth_hero = 1;
+    nHelath_Enemy = 1;
+    fDirMapDist = 0.2f;
+    nCountDownNum = 3;
+    pFps = "60";
+    pSpdParams = "null";
+    nMC_ScrollType = 0;
+    if (!pKrxDispProp) pKrxDispProp = new std::vector<KRX_DisplayProperties>();
+    pKrxDispProp->clear();
+    nArrowAnimType = -1;
+    bOutOfEnergyTextAlert = false;
+    sAlertText = " Time's Up ";
+    bBringBackAlert = false;
+    bBringBackAlert_Alpha = false;
+    fBringBack_Alert_TotTime = 1.5f;
+    bShowMissionTapToContinue = false;
+}
+
+// A missing key is created with its default, so the waits have a stored start from the first run on.
+void KRX_GameView::restoreVideoAndMoreGamesTimers() {
+    KRX_Preference& prefs = *KRX_Preference::getInstance();
+    if (prefs._isKey_AlreadyPresent(KRX_Constants::playerPref_rewardedTimeInterVal)) {
+        KRX_Constants::REWARD_VIDEO_TOTAL_TIME =
+            prefs._Get(KRX_Constants::playerPref_rewardedTimeInterVal, KRX_Constants::REWARD_VIDEO_TOTAL_TIME);
+        dRewardedVideoLastShowTimeIntervelMin = KRX_Constants::REWARD_VIDEO_TOTAL_TIME;
+    } else {
+        dRewardedVideoLastShowTimeIntervelMin = KRX_Constants::REWARD_VIDEO_TOTAL_TIME;
+        prefs._Set(KRX_Constants::playerPref_rewardedTimeInterVal, KRX_Constants::REWARD_VIDEO_TOTAL_TIME);
+    }
+    auto lastShow = [&](const char* key, double& into) {
+        if (prefs._isKey_AlreadyPresent(key))
+            into = prefs._Get(key, 0);
+        else
+            prefs._Set(key, 0);
+    };
+    lastShow(KRX_Constants::playerPref_RewardedVideoLastShow, dRewardedVideoLastShowIntervelSec);
+    lastShow(KRX_Constants::playerPref_RewardedVideoLastShow_Shop, dRewardedVideoLastShowIntervelSecShop);
+    if (prefs._Get(KRX_Constants::playerPref_isNewBadgeMoreGamesHomeScreenShown, 1) == 0) bNewBadgeInMoreGames = true;
+    const float now = float(currentTimeSecs());
+    if (prefs._isKey_AlreadyPresent(KRX_Constants::playerPref_MoregamesLastShow)) {
+        dMoregamesLastShownIntervalTimeSec = prefs._Get(KRX_Constants::playerPref_MoregamesLastShow, now);
+    } else {
+        prefs._Set(KRX_Constants::playerPref_MoregamesLastShow, now);
+        dMoregamesLastShownIntervalTimeSec = now;
+    }
+    didClickMoreGames = prefs._Get(KRX_Constants::playerPref_didClickMoreGames, 0);
+    feedShareTime = int64_t(prefs._Get(KRX_Constants::playerPref_feedLastShareTime, 0.0f));
+}

@@ -1,0 +1,11 @@
+#include "ui/ui_common_func.h"
+
+#include "engine/engine.h"
+
+float KRX_UIcommonFunc::ScaleX(float x) {
+    return x / kDesignWidth * float(eng::Screen::width());
+}
+
+float KRX_UIcommonFunc::ScaleY(float y) {
+    return y / kDesignHeight * float(eng::Screen::height());
+}

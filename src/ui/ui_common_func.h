@@ -1,0 +1,12 @@
+#pragma once
+// Design space to screen pixels: positions the code computes itself are authored for a 320 x 480 screen and
+// converted when used. A design x or width goes through ScaleX, a design y or height through ScaleY.
+
+class KRX_UIcommonFunc {
+public:
+    static constexpr float kDesignWidth = 320;
+    static constexpr float kDesignHeight = 480;
+    // Single precision, divided first: x / 320 x the screen width in pixels.
+    static float ScaleX(float x);
+    static float ScaleY(float y);
+};

@@ -1,0 +1,180 @@
+#include "economy/balances.h"
+#include "economy/lucky_wheel.h"
+#include "economy/shop_screen.h"
+#include "economy_fixture.h"
+#include "host/desktop_host.h"
+#include "ui/screen_modes.h"
+
+namespace {
+
+using economytest::EconomyTest;
+using V = KRX_GameView;
+
+eng::Object* make(const std::string& name, eng::Object* parent) {
+    eng::Object* o = eng::Object::create(name);
+    if (parent) o->transform().setParent(&parent->transform(), false);
+    return o;
+}
+
+eng::Text* text(const std::string& name, eng::Object* parent) {
+    return make(name, parent)->add<eng::Text>();
+}
+
+// The shop and wheel as their templates lay them out, reduced to the children the code reads.
+class Screens : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        eng::Object* shop = make("ShopScreenCanvas", nullptr);
+        for (const char* tab : {"StoreTab_Content", "ComboTab_Content", "BoostTab_Content", "FreeTab_Content"}) {
+            eng::Object* content = make("Content", make("Viewport", make("Scroll View", make(tab, shop))));
+            content->add<eng::RectTransform>();
+            for (int r = 0; r < 9; ++r) {
+                eng::Object* row = make(std::to_string(r), content);
+                text("Heading1", row), text("Heading2", row);
+                eng::Object* price = make("PriceButton", row);
+                price->add<eng::Image>();
+                text("Text", price);
+            }
+        }
+        text("Count", make("CoinImgBtn", shop));
+        eng::Object* alert = make("NotEnoughAlert", shop);
+        text("Heading", alert), text("Description", alert);
+        V::ShopScreenCanvas = eng::Ref<eng::Object>(shop);
+        manager = shop->add<ShopScreenManager>();
+        V::HomeScreenCanvas = eng::Ref<eng::Object>(make("HomeScreenCanvas", nullptr));
+        V::HomeScreenCanvas->setActive(false);
+
+        eng::Object* root = make("Luckywheel", nullptr);
+        eng::Object* wheelObj = make("Wheel", root);
+        make("LuckyWheelCanvas", wheelObj);
+        wheel = wheelObj->add<KRX_LuckyWheel>();
+        root->setActive(false);
+        V::nScreenMode = V::nPrevScreenMode = V::nBeforePrevScreenMode = Screen_HomeScreen;
+        V::bLuckyWheel = false;
+        KRX_Hero::bPauseButton = false;
+    }
+    void openShop() {
+        V::setScreenMode(Screen_PurchaseScreen);
+        V::ShopScreenCanvas->setActive(true);
+    }
+    void openWheel() {
+        KRX_LuckyWheel::setLuckyWheelActive(true);
+        V::LuckyWheel_Setup(true);
+    }
+    // A fast clockwise swipe over the top of the wheel, in the game's pixels (origin bottom left).
+    void paidSwipe() {
+        float w = float(eng::Screen::width()) / 320, h = float(eng::Screen::height()) / 480;
+        auto at = [&](float x, float yFromTop) {
+            return eng::Vec2(x * w, float(eng::Screen::height()) - yFromTop * h);
+        };
+        eng::Input::pushTouch(eng::TouchPhase::Began, at(75, 170));
+        frames(1);
+        for (float x : {125.f, 195.f, 245.f}) {
+            eng::Input::pushTouch(eng::TouchPhase::Moved, at(x, x == 195.f ? 160 : 170));
+            frames(1);
+        }
+        eng::Input::pushTouch(eng::TouchPhase::Ended, at(245, 170));
+        frames(1);
+    }
+    int prizeTotal() { return coins() + keys() + lives(); }
+    ShopScreenManager* manager = nullptr;
+    KRX_LuckyWheel* wheel = nullptr;
+};
+
+TEST_F(Screens, APurchaseCountsUpForASecondAndKeepsASpendMadeMeanwhile) {
+    balances::setCoins(1000);
+    openShop();
+    hero().PurchaseSuccess("store.0");
+    frames(30);
+    EXPECT_EQ(coins(), 1000);
+    EXPECT_TRUE(balances::payCoins(500));
+    frames(40);
+    EXPECT_FALSE(V::bPurchaseWindow_coinAdd);
+    EXPECT_EQ(coins(), 6500);
+}
+
+TEST_F(Screens, AScrollOfNoDurationLandsOnItsTarget) {
+    openShop();
+    ShopScreenManager::setScrollValInTab(624, 624, 0, STORETAB);
+    frames(2);
+    EXPECT_FALSE(ShopScreenManager::isScrolling);
+    eng::Transform* rows = V::ShopScreenCanvas->transform().find("StoreTab_Content/Scroll View/Viewport/Content");
+    EXPECT_FLOAT_EQ(rows->localPosition.y, 624);
+}
+
+TEST_F(Screens, ABoostRowPaysItsLevelOrOpensTheAlertWithTheShortfall) {
+    openShop();
+    ShopScreenManager::currentTab = BOOSTTAB;
+    balances::setKeys(19);
+    manager->rowPressed(BOOSTTAB, 0);
+    eng::Transform* alert = V::ShopScreenCanvas->transform().find("NotEnoughAlert");
+    EXPECT_TRUE(alert->object().activeSelf());
+    EXPECT_NE(alert->find("Heading")->object().get<eng::Text>()->text.find("> 1 <"), std::string::npos);
+    EXPECT_EQ(KRX_Constants::nUpgrade_CurState[0], 0);
+    balances::setKeys(20);
+    manager->rowPressed(BOOSTTAB, 0);
+    EXPECT_EQ(KRX_Constants::nUpgrade_CurState[0], 1);
+    EXPECT_EQ(keys(), 0);
+}
+
+TEST_F(Screens, EachWatchedStoreVideoPaysItsRewardOnce) {
+    KRX_DesktopHost::installed();
+    openShop();
+    manager->OnStoreRewardVideo(0);
+    frames(400);
+    EXPECT_EQ(coins(), 125000);
+    manager->OnComboRewardVideo(2);
+    frames(400);
+    EXPECT_EQ(keys(), 100);
+    EXPECT_EQ(lives(), 75);
+    eng::HostActivity::install(nullptr);
+}
+
+TEST_F(Screens, TheShopsBackReturnsToTheWheelThatOpenedItEvenFromItsOwnFreeTab) {
+    hero().add_LuckyWheel_SpinCount(0);
+    openShop();
+    openWheel();  // from the free tab
+    V::ShopScreenCanvas->setActive(false);
+    // No spins: the alert's store button opens the shop over the wheel.
+    wheel->HS_AlertStore();
+    EXPECT_TRUE(V::bLuckyWheel);
+    EXPECT_EQ(V::nScreenMode, Screen_PurchaseScreen);
+    manager->ShopBackBtnEvent();
+    EXPECT_TRUE(V::bLuckyWheel);
+    EXPECT_TRUE(wheel->object().activeInHierarchy());
+    EXPECT_FALSE(V::HomeScreenCanvas->activeSelf());
+}
+
+TEST_F(Screens, LeavingTheWheelMidSpinPaysThePrizeOnce) {
+    hero().add_LuckyWheel_SpinCount(1);
+    V::setScreenMode(Screen_HomeScreen);
+    openWheel();
+    int spinsBefore = spins();
+    paidSwipe();
+    ASSERT_EQ(wheel->spin.nWheelRotationState, correct);
+    EXPECT_EQ(spins(), spinsBefore - 1);
+    int before = prizeTotal();
+    wheel->HS_HomeBtn(false);
+    int segment = KRX_WheelSpin::segmentAt(wheel->spin.fWheel_RotationalAngle);
+    EXPECT_EQ(prizeTotal() - before, KRX_WheelSpin::prizes()[segment].value);
+    frames(60);
+    EXPECT_EQ(prizeTotal() - before, KRX_WheelSpin::prizes()[segment].value);
+    EXPECT_TRUE(V::HomeScreenCanvas->activeSelf());
+}
+
+TEST_F(Screens, TheWheelOpenedFromTheSaveMeShopLeadsBackToThatShop) {
+    V::setScreenMode(Screen_SurviveScreen);
+    V::setScreenMode(Screen_NotEnoughKeys);
+    V::ShopScreenCanvas->setActive(true);
+    openWheel();
+    V::ShopScreenCanvas->setActive(false);
+    wheel->HS_HomeBtn(false);
+    EXPECT_EQ(V::nScreenMode, Screen_NotEnoughKeys);
+    EXPECT_EQ(V::nPrevScreenMode, Screen_SurviveScreen);
+    EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
+    EXPECT_FALSE(wheel->object().activeInHierarchy());
+    EXPECT_FALSE(V::bLuckyWheel);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+"""The canvas templates, one module per template under "CanvasPrefabs/": each module names its TEMPLATE and
+builds it with the shared kit (kit.py). A template carries a behaviour, and a button calls a method, only once
+the game registers and describes them, so a screen lights up as its code lands."""
+
+import importlib
+import pkgutil
+
+from .. import jsonout
+from . import kit
+
+PREFIX = "CanvasPrefabs/"
+
+
+def templates():
+    for info in sorted(pkgutil.iter_modules(__path__), key=lambda i: i.name):
+        if info.name == "kit":
+            continue
+        yield importlib.import_module(f"{__name__}.{info.name}")
+
+
+def bake(write, known):
+    kit.bake_pictures(write)
+    kit.bake_clips(write)
+    k = kit.Kit(known)
+    for module in templates():
+        tree = module.build(k)
+        tree["name"] = module.TEMPLATE
+        write(PREFIX + module.TEMPLATE + ".canvas.json", jsonout.dumps(tree).encode())

@@ -1,0 +1,30 @@
+"""The chase HUD: both energy bars with faces and names at the top, the score in the middle, the direction
+dial with the robber's face and the distance, the coin count and the challenge counter."""
+
+from .kit import ALARM, CENTRE, NAVY, ROUND, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon
+
+TEMPLATE = "ChaseGameCanvas"
+
+
+def build(k):
+    header = k.image("Header", None, TOP, (0, -21), (320, 42), NAVY + "C0")
+    hero = [k.image("HeroFace", None, TOP_LEFT, (17, -21), (30, 30)),
+            k.text("NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
+            *k.bar("LifeBarHero", "LifeBarHeroRed", TOP_LEFT, (90, -26)),
+            k.text("HeroLifePercent", "100%", TOP_LEFT, (90, -26), (60, 12), 10)]
+    robber = [k.image("EnemyFaceIcon", None, TOP_RIGHT, (-17, -21), (30, 30)),
+              k.text("RobberName", "", TOP_RIGHT, (-90, -9), (112, 14), 11, align="middleRight"),
+              *k.bar("LifeBarEnemy", "LifeBarEnemyRed", TOP_RIGHT, (-90, -26), red_fills_from=0),
+              k.text("EnemyLifePercent", "100%", TOP_RIGHT, (-90, -26), (60, 12), 10)]
+    # The dial: the robber's face is anchored at its centre and orbits at radius 22.
+    dial = k.image("MapDock", ROUND, TOP_RIGHT, (-34, -78), (58, 58), NAVY,
+                   children=[k.text("Distance", "0.0 m", CENTRE, (0, -38), (70, 14), 11)])
+    face = k.image("EnemyFace", None, TOP_RIGHT, (-34, -78), (18, 18))
+    score = [k.text("HeadingText", "Score", TOP, (0, -8), (80, 12), 10, SUN),
+             k.text("ScoreNumber", "0", TOP, (0, -24), (90, 18), 16)]
+    coins = [k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),
+             k.image("TintImage", None, TOP_LEFT, (48, -56), (52, 18), NAVY + "A0"),
+             k.text("CoinCount", "0", TOP_LEFT, (52, -56), (48, 16), 13, align="middleLeft")]
+    challenge = [k.image("ChallengeImage", None, TOP_LEFT, (14, -80), (20, 20), aspect=True),
+                 k.text("ChallengeTargetText", "", TOP_LEFT, (52, -80), (48, 16), 13, ALARM, align="middleLeft")]
+    return k.canvas(TEMPLATE, 10, [header, *hero, *robber, dial, face, *score, *coins, *challenge])

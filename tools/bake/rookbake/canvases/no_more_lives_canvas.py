@@ -1,0 +1,29 @@
+"""The out-of-lives popup: lives left and the time to the next one, three life packs, free lives and asking
+friends."""
+
+from .kit import ALARM, BODY, CENTRE, CREAM, DIM, GO, NAVY, SKY, TOP, TOP_RIGHT, icon, popup_clips
+
+TEMPLATE = "NoMoreLivesCanvas"
+S = "NoMoreLives"
+
+
+def _pack(k, n, x):
+    return k.button(str(n), CENTRE, (x, -20), (76, 60), None, SKY, [k.call(S, "HS_BuyLife", arg=n)], children=[
+        k.image("Icon", icon("life"), TOP, (0, -18), (24, 24), aspect=True),
+        k.text("Price1", "", CENTRE, (0, -12), (70, 18), 13)])
+
+
+def build(k):
+    body = k.panel("MasterObj", CENTRE, (0, 0), (280, 340), CREAM, extra=[popup_clips()], children=[
+        k.text("RemainingLives", "No more lives", TOP, (0, -28), (240, 34), 22, ALARM),
+        k.group("Life", [k.image("Heart", icon("life"), CENTRE, (0, 0), (54, 54), aspect=True),
+                         k.text("LifeCnt", "0", CENTRE, (0, 0), (40, 24), 20)], CENTRE, (0, 90), (60, 60)),
+        k.text("LifePlusOne", "+1", CENTRE, (36, 108), (30, 20), 16, GO, active=False),
+        k.text("TimeForNextLife", "", CENTRE, (0, 42), (240, 24), 15, NAVY, BODY, None),
+        *[_pack(k, n, x) for n, x in ((1, -86), (2, 0), (3, 86))],
+        k.button("WatchVideoBtn", CENTRE, (-64, -106), (118, 44), None, GO, [k.call(S, "HS_FreeLives")],
+                 children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), (106, 30), 14)]),
+        k.button("AskFriendsBtn", CENTRE, (64, -106), (118, 44), None, SKY, [k.call(S, "HS_AskFriends")],
+                 children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), (106, 30), 14)]),
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "HS_Close", arg=1)])])
+    return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), body], [k.behaviour(S)])
