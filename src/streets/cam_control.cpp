@@ -17,6 +17,7 @@ void KRX_CamControl::describe(eng::Describer<KRX_CamControl>& d) {
 void KRX_CamControl::_Start() {
     pCamFollow = std::make_shared<CamFollow>(&object());
     pCamFollow->initCamFollow();
+    pMapCamMove = std::make_shared<MapLevelCamMove>();
     bSetPos = false;
 }
 

@@ -123,6 +123,12 @@ public:
     static void loadMapButtons();
     // In the map, passes the stored touch to the map's button test.
     void ButtonTouchChecking();
+    // A released map button of level n (from 1): starts it under the lives rule.
+    static void buttonClickPoint(int n);
+    // Leaves the map for the home screen (nothing while the next level's button animates).
+    static void mapBackButtonEvents();
+    // The mission-end screen's Next: the map opens, the next level's button drops in, the level starts.
+    static void Msn_NextBtnEvent();
 
     // ---- economy/: shop, wheel, offers ----
     // True once the first-install grace (300 s) has passed; remembers it.

@@ -28,6 +28,8 @@ void KRX_GameView::step() {
     // The map's debugging key is left out: it started a locked level from any screen, even mid-run.
     takeMapTouches();
     takeTapToContinue();
+    if (bStartAnimMapBtn && bMapButtonAnim && nScreenMode == Screen_MapScreen && pMapObj)
+        pMapObj->animMapButton1(pHero->nMissionID + 1);
     stepCarouselOrMusic();
     creditPendingShare();
     if (pHero->nLuckyWheel_SpinCount <= 0 && nScreenMode == Screen_HomeScreen && !bInappAlert && !bGameUpdateAlert)

@@ -121,7 +121,9 @@ def digits(write):
         write(f"Objects/Num/{name}.obj.json", jsonout.dumps({
             "name": name, "scale": [DIGIT_SCALE] * 3,
             "components": [{"type": "MeshRenderer", "mesh": f"Objects/Num/Models/digits#{mesh}",
-                            "materials": ["Materials/Painted"]}]}).encode())
+                            "materials": ["Objects/Num/Digit"]}]}).encode())
+    # Unlit: the numbers read the same whichever way the sun falls on the sign.
+    write("Objects/Num/Digit.mat.json", jsonout.dumps({"shader": "unlit", "color": "#FFFFFFFF"}).encode())
 
 
 def _segment_span(i):

@@ -1,18 +1,22 @@
-"""The mission map's overlay, see-through to the 3D map: back, and the key, coin and life counters that open
-the shop."""
+"""The mission map's overlay, see-through to the 3D map: the life, key and coin counters along the top, each
+opening the shop, and Back in the bottom-left corner (the map ignores touches that start there)."""
 
-from .kit import ALARM, NAVY, TOP_LEFT, TOP_RIGHT, icon
+from .kit import ALARM, BOTTOM_LEFT, CENTRE, GO, TOP_LEFT, TOP_RIGHT, icon
 
 TEMPLATE = "MapScreenCanvas"
 S = "MapScreenManager"
 
 
 def build(k):
+    c = lambda m: k.call(S, m)  # noqa: E731
     return k.canvas(TEMPLATE, 20, [
-        k.icon_button("BackBtn", icon("back"), TOP_LEFT, (24, -24), 36, ALARM, [k.call(S, "HS_Back")]),
-        k.counter("LifeCnt", icon("life"), "0", TOP_LEFT, (96, -24), 76, "LifeTxt", calls=[k.call(S, "HS_AddLife")]),
-        k.counter("KeyCnt", icon("key"), "0", TOP_RIGHT, (-140, -24), 76, "KeyTxt", calls=[k.call(S, "HS_KeyAdd")]),
-        k.counter("CoinCnt", icon("coin"), "0", TOP_RIGHT, (-50, -24), 92, "CoinTxt",
-                  calls=[k.call(S, "HS_CoinAdd")]),
-        k.image("Shade", None, (0.5, 1.0), (0, -24), (320, 48), NAVY + "60"),
+        k.group("LifeIcon", [k.image("Heart", icon("life"), CENTRE, (0, 0), (30, 30), aspect=True),
+                             k.text("LifeCount", "0", CENTRE, (0, -1), (24, 14), 11)],
+                TOP_LEFT, (26, -24), (30, 30)),
+        k.button("LifeAdd", TOP_LEFT, (48, -40), (28, 28), "+", GO, [c("HS_AddLife")], points=14),
+        k.counter("KeyBg", icon("key"), "", TOP_LEFT, (100, -24), 80, "Label", calls=[c("HS_KeyAdd")]),
+        k.text("HS_KeyCount", "0", TOP_LEFT, (110, -24), (46, 18), 14),
+        k.counter("CoinBg", icon("coin"), "", TOP_RIGHT, (-60, -24), 100, "Label", calls=[c("HS_CoinAdd")]),
+        k.text("HS_CoinCount", "0", TOP_RIGHT, (-50, -24), (66, 18), 14),
+        k.icon_button("BackBtn", icon("back"), BOTTOM_LEFT, (25, 27), 42, ALARM, [c("mapBackButtonEvents")]),
     ], [k.behaviour(S)])

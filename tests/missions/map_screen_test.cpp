@@ -1,0 +1,92 @@
+// The map screen in the shipped game: the lives rule for a tapped level, the level that was set up and never
+// ended, Back, and the next-level sequence after a won mission.
+
+#include <gtest/gtest.h>
+
+#include "core/preference.h"
+#include "economy/life_calc.h"
+#include "missions/map_api.h"
+#include "missions_fixture.h"
+#include "ui/screen_modes.h"
+
+namespace {
+
+class MapScreen : public missionstest::GameScene {
+protected:
+    void openMap(int unlocked) {
+        KRX_Preference::getInstance()->_Set<int>(MapAPI::kUNLOCKLEVELPOINT, unlocked);
+        KRX_GameView::setScreenMode(Screen_MapScreen);
+        frames(5);
+    }
+    void setLives(int n) {
+        KRX_LifeCalc& lives = *h->pKRx_LifeCalc;
+        int now = lives.getCurrentLifeCount();
+        if (n < now) lives.decreaseLifeCount(now - n);
+        if (n > now) lives.forceAddLifeCount(n - now);
+    }
+    static bool shown(const eng::Ref<eng::Object>& canvas) { return canvas && canvas->activeInHierarchy(); }
+};
+
+TEST_F(MapScreen, WithNoLivesTheFirstTenLevelsStartAndLaterOnesOpenTheOutOfLivesOffer) {
+    setLives(0);
+    openMap(20);
+    KRX_GameView::buttonClickPoint(11);
+    EXPECT_TRUE(shown(KRX_GameView::NoMoreLivesCanvas));
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MapScreen);
+    KRX_GameView::NoMoreLivesCanvas->setActive(false);
+    KRX_GameView::buttonClickPoint(10);
+    frames(2);
+    EXPECT_EQ(h->nMissionID, 9);
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MissionInfoScreen);
+    EXPECT_EQ(KRX_GameView::pMapObj->buttonCount(), 0);  // the pool goes with the start
+}
+
+TEST_F(MapScreen, ALevelSetUpAndNeverEndedIsSkippedInsteadOfStartedAgain) {
+    setLives(5);
+    openMap(15);
+    h->nLastLoadedLevel = 15;
+    KRX_GameView::buttonClickPoint(15);
+    frames(2);
+    EXPECT_EQ(KRX_GameView::pMapObj->getUnlockedLevel(), 16);
+    EXPECT_EQ(KRX_GameView::pMapObj->getCurrentClickedBtnPosIdx(), 16);
+    EXPECT_EQ(h->nLastLoadedLevel, 0);
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_HomeScreen);
+}
+
+TEST_F(MapScreen, NextAfterADailyChallengeGoesBackToTheDailyScreen) {
+    KRX_GameView::bDailyChallenge = true;
+    KRX_GameView::Msn_NextBtnEvent();
+    frames(2);
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_DailyChallenge);
+    EXPECT_FALSE(KRX_GameView::bMapButtonAnim);
+}
+
+TEST_F(MapScreen, NextDropsTheNextLevelsButtonInAndStartsThatLevel) {
+    setLives(5);
+    h->nMissionID = 4;  // level 5 was won
+    KRX_GameView::pMapObj->insertLevelStarData(5, 3);
+    KRX_GameView::Msn_NextBtnEvent();
+    frames(2);
+    EXPECT_TRUE(KRX_GameView::bMapButtonAnim);
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MapScreen);
+    KRX_GameView::mapBackButtonEvents();  // no way out while the button animates
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MapScreen);
+    for (int i = 0; i < 60 * 3 && KRX_GameView::bMapButtonAnim; ++i) frames(1);
+    EXPECT_FALSE(KRX_GameView::bMapButtonAnim);
+    EXPECT_EQ(h->nMissionID, 5);
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MissionInfoScreen);
+    EXPECT_FALSE(shown(KRX_GameView::MapScreenCanvas));
+    EXPECT_EQ(KRX_GameView::pMapObj->buttonCount(), 0);
+}
+
+TEST_F(MapScreen, BackLeavesTheMapForHome) {
+    openMap(3);
+    ASSERT_GT(KRX_GameView::pMapObj->buttonCount(), 0);
+    KRX_GameView::mapBackButtonEvents();
+    frames(2);
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_HomeScreen);
+    EXPECT_EQ(KRX_GameView::pMapObj->buttonCount(), 0);
+    EXPECT_FALSE(shown(KRX_GameView::MapScreenCanvas));
+}
+
+}  // namespace
