@@ -25,6 +25,7 @@ constexpr float kCrackLifetime = 4.0f;   // seconds
 constexpr float kHitEnergyShare = 0.6f;  // energy that the wanted number of hits takes in all
 constexpr float kLowestEnergyTarget = 0.02f;
 constexpr int kOtherHitsWanted = 2;
+constexpr int kKickReference = 4, kThrowReference = 6;  // what the objects-used achievements count
 constexpr float kFirstLevelTarget = 0.05f;
 constexpr int kFirstLevelStreet = 17;              // the first tutorial level's last street
 constexpr float kFirstLevelStreetEndLead = 1.75f;  // world units before its end
