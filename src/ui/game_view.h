@@ -139,6 +139,9 @@ public:
     static void checkAlertScreens_Purchase_for_GivenIDs(int purchaseType, int id);
     static std::string getInappAlertButtonName(int index);
     bool canUpgrade(int idx);
+    // The start-up offer: whether one may open now (stamping the time), and which (startup_offer_rules.cpp).
+    static bool CanShowStartUpAlerts();
+    static int Select_startupAlertWinType();
     // Shows (true) or leaves the lucky wheel's scene: its camera in place of the main one (lucky_wheel.cpp).
     static void LuckyWheel_Setup(bool show);
     // "HH : MM : SS" left of a 24-hour period e seconds old, or "24:00:00" (day_countdown.cpp).

@@ -1,5 +1,7 @@
 #include "economy/balances.h"
 #include "economy/lucky_wheel.h"
+#include "economy/no_more_lives.h"
+#include "economy/save_me.h"
 #include "economy/shop_screen.h"
 #include "economy_fixture.h"
 #include "host/desktop_host.h"
@@ -175,6 +177,42 @@ TEST_F(Screens, TheWheelOpenedFromTheSaveMeShopLeadsBackToThatShop) {
     EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
     EXPECT_FALSE(wheel->object().activeInHierarchy());
     EXPECT_FALSE(V::bLuckyWheel);
+}
+
+TEST_F(Screens, ComingBackFromTheKeyShopOffersTheReviveAgainAndItsBackKeyClosesOnlyTheShop) {
+    eng::Object* saveMe = make("SaveMeAlertCanvas", nullptr);
+    eng::Object* panel = make("SaveMeBG", make("ParentObj", saveMe));
+    saveMe->add<SaveMeScript>();
+    V::SaveMeAlertCanvas = eng::Ref<eng::Object>(saveMe);
+    V::setScreenMode(Screen_SurviveScreen);
+    saveMe->get<SaveMeScript>()->HS_NotEnoughKeys();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
+    frames(120);  // longer than the offer
+    eng::Input::pushKey(eng::Key::Back, true);
+    frames(1);
+    eng::Input::pushKey(eng::Key::Back, false);
+    frames(1);
+    EXPECT_FALSE(V::ShopScreenCanvas->activeSelf());
+    EXPECT_EQ(V::nScreenMode, Screen_SurviveScreen);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(saveMe->activeSelf());  // the same back key did not decline the revive
+    EXPECT_FALSE(KRX_Hero::bLevelFailed);
+    EXPECT_LT(eng::Time::time() - KRX_Constants::useKeyLifeStartTime, 0.1f);
+}
+
+TEST_F(Screens, FreeLivesFromAResultScreenLeaveNoResultUnderTheShop) {
+    eng::Object* result = make("ChaseEndCanvas", nullptr);
+    V::ChaseEndCanvas = eng::Ref<eng::Object>(result);
+    eng::Object* popup = make("NoMoreLivesCanvas", nullptr);
+    NoMoreLives* lives = popup->add<NoMoreLives>();
+    V::setScreenMode(Screen_GameOverScreen);
+    lives->HS_GetFree();
+    EXPECT_FALSE(result->activeSelf());
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
+    EXPECT_EQ(V::nScreenMode, Screen_PurchaseScreen);
+    EXPECT_EQ(ShopScreenManager::currentTab, FREETAB);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ S = "NoMoreLives"
 
 
 def _pack(k, n, x):
-    return k.button(str(n), CENTRE, (x, -20), (76, 60), None, SKY, [k.call(S, "HS_BuyLife", arg=n)], children=[
+    return k.button(str(n), CENTRE, (x, -20), (76, 60), None, SKY, [k.call(S, "HS_ShopBtnClick")], children=[
         k.image("Icon", icon("life"), TOP, (0, -18), (24, 24), aspect=True),
         k.text("Price1", "", CENTRE, (0, -12), (70, 18), 13)])
 
@@ -21,9 +21,9 @@ def build(k):
         k.text("LifePlusOne", "+1", CENTRE, (36, 108), (30, 20), 16, GO, active=False),
         k.text("TimeForNextLife", "", CENTRE, (0, 42), (240, 24), 15, NAVY, BODY, None),
         *[_pack(k, n, x) for n, x in ((1, -86), (2, 0), (3, 86))],
-        k.button("WatchVideoBtn", CENTRE, (-64, -106), (118, 44), None, GO, [k.call(S, "HS_FreeLives")],
+        k.button("WatchVideoBtn", CENTRE, (-64, -106), (118, 44), None, GO, [k.call(S, "HS_GetFree")],
                  children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), (106, 30), 14)]),
         k.button("AskFriendsBtn", CENTRE, (64, -106), (118, 44), None, SKY, [k.call(S, "HS_AskFriends")],
                  children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), (106, 30), 14)]),
-        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "HS_Close", arg=1)])])
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "CloseNoMoreLives", arg=1)])])
     return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), body], [k.behaviour(S)])

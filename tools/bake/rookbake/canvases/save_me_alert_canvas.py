@@ -14,23 +14,23 @@ def build(k):
              k.group("SaveMeTxt", [k.text("Text", "Save me!", CENTRE, (0, 0), (200, 40), 26)], TOP, (0, -40),
                      (200, 44))]
     key = lambda name, x: k.button(name, CENTRE, (x, -20), (110, 60), None, SKY,  # noqa: E731
-                                   [k.call(S, "HS_UseKey")], children=[
+                                   [k.call(S, "UseKey")], children=[
                                        k.text("Count", "1", CENTRE, (10, 2), (60, 30), 20),
                                        k.image("Key", icon("key"), CENTRE, (-30, 2), (30, 30), aspect=True)])
-    bg = k.panel("BG", CENTRE, (0, 0), (270, 240), CREAM, children=[
+    # The offer panel itself: the title, the revives, the player's keys and the way out.
+    offer = k.panel("SaveMeBG", CENTRE, (0, 0), (270, 240), CREAM, extra=[popup_clips()], children=[
         *title, key("UseKeyBtnOne", 0), key("UseKeyBtn", -62),
-        k.button("WatchVideoBtn", CENTRE, (62, -20), (110, 60), None, GO, [k.call(S, "HS_WatchVideo")],
+        k.button("WatchVideoBtn", CENTRE, (62, -20), (110, 60), None, GO, [k.call(S, "WatchVideo")],
                  children=[k.text("Text", "Video", CENTRE, (0, 2), (96, 30), 16)]),
         k.counter("CornerBtn", icon("key"), "0", TOP_RIGHT, (-44, 14), 70),
-        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "HS_Close", arg=1)])])
-    packs = [k.button(str(n), CENTRE, (x, -20), (76, 70), None, SKY, [k.call(S, "HS_BuyKeys", arg=n)], children=[
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM,
+                      [k.call(S, "HS_surviveClosebtn", arg=1)])])
+    packs = [k.button(str(n), CENTRE, (x, -20), (76, 70), None, SKY, [k.call(S, "HS_BuyKeys")], children=[
         k.image("Icon", icon("key"), TOP, (0, -20), (28, 28), aspect=True),
         k.text("BtnTxt", "", CENTRE, (0, -16), (70, 18), 13)]) for n, x in ((1, -86), (2, 0), (3, 86))]
     not_enough = k.panel("NotEnoughKeys", CENTRE, (0, 0), (280, 220), CREAM, active=False, children=[
         k.text("NotEnoughKeysTitle", "Not enough keys", TOP, (0, -30), (240, 34), 20, ALARM), *packs,
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM,
-                      [k.call(S, "HS_NotEnoughKeysClose", arg=1)])])
-    parent = k.group("ParentObj", [k.group("SaveMeBG", [bg], extra=[popup_clips()]), not_enough])
+                      [k.call(S, "HS_CloseNotEnoughKeys", arg=1)])])
+    parent = k.group("ParentObj", [offer, not_enough])
     return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), parent], [k.behaviour(S)])
-
-

@@ -1,44 +1,91 @@
 """The shop: four tabs (store, combos, boosts, free rewards) of scrolled rows, the counters, the back button
-and the not-enough alert. The rows are laid out by the shop's own template work."""
+and the not-enough alert. Rows are named by their position in their list. Without a purchase service only
+the video rows of the store and combo lists are shown; the other rows are authored and stay hidden."""
 
-from .kit import ALARM, CENTRE, CREAM, DIM, NAVY, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon, popup_clips
+from .kit import (ALARM, BOTTOM, CENTRE, CREAM, GO, GREY, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
+                  TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "ShopScreenCanvas"
 S = "ShopScreenManager"
-TABS = [("StoreHeading", "StoreTab_Content", "Store", 0), ("ComboHeading", "ComboTab_Content", "Combo", 1),
-        ("BoostHeading", "BoostTab_Content", "Boost", 2), ("FreeHeading", "FreeTab_Content", "Free", 3)]
+TABS = [("StoreHeading", "StoreTab_Content", "Store", "StorebtnEvent"),
+        ("ComboHeading", "ComboTab_Content", "Combo", "CombobtnEvent"),
+        ("BoostHeading", "BoostTab_Content", "Boost", "BoostbtnEvent"),
+        ("FreeHeading", "FreeTab_Content", "Free", "FreebtnEvent")]
+
+# Store rows with a video in place of a purchase, and the video each asks for.
+STORE_VIDEOS = {2: 0, 6: 1, 11: 2, 12: 3}
+COMBO_VIDEOS = {0: 0, 1: 1, 2: 2}
+STORE_ICONS = ["coin"] * 5 + ["key"] * 4 + ["life"] * 3 + ["wheel"] * 2
+BOOST_ICONS = ["key", "coin", "life", "life", "coin", "coin", "coin", "coin", "key"]
+FREE_ICONS = ["play", "wheel", "gift", "star", "share", "share", "share"]
+ROW_W, ROW_H = 288, 66
 
 
-def _tab(k, content, active):
-    rows = k.group("Content", [], TOP, (0, 0), (290, 10), extra=[
+def _price_button(k, calls, colour=GO, with_image=False):
+    kids = [k.image("Image", icon("coin"), LEFT, (14, 2), (18, 18), aspect=True)] if with_image else []
+    return k.button("PriceButton", RIGHT, (-46, 0), (82, 38), "", colour, calls, children=kids, points=14)
+
+
+def _row(k, name, picture, calls, active=True, fill=False, colour=GO, price_image=False, row_button=None):
+    kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
+            k.text("Heading1", "", TOP_LEFT, (134, -15), (150, 22), 15, SUN, align="left"),
+            k.body("Heading2", "", TOP_LEFT, (134, -42), (150, 30), 11, NAVY, align="left"),
+            _price_button(k, calls, colour, price_image)]
+    if fill:
+        kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 8), (150, 6), GO,
+                               fill=("horizontal", 0, 0)))
+    extra = []
+    if row_button is not None:
+        extra = [{"type": "Button", "onClick": [c for c in row_button if c is not None], "sinkBy": 0}]
+    return k.panel(name, CENTRE, (0, 0), (ROW_W, ROW_H), CREAM, kids, active, extra=extra)
+
+
+def _rows(k, tab):
+    if tab == 0:
+        return [_row(k, str(i), STORE_ICONS[i], [k.call(S, "OnStoreRewardVideo", arg=STORE_VIDEOS[i])]
+                     if i in STORE_VIDEOS else [k.call(S, "ShopBtnClick")], active=i in STORE_VIDEOS)
+                for i in range(14)]
+    if tab == 1:
+        return [_row(k, str(i), "gift", [k.call(S, "OnComboRewardVideo", arg=COMBO_VIDEOS[i])]
+                     if i in COMBO_VIDEOS else [k.call(S, "ShopBtnClick")], active=i in COMBO_VIDEOS,
+                     row_button=[]) for i in range(6)]
+    if tab == 2:
+        return [_row(k, str(i), BOOST_ICONS[i], [k.call(S, "ShopBtnClick")], fill=True, colour=SKY,
+                     price_image=True) for i in range(9)]
+    return [_row(k, str(i), FREE_ICONS[i], [k.call(S, "ShopBtnClick")], colour=GO if i in (0, 1) else GREY)
+            for i in range(7)]
+
+
+def _tab(k, content, index):
+    rows = k.group("Content", _rows(k, index), TOP, (0, 0), (ROW_W, 10), extra=[
         {"type": "VerticalLayout", "spacing": 6, "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
     rows["components"][0]["pivot"] = [0.5, 1]
     view = k.group("Scroll View", [k.group("Viewport", [rows], stretch=(0, 0, 1, 1), size=(0, 0),
                                            extra=[{"type": "Mask", "showGraphic": False},
                                                   {"type": "Image", "color": "#FFFFFF01"}])],
-                   CENTRE, (0, 0), (300, 330),
+                   CENTRE, (0, 0), (300, 350),
                    extra=[{"type": "ScrollRect", "content": f"{content}/Scroll View/Viewport/Content",
                            "viewport": f"{content}/Scroll View/Viewport"}])
-    return k.group(content, [view], CENTRE, (0, -40), (300, 330), active=active)
+    return k.group(content, [view], CENTRE, (0, -50), (300, 350), active=index == 0)
 
 
 def build(k):
-    heads = [k.button(h, TOP, (-114 + 76 * i, -76), (72, 34), label, SKY if i else SUN,
-                      [k.call(S, "HS_TabBtn", arg=i)], points=13) for i, (h, _c, label, _i) in enumerate(TABS)]
-    contents = [_tab(k, c, i == 0) for i, (_h, c, _l, _n) in enumerate(TABS)]
-    alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (250, 160), CREAM, active=False, extra=[popup_clips()],
-                    children=[k.text("Heading", "", TOP, (0, -30), (220, 30), 20, ALARM),
-                              k.body("Description", "", CENTRE, (0, -16), (220, 60), 14)])
+    heads = [k.button(h, TOP, (-114 + 76 * i, -70), (72, 34), label, SUN if i == 0 else SKY,
+                      [k.call(S, method)], points=13) for i, (h, _c, label, method) in enumerate(TABS)]
+    contents = [_tab(k, c, i) for i, (_h, c, _l, _m) in enumerate(TABS)]
+    alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (260, 190), CREAM, active=False, extra=[popup_clips()],
+                    children=[k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
+                              k.body("Description", "", CENTRE, (0, 6), (220, 44), 14),
+                              k.button("StoreBtn", BOTTOM, (0, 34), (150, 44), "Store", GO,
+                                       [k.call(S, "AlertStoreBtnEvent")]),
+                              k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 32, ALARM,
+                                            [k.call(S, "CloseNotEnoughAlert")])])
     top = [k.icon_button("ShopBackButton", icon("back"), TOP_LEFT, (24, -24), 36, ALARM,
-                         [k.call(S, "HS_ShopBackBtn")]),
+                         [k.call(S, "ShopBackBtnEvent")]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (96, -24), 76, icon_name="LifeImg"),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-140, -24), 76, icon_name="KeyImg"),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-50, -24), 92, icon_name="CoinImg")]
-    like = k.panel("LikePageView", CENTRE, (0, 0), (280, 380), CREAM, active=False)
-    return k.canvas(TEMPLATE, 30, [k.backdrop("Backdrop", NAVY)] + top + heads + contents +
-                    [like, k.node("AlertTint", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
-                                                {"type": "Image", "color": DIM, "raycast": False}], (),
-                                  active=False), alert],
+    like = k.panel("LikePageView", CENTRE, (0, 0), (280, 380), CREAM, active=False, children=[
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 32, ALARM, [k.call(S, "LikeWebViewClose")])])
+    return k.canvas(TEMPLATE, 30, [k.backdrop("Backdrop", NAVY)] + top + heads + contents + [like, alert],
                     [k.behaviour(S), k.behaviour("KRX_CollectionAnim")])
-
-
