@@ -286,6 +286,7 @@ public:
     void resetRunState();
     void missionBranch(int missionNum);
     void chaseBranch();
+    void fillChaseHud();
     void commonTail();
     void aimRunCamera();
     // The record of a level, its start street and speed factor (record_choice.cpp).

@@ -9,6 +9,7 @@
 #include "content/objects.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "missions/hud_writes.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "streets/anim_states_cntrler.h"
@@ -217,6 +218,24 @@ void KRX_Hero::chaseBranch() {
     if (nAIPlayerIndex >= 0 && nAIPlayerIndex < static_cast<int>(pKRX_CaughtDet.size()))
         ++pKRX_CaughtDet[nAIPlayerIndex].nAttempts;
     save_CaugthDetails();
+    fillChaseHud();
+}
+
+void KRX_Hero::fillChaseHud() {
+    using namespace hud_writes;
+    using GV = KRX_GameView;
+    setText(GV::nickNameTxt, nickname());
+    if (nAIPlayerIndex >= 0 && nAIPlayerIndex < static_cast<int>(pAIPlayerData.size()))
+        setText(GV::robberNameTxt, pAIPlayerData[nAIPlayerIndex].Name);
+    setText(GV::lifebarHeroTxt, percent(GV::nHealth_hero));
+    setText(GV::lifebarRobberTxt, percent(GV::nHelath_Enemy));
+    setText(GV::distanceBetweenTxt, metres(GV::fDirMapDist));
+    setText(GV::coinCount, std::to_string(KRX_Constants::nNoOfCollectedCoins));
+    setText(GV::headingTxt, KRX_Constants::Score);
+    showAll(false, GV::ChallengeImg, GV::ChallengeCountTxt);
+    showAll(true, GV::ChaseTintImg, GV::ChaseCoinImg, GV::coinCount, GV::lifebarHeroTxt, GV::heroLifeRedBar,
+            GV::heroLifeBar, GV::nickNameTxt, GV::lifebarRobberTxt, GV::robberNameTxt, GV::EnemyLifeRedBar,
+            GV::EnemyLifeBar, GV::headingTxt, GV::scoreTxt);
 }
 
 void KRX_Hero::commonTail() {
