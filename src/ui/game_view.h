@@ -82,6 +82,25 @@ public:
     static void drawPowerTimers();
     static void drawTutorialHud();
 
+    // The character carousel (character_carousel.cpp).
+    static int charDisplayMapping(int i);
+    // Which characters are owned and which one plays, from the stored list and selection.
+    struct OwnedCharacters {
+        std::array<int, 13> owned{};
+        int playing = 0;
+        std::string list;  // the owned list to store back
+        bool listChanged = false, selectionChanged = false;
+    };
+    static OwnedCharacters restoreOwnedCharacters(std::string stored, bool hasStoredList, int storedSelection,
+                                                  bool hasSelection);
+
+    // Builds the result screens' hero copies and their camera, once at start (character_displays.cpp).
+    static void Instantiate_3DGUIcharacters();
+    // Builds the carousel, restores the owned heroes and the selection, and makes that hero the playing one.
+    void InstantiateCharacter_select();
+    // The carousel's titles in the current language.
+    static void fillCharacterTitles();
+
 private:
     eng::Ref<eng::Object> lastCreated;  // the canvas made last during the set-up
     void restoreNickName();
@@ -114,6 +133,8 @@ private:
     void takeTapToContinue();
     void stepCarouselOrMusic();
     void creditPendingShare();
+    void turnByTouch(float x, float y, eng::TouchPhase phase, float now);
+    static void restoreCarouselSelection();
 
 public:
     // ---- screens/: front-end screens' handlers ----

@@ -18,7 +18,8 @@ void KRX_GameView::describe(eng::Describer<KRX_GameView>& d) {
         .method("HS_SendLife", &KRX_GameView::HS_SendLife)
         .method("HS_MenuLeaderBoardBtn", &KRX_GameView::HS_MenuLeaderBoardBtn)
         .method("HS_MenuAboutBtn", &KRX_GameView::HS_MenuAboutBtn)
-        .method("HS_MenuHomeBtn", &KRX_GameView::HS_MenuHomeBtn);
+        .method("HS_MenuHomeBtn", &KRX_GameView::HS_MenuHomeBtn)
+        .method("InstantiateCharacter_select", &KRX_GameView::InstantiateCharacter_select);
 }
 
 namespace {

@@ -55,6 +55,7 @@ void KRX_GameView::_Start() {
     nDailyChallengeCurIndex = -1;
     bNickNameHandTap = false;
     terrianObj = eng::Object::find("Terrian");
+    Instantiate_3DGUIcharacters();
 }
 
 void KRX_GameView::fillFacePaths() {

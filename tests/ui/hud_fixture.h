@@ -24,10 +24,11 @@ inline std::filesystem::path hudTempDir(const char* what) {
 
 class HudFixture : public testing::Test {
 protected:
+    explicit HudFixture(bool shippedAssets = false) : shippedAssets_(shippedAssets) {}
     void SetUp() override {
         eng::throwOnFail();
         eng::AppConfig config;
-        config.assetDir = assets.string();
+        config.assetDir = shippedAssets_ ? std::string(ROOKRUN_TEST_ASSETS) : assets.string();
         config.profileDir = profile.string();
         config.window = config.draw = config.sound = false;
         config.simulatedClock = true;
@@ -69,6 +70,7 @@ protected:
     static float now() { return static_cast<float>(eng::Time::time()); }
     KRX_Missions& mission() { return *hero->pMissionData; }
 
+    bool shippedAssets_ = false;
     std::filesystem::path assets = hudTempDir("assets");
     std::filesystem::path profile = hudTempDir("profile");
     KRX_Hero* hero = nullptr;
