@@ -13,6 +13,7 @@
 #include "core/sound_ids.h"
 #include "robbers/ai_player.h"
 #include "robbers/robber_run_kind.h"
+#include "social/achievements.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
@@ -24,6 +25,7 @@ constexpr float kCrackLifetime = 4.0f;   // seconds
 constexpr float kHitEnergyShare = 0.6f;  // energy that the wanted number of hits takes in all
 constexpr float kLowestEnergyTarget = 0.02f;
 constexpr int kOtherHitsWanted = 2;
+constexpr int kKickReference = 4, kThrowReference = 6;  // what the objects-used achievements count
 constexpr float kFirstLevelTarget = 0.05f;
 constexpr int kFirstLevelStreet = 17;              // the first tutorial level's last street
 constexpr float kFirstLevelStreetEndLead = 1.75f;  // world units before its end
@@ -52,9 +54,10 @@ int wantedHits(const std::vector<int>& table, int robber) {
     return table[robber];
 }
 
-void countAndStore(int& total, const char* key) {
+void countAndStore(int& total, const char* key, int reference) {
     ++total;
     KRX_Preference::getInstance()->_Set(key, total);
+    KRX_Achivements::completeAchivements(AchiveThrowKick, total, reference);
 }
 
 }  // namespace
@@ -83,11 +86,11 @@ void KRX_AIPlayer::onCollisionEnter(const eng::Collision& c) {
         }
         if (hero) hero->playSound(Sound_GlassBreak, 1.0f);
         spdCalc_inAttackedState(0);
-        if (hero) countAndStore(hero->nTot_ThrowCount, KRX_Constants::playerPref_ThrowCount);
+        if (hero) countAndStore(hero->nTot_ThrowCount, KRX_Constants::playerPref_ThrowCount, kThrowReference);
     } else {
         if (hero) hero->playSound(Sound_Kick, 1.0f);
         spdCalc_inAttackedState(1);
-        if (hero) countAndStore(hero->nTot_KickCount, KRX_Constants::playerPref_KickCount);
+        if (hero) countAndStore(hero->nTot_KickCount, KRX_Constants::playerPref_KickCount, kKickReference);
     }
 }
 

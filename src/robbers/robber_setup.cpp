@@ -48,6 +48,7 @@ eng::Object* KRX_AIPlayer::instantiateRobberModel(const KRX_Hero& hero, int numb
     if (auto* skin = model->getInChildren<eng::SkinnedMeshRenderer>(true))
         if (auto* material = eng::Resources::material(std::string(KRX_Constants::Path_AIPlayerMaterials) + kind))
             skin->setSharedMaterial(material);
+    model->tag = kind;
     if (number >= 0 && number < static_cast<int>(hero.pAIPlayerData.size()))
         model->name = hero.pAIPlayerData[number].Name;
     return model;
@@ -73,7 +74,9 @@ void KRX_AIPlayer::AI_player_Restart(int StrtPath, int StrtPoint) {
     if (hero && hero->nGameMode == GMT_EndlessRun && hero->nAIPlayerIndex != kChaseStartRobber) {
         hero->DestroyAllAIPlayersUsingTags();
         hero->nAIPlayerIndex = kChaseStartRobber;
-        instantiateRobberModel(*hero, kChaseStartRobber, kRestartSpawn);
+        // Like every other spawn, the new robber gets its behaviour, or it would never run.
+        if (eng::Object* robber = instantiateRobberModel(*hero, kChaseStartRobber, kRestartSpawn))
+            if (!robber->get<KRX_AIPlayer>()) robber->add<KRX_AIPlayer>();
         init_AiplayerComponents();
     }
     if (!AI_Player) {

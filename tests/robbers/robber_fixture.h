@@ -13,6 +13,7 @@
 #include "../streets/engine_session.h"
 #include "../streets/street_fixtures.h"
 #include "core/constants.h"
+#include "core/file_reading.h"
 #include "core/hero.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
@@ -38,6 +39,7 @@ protected:
         hero->pMissionData = std::make_shared<KRX_Missions>();
         hero->nTutorialLevelCount = 5;
         hero->nAIPlayerIndex = 0;
+        KRX_FileReading::nAIPlayerCount = 10;  // as the robber section of the data file has them
         for (int i = 0; i < 10; ++i) {
             KRX_AIPlayerData row;
             row.Name = "Robber" + std::to_string(i);

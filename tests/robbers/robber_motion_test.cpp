@@ -1,6 +1,8 @@
 // The robber's frame on the plus junction: held before the run, its lanes, the streets it takes at a
 // street's end, and the turn back when the hero comes at it.
 
+#include <algorithm>
+
 #include "core/game_mode.h"
 #include "robber_fixture.h"
 #include "streets/anim_states_cntrler.h"
@@ -203,6 +205,73 @@ TEST_F(RobberMotion, FromTheThirdMissionLevelTheBagStaysInHandWhileTheGameIsPaus
     model->transform().setPosition({0, 0, 5});
     frames(1);
     EXPECT_EQ(hero->Endless_Bag->transform().position(), KRX_AIPlayer::AI_Wrist->transform().position());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RobberMotion, ATiredTutorialRobberSlowsEachFrameDownToItsLevelsFloor) {
+    struct Case {
+        int level;
+        float floor;
+    };
+    for (const Case& c : {Case{0, 1.5f}, Case{3, 2.0f}}) {
+        hero->nMissionID = c.level;
+        robberOn(1, 0);
+        mover().speed = 2.2f;
+        mover().nEnergyMeter = mover().nEnergyMeterPrev = 0.05f;
+        runUnderWay();
+        frames(1);
+        EXPECT_FLOAT_EQ(mover().speed, std::max(c.floor, 2.2f - (c.level == 0 ? 0.04f : 0.005f))) << c.level;
+        frames(200);
+        EXPECT_EQ(mover().speed, c.floor) << c.level;
+    }
+    // Other tutorial levels leave the robber's pace alone.
+    hero->nMissionID = 2;
+    robberOn(1, 0);
+    mover().speed = 2.2f;
+    mover().nEnergyMeter = 0.05f;
+    frames(10);
+    EXPECT_EQ(mover().speed, 2.2f);
+}
+
+TEST_F(RobberMotion, WhenTheRunStopsTheRobberTakesTheStateTheEndingAsksFor) {
+    struct Case {
+        const char* what;
+        int gameMode, missionId, missionType;
+        bool manualEnding, completed;
+        int state;  // expected, or -1: it runs on
+    };
+    const Case cases[] = {
+        {"lost chase", GMT_EndlessRun, 0, 0, false, false, Human_Anim_Idle},
+        {"second tutorial level", GMT_Missions, 1, -1, false, false, Human_Anim_GonnaDie},
+        {"catching mission given up", GMT_Missions, 12, MT_Catching, true, false, -1},
+        {"challenge given up", GMT_Missions, 12, MT_Challenges, true, false, -1},
+        {"challenge won", GMT_Missions, 12, MT_Challenges, false, true, Human_Anim_GonnaDie},
+        {"challenge lost", GMT_Missions, 12, MT_Challenges, false, false, Human_Anim_Idle},
+        {"collection mission", GMT_Missions, 12, MT_Collection, true, false, Human_Anim_Idle},
+    };
+    for (const Case& c : cases) {
+        hero->nGameMode = c.gameMode;
+        hero->nMissionID = c.missionId;
+        hero->pMissionData->nMissionType = c.missionType;
+        hero->bMissionManualEnding = c.manualEnding;
+        hero->bMissionCompleted = c.completed;
+        robberOn(1, 0);
+        mover().speed = 3;
+        runUnderWay();
+        KRX_Hero::bGameOver = true;
+        KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = Human_Anim_Running;
+        frames(20);
+        if (c.state < 0) {
+            EXPECT_GT(mover().fDistFrmStrtPnt, 0.5f) << c.what;
+            EXPECT_EQ(robberState(), Human_Anim_Running) << c.what;
+        } else {
+            EXPECT_EQ(mover().fDistFrmStrtPnt, 0.0f) << c.what;
+            EXPECT_EQ(robberState(), c.state) << c.what;
+        }
+    }
 }
 
 }  // namespace

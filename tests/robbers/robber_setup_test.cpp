@@ -1,6 +1,10 @@
 // The robber's set-up: its bones, carry point, relay and animator, a fresh run state, its replacement by a
 // robber of the same tag, and the relay's clip events.
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "core/game_mode.h"
 #include "robber_fixture.h"
 #include "streets/anim_states_cntrler.h"
@@ -135,6 +139,68 @@ TEST_F(RobberOnStreets, TheRelayPushesTheStateToTheAnimatorEveryFrame) {
     KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = Human_Anim_Sliding;
     frames(1);
     EXPECT_EQ(KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator->getInteger("AnimState"), Human_Anim_Sliding);
+}
+
+}  // namespace
+
+namespace {
+
+// A robber template with the hand and head bones, as nested children.
+std::string boneTree(const std::vector<std::string>& path, size_t from) {
+    if (from >= path.size()) return "";
+    return R"({"name":")" + path[from] + R"(","children":[)" + boneTree(path, from + 1) + "]}";
+}
+std::vector<std::string> split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::istringstream in(path);
+    for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
+    return parts;
+}
+
+class RobberRestart : public fixtures::RobberOnStreets {
+protected:
+    void SetUp() override {
+        RobberOnStreets::SetUp();
+        const auto hand = split(KRX_Constants::Path_AIPlayerWrist_Left);
+        const auto head = split(KRX_Constants::Path_AIPlayer_HeadforShadow);
+        // Both paths share Body/hip/spine/chest: the head's neck goes beside the left shoulder.
+        std::string chest = R"({"name":"chest","children":[)" + boneTree(hand, 4) + "," + boneTree(head, 4) + "]}";
+        std::string body =
+            R"({"name":"Body","children":[{"name":"hip","children":[{"name":"spine","children":[)" + chest + "]}]}]}";
+        std::filesystem::create_directories(assets / "AIPlayer" / "low");
+        std::ofstream(assets / "AIPlayer" / "low" / "AIPlayer0.obj.json")
+            << R"({"name":"robber","children":[)" + body + "]}";
+    }
+};
+
+TEST_F(RobberRestart, ARestartedChaseBringsRobberZeroBackAtTheStartWaypoint) {
+    hero->nGameMode = GMT_EndlessRun;
+    eng::Object* third = makeRobberModel(3);
+    hero->nAIPlayerIndex = 3;
+    KRX_AIPlayer::init_AiplayerComponents();
+    ASSERT_EQ(KRX_AIPlayer::AI_Player.get(), third);
+
+    KRX_AIPlayer::AI_player_Restart(1, 0);
+    EXPECT_EQ(hero->nAIPlayerIndex, 0);
+    eng::Object* back = KRX_AIPlayer::AI_Player.get();
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back, third);
+    EXPECT_NE(back, model);
+    EXPECT_EQ(back->name, "Robber0");
+    EXPECT_NE(back->get<KRX_AIPlayer>(), nullptr);
+    EXPECT_EQ(back->transform().position(), mover().pointPos[1][0]);
+    EXPECT_EQ(robberState(), Human_Anim_Running);
+    EXPECT_TRUE(KRX_AIPlayer::AI_Wrist);
+    frames(1);
+    EXPECT_TRUE(KRX_AIPlayer::AI_Player);
+    EXPECT_EQ(eng::Object::findWithTag("AIPlayer3"), nullptr);
+}
+
+TEST_F(RobberRestart, AMissionRestartKeepsTheRobberItHas) {
+    hero->nGameMode = GMT_Missions;
+    KRX_AIPlayer::AI_player_Restart(1, 0);
+    EXPECT_EQ(KRX_AIPlayer::AI_Player.get(), model);
+    EXPECT_EQ(model->transform().position(), mover().pointPos[1][0]);
 }
 
 }  // namespace
