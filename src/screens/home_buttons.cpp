@@ -4,6 +4,7 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "economy/economy_settings.h"
 #include "economy/lucky_wheel.h"
 #include "economy/shop_screen.h"
 #include "missions/map_api.h"
@@ -30,8 +31,6 @@ constexpr int kFreeTab = 3;
 // The first five chase runs (attempt counts 0 to 4) need no life.
 constexpr int kFreeChaseRuns = 4;
 constexpr float kMenuModelScale = 1.085f;
-// The game's own page in the platform store.
-constexpr const char* kStorePage = "https://rookrun.app/store";
 
 KRX_Hero* hero() {
     return KRX_GameView::pHero;
@@ -258,7 +257,8 @@ void HomeScreenManager::HS_ChaseUnlockedPlay() {
 void HomeScreenManager::HS_Update() {
     click();
     if (hero()) hero()->bCanShowAdOnForeGround = false;
-    eng::Platform::openUrl(kStorePage);
+    // The store page is a release setting, empty as shipped: then the button opens nothing.
+    if (*economy_settings::kStorePageAddress) eng::Platform::openUrl(economy_settings::kStorePageAddress);
 }
 
 void HomeScreenManager::HS_ExitAlert() {}
