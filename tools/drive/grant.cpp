@@ -62,6 +62,11 @@ std::map<std::string, GrantKind>& grantKinds() {
                  map->nBtnUnlockedCnt = n;
                  map->nCurrentClickedBtnPosIdx = n;
              }
+             // Past the tutorials, as if they had been won: the chase is open.
+             if (KRX_GameView::pHero && n > KRX_GameView::pHero->nTutorialLevelCount) {
+                 KRX_GameView::pHero->nTutorial = 1;
+                 store(KRX_Constants::playerPref_Tutorial, 1);
+             }
          }},
     };
     return kinds;
