@@ -72,7 +72,8 @@ public:
     static void AI_player_Restart(int StrtPath, int StrtPoint);
     static void init_AiplayerComponents();
     static void setDatas(int path, int point);
-    // A robber's model from its template, with its material and its record's name; not yet set up.
+    // A robber's model from its template, with its material, tag, the characters' layer and its record's
+    // name; not yet set up.
     static eng::Object* instantiateRobberModel(const KRX_Hero& hero, int number, eng::Vec3 position);
 
     // Speed and energy, once a frame by the run kind (robber_speed.cpp).

@@ -8,6 +8,7 @@
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "robbers/ai_player.h"
+#include "robbers/character_layers.h"
 #include "robbers/robber_bones.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
@@ -49,6 +50,7 @@ eng::Object* KRX_AIPlayer::instantiateRobberModel(const KRX_Hero& hero, int numb
         if (auto* material = eng::Resources::material(std::string(KRX_Constants::Path_AIPlayerMaterials) + kind))
             skin->setSharedMaterial(material);
     model->tag = kind;
+    model->layer = KRX_Layers::named(KRX_Constants::layer_Characters);
     if (number >= 0 && number < static_cast<int>(hero.pAIPlayerData.size()))
         model->name = hero.pAIPlayerData[number].Name;
     return model;

@@ -48,6 +48,9 @@ void KRX_Hero::FpsBased3dModelUsage(int) {
     eng::App::setTargetFrameRate(kDecidedFrameRate);
     if (n3dModelUsageMode != n3dModelUsageMode_Prev) {
         const quality::ModeSettings s = quality::settingsFor(n3dModelUsageMode);
+        // The hero is reselected while the previous mode still stands: a swap between High and Medium
+        // keeps his shadows, any other change rebuilds them.
+        changeCharacter(nHeroIndex);
         eng::RenderSettings::fog = false;
         if (_MainCam) {
             if (auto* cam = _MainCam->get<eng::Camera>()) cam->farClip = s.farClip;

@@ -54,24 +54,6 @@ void setRobberState(int state) {
     if (KRX_AIPlayer::pAIPlayerAnimController) KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = state;
 }
 
-// The robber model of a number, dressed in its material and named for its record.
-eng::Object* spawnRobberModel(const KRX_Hero& hero, int number, eng::Vec3 at) {
-    const std::string model = robberTag(number);
-    eng::Object* prototype =
-        eng::Resources::templateObject(std::string(KRX_Constants::Path_AIPlayerModels_Low) + model);
-    if (!prototype) {
-        eng::failf("robber {}: no template \"{}{}\"", number, KRX_Constants::Path_AIPlayerModels_Low, model);
-        return nullptr;
-    }
-    eng::Object* robber = eng::Object::instantiate(*prototype, at, eng::Quat(1, 0, 0, 0));
-    if (eng::Material* look = eng::Resources::material(std::string(KRX_Constants::Path_AIPlayerMaterials) + model)) {
-        if (auto* skin = robber->getInChildren<eng::SkinnedMeshRenderer>(true)) skin->setSharedMaterial(look);
-    }
-    if (number >= 0 && number < static_cast<int>(hero.pAIPlayerData.size()))
-        robber->name = hero.pAIPlayerData[number].Name;
-    return robber;
-}
-
 }  // namespace
 
 // ---- the bag's throw and flight ----
@@ -218,9 +200,8 @@ void KRX_Hero::NextAIplayerDataSelectionAftrLevelUp() {
 }
 
 void KRX_Hero::NextAIPlayerSAelection(int strtPathID, int strtPointID, eng::Vec3 Pos) {
-    eng::Object* robber = spawnRobberModel(*this, nAIPlayerIndex, Pos);
+    eng::Object* robber = KRX_AIPlayer::instantiateRobberModel(*this, nAIPlayerIndex, Pos);
     if (!robber) return;
-    robber->tag = robberTag(nAIPlayerIndex);
     KRX_AIPlayer* brain = robber->get<KRX_AIPlayer>();
     if (!brain) brain = robber->add<KRX_AIPlayer>();
     brain->init(strtPathID, strtPointID);
@@ -230,9 +211,9 @@ void KRX_Hero::NextAIPlayerSAelection(int strtPathID, int strtPointID, eng::Vec3
 void KRX_Hero::ChasingMode_AIPlayerInfoSel(int index, int path, int point) {
     DestroyAllAIPlayersUsingTags();
     nAIPlayerIndex = index;
-    eng::Object* robber = spawnRobberModel(*this, index, PlayerObj->pointPos[kRobberySpotStreet][1]);
+    eng::Object* robber =
+        KRX_AIPlayer::instantiateRobberModel(*this, index, PlayerObj->pointPos[kRobberySpotStreet][1]);
     if (!robber) return;
-    robber->tag = robberTag(index);
     KRX_AIPlayer* brain = robber->get<KRX_AIPlayer>();
     if (!brain) brain = robber->add<KRX_AIPlayer>();
     brain->init_AiPlayerDatas(path, point);

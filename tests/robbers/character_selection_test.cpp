@@ -129,6 +129,23 @@ TEST_F(Selection, AQualitySwapBetweenHighAndMediumKeepsTheShadowsAsTheyAre) {
     }
 }
 
+TEST_F(Selection, AQualityChangeReselectsTheHeroForTheNewMode) {
+    hero->HeroCharInstantiation();
+    hero->changeCharacter(3);
+    eng::Object::destroyNow(eng::Object::findIncludingInactive("shadow_projector"));
+    hero->n3dModelUsageMode = 2;  // Low, from High
+    hero->FpsBased3dModelUsage(0);
+    EXPECT_EQ(hero->player.get(), &model(3));
+    EXPECT_NE(eng::Object::findIncludingInactive("shadow_projector"), nullptr);
+    EXPECT_EQ(eng::Quality::level(), 0);
+    EXPECT_EQ(hero->n3dModelUsageMode_Prev, 2);
+
+    // The same mode again changes nothing.
+    eng::Object::destroyNow(eng::Object::findIncludingInactive("shadow_projector"));
+    hero->FpsBased3dModelUsage(0);
+    EXPECT_EQ(eng::Object::findIncludingInactive("shadow_projector"), nullptr);
+}
+
 TEST_F(Selection, BystandersArePooledParkedAndSwitchedOff) {
     hero->Surprise_CharInstantiation();
     ASSERT_EQ(hero->SurpriseCharacters.size(), 10u);

@@ -7,6 +7,7 @@
 
 #include "core/game_mode.h"
 #include "robber_fixture.h"
+#include "robbers/character_layers.h"
 #include "streets/anim_states_cntrler.h"
 #include "ui/game_view.h"
 
@@ -188,6 +189,7 @@ TEST_F(RobberRestart, ARestartedChaseBringsRobberZeroBackAtTheStartWaypoint) {
     EXPECT_NE(back, model);
     EXPECT_EQ(back->name, "Robber0");
     EXPECT_NE(back->get<KRX_AIPlayer>(), nullptr);
+    EXPECT_EQ(back->layer, KRX_Layers::named(KRX_Constants::layer_Characters));
     EXPECT_EQ(back->transform().position(), mover().pointPos[1][0]);
     EXPECT_EQ(robberState(), Human_Anim_Running);
     EXPECT_TRUE(KRX_AIPlayer::AI_Wrist);
