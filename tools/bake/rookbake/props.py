@@ -288,7 +288,10 @@ def slide_bar(width, colour, sign):
         geo.box((x, 0.01, 0), (0.12, 0.02, 0.14), hex_color("#3c3c44"))
     if sign:
         geo.box((0, bar_hi + 0.09, 0), (min(width, 0.6), 0.16, 0.03), hex_color(colour), top=hex_color(WHITE))
-        geo.box((0, bar_hi + 0.09, 0.016), (min(width, 0.6) * 0.7, 0.05, 0.004), hex_color(WHITE))
+        # The band goes on both faces: a runner meets the bar from either side, and a bare red board reads
+        # as an unfinished box.
+        for face in (0.016, -0.016):
+            geo.box((0, bar_hi + 0.09, face), (min(width, 0.6) * 0.7, 0.05, 0.004), hex_color(WHITE))
     return geo
 
 
