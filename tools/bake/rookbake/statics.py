@@ -11,7 +11,7 @@ from .kit import Geometry, hex_color, shade
 
 PIT_LENGTH = 0.5  # along the street
 PIT_WIDTH = 1.5  # across all three lanes
-SITE_WIDTH = 0.9  # two lanes
+SITE_WIDTH = 0.5  # the lane it stands in: the game data gives sites the across-size of a one-lane block
 
 
 def parse(text):
@@ -69,9 +69,9 @@ def site(name):
     geo = Geometry()
     if name.startswith("Brick"):
         for row in range(4):
-            for k in range(5 - row):
-                x = -SITE_WIDTH / 2 + 0.1 + k * 0.17 + row * 0.085
-                geo.bevel_box((x, 0.06 + row * 0.1, 0), (0.16, 0.09, 0.3), hex_color("#b5523b"), 0.015,
+            for k in range(4 - row):
+                x = -SITE_WIDTH / 2 + 0.06 + k * 0.125 + row * 0.0625
+                geo.bevel_box((x, 0.06 + row * 0.1, 0), (0.12, 0.09, 0.3), hex_color("#b5523b"), 0.015,
                               top=hex_color("#c96a50"))
     elif name.startswith("BrokenWall"):
         heights = [0.5, 0.42, 0.3, 0.46, 0.22, 0.35]
@@ -79,16 +79,18 @@ def site(name):
         for k, h in enumerate(heights):
             geo.box((-SITE_WIDTH / 2 + w * (k + 0.5), h / 2, 0), (w + 0.002, h, 0.2), hex_color("#c9b79c"),
                     top=shade(hex_color("#c9b79c"), 0.85))
-        geo.blob((0.2, 0.05, 0.2), 0.1, hex_color("#9a8f80"), squash=0.5)
+        geo.blob((0.1, 0.05, 0.2), 0.1, hex_color("#9a8f80"), squash=0.5)
     else:
         # Road works: a striped barrier in front of a sand heap and a digger's bucket.
-        for k in range(6):
-            x = -SITE_WIDTH / 2 + 0.075 + k * 0.15
-            geo.box((x, 0.32, -0.22), (0.15, 0.12, 0.04), hex_color("#e63946" if k % 2 else "#fbfbf5"))
+        boards = 4
+        step = SITE_WIDTH / boards
+        for k in range(boards):
+            x = -SITE_WIDTH / 2 + step * (k + 0.5)
+            geo.box((x, 0.32, -0.22), (step, 0.12, 0.04), hex_color("#e63946" if k % 2 else "#fbfbf5"))
         for x in (-SITE_WIDTH / 2 + 0.03, SITE_WIDTH / 2 - 0.03):
             geo.box((x, 0.2, -0.22), (0.04, 0.4, 0.04), hex_color("#54545e"))
-        geo.cone((0, 0, 0.05), 0.38, 0.35, hex_color("#e0b872"), segments=7)
-        geo.cone((0.3, 0, -0.1), 0.08, 0.3, hex_color("#ff8c1a"), segments=6)
+        geo.cone((0, 0, 0.05), SITE_WIDTH / 2 - 0.02, 0.35, hex_color("#e0b872"), segments=7)
+        geo.cone((SITE_WIDTH / 2 - 0.1, 0, -0.1), 0.08, 0.3, hex_color("#ff8c1a"), segments=6)
     return geo
 
 
