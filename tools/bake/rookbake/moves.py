@@ -241,10 +241,12 @@ def _hero_clips():
         Clip("Run", 0.6, RUN, loop=True, events=[(0.02, 50), (0.52, 50)]),
         Clip("LeftLaneShift", 0.6, run_lean_l, loop=True),
         Clip("RightLaneShift", 0.6, run_lean_r, loop=True),
-        # Peak at 0.23 and landing by 0.46 of the clip: the game's feet tracking assumes this shape.
-        Clip("Jump", 1.2, jump, events=[(0.97, 2)]),
-        # Lowest at 0.26, up again by 0.53.
-        Clip("Sliding", 1.1, slide, events=[(0.97, 2)]),
+        # Peak at 0.23 and landing by 0.46 of the clip: the game's feet tracking assumes this shape. The
+        # hero is back to running (event 2) once he has landed, so a second hurdle close behind can be jumped.
+        Clip("Jump", 1.2, jump, events=[(0.62, 2)]),
+        # Lowest at 0.26, up again by 0.53; running again from 0.6, so bars three units apart can be slid
+        # under one after the other.
+        Clip("Sliding", 1.1, slide, events=[(0.6, 2)]),
         # Played from 35 %: the strike lands soon after, and the clip is still current 2.45 units on at 2.5.
         Clip("Kick", 1.55, kick, events=[(0.97, 2)]),
         Clip("Leftkick", 1.55, [(t, mirror(p)) for t, p in kick], events=[(0.97, 2)]),
