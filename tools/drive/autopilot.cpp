@@ -1,12 +1,20 @@
-// `autopilot S`: plays a run by swipes and taps until a result screen shows or S game seconds pass. It
-// looks only at what lies ahead of the hero on his street: it changes lane away from what blocks his
-// lane, jumps what can be jumped and slides under what can be slid under when no lane is free, kicks a
-// ball in reach, throws a carried bottle at a robber ahead, and at a street's end turns towards the
-// robber's street. Save-me offers are left to time out, so revives are declined.
+// `autopilot S`: plays a run by swipes and taps until a result screen shows or S game seconds pass. It looks
+// only at what lies ahead of the hero: the objects placed on his street and on the street he will turn into,
+// a bystander standing in the road, and the robber running in front. Each look it
+//   - kicks a ball in reach and throws a carried bottle at a robber close ahead;
+//   - at a street's end turns the way the robber ran;
+//   - keeps to a lane that no hard obstacle blocks, moving a lane at a time towards the lane whose first
+//     hard obstacle is furthest away, and preferring lanes with a ball or bottle to take;
+//   - jumps a hurdle or pit and slides under a bar that stands in its lane when it is reached.
+// Save-me offers are left to time out, so revives are declined; `autopilot S revive` takes each one with keys.
+// `... until FIELD VALUE` returns as soon as that field of `state` has the value, and fails if it never does.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <optional>
+#include <vector>
 
 #include "content/collision_based_anim_type.h"
 #include "content/objects.h"
@@ -14,7 +22,9 @@
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "robbers/ai_player.h"
+#include "robbers/surprise_ai_player.h"
 #include "streets/path_info.h"
+#include "streets/touch_handler.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
@@ -23,42 +33,51 @@ namespace drive {
 namespace {
 
 enum class Act { None, Left, Right, Jump, Slide, Tap };
+enum class Kind { Hard, Jumpable, Slidable, Prize };
 
-constexpr float kLaneMargin = 0.15f;     // lane-offset units beyond an object's half length
-constexpr float kReactSeconds = 1.2f;    // how far ahead, in seconds of running, a lane change is planned
-constexpr float kLeapSeconds = 0.3f;     // a jump or slide starts this long before the object
-constexpr float kThrowWithin = 8;        // world units to a robber ahead on the same street
-constexpr float kTurnWindow = 2;         // world units before a street's end: a swipe is a turn
-constexpr int kBomb = 905, kTrap = 906;  // harmful powers, avoided like obstacles
-constexpr double kDecisionPause = 0.05;  // game seconds between looks
+// Distances are world units along the hero's way, lateral offsets lane-offset units (lanes 0.4 apart).
+constexpr float kBodyMargin = 0.05f;       // beyond an object's half length: the hero's own half width
+constexpr float kPlanSeconds = 1.8f;       // how far ahead, in seconds of running, lanes are compared
+constexpr float kShiftSeconds = 0.35f;     // a swipe and the lane change it starts
+constexpr float kJumpLeadSeconds = 0.35f;  // a jump is swiped this long before the object's near edge
+constexpr float kSlideLeadSeconds = 0.3f;  // and a slide
+constexpr float kThrowWithin = 8;          // world units to a robber ahead on the same street
+constexpr float kTurnWindow = 2;           // before a street's end a sideways swipe is a turn
+constexpr float kBystanderHalfLength = 0.25f;
+constexpr float kWallHalfLength = 0.25f;    // the walls' half size across
+constexpr float kStandingHalfWidth = 0.2f;  // along, for what is found standing in the scene
+constexpr float kLeaveSeconds = 0.2f;       // the own lane must stay clear this long to leave it
+constexpr float kThrowClearSeconds = 1.0f;  // a throw needs the lane clear this long
+constexpr int kBomb = 905, kTrap = 906;
+constexpr double kOfferSettleSeconds = 1.0;  // the save-me offer slides in before its buttons take a press
+constexpr double kNoOffer = -1;
 
-// An object ahead, in the hero's frame: along his direction and across it, positive to the right.
 struct Ahead {
-    float dist = 0;
-    float lateral = 0;
-    float halfLength = 0;  // across
-    float halfWidth = 0;   // along
-    int type = 0;
-    int id = 0;
+    float nearEdge = 0, farEdge = 0;  // along the hero's way, from the hero
+    float lateral = 0;                // across it, positive to the right
+    float halfLength = 0;             // across
+    Kind kind = Kind::Hard;
 };
 
-bool harmful(const Ahead& a) {
-    switch (a.type) {
+std::optional<Kind> kindOf(const KRX_ObjInfo& o) {
+    switch (o.objType) {
         case Collision_Type_Jump:
-        case Collision_Type_Slide:
         case Collision_Type_Pit:
+            return Kind::Jumpable;
+        case Collision_Type_Slide:
+            return Kind::Slidable;
         case Collision_Type_Vehicle:
         case Collision_Type_Blocked:
-            return true;
+            return Kind::Hard;
+        case Collision_Type_Kick:
+        case Collision_Type_Throw:
+            return Kind::Prize;
         case Collision_Type_SpcialObj:
-            return a.id == kBomb || a.id == kTrap;
+            if (o.objID == kBomb || o.objID == kTrap) return Kind::Hard;
+            return std::nullopt;
         default:
-            return false;
+            return std::nullopt;
     }
-}
-
-bool inLane(const Ahead& a, float lane) {
-    return std::fabs(a.lateral - lane) < a.halfLength + kLaneMargin;
 }
 
 KRX_Hero* findHero() {
@@ -66,53 +85,159 @@ KRX_Hero* findHero() {
     return player ? player->get<KRX_Hero>() : nullptr;
 }
 
-std::vector<Ahead> lookAhead(KRX_Hero& hero, float range) {
+// The streets the robber has run since the hero's street, oldest first: the hero follows them.
+class RobberTrail {
+public:
+    void look(const KRX_Hero& hero) {
+        if (!hero.isAIplayerAvailable || !KRX_AIPlayer::AI_PlayerObj || !KRX_AIPlayer::AI_Player) return;
+        const int robber = KRX_AIPlayer::AI_PlayerObj->currentPathIndex;
+        if (streets.empty() || streets.back() != robber) streets.push_back(robber);
+        const int mine = hero.PlayerObj->currentPathIndex;
+        const auto at = std::find(streets.begin(), streets.end(), mine);
+        if (at != streets.end()) streets.erase(streets.begin(), at);
+        while (streets.size() > kKept) streets.pop_front();
+    }
+    // The street the robber took after the hero's, if it is known.
+    std::optional<int> after(int street) const {
+        for (size_t i = 0; i + 1 < streets.size(); ++i)
+            if (streets[i] == street) return streets[i + 1];
+        if (!streets.empty() && streets.back() != street) return streets.back();
+        return std::nullopt;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    std::deque<int> streets;
+};
+
+struct NextStreet {
+    int street = -1;
+    bool reverse = false;
+    int side = Side_Straight;
+};
+
+// Where the hero goes at the end of his street: the way the robber ran, else straight on, else any side.
+std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
+    KRX_PathInfo& mover = *hero.PlayerObj;
+    const int street = mover.currentPathIndex;
+    const bool reverse = mover.bTraverseReverse;
+    auto on = [&](int side) -> std::optional<NextStreet> {
+        const std::array<int, 6> found = mover.findPathBasedInput(street, reverse, side);
+        if (found[0] < 0) return std::nullopt;
+        return NextStreet{found[0], found[1] != 0, side};
+    };
+    if (const std::optional<int> wanted = trail.after(street)) {
+        for (int side : {Side_Straight, Side_Left, Side_Right})
+            if (auto n = on(side); n && n->street == *wanted) return n;
+    }
+    for (int side : {Side_Straight, Side_Left, Side_Right})
+        if (auto n = on(side)) return n;
+    return std::nullopt;
+}
+
+void addStreet(std::vector<Ahead>& out, KRX_PathInfo& mover, int street, bool reverse, float startsAt, float fromHere,
+               float range) {
+    const float length = mover.pathLength[street];
+    for (const KRX_ObjInfo& o : mover.objDetInGivenPath(street)) {
+        const std::optional<Kind> kind = kindOf(o);
+        if (!kind || o.bplyrCrsd) continue;
+        const float along = (reverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt) - fromHere + startsAt;
+        Ahead a;
+        a.nearEdge = along - o.fWidth / 2;
+        a.farEdge = along + o.fWidth / 2;
+        if (a.farEdge < 0 || a.nearEdge > range) continue;
+        a.lateral = reverse ? -o.fOffset : o.fOffset;
+        a.halfLength = o.fLength / 2;
+        a.kind = *kind;
+        out.push_back(a);
+    }
+}
+
+// The hero's way at his place on the street: the direction he runs and his right, flat.
+struct Frame {
+    eng::Vec3 at{0}, forward{0, 0, 1}, right{1, 0, 0};
+};
+
+Frame travelFrame(KRX_Hero& hero) {
+    KRX_PathInfo& mover = *hero.PlayerObj;
+    const int street = mover.currentPathIndex;
+    const float length = mover.pathLength[street];
+    const float along = mover.bTraverseReverse ? length - mover.fDistFrmStrtPnt : mover.fDistFrmStrtPnt;
+    const float a = std::clamp(along - 0.25f, 0.0f, length), b = std::clamp(along + 0.25f, 0.0f, length);
+    eng::Vec3 way = mover.findPos(street, b, 0) - mover.findPos(street, a, 0);
+    if (mover.bTraverseReverse) way = -way;
+    way.y = 0;
+    Frame f;
+    f.at = hero.player->transform().position();
+    if (glm::length(way) > 1e-4f) f.forward = glm::normalize(way);
+    f.right = glm::cross(eng::Vec3(0, 1, 0), f.forward);
+    return f;
+}
+
+// A scene object standing in the road ahead, with its half length across, in the hero's frame.
+void addStanding(std::vector<Ahead>& out, KRX_Hero& hero, const Frame& me, const eng::Object* thing, float halfLength,
+                 float range) {
+    if (!thing || !thing->activeInHierarchy()) return;
+    const eng::Vec3 to = thing->transform().position() - me.at;
+    const float along = glm::dot(to, me.forward);
+    if (along < -halfLength || along > range) return;
+    Ahead a;
+    a.nearEdge = along - kStandingHalfWidth;
+    a.farEdge = along + kStandingHalfWidth;
+    a.lateral = hero.offset_Laneoffset + glm::dot(to, me.right);
+    a.halfLength = halfLength;
+    a.kind = Kind::Hard;
+    out.push_back(a);
+}
+
+std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::optional<NextStreet>& next, float range) {
     std::vector<Ahead> out;
     KRX_PathInfo& mover = *hero.PlayerObj;
     if (!mover.pObj) return out;
     const int street = mover.currentPathIndex;
-    const float length = mover.pathLength[street];
-    const bool reverse = mover.bTraverseReverse;
-    for (const KRX_ObjInfo& o : mover.objDetInGivenPath(street)) {
-        Ahead a;
-        a.dist = (reverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt) - mover.fDistFrmStrtPnt;
-        a.halfWidth = o.fWidth / 2;
-        if (a.dist + a.halfWidth < 0 || a.dist > range) continue;
-        a.lateral = reverse ? -o.fOffset : o.fOffset;
-        a.halfLength = o.fLength / 2;
-        a.type = o.objType;
-        a.id = o.objID;
-        out.push_back(a);
-    }
+    addStreet(out, mover, street, mover.bTraverseReverse, 0, mover.fDistFrmStrtPnt, range);
+    const float toEnd = mover.pathLength[street] - mover.fDistFrmStrtPnt;
+    if (next && toEnd < range) addStreet(out, mover, next->street, next->reverse, toEnd, 0, range);
+    if (!hero.player) return out;
+    const Frame me = travelFrame(hero);
+    if (hero.isSurpriseAiAvailable)
+        addStanding(out, hero, me, KRX_SurpriseAIplayer::SurpriseAI.get(), kBystanderHalfLength, range);
+    // Two walls stand in the scene without a placed record.
+    for (const char* wall : {"Brick29", "BrokenWall29"})
+        addStanding(out, hero, me, eng::Object::find(wall), kWallHalfLength, range);
     return out;
 }
 
-// The nearest harmful object in a lane within range, if any.
-std::optional<Ahead> firstDanger(const std::vector<Ahead>& ahead, float lane) {
-    std::optional<Ahead> best;
-    for (const Ahead& a : ahead) {
-        if (harmful(a) && inLane(a, lane) && (!best || a.dist < best->dist)) best = a;
-    }
-    return best;
+bool covers(const Ahead& a, float lane) {
+    return std::fabs(a.lateral - lane) < a.halfLength + kBodyMargin;
 }
 
-// At a street's end: the side whose street the robber is on, else a side that exists when straight on
-// does not.
-Act turnChoice(KRX_Hero& hero) {
-    KRX_PathInfo& mover = *hero.PlayerObj;
-    const int street = mover.currentPathIndex;
-    const bool reverse = mover.bTraverseReverse;
-    if (hero.isAIplayerAvailable && KRX_AIPlayer::AI_PlayerObj) {
-        const int robberStreet = KRX_AIPlayer::AI_PlayerObj->currentPathIndex;
-        if (robberStreet != street) {
-            if (mover.getAdjPathID(street, reverse, Side_Left) == robberStreet) return Act::Left;
-            if (mover.getAdjPathID(street, reverse, Side_Right) == robberStreet) return Act::Right;
+// What lies in one lane: the nearest near edge of each kind, and whether the stretch just ahead is clear.
+struct LaneView {
+    float hard = INFINITY, any = INFINITY;
+    std::optional<Ahead> first;  // the nearest obstacle of any kind but prizes
+    bool prize = false;          // a ball or bottle before the first obstacle
+    bool clearFor(float distance) const { return any > distance; }
+};
+
+LaneView viewOf(const std::vector<Ahead>& ahead, float lane) {
+    LaneView v;
+    for (const Ahead& a : ahead) {
+        if (!covers(a, lane) || a.kind == Kind::Prize) continue;
+        if (a.kind == Kind::Hard) v.hard = std::min(v.hard, a.nearEdge);
+        if (a.nearEdge < v.any) {
+            v.any = a.nearEdge;
+            v.first = a;
         }
     }
-    if (mover.getAdjPathID(street, reverse, Side_Straight) != -1) return Act::None;
-    if (mover.getAdjPathID(street, reverse, Side_Left) != -1) return Act::Left;
-    if (mover.getAdjPathID(street, reverse, Side_Right) != -1) return Act::Right;
-    return Act::None;
+    for (const Ahead& a : ahead)
+        if (a.kind == Kind::Prize && covers(a, lane) && a.nearEdge < v.any && a.nearEdge > 0) v.prize = true;
+    return v;
+}
+
+// A lane's worth: far from hard obstacles first, then free of anything to jump or slide, then a prize.
+float worth(const LaneView& v, float horizon) {
+    return std::min(v.hard, horizon) * 4 + std::min(v.any, horizon) + (v.prize ? 0.5f : 0);
 }
 
 bool robberAheadWithinThrow(KRX_Hero& hero) {
@@ -128,44 +253,70 @@ bool robberAheadWithinThrow(KRX_Hero& hero) {
            kThrowWithin;
 }
 
-// What to do now, from what lies ahead. lastTurnedStreet keeps one turn per street.
-Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
-    if (KRX_Hero::bKickWithinAnimRange) return Act::Tap;
-    if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && robberAheadWithinThrow(hero)) return Act::Tap;
-    if (hero.bLeftLaneShift || hero.bRightLaneShift || KRX_Hero::nUserInput != 0) return Act::None;
+class Pilot {
+public:
+    Act decide(KRX_Hero& hero) {
+        trail.look(hero);
+        if (KRX_Hero::bKickWithinAnimRange) return Act::Tap;
+        if (hero.bLeftLaneShift || hero.bRightLaneShift) return Act::None;
+        // A jump or slide under way still lets the hero change lane; anything else waits.
+        const bool leaping = KRX_Hero::nUserInput == Swipe_Up || KRX_Hero::nUserInput == Swipe_Down;
+        if (KRX_Hero::nUserInput != 0 && !leaping) return Act::None;
 
-    KRX_PathInfo& mover = *hero.PlayerObj;
-    const int street = mover.currentPathIndex;
-    const float toEnd = mover.pathLength[street] - mover.fDistFrmStrtPnt;
-    if (toEnd <= kTurnWindow && lastTurnedStreet != street) {
-        lastTurnedStreet = street;
-        const Act turn = turnChoice(hero);
-        if (turn != Act::None) return turn;
-    }
-
-    const float speed = std::max(mover.speed, 1.0f);
-    const std::vector<Ahead> ahead = lookAhead(hero, speed * kReactSeconds);
-    const float spacing = mover.fTotalOffsetDeviation;
-    const std::array<float, 3> lanes = {-spacing, 0, spacing};
-    int mine = 0;
-    for (int i = 1; i < 3; ++i) {
-        if (std::fabs(lanes[i] - hero.offset_Laneoffset) < std::fabs(lanes[mine] - hero.offset_Laneoffset)) mine = i;
-    }
-    const std::optional<Ahead> danger = firstDanger(ahead, lanes[mine]);
-    if (!danger) return Act::None;
-
-    // A free neighbouring lane first, unless a swipe would turn at the street's end.
-    if (toEnd > kTurnWindow) {
-        for (int side : {mine - 1, mine + 1}) {
-            if (side < 0 || side > 2 || firstDanger(ahead, lanes[side])) continue;
-            return side < mine ? Act::Left : Act::Right;
+        KRX_PathInfo& mover = *hero.PlayerObj;
+        const int street = mover.currentPathIndex;
+        const float toEnd = mover.pathLength[street] - mover.fDistFrmStrtPnt;
+        const std::optional<NextStreet> next = nextStreet(hero, trail);
+        if (toEnd <= kTurnWindow && turnedOn != street && !mover.bMovingFinishdInPath) {
+            turnedOn = street;
+            if (next && next->side == Side_Left) return Act::Left;
+            if (next && next->side == Side_Right) return Act::Right;
         }
+
+        const float speed = std::max(mover.speed, 1.0f);
+        const float horizon = speed * kPlanSeconds;
+        const std::vector<Ahead> ahead = lookAhead(hero, next, horizon + 1);
+        const float spacing = mover.fTotalOffsetDeviation;
+        const std::array<float, 3> lanes = {-spacing, 0, spacing};
+        int mine = 0;
+        for (int i = 1; i < 3; ++i) {
+            if (std::fabs(lanes[i] - hero.offset_Laneoffset) < std::fabs(lanes[mine] - hero.offset_Laneoffset))
+                mine = i;
+        }
+        std::array<LaneView, 3> views;
+        for (int i = 0; i < 3; ++i) views[i] = viewOf(ahead, lanes[i]);
+
+        // A throw, when nothing in the lane asks for a jump or slide meanwhile.
+        if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && robberAheadWithinThrow(hero) &&
+            views[mine].clearFor(speed * kThrowClearSeconds))
+            return Act::Tap;
+
+        // A lane change, unless a sideways swipe would turn at the street's end.
+        if (toEnd > kTurnWindow + speed * kShiftSeconds && views[mine].clearFor(speed * kLeaveSeconds)) {
+            const float passing = speed * kShiftSeconds;
+            int best = mine;
+            for (int i = 0; i < 3; ++i) {
+                // Every lane on the way must be clear while the hero crosses it.
+                bool reachable = true;
+                for (int j = std::min(i, mine); j <= std::max(i, mine); ++j)
+                    if (j != mine && !views[j].clearFor(passing * std::abs(j - mine))) reachable = false;
+                if (reachable && worth(views[i], horizon) > worth(views[best], horizon) + 0.1f) best = i;
+            }
+            if (best != mine) return best < mine ? Act::Left : Act::Right;
+        }
+
+        const LaneView& here = views[mine];
+        if (!here.first || leaping) return Act::None;
+        const Ahead& a = *here.first;
+        if (a.kind == Kind::Jumpable && a.nearEdge <= speed * kJumpLeadSeconds) return Act::Jump;
+        if (a.kind == Kind::Slidable && a.nearEdge <= speed * kSlideLeadSeconds) return Act::Slide;
+        return Act::None;
     }
-    if (danger->dist - danger->halfWidth > speed * kLeapSeconds) return Act::None;
-    if (danger->type == Collision_Type_Slide) return Act::Slide;
-    if (danger->type == Collision_Type_Jump || danger->type == Collision_Type_Pit) return Act::Jump;
-    return Act::None;
-}
+
+private:
+    RobberTrail trail;
+    int turnedOn = -1;  // one turn per street
+};
 
 void swipe(Driver& d, Act act) {
     const eng::Vec2 from{160, 300};
@@ -186,7 +337,13 @@ void swipe(Driver& d, Act act) {
         default:
             return;
     }
-    dragBetween(d, from, from + by, 0.1);
+    // As quick as a stroke gets: down, one move the whole way (the swipe counts on it), up.
+    eng::Input::pushTouch(eng::TouchPhase::Began, d.toPixels(from));
+    d.frame();
+    eng::Input::pushTouch(eng::TouchPhase::Moved, d.toPixels(from + by));
+    d.frame();
+    eng::Input::pushTouch(eng::TouchPhase::Ended, d.toPixels(from + by));
+    d.frame();
 }
 
 bool runScreen(int screen) {
@@ -197,7 +354,16 @@ bool runScreen(int screen) {
 
 void addAutopilotCommand(Driver& d) {
     d.addCommand("autopilot", [](Driver& d, const std::vector<std::string>& w) {
-        if (w.size() < 2) throw CommandFailed{"usage: autopilot S"};
+        // autopilot S [revive] [until FIELD VALUE]
+        size_t at = 2;
+        const bool revive = w.size() > at && w[at] == "revive";
+        if (revive) ++at;
+        std::optional<std::pair<std::string, std::string>> goal;
+        if (w.size() == at + 3 && w[at] == "until") {
+            goal = std::pair{w[at + 1], w[at + 2]};
+            at += 3;
+        }
+        if (w.size() < 2 || w.size() != at) throw CommandFailed{"usage: autopilot S [revive] [until FIELD VALUE]"};
         double seconds = 0;
         try {
             seconds = std::stod(w[1]);
@@ -205,12 +371,34 @@ void addAutopilotCommand(Driver& d) {
             throw CommandFailed{"not a number: " + w[1]};
         }
         const double end = eng::Time::time() + seconds;
-        int lastTurnedStreet = -1;
+        Pilot pilot;
+        double offerSince = kNoOffer;  // when the save-me offer showed
         while (eng::Time::time() < end) {
+            if (goal && fieldMatches(gameState(), goal->first, goal->second)) return;
             const int screen = KRX_GameView::nScreenMode;
-            if (screen == Screen_GameOverScreen || screen == Screen_MissionCompleted) return;
+            if (screen == Screen_GameOverScreen || screen == Screen_MissionCompleted) {
+                if (goal && !fieldMatches(gameState(), goal->first, goal->second))
+                    throw CommandFailed{"autopilot: the run ended without " + goal->first + " " + goal->second};
+                return;
+            }
             KRX_Hero* hero = findHero();
-            if (screen == Screen_LevelupScreen) {
+            if (screen != Screen_SurviveScreen) offerSince = kNoOffer;
+            if (screen == Screen_SurviveScreen && revive) {
+                // Once the offer has settled, one press of the key revive.
+                const double now = eng::Time::time();
+                if (offerSince == kNoOffer) offerSince = now;
+                if (offerSince <= now - kOfferSettleSeconds) {
+                    offerSince = INFINITY;  // pressed: not again for this offer
+                    const nlohmann::json buttons = gameState()["buttons"];
+                    for (const auto& path : buttons) {
+                        const std::string p = path.get<std::string>();
+                        if (p.ends_with("/UseKeyBtnOne") || p.ends_with("/UseKeyBtn")) {
+                            pressWidget(d, p);
+                            break;
+                        }
+                    }
+                }
+            } else if (screen == Screen_LevelupScreen) {
                 // The catch screen: tap to continue.
                 nlohmann::json buttons = gameState()["buttons"];
                 eng::Object* next = buttons.empty() ? nullptr : findWidget(buttons[0].get<std::string>());
@@ -225,15 +413,16 @@ void addAutopilotCommand(Driver& d) {
                 }
             } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver &&
                        !KRX_Hero::bPauseButton) {
-                const Act act = decide(*hero, lastTurnedStreet);
+                const Act act = pilot.decide(*hero);
                 if (act == Act::Tap) {
                     tapAt(d, {160, 240});
                 } else {
                     swipe(d, act);
                 }
             }
-            d.waitSeconds(kDecisionPause);
+            d.frame();  // a look every frame: a chained slide or jump must follow at once
         }
+        if (goal) throw CommandFailed{"autopilot: no " + goal->first + " " + goal->second + " within " + w[1] + " s"};
     });
 }
 

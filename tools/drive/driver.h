@@ -69,6 +69,8 @@ public:
 
 // The JSON line of `state`: screen mode, balances, the run, the canvases and buttons shown, visible texts.
 nlohmann::json gameState();
+// True when the state's field has the value, or holds it when the field is a list.
+bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value);
 
 // Registers the commands (raw input, time, checks, screenshots) with a driver.
 void addRawCommands(Driver& d);

@@ -27,7 +27,8 @@ double number(const std::string& text) {
     }
 }
 
-// True when the state's field has the value, or holds it when the field is a list.
+}  // namespace
+
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value) {
     if (!state.contains(field)) return false;
     const nlohmann::json& f = state[field];
@@ -51,6 +52,8 @@ bool fieldMatches(const nlohmann::json& state, const std::string& field, const s
     if (f.is_object()) return f.contains(value);
     return same(f);
 }
+
+namespace {
 
 eng::Key keyByName(const std::string& name) {
     static const std::map<std::string, eng::Key> keys = {
