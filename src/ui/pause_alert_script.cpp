@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
+#include "economy/shop_screen.h"
 #include "ui/game_view.h"
 #include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
@@ -13,10 +14,14 @@ constexpr int kFirstCostlyMission = 10;  // mission index from 0
 constexpr int kFreeChaseAttempts = 4;
 constexpr float kCancelClipSeconds = 1.0f;
 constexpr int kBoostPurchaseType = 2;
+constexpr float kBoostTabScrollFrom = 299;  // design units: the tab rolls up into place
+constexpr float kBoostTabScrollSeconds = 0.6f;
 
 using GV = KRX_GameView;
 
-bool playing(const eng::Ref<eng::ClipAnimation>& a) { return a && a->isPlaying(); }
+bool playing(const eng::Ref<eng::ClipAnimation>& a) {
+    return a && a->isPlaying();
+}
 
 }  // namespace
 
@@ -54,12 +59,16 @@ void PauseAlertScript::shown() {
     popup::setActive(confirm, false);
 }
 
-bool PauseAlertScript::isAnimFinished() { return !playing(PauseAlertAnim); }
+bool PauseAlertScript::isAnimFinished() {
+    return !playing(PauseAlertAnim);
+}
 
-bool PauseAlertScript::confirmShown() const { return popup::isShown(confirm); }
+bool PauseAlertScript::confirmShown() const {
+    return popup::isShown(confirm);
+}
 
 void PauseAlertScript::step() {
-    if (!popup::backReleased() || playing(PauseAlertAnim)) return;
+    if (playing(PauseAlertAnim) || !popup::backReleased(object())) return;
     if (confirmShown()) {
         if (!playing(AbortAlertAnim)) QuitCancel(false);
     } else if (popup::isShown(GV::ShopScreenCanvas)) {
@@ -78,6 +87,8 @@ void PauseAlertScript::Resume(bool sound) {
 void PauseAlertScript::Boost() {
     object().setActive(false);
     popup::click();
+    ShopScreenManager::currentTab = BOOSTTAB;
+    ShopScreenManager::setScrollValInTab(kBoostTabScrollFrom, 0, kBoostTabScrollSeconds, BOOSTTAB);
     popup::setActive(GV::ShopScreenCanvas, true);
     GV::setScreenMode(Screen_PurchaseScreen);
     GV::nPurchaseType = kBoostPurchaseType;
@@ -87,7 +98,8 @@ void PauseAlertScript::Boost() {
 bool PauseAlertScript::quitMayCostALife(int gameMode, int missionId, int chaseAttempts, double runStart,
                                         float pauseStart) {
     const double played = pauseStart - runStart;  // up to the pause, which is not play
-    if (gameMode == GMT_Missions) return missionId >= kFirstCostlyMission && played > KRX_Constants::LIFE_DECREASE_MIN_TIME;
+    if (gameMode == GMT_Missions)
+        return missionId >= kFirstCostlyMission && played > KRX_Constants::LIFE_DECREASE_MIN_TIME;
     return chaseAttempts > kFreeChaseAttempts && played > KRX_Constants::LIFE_DECREASE_MIN_TIME;
 }
 
@@ -100,6 +112,8 @@ void PauseAlertScript::Quit() {
     popup::click();
     if (hero->nGameMode == GMT_Missions) hero->nLastLoadedLevel = 0;
     if (GV::bDailyChallenge) {
+        // The run is over here too: a pause flag left up would send the shop's Back to this popup.
+        KRX_Hero::bPauseButton = KRX_Hero::bStrtButton = false;
         object().setActive(false);
         GV::homeScreenButtonEvents();
         popup::setActive(GV::HomeScreenCanvas, false);
@@ -127,8 +141,10 @@ void PauseAlertScript::leaveRun(bool charged) {
     KRX_Hero::bPauseButton = KRX_Hero::bStrtButton = false;
     object().setActive(false);
     if (charged) GV::pHero->canDecrease_Life();
-    if (GV::pHero->nGameMode == GMT_Missions) GV::setScreenMode(Screen_MapScreen);
-    else GV::homeScreenButtonEvents();
+    if (GV::pHero->nGameMode == GMT_Missions)
+        GV::setScreenMode(Screen_MapScreen);
+    else
+        GV::homeScreenButtonEvents();
 }
 
 void PauseAlertScript::QuitCancel(bool sound) {
@@ -137,6 +153,8 @@ void PauseAlertScript::QuitCancel(bool sound) {
     invoke("closeQuitCancelAfterTIme", kCancelClipSeconds);
 }
 
-void PauseAlertScript::closeQuitCancelAfterTIme() { popup::setActive(confirm, false); }
+void PauseAlertScript::closeQuitCancelAfterTIme() {
+    popup::setActive(confirm, false);
+}
 
 ENG_REGISTER(PauseAlertScript)
