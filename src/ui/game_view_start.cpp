@@ -46,6 +46,9 @@ void KRX_GameView::_Start() {
     nAlertWin = 0;
     fGcCollectStrtTime = float(eng::Time::time());
     restoreVideoAndMoreGamesTimers();
+    // The level-end reports: a cleared map level unlocks the next, and the score lists hear of it.
+    pMissionLevelComplitedInfo = gameMissionsLeveUpItems;
+    CallGetScoreFunction_Action = callGetScoreFunction;
     timeTorRefreshFBlistDict = double(currentTimeSecs());
     bSkipButNeeded = true;
     bShowHomeScreenAd = false;
