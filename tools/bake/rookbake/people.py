@@ -48,8 +48,9 @@ HEROES = [
          trim="#8e5cf7", pants="#3fa9f5", shoes="#ff5a4e", back="none", build=(0.85, 0.9, 0.85)),
 ]
 
-# The heroine whose bag is snatched at the start of a chase.
-GIRL = dict(name="Girl", skin="light", hair="long", hair_c="#7b3f20", hat="none", shirt="#ffffff", trim="#ff7eb6",
+# The heroine whose bag is snatched at the start of a chase. The game shows her with hero number 3's face
+# (asset 1), so she has that hero's skin and hair.
+GIRL = dict(name="Girl", skin="tan", hair="ponytail", hair_c="#2b1a12", hat="none", shirt="#ffffff", trim="#ff7eb6",
             pants="#ff7eb6", shoes="#ffffff", back="none", build=(0.86, 0.88, 0.85), skirt=True)
 
 # Robbers: striped jumpers, masks, caps and loot sacks; each has its own outline.
