@@ -1,11 +1,14 @@
-// `autopilot S`: plays a run by swipes and taps until a result screen shows or S game seconds pass. It looks
-// only at what lies ahead of the hero: the objects placed on his street and on the street he will turn into,
-// a bystander standing in the road, and the robber running in front. Each look it
+// `autopilot S`: plays a run by swipes and taps until a result screen shows, a tutorial's briefing comes
+// back, or S game seconds pass. It looks only at what lies ahead of the hero: the objects placed on his
+// street and on the street he will turn into, a bystander or wall standing in the road, and the robber
+// running in front. Each look it
 //   - kicks a ball in reach and throws a carried bottle at a robber close ahead;
-//   - at a street's end turns the way the robber ran;
+//   - at a street's end turns the way the robber ran, or the way to the street the mission heads for;
 //   - keeps to a lane that no hard obstacle blocks, moving a lane at a time towards the lane whose first
-//     hard obstacle is furthest away, and preferring lanes with a ball or bottle to take;
-//   - jumps a hurdle or pit and slides under a bar that stands in its lane when it is reached.
+//     hard obstacle is furthest away and which holds most of what the mission wants (its items, letters,
+//     balls and bottles, energy when tired);
+//   - jumps a hurdle or pit and slides under a bar that stands in its lane when it is reached, and leaps
+//     rather than dodges the hurdles a mission counts.
 // Save-me offers are left to time out, so revives are declined; `autopilot S revive` takes each one with keys.
 // `... until FIELD VALUE` returns as soon as that field of `state` has the value, and fails if it never does.
 
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "content/collision_based_anim_type.h"
@@ -21,9 +25,12 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "drive/driver.h"
+#include "drive/mission_sense.h"
 #include "robbers/ai_player.h"
 #include "robbers/surprise_ai_player.h"
+#include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
+#include "streets/street_network_state.h"
 #include "streets/touch_handler.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -42,6 +49,7 @@ constexpr float kShiftSeconds = 0.35f;     // a swipe and the lane change it sta
 constexpr float kJumpLeadSeconds = 0.35f;  // a jump is swiped this long before the object's near edge
 constexpr float kSlideLeadSeconds = 0.3f;  // and a slide
 constexpr float kThrowWithin = 8;          // world units to a robber ahead on the same street
+constexpr float kShotWithin = 12;          // in a mission a ball is kicked only at a robber this close
 constexpr float kTurnWindow = 2;           // before a street's end a sideways swipe is a turn
 constexpr float kBystanderHalfLength = 0.25f;
 constexpr float kWallHalfLength = 0.25f;    // the walls' half size across
@@ -57,8 +65,12 @@ struct Ahead {
     float lateral = 0;                // across it, positive to the right
     float halfLength = 0;             // across
     Kind kind = Kind::Hard;
+    int type = -1, id = 0;  // as the object's record; a bystander or wall has type -1 and id 0
+    bool task = false;      // a hurdle the mission counts: leapt, never dodged
 };
 
+// What the run makes of an object: something to avoid or leap, a ball or bottle, or nothing but what the
+// mission may want of it.
 std::optional<Kind> kindOf(const KRX_ObjInfo& o) {
     switch (o.objType) {
         case Collision_Type_Jump:
@@ -116,7 +128,8 @@ struct NextStreet {
     int side = Side_Straight;
 };
 
-// Where the hero goes at the end of his street: the way the robber ran, else straight on, else any side.
+// Where the hero goes at the end of his street: the way the robber ran, else the way to the street the
+// mission heads for (the robber's, the bring-back item's, home), else straight on, else any side.
 std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const int street = mover.currentPathIndex;
@@ -130,16 +143,24 @@ std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
         for (int side : {Side_Straight, Side_Left, Side_Right})
             if (auto n = on(side); n && n->street == *wanted) return n;
     }
+    const std::set<int> targets = targetStreets(hero);
+    if (!targets.empty() && !targets.count(street)) {
+        const int side = sideTowards(hero, targets);
+        if (side >= 0)
+            if (auto n = on(side)) return n;
+    }
     for (int side : {Side_Straight, Side_Left, Side_Right})
         if (auto n = on(side)) return n;
     return std::nullopt;
 }
 
-void addStreet(std::vector<Ahead>& out, KRX_PathInfo& mover, int street, bool reverse, float startsAt, float fromHere,
+void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, int street, bool reverse, float startsAt, float fromHere,
                float range) {
+    KRX_PathInfo& mover = *hero.PlayerObj;
     const float length = mover.pathLength[street];
     for (const KRX_ObjInfo& o : mover.objDetInGivenPath(street)) {
-        const std::optional<Kind> kind = kindOf(o);
+        std::optional<Kind> kind = kindOf(o);
+        if (!kind && wantOf(hero, o.objType, o.objID) > 0) kind = Kind::Prize;
         if (!kind || o.bplyrCrsd) continue;
         const float along = (reverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt) - fromHere + startsAt;
         Ahead a;
@@ -149,6 +170,9 @@ void addStreet(std::vector<Ahead>& out, KRX_PathInfo& mover, int street, bool re
         a.lateral = reverse ? -o.fOffset : o.fOffset;
         a.halfLength = o.fLength / 2;
         a.kind = *kind;
+        a.type = o.objType;
+        a.id = o.objID;
+        a.task = leapIsTheTask(hero, o.objType);
         out.push_back(a);
     }
 }
@@ -195,9 +219,9 @@ std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::optional<NextStreet>& ne
     KRX_PathInfo& mover = *hero.PlayerObj;
     if (!mover.pObj) return out;
     const int street = mover.currentPathIndex;
-    addStreet(out, mover, street, mover.bTraverseReverse, 0, mover.fDistFrmStrtPnt, range);
+    addStreet(out, hero, street, mover.bTraverseReverse, 0, mover.fDistFrmStrtPnt, range);
     const float toEnd = mover.pathLength[street] - mover.fDistFrmStrtPnt;
-    if (next && toEnd < range) addStreet(out, mover, next->street, next->reverse, toEnd, 0, range);
+    if (next && toEnd < range) addStreet(out, hero, next->street, next->reverse, toEnd, 0, range);
     if (!hero.player) return out;
     const Frame me = travelFrame(hero);
     if (hero.isSurpriseAiAvailable)
@@ -212,52 +236,45 @@ bool covers(const Ahead& a, float lane) {
     return std::fabs(a.lateral - lane) < a.halfLength + kBodyMargin;
 }
 
-// What lies in one lane: the nearest near edge of each kind, and whether the stretch just ahead is clear.
+// What lies in one lane: the nearest near edge of what blocks it, of anything to steer round, and the
+// nearest obstacle to leap; and what there is to gain before the first block.
 struct LaneView {
     float hard = INFINITY, any = INFINITY;
-    std::optional<Ahead> first;  // the nearest obstacle of any kind but prizes
-    bool prize = false;          // a ball or bottle before the first obstacle
+    std::optional<Ahead> first;  // the nearest obstacle, a counted hurdle too
+    float gain = 0;
     bool clearFor(float distance) const { return any > distance; }
 };
 
-LaneView viewOf(const std::vector<Ahead>& ahead, float lane) {
+LaneView viewOf(const KRX_Hero& hero, const std::vector<Ahead>& ahead, float lane) {
     LaneView v;
     for (const Ahead& a : ahead) {
         if (!covers(a, lane) || a.kind == Kind::Prize) continue;
         if (a.kind == Kind::Hard) v.hard = std::min(v.hard, a.nearEdge);
-        if (a.nearEdge < v.any) {
-            v.any = a.nearEdge;
-            v.first = a;
-        }
+        if (!a.task) v.any = std::min(v.any, a.nearEdge);
+        if (!v.first || a.nearEdge < v.first->nearEdge) v.first = a;
     }
     for (const Ahead& a : ahead)
-        if (a.kind == Kind::Prize && covers(a, lane) && a.nearEdge < v.any && a.nearEdge > 0) v.prize = true;
+        if (covers(a, lane) && a.nearEdge > 0 && a.nearEdge < v.hard) v.gain += wantOf(hero, a.type, a.id);
     return v;
 }
 
-// A lane's worth: far from hard obstacles first, then free of anything to jump or slide, then a prize.
+// A lane's worth: far from hard obstacles first, then free of anything to jump or slide, then its gains.
 float worth(const LaneView& v, float horizon) {
-    return std::min(v.hard, horizon) * 4 + std::min(v.any, horizon) + (v.prize ? 0.5f : 0);
+    return std::min(v.hard, horizon) * 4 + std::min(v.any, horizon) + v.gain;
 }
 
-bool robberAheadWithinThrow(KRX_Hero& hero) {
-    if (!hero.isAIplayerAvailable || !KRX_AIPlayer::AI_PlayerObj || !KRX_AIPlayer::AI_Player || !hero.player) {
-        return false;
-    }
-    const KRX_PathInfo& robber = *KRX_AIPlayer::AI_PlayerObj;
-    const KRX_PathInfo& mover = *hero.PlayerObj;
-    if (robber.currentPathIndex != mover.currentPathIndex || robber.fDistFrmStrtPnt <= mover.fDistFrmStrtPnt) {
-        return false;
-    }
-    return glm::distance(KRX_AIPlayer::AI_Player->transform().position(), hero.player->transform().position()) <
-           kThrowWithin;
+// The hero runs on his feet: a bottle is thrown once the pick-up has played out.
+bool heroRunning() {
+    eng::Animator* a = KRX_AnimStatesCntrler::HeroAnimator.get();
+    return a && (a->currentState().is("Running") || a->currentState().is("RunBlend")) &&
+           KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_Running;
 }
 
 class Pilot {
 public:
     Act decide(KRX_Hero& hero) {
         trail.look(hero);
-        if (KRX_Hero::bKickWithinAnimRange) return Act::Tap;
+        if (KRX_Hero::bKickWithinAnimRange && (hero.nGameMode == 0 || worthAShot(hero, kShotWithin))) return Act::Tap;
         if (hero.bLeftLaneShift || hero.bRightLaneShift) return Act::None;
         // A jump or slide under way still lets the hero change lane; anything else waits.
         const bool leaping = KRX_Hero::nUserInput == Swipe_Up || KRX_Hero::nUserInput == Swipe_Down;
@@ -284,11 +301,11 @@ public:
                 mine = i;
         }
         std::array<LaneView, 3> views;
-        for (int i = 0; i < 3; ++i) views[i] = viewOf(ahead, lanes[i]);
+        for (int i = 0; i < 3; ++i) views[i] = viewOf(hero, ahead, lanes[i]);
 
         // A throw, when nothing in the lane asks for a jump or slide meanwhile.
-        if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && robberAheadWithinThrow(hero) &&
-            views[mine].clearFor(speed * kThrowClearSeconds))
+        if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && heroRunning() &&
+            worthAShot(hero, kThrowWithin) && views[mine].clearFor(speed * kThrowClearSeconds))
             return Act::Tap;
 
         // A lane change, unless a sideways swipe would turn at the street's end.
@@ -352,13 +369,74 @@ bool runScreen(int screen) {
 
 }  // namespace
 
+void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal) {
+    const double end = eng::Time::time() + seconds;
+    Pilot pilot;
+    double offerSince = kNoOffer;  // when the save-me offer showed
+    while (eng::Time::time() < end) {
+        if (goal && fieldMatches(gameState(), goal->first, goal->second)) return;
+        const int screen = KRX_GameView::nScreenMode;
+        // A result screen, or the briefing again: a tutorial lost starts over at once.
+        if (screen == Screen_GameOverScreen || screen == Screen_MissionCompleted ||
+            screen == Screen_MissionInfoScreen) {
+            if (goal && !fieldMatches(gameState(), goal->first, goal->second))
+                throw CommandFailed{"autopilot: the run ended without " + goal->first + " " + goal->second};
+            return;
+        }
+        KRX_Hero* hero = findHero();
+        if (screen != Screen_SurviveScreen) offerSince = kNoOffer;
+        if (screen == Screen_SurviveScreen && revive) {
+            // Once the offer has settled, one press of the key revive.
+            const double now = eng::Time::time();
+            if (offerSince == kNoOffer) offerSince = now;
+            if (offerSince <= now - kOfferSettleSeconds) {
+                offerSince = INFINITY;  // pressed: not again for this offer
+                const nlohmann::json buttons = gameState()["buttons"];
+                for (const auto& path : buttons) {
+                    const std::string p = path.get<std::string>();
+                    if (p.ends_with("/UseKeyBtnOne") || p.ends_with("/UseKeyBtn")) {
+                        pressWidget(d, p);
+                        break;
+                    }
+                }
+            }
+        } else if (screen == Screen_LevelupScreen) {
+            // The catch screen: tap to continue.
+            nlohmann::json buttons = gameState()["buttons"];
+            eng::Object* next = buttons.empty() ? nullptr : findWidget(buttons[0].get<std::string>());
+            if (next) {
+                eng::Vec2 c = widgetCentre(*next);
+                eng::Input::pushTouch(eng::TouchPhase::Began, c);
+                d.frame();
+                eng::Input::pushTouch(eng::TouchPhase::Ended, c);
+                d.frame();
+            } else {
+                tapAt(d, {160, 240});
+            }
+        } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver && !KRX_Hero::bPauseButton) {
+            const Act act = pilot.decide(*hero);
+            if (act == Act::Tap) {
+                tapAt(d, {160, 240});
+            } else {
+                swipe(d, act);
+            }
+        }
+        d.frame();  // a look every frame: a chained slide or jump must follow at once
+    }
+    if (goal) throw CommandFailed{"autopilot: no " + goal->first + " " + goal->second + " within the time"};
+}
+
+void runAutopilot(Driver& d, double seconds) {
+    runAutopilot(d, seconds, false, std::nullopt);
+}
+
 void addAutopilotCommand(Driver& d) {
     d.addCommand("autopilot", [](Driver& d, const std::vector<std::string>& w) {
         // autopilot S [revive] [until FIELD VALUE]
         size_t at = 2;
         const bool revive = w.size() > at && w[at] == "revive";
         if (revive) ++at;
-        std::optional<std::pair<std::string, std::string>> goal;
+        std::optional<AutopilotGoal> goal;
         if (w.size() == at + 3 && w[at] == "until") {
             goal = std::pair{w[at + 1], w[at + 2]};
             at += 3;
@@ -370,59 +448,7 @@ void addAutopilotCommand(Driver& d) {
         } catch (const std::logic_error&) {
             throw CommandFailed{"not a number: " + w[1]};
         }
-        const double end = eng::Time::time() + seconds;
-        Pilot pilot;
-        double offerSince = kNoOffer;  // when the save-me offer showed
-        while (eng::Time::time() < end) {
-            if (goal && fieldMatches(gameState(), goal->first, goal->second)) return;
-            const int screen = KRX_GameView::nScreenMode;
-            if (screen == Screen_GameOverScreen || screen == Screen_MissionCompleted) {
-                if (goal && !fieldMatches(gameState(), goal->first, goal->second))
-                    throw CommandFailed{"autopilot: the run ended without " + goal->first + " " + goal->second};
-                return;
-            }
-            KRX_Hero* hero = findHero();
-            if (screen != Screen_SurviveScreen) offerSince = kNoOffer;
-            if (screen == Screen_SurviveScreen && revive) {
-                // Once the offer has settled, one press of the key revive.
-                const double now = eng::Time::time();
-                if (offerSince == kNoOffer) offerSince = now;
-                if (offerSince <= now - kOfferSettleSeconds) {
-                    offerSince = INFINITY;  // pressed: not again for this offer
-                    const nlohmann::json buttons = gameState()["buttons"];
-                    for (const auto& path : buttons) {
-                        const std::string p = path.get<std::string>();
-                        if (p.ends_with("/UseKeyBtnOne") || p.ends_with("/UseKeyBtn")) {
-                            pressWidget(d, p);
-                            break;
-                        }
-                    }
-                }
-            } else if (screen == Screen_LevelupScreen) {
-                // The catch screen: tap to continue.
-                nlohmann::json buttons = gameState()["buttons"];
-                eng::Object* next = buttons.empty() ? nullptr : findWidget(buttons[0].get<std::string>());
-                if (next) {
-                    eng::Vec2 c = widgetCentre(*next);
-                    eng::Input::pushTouch(eng::TouchPhase::Began, c);
-                    d.frame();
-                    eng::Input::pushTouch(eng::TouchPhase::Ended, c);
-                    d.frame();
-                } else {
-                    tapAt(d, {160, 240});
-                }
-            } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver &&
-                       !KRX_Hero::bPauseButton) {
-                const Act act = pilot.decide(*hero);
-                if (act == Act::Tap) {
-                    tapAt(d, {160, 240});
-                } else {
-                    swipe(d, act);
-                }
-            }
-            d.frame();  // a look every frame: a chained slide or jump must follow at once
-        }
-        if (goal) throw CommandFailed{"autopilot: no " + goal->first + " " + goal->second + " within " + w[1] + " s"};
+        runAutopilot(d, seconds, revive, goal);
     });
 }
 
