@@ -7,6 +7,7 @@
 // out, so revives are declined.
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -30,15 +31,16 @@ namespace {
 
 enum class Act { None, Left, Right, Jump, Slide, Tap };
 
-constexpr float kLaneMargin = 0.05f;     // lane-offset units beyond an object's half length
-constexpr float kReactSeconds = 1.2f;    // how far ahead, in seconds of running, a lane change is planned
-constexpr float kLeapSeconds = 0.3f;     // a jump or slide starts this long before the object
-constexpr float kThrowWithin = 8;        // world units to a robber ahead on the same street
-constexpr float kShotWithin = 12;        // in a mission a ball is kicked only at a robber this close
-constexpr float kSeekSeconds = 2.5f;     // how far ahead, in seconds of running, items are sought
-constexpr float kTurnWindow = 2;         // world units before a street's end: a swipe is a turn
-constexpr int kBomb = 905, kTrap = 906;  // harmful powers, avoided like obstacles
-constexpr double kDecisionPause = 0.05;  // game seconds between looks
+constexpr float kLaneMargin = 0.05f;       // lane-offset units beyond an object's half length
+constexpr float kReactSeconds = 1.2f;      // how far ahead, in seconds of running, a lane change is planned
+constexpr float kLeapSeconds = 0.3f;       // a jump or slide starts this long before the object
+constexpr float kThrowWithin = 8;          // world units to a robber ahead on the same street
+constexpr float kShotWithin = 12;          // in a mission a ball is kicked only at a robber this close
+constexpr float kSeekSeconds = 2.5f;       // how far ahead, in seconds of running, items are sought
+constexpr float kTurnWindow = 2;           // world units before a street's end: a swipe is a turn
+constexpr int kBomb = 905, kTrap = 906;    // harmful powers, avoided like obstacles
+constexpr double kDecisionPause = 0.05;    // game seconds between looks
+constexpr float kSceneObstacleHeight = 1;  // world units above or below the hero that still block him
 
 // An object ahead, in the hero's frame: along his direction and across it, positive to the right.
 struct Ahead {
@@ -74,6 +76,37 @@ KRX_Hero* findHero() {
     return player ? player->get<KRX_Hero>() : nullptr;
 }
 
+// Obstacles built into the scene rather than placed on the street (the walls of street 29): seen, as a
+// player sees them, by their colliders ahead of the hero; each blocks what it covers.
+void addSceneObstacles(KRX_Hero& hero, float range, std::vector<Ahead>& out) {
+    eng::Object* body = hero.player.get();
+    if (!body) return;
+    const eng::Vec3 at = body->transform().position();
+    eng::Vec3 forward = body->transform().forward(), right = body->transform().right();
+    forward.y = right.y = 0;
+    if (glm::length(forward) <= 0 || glm::length(right) <= 0) return;
+    forward = glm::normalize(forward);
+    right = glm::normalize(right);
+    for (eng::Object* o : eng::Object::findAllWithTag(KRX_Constants::Tag_DynamicObj)) {
+        if (!o->activeInHierarchy() || o->name.empty() || std::isdigit(static_cast<unsigned char>(o->name[0])))
+            continue;  // placed obstacles are named by their object id and already come from the records
+        const eng::Collider* collider = o->get<eng::Collider>();
+        if (!collider) continue;
+        const eng::Collider::Bounds b = collider->bounds();
+        const eng::Vec3 rel = b.center - at;
+        if (std::fabs(rel.y) > kSceneObstacleHeight) continue;
+        Ahead a;
+        a.dist = glm::dot(rel, forward);
+        a.lateral = glm::dot(rel, right) + hero.offset_Laneoffset;  // from the street's middle, as records
+        a.halfWidth = (std::fabs(b.size.x * forward.x) + std::fabs(b.size.z * forward.z)) / 2;
+        a.halfLength = (std::fabs(b.size.x * right.x) + std::fabs(b.size.z * right.z)) / 2;
+        if (a.dist + a.halfWidth < 0 || a.dist > range) continue;
+        a.type = Collision_Type_Blocked;
+        a.id = -1;
+        out.push_back(a);
+    }
+}
+
 std::vector<Ahead> lookAhead(KRX_Hero& hero, float range) {
     std::vector<Ahead> out;
     KRX_PathInfo& mover = *hero.PlayerObj;
@@ -92,6 +125,7 @@ std::vector<Ahead> lookAhead(KRX_Hero& hero, float range) {
         a.id = o.objID;
         out.push_back(a);
     }
+    addSceneObstacles(hero, range, out);
     return out;
 }
 

@@ -88,6 +88,8 @@ void addCampaignCommand(Driver& d) {
         const int tries = w.size() > 3 ? parseCount(w[3]) : kDefaultTries;
         for (int level = first; level <= last; ++level) {
             goHome(d);
+            d.waitSeconds(kAfterPress);  // notices such as the chase unlocked open a moment after home shows
+            goHome(d);
             const double start = eng::Time::time();
             startMapLevel(d, level);
             int tried = 1;
