@@ -40,6 +40,7 @@ constexpr float kSeekSeconds = 2.5f;       // how far ahead, in seconds of runni
 constexpr float kTurnWindow = 2;           // world units before a street's end: a swipe is a turn
 constexpr int kBomb = 905, kTrap = 906;    // harmful powers, avoided like obstacles
 constexpr double kDecisionPause = 0.05;    // game seconds between looks
+constexpr float kSceneObstacleReach = 3;   // world units beside the way ahead that are still looked at
 constexpr float kSceneObstacleHeight = 1;  // world units above or below the hero that still block him
 
 // An object ahead, in the hero's frame: along his direction and across it, positive to the right.
@@ -94,7 +95,7 @@ void addSceneObstacles(KRX_Hero& hero, float range, std::vector<Ahead>& out) {
         if (!collider) continue;
         const eng::Collider::Bounds b = collider->bounds();
         const eng::Vec3 rel = b.center - at;
-        if (std::fabs(rel.y) > kSceneObstacleHeight) continue;
+        if (std::fabs(rel.y) > kSceneObstacleHeight || glm::length(rel) > range + kSceneObstacleReach) continue;
         Ahead a;
         a.dist = glm::dot(rel, forward);
         a.lateral = glm::dot(rel, right) + hero.offset_Laneoffset;  // from the street's middle, as records
@@ -140,7 +141,7 @@ Act actOfSide(int side) {
 }
 
 // At a street's end: the way to the street the run is heading for (the robber's, the bring-back item's,
-// home), else a side that exists when straight on does not.
+// home), else the exit that holds most of what the mission wants.
 Act turnChoice(KRX_Hero& hero) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const int street = mover.currentPathIndex;
@@ -150,10 +151,20 @@ Act turnChoice(KRX_Hero& hero) {
         const int side = sideTowards(hero, targets);
         if (side >= 0) return actOfSide(side);
     }
-    if (mover.getAdjPathID(street, reverse, Side_Straight) != -1) return Act::None;
-    if (mover.getAdjPathID(street, reverse, Side_Left) != -1) return Act::Left;
-    if (mover.getAdjPathID(street, reverse, Side_Right) != -1) return Act::Right;
-    return Act::None;
+    // No street to head for: the exit that shows the most of what the mission wants, straight on first.
+    int best = -1;
+    float bestGain = 0;
+    for (int side : {int(Side_Straight), int(Side_Left), int(Side_Right)}) {
+        const int exit = mover.getAdjPathID(street, reverse, side);
+        if (exit == -1) continue;
+        float gain = 0;
+        for (const KRX_ObjInfo& o : mover.objDetInGivenPath(exit)) gain += wantOf(hero, o.objType, o.objID);
+        if (best == -1 || gain > bestGain) {
+            best = side;
+            bestGain = gain;
+        }
+    }
+    return actOfSide(best);
 }
 
 // What a lane holds ahead: the nearest object to steer round, and what there is to gain before it.
