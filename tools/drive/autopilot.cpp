@@ -308,6 +308,9 @@ void runAutopilot(Driver& d, double seconds) {
             } else {
                 tapAt(d, {160, 240});
             }
+        } else if (KRX_GameView::bBringBackDemoTapToContinueAlert && KRX_Hero::bPauseButton) {
+            // Level 13 stops the run to show where the item lies until the player taps.
+            tapAt(d, {160, 240});
         } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver && !KRX_Hero::bPauseButton) {
             const Act act = decide(*hero, lastTurnedStreet);
             if (act == Act::Tap) {

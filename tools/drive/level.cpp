@@ -19,6 +19,9 @@ namespace {
 constexpr double kMapOpenSeconds = 6;
 constexpr double kFindSeconds = 40;
 constexpr double kStartSeconds = 40;
+constexpr const char* kBriefingTap = "MissionInfoCanvas/TapArea";
+constexpr const char* kBriefingReady = "MissionInfoCanvas/MasterObj/TapToContinue";
+constexpr double kBriefingLeaves = 3;   // game seconds for a tapped briefing to slide out and start the run
 constexpr float kCornerMargin = 0.12f;  // share of the screen kept clear of the map canvas's buttons
 
 void touch(Driver& d, eng::Vec2 p) {
@@ -47,6 +50,28 @@ std::optional<eng::Vec2> onScreen(eng::Object* button) {
 }
 
 }  // namespace
+
+bool runUnderWay() {
+    return KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial;
+}
+
+bool startFromBriefing(Driver& d, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+        if (runUnderWay()) return true;
+        // One tap once the briefing has slid in; a second one while it slides out would hold the start back.
+        if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen && findWidget(kBriefingReady)) {
+            if (gameState()["buttons"].dump().find(kBriefingTap) != std::string::npos)
+                pressWidget(d, kBriefingTap);
+            else
+                tapAt(d, {160, 400});
+            for (double w = 0; w < kBriefingLeaves && !runUnderWay(); w += 0.25) d.waitSeconds(0.25);
+            t += kBriefingLeaves;
+            continue;
+        }
+        d.waitSeconds(0.25);
+    }
+    return runUnderWay();
+}
 
 void startMapLevel(Driver& d, int n) {
     const std::string name = std::to_string(n);
@@ -79,12 +104,7 @@ void startMapLevel(Driver& d, int n) {
     }
     if (!tapped) throw CommandFailed{"could not find map level " + name + " on the map"};
     // The briefing takes a tap; tutorials may play their robbery first.
-    for (double t = 0; t < kStartSeconds; t += 0.5) {
-        // Tutorials run on a screen of their own, with their hints.
-        if (KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial) return;
-        if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen) tapAt(d, {160, 400});
-        d.waitSeconds(0.5);
-    }
+    if (startFromBriefing(d, kStartSeconds)) return;
     throw CommandFailed{"map level " + name + " did not start"};
 }
 
