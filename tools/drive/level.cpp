@@ -22,7 +22,8 @@ constexpr double kStartSeconds = 40;
 constexpr const char* kBriefingTap = "MissionInfoCanvas/TapArea";
 constexpr const char* kBriefingReady = "MissionInfoCanvas/MasterObj/TapToContinue";
 constexpr double kBriefingLeaves = 3;   // game seconds for a tapped briefing to slide out and start the run
-constexpr float kCornerMargin = 0.12f;  // share of the screen kept clear of the map canvas's buttons
+constexpr float kCornerMargin = 0.12f;  // share of the screen's height kept clear of the map canvas's buttons
+constexpr float kSideMargin = 0.05f;    // and of its width: a sign near the edge still takes a tap
 
 void touch(Driver& d, eng::Vec2 p) {
     eng::Input::pushTouch(eng::TouchPhase::Began, p);
@@ -43,7 +44,7 @@ std::optional<eng::Vec2> onScreen(eng::Object* button) {
     if (!cam || !button || !button->activeInHierarchy()) return std::nullopt;
     eng::Vec3 s = cam->worldToScreenPoint(button->transform().position() + eng::Vec3(0, 0.08f, 0));
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
-    if (s.z <= 0 || s.x < w * kCornerMargin || s.x > w * (1 - kCornerMargin) || s.y < h * kCornerMargin ||
+    if (s.z <= 0 || s.x < w * kSideMargin || s.x > w * (1 - kSideMargin) || s.y < h * kCornerMargin ||
         s.y > h * (1 - kCornerMargin))
         return std::nullopt;
     return eng::Vec2(s.x, s.y);
