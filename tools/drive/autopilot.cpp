@@ -173,11 +173,21 @@ struct LaneView {
     float gain = 0;
 };
 
+// In the air or down on the ground: a second leap cannot start until this one has played out.
+bool midLeap() {
+    const int state = KRX_AnimStatesCntrler::nHeroAnimState;
+    eng::Animator* a = KRX_AnimStatesCntrler::HeroAnimator.get();
+    return state == Human_Anim_Jumping || state == Human_Anim_Sliding ||
+           (a && (a->currentState().is("Jump") || a->currentState().is("Sliding")));
+}
+
 LaneView viewLane(const KRX_Hero& hero, const std::vector<Ahead>& ahead, float lane) {
     LaneView v;
+    const bool leaping = midLeap();
     for (const Ahead& a : ahead) {
         if (!inLane(a, lane)) continue;
-        if (harmful(a) && !leapIsTheTask(hero, a.type) && (!v.block || a.dist < v.block->dist)) v.block = a;
+        const bool leapt = leapIsTheTask(hero, a.type) && !leaping;
+        if (harmful(a) && !leapt && (!v.block || a.dist < v.block->dist)) v.block = a;
     }
     for (const Ahead& a : ahead) {
         if (!inLane(a, lane) || (v.block && a.dist > v.block->dist + v.block->halfWidth)) continue;
@@ -246,6 +256,17 @@ Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
         if (best >= 0 && !(leapable(*here.block) && hereFar.gain > bestGain))
             return best < mine ? Act::Left : Act::Right;
     }
+    // A row further on that leaves only the far lane open: start over while the lane between is clear.
+    if (!here.block && canSwipe && hereFar.block && !leapable(*hereFar.block)) {
+        auto freeFar = [&](int lane) { return lane >= 0 && lane <= 2 && !viewLane(hero, far, lanes[lane]).block; };
+        if (!freeFar(mine - 1) && !freeFar(mine + 1)) {
+            for (int step : {-1, 1}) {
+                const int between = mine + step;
+                if (freeFar(mine + 2 * step) && !viewLane(hero, near, lanes[between]).block)
+                    return step < 0 ? Act::Left : Act::Right;
+            }
+        }
+    }
     // Nothing in the way: move over to a neighbouring lane that holds more of what the mission wants.
     if (!here.block && canSwipe) {
         for (int side : {mine - 1, mine + 1}) {
@@ -255,7 +276,7 @@ Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
             if (viewLane(hero, far, lanes[side]).gain > hereFar.gain) return side < mine ? Act::Left : Act::Right;
         }
     }
-    return leapFor(near, lanes[mine], speed);
+    return midLeap() ? Act::None : leapFor(near, lanes[mine], speed);
 }
 
 void swipe(Driver& d, Act act) {
