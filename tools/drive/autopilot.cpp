@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -52,7 +53,8 @@ constexpr float kThrowWithin = 8;          // world units to a robber ahead on t
 constexpr float kShotWithin = 12;          // in a mission a ball is kicked only at a robber this close
 constexpr float kTurnWindow = 2;           // before a street's end a sideways swipe is a turn
 constexpr float kBystanderHalfLength = 0.25f;
-constexpr float kWallHalfLength = 0.25f;    // the walls' half size across
+constexpr float kSceneObstacleReach = 3;    // world units beside the way ahead that are still looked at
+constexpr float kSceneObstacleHeight = 1;   // world units above or below the hero that still block him
 constexpr float kStandingHalfWidth = 0.2f;  // along, for what is found standing in the scene
 constexpr float kLeaveSeconds = 0.2f;       // the own lane must stay clear this long to leave it
 constexpr float kThrowClearSeconds = 1.0f;  // a throw needs the lane clear this long
@@ -129,7 +131,7 @@ struct NextStreet {
 };
 
 // Where the hero goes at the end of his street: the way the robber ran, else the way to the street the
-// mission heads for (the robber's, the bring-back item's, home), else straight on, else any side.
+// mission heads for (the robber's, the bring-back item's, home), else the exit with most to gain.
 std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const int street = mover.currentPathIndex;
@@ -149,9 +151,20 @@ std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
         if (side >= 0)
             if (auto n = on(side)) return n;
     }
-    for (int side : {Side_Straight, Side_Left, Side_Right})
-        if (auto n = on(side)) return n;
-    return std::nullopt;
+    // No street to head for: the exit that shows the most of what the mission wants, straight on first.
+    std::optional<NextStreet> best;
+    float bestGain = 0;
+    for (int side : {Side_Straight, Side_Left, Side_Right}) {
+        const std::optional<NextStreet> n = on(side);
+        if (!n) continue;
+        float gain = 0;
+        for (const KRX_ObjInfo& o : mover.objDetInGivenPath(n->street)) gain += wantOf(hero, o.objType, o.objID);
+        if (!best || gain > bestGain) {
+            best = n;
+            bestGain = gain;
+        }
+    }
+    return best;
 }
 
 void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, int street, bool reverse, float startsAt, float fromHere,
@@ -214,6 +227,30 @@ void addStanding(std::vector<Ahead>& out, KRX_Hero& hero, const Frame& me, const
     out.push_back(a);
 }
 
+// Obstacles built into the scene rather than placed on the street (the walls of street 29): seen, as a
+// player sees them, by their colliders ahead of the hero; each blocks what it covers.
+void addSceneObstacles(std::vector<Ahead>& out, const Frame& me, float laneOffset, float range) {
+    for (eng::Object* o : eng::Object::findAllWithTag(KRX_Constants::Tag_DynamicObj)) {
+        if (!o->activeInHierarchy() || o->name.empty() || std::isdigit(static_cast<unsigned char>(o->name[0])))
+            continue;  // placed obstacles are named by their object id and already come from the records
+        const eng::Collider* collider = o->get<eng::Collider>();
+        if (!collider) continue;
+        const eng::Collider::Bounds b = collider->bounds();
+        const eng::Vec3 rel = b.center - me.at;
+        if (std::fabs(rel.y) > kSceneObstacleHeight || glm::length(rel) > range + kSceneObstacleReach) continue;
+        const float along = glm::dot(rel, me.forward);
+        const float halfWidth = (std::fabs(b.size.x * me.forward.x) + std::fabs(b.size.z * me.forward.z)) / 2;
+        Ahead a;
+        a.nearEdge = along - halfWidth;
+        a.farEdge = along + halfWidth;
+        if (a.farEdge < 0 || a.nearEdge > range) continue;
+        a.lateral = glm::dot(rel, me.right) + laneOffset;  // from the street's middle, as records
+        a.halfLength = (std::fabs(b.size.x * me.right.x) + std::fabs(b.size.z * me.right.z)) / 2;
+        a.kind = Kind::Hard;
+        out.push_back(a);
+    }
+}
+
 std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::optional<NextStreet>& next, float range) {
     std::vector<Ahead> out;
     KRX_PathInfo& mover = *hero.PlayerObj;
@@ -226,9 +263,7 @@ std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::optional<NextStreet>& ne
     const Frame me = travelFrame(hero);
     if (hero.isSurpriseAiAvailable)
         addStanding(out, hero, me, KRX_SurpriseAIplayer::SurpriseAI.get(), kBystanderHalfLength, range);
-    // Two walls stand in the scene without a placed record.
-    for (const char* wall : {"Brick29", "BrokenWall29"})
-        addStanding(out, hero, me, eng::Object::find(wall), kWallHalfLength, range);
+    addSceneObstacles(out, me, hero.offset_Laneoffset, range);
     return out;
 }
 
@@ -245,12 +280,21 @@ struct LaneView {
     bool clearFor(float distance) const { return any > distance; }
 };
 
+// In the air or down on the ground: a second leap cannot start until this one has played out.
+bool midLeap() {
+    const int state = KRX_AnimStatesCntrler::nHeroAnimState;
+    eng::Animator* a = KRX_AnimStatesCntrler::HeroAnimator.get();
+    return state == Human_Anim_Jumping || state == Human_Anim_Sliding ||
+           (a && (a->currentState().is("Jump") || a->currentState().is("Sliding")));
+}
+
 LaneView viewOf(const KRX_Hero& hero, const std::vector<Ahead>& ahead, float lane) {
     LaneView v;
+    const bool leaping = midLeap();
     for (const Ahead& a : ahead) {
         if (!covers(a, lane) || a.kind == Kind::Prize) continue;
         if (a.kind == Kind::Hard) v.hard = std::min(v.hard, a.nearEdge);
-        if (!a.task) v.any = std::min(v.any, a.nearEdge);
+        if (!a.task || leaping) v.any = std::min(v.any, a.nearEdge);
         if (!v.first || a.nearEdge < v.first->nearEdge) v.first = a;
     }
     for (const Ahead& a : ahead)
@@ -323,7 +367,7 @@ public:
         }
 
         const LaneView& here = views[mine];
-        if (!here.first || leaping) return Act::None;
+        if (!here.first || leaping || midLeap()) return Act::None;
         const Ahead& a = *here.first;
         if (a.kind == Kind::Jumpable && a.nearEdge <= speed * kJumpLeadSeconds) return Act::Jump;
         if (a.kind == Kind::Slidable && a.nearEdge <= speed * kSlideLeadSeconds) return Act::Slide;
@@ -413,6 +457,9 @@ void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<Au
             } else {
                 tapAt(d, {160, 240});
             }
+        } else if (KRX_GameView::bBringBackDemoTapToContinueAlert && KRX_Hero::bPauseButton) {
+            // Level 13 stops the run to show where the item lies until the player taps.
+            tapAt(d, {160, 240});
         } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver && !KRX_Hero::bPauseButton) {
             const Act act = pilot.decide(*hero);
             if (act == Act::Tap) {

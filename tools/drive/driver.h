@@ -97,6 +97,8 @@ void addGrantCommand(Driver& d);
 // Registers `level N`: from home, starts map level N through the map's buttons.
 void addLevelCommand(Driver& d);
 void startMapLevel(Driver& d, int level);
+// Taps the mission briefing once it has slid in, until the run is under way; false when it never is.
+bool startFromBriefing(Driver& d, double seconds);
 // Plays the running run until a result screen shows or S game seconds pass.
 void runAutopilot(Driver& d, double seconds);
 // The same, taking each save-me offer with keys when revive is set, and returning as soon as a field of
