@@ -8,7 +8,9 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "economy/lucky_wheel.h"
 #include "missions/map_api.h"
+#include "social/rate_it.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 #include "ui/ui_common_func.h"
@@ -40,13 +42,24 @@ void KRX_GameView::_Start() {
     bNoMoreLiveAlert = false;
     computeLayoutRectangles();
     resetHudStartValues();
+    resetFeedTagging();
     pMapObj = new MapAPI();
     bIsShowGPluseLoginAlert = false;
     bInappAlert = false;
     nAlertWin = 0;
     fGcCollectStrtTime = float(eng::Time::time());
     restoreVideoAndMoreGamesTimers();
+    delete pRateit;
+    pRateit = new KRX_RateIt();
+    pMissionLevelComplitedInfo = [](int level, int stars, int score, int type) {
+        gameMissionsLeveUpItems(level, stars, score, type);
+    };
+    CallGetScoreFunction_Action = [](int type) { callGetScoreFunction(type); };
+    setSocialShareValues();
+    bCanGetScoreFrmInternet = false;
+    createScoreLists();
     timeTorRefreshFBlistDict = double(currentTimeSecs());
+    pGetCompleted = [] { getfrndListCompleted(); };
     bSkipButNeeded = true;
     bShowHomeScreenAd = false;
     fCoinWatchVideoPrevVal = 0;
@@ -54,6 +67,15 @@ void KRX_GameView::_Start() {
     bDailyChallenge = false;
     nDailyChallengeCurIndex = -1;
     bNickNameHandTap = false;
+    // The wheel's scene is saved active so that its behaviour is created; it waits hidden from here on.
+    if (eng::Object* wheel = eng::Object::findIncludingInactive("Wheel"))
+        if (auto* lucky = wheel->get<KRX_LuckyWheel>()) {
+            pLuckyWheel = eng::Ref<KRX_LuckyWheel>(lucky);
+            lucky->_InititalSetup();
+        }
+    LuckyWheel_Setup(false);
+    delete pAnim_NoSpin;
+    pAnim_NoSpin = new KRX_Animator();
     terrianObj = eng::Object::find("Terrian");
     Instantiate_3DGUIcharacters();
 }
