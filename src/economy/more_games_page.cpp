@@ -8,7 +8,7 @@ constexpr float kDesignWidth = 320, kDesignHeight = 480;
 
 }  // namespace
 
-webView::webView(const std::vector<eng::Texture*>&, const std::string&) {}
+webView::webView(KRX_Textures*, const std::string&) {}
 
 float webView::scaleX(float x) {
     return float(eng::Screen::width()) * x / kDesignWidth;

@@ -7,17 +7,20 @@
 
 #include "engine/engine.h"
 
+class KRX_Textures;
+
 class webView {
 public:
     webView() = default;
-    webView(const std::vector<eng::Texture*>& titleTextures, const std::string& titleKey);
+    // The title pictures and key are not kept: this view shows no page.
+    webView(KRX_Textures* titleTextures, const std::string& titleKey);
 
     void setWebViewMargins(int left, int top, int right, int bottom);
     eng::Rect getCloseBtnPos() const { return closeButton; }
     eng::Rect getTitlePos() const { return title; }
     static float scaleX(float x);
     static float scaleY(float y);
-    void draw(const std::vector<eng::Texture*>&, const std::string&) {}
+    void draw(KRX_Textures*, const std::string&) {}
     void androidInstalledApps() {}
     // Called when the more-games, privacy or like page closes.
     void OnClose() {}

@@ -274,8 +274,13 @@ void pumpEvents(bool inBackground) {
 }
 
 void finishFrame() {
-    // A hidden surface is never shown: keeping its back buffer lets a shot read what was drawn.
-    if (win().window && win().shown) SDL_GL_SwapWindow(win().window);
+    // A hidden surface is never shown: keeping its back buffer lets a shot read what was drawn. It is still
+    // finished, so the driver never queues up frames (the software driver holds every queued frame's buffers
+    // in memory) and a frame's time includes its drawing.
+    if (win().window && win().shown)
+        SDL_GL_SwapWindow(win().window);
+    else if (win().gl)
+        glFinish();
 }
 
 bool closeRequested() {

@@ -9,6 +9,7 @@
 #include "content/objects.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "economy/save_me.h"
 #include "missions/hud_writes.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
@@ -59,6 +60,7 @@ void KRX_Hero::resetRunState() {
     KRX_PathInfo& mover = *PlayerObj;
 
     KRX_GameView::bMapButtonAnim = false;
+    SaveMeScript::canShowWatchVideoOnce = true;
     KRX_GameView::bCatchMode_End = false;
     if (KRX_GameView::pKrxDispProp) KRX_GameView::pKrxDispProp->clear();
 
@@ -142,7 +144,14 @@ void KRX_Hero::resetRunState() {
 
     mover.DestroyAllTypesofObjects(false);
 
-    if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) animator->speed = nAnimation_Default_Spd;
+    // A run stopped while frozen (paused, or held for a demonstration) leaves its animators held; the next
+    // run starts them again. The robber's is the previous run's, so this comes before the mode branch.
+    if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) {
+        animator->speed = nAnimation_Default_Spd;
+        animator->enabled = true;
+    }
+    eng::Animator* robber = nullptr;
+    if (isAIplayerAvailable && robberAnimator(robber)) robber->enabled = true;
 }
 
 void KRX_Hero::missionBranch(int missionNum) {

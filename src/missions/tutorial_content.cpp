@@ -93,7 +93,10 @@ void KRX_Hero::Chase_RobbScene_DataSel() {
         hero->transform().setRotation(eng::math::euler(0, kSceneHeroYaw, 0));
         hero->transform().localScale = eng::Vec3(1);
     }
-    if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) animator->play("Idle", 0);
+    if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) {
+        animator->enabled = true;
+        animator->play("Idle", 0);
+    }
     KRX_AnimStatesCntrler::nHeroAnimState = 0;
 
     DestroyAllAIPlayersUsingTags();

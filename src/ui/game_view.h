@@ -103,6 +103,9 @@ public:
     // The carousel's titles in the current language.
     static void fillCharacterTitles();
 
+    // The repaint pass's label drawer with the game's twelve fonts, into pKrx_Lable (game_view_fonts.cpp).
+    static void loadFonts();
+
 private:
     eng::Ref<eng::Object> lastCreated;  // the canvas made last during the set-up
     void restoreNickName();

@@ -9,10 +9,12 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/lucky_wheel.h"
+#include "economy/more_games_page.h"
 #include "missions/map_api.h"
 #include "social/rate_it.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
+#include "ui/texture_cache.h"
 #include "ui/ui_common_func.h"
 
 namespace {
@@ -20,6 +22,8 @@ namespace {
 constexpr float kChaseHeaderHeight = 42;
 constexpr float kHeroBarTop = 10, kHeroBarWidth = 112, kHeroBarHeight = 13;
 constexpr float kBringBackMarker = 10;
+// The in-game page view's margins in design units: left, top, right, bottom.
+constexpr int kPageMarginLeft = 25, kPageMarginTop = 50, kPageMarginRight = 25, kPageMarginBottom = 20;
 
 eng::Rect designRect(float x, float y, float w, float h) {
     return {KRX_UIcommonFunc::ScaleX(x), KRX_UIcommonFunc::ScaleY(y), KRX_UIcommonFunc::ScaleX(w),
@@ -30,6 +34,8 @@ eng::Rect designRect(float x, float y, float w, float h) {
 
 void KRX_GameView::_Start() {
     fillFacePaths();
+    delete pKrx_Textures;
+    pKrx_Textures = new KRX_Textures();  // stays empty: nothing in the game loads into it
     loadAllCollectionImages();
     setScreenMode(Screen_None);
     pAnim_MissionCompleted_star1 = new KRX_Animator();
@@ -49,6 +55,9 @@ void KRX_GameView::_Start() {
     nAlertWin = 0;
     fGcCollectStrtTime = float(eng::Time::time());
     restoreVideoAndMoreGamesTimers();
+    delete pMoregame;
+    pMoregame = new webView(pKrx_Textures, KRX_Constants::MoregamesTitle);
+    pMoregame->setWebViewMargins(kPageMarginLeft, kPageMarginTop, kPageMarginRight, kPageMarginBottom);
     delete pRateit;
     pRateit = new KRX_RateIt();
     pMissionLevelComplitedInfo = [](int level, int stars, int score, int type) {

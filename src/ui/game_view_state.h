@@ -99,6 +99,7 @@ struct GameViewShellState {
     static inline std::string MissionInfo;
     static inline std::string pMissionInfo_TextureName;
     static inline bool bShowMissionTapToContinue = false;
+    static inline bool bAbortAlert = false;  // the pause popup asks before a quit that may cost a life
     static inline double nCountDownNum = 0;
     static inline KRX_Animator* pAnim_MissionCompleted_star1 = nullptr;
     static inline KRX_Animator* pAnim_MissionCompleted_star2 = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/game_view.h"
 #include "ui/hud_texts.h"
 #include "ui/screen_modes.h"
+#include "ui/tutorial_hand_tap_script.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ enum MissionKind { Collection = 0, Challenge = 1, Catching = 2, WordFinding = 3,
 enum CatchingKind { CatchAgainstTime = 0, CatchOverDistance = 1 };
 enum ChallengeKind { Kick = 0, Throw = 1 };
 
-constexpr int kBringBackDemoMission = 13;                       // the tutorial mission that shows the map dial
-constexpr float kCloudFadeSeconds = 0.5f;                       // the speech cloud fades for this long after its time
-constexpr float kCloudFadeAlpha = 0.5f;                         // toward this alpha ...
-constexpr float kCloudCrossFadeSeconds = 4.0f;                  // ... over this long, restarted every frame
-constexpr float kDemoTapDelay = 3.0f;                           // the demonstration takes a tap only after this long
-constexpr float kArrowRestDegrees = 5.0f;                       // the bring-back arrow's own turn in its sprite
+constexpr int kBringBackDemoMission = 13;       // the tutorial mission that shows the map dial
+constexpr float kCloudFadeSeconds = 0.5f;       // the speech cloud fades for this long after its time
+constexpr float kCloudFadeAlpha = 0.5f;         // toward this alpha ...
+constexpr float kCloudCrossFadeSeconds = 4.0f;  // ... over this long, restarted every frame
+constexpr float kDemoTapDelay = 3.0f;           // the demonstration takes a tap only after this long
+constexpr float kArrowRestDegrees = 5.0f;       // the bring-back arrow's own turn in its sprite
+// The hand of each gesture the run asks for (jump, slide, left, right, tap): the hands count left, right,
+// jump, slide, tap.
+constexpr int kHandOfArrow[] = {2, 3, 0, 1, 4};
 const eng::Color kLetterCollected{1.0f, 0.788f, 0.235f, 1.0f};  // sun
 const eng::Color kLetterMissing{0.5f, 0.5f, 0.5f, 1.0f};
 
@@ -277,6 +281,19 @@ bool usesRobberChaseLayout(const KRX_Hero& hero, const KRX_Missions& mission) {
            (mission.nChallengesInnerItemType == Kick || mission.nChallengesInnerItemType == Throw);
 }
 
+// The tutorial's hand: which gesture the run asks for now, none once the robber is being caught. A hand
+// already showing stays as it is until the run asks for none.
+void drawGestureHint(const KRX_Hero& hero) {
+    const eng::Ref<eng::Object>& canvas = GV::TutorialHandTapCanvas;
+    const bool visible = canvas && canvas->activeSelf();
+    const int arrow = GV::nArrowAnimType;
+    if (hero.nAIPlayerActionState == 0 && arrow >= 0 && arrow < static_cast<int>(std::size(kHandOfArrow))) {
+        if (!visible) TutorialHandTapScript::enableHandTap(kHandOfArrow[arrow]);
+    } else if (visible) {
+        canvas->setActive(false);
+    }
+}
+
 }  // namespace
 
 void KRX_GameView::draw_GameScreen() {
@@ -304,6 +321,7 @@ void KRX_GameView::drawPowerTimers() {
 void KRX_GameView::drawTutorialHud() {
     if (!pHero || !pHero->pMissionData) return;
     const KRX_Hero& hero = *pHero;
+    drawGestureHint(hero);
     if (hero.isAIplayerAvailable) {
         if (hero.nMissionID == 0 || hero.nMissionID == 3) {
             writeChaseNamesAndEnergies(hero);

@@ -11,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bake"))
 
-from rookbake import audio, characters, city_check, city_graph, city_models, glb, moves, people, rig  # noqa: E402
+from rookbake import audio, characters, city_check, city_graph, city_models, clearance, glb, moves, people, rig  # noqa: E402
 from rookbake.kit import Geometry  # noqa: E402
 
 # Each street's two junctions, as the street code names them: (first, second).
@@ -103,6 +103,26 @@ class CityLayout(unittest.TestCase):
         self.assertEqual(city_check.neighbour(self.city, 22, False, 0)[0], 7)
         self.assertEqual(city_check.neighbour(self.city, 7, False, 0)[0], 0)
         self.assertEqual(city_check.neighbour(self.city, 29, False, 0)[0], 13)
+
+    def test_nothing_in_the_street_and_junction_models_stands_in_a_runners_way(self):
+        self.assertEqual(clearance.problems(self.city), [])
+
+    def test_the_clearance_check_finds_what_stands_on_a_lane_or_hangs_over_a_turn(self):
+        segments = clearance._Segments(clearance.runs(self.city))
+        x, z = self.city.streets[25].points[10]
+        cases = [
+            # (what, where it stands, size, the runs it must be found in)
+            ("a crate in the outer lane", (x + 0.4, 0.14, z), (0.2, 0.2, 0.2), {"street 25"}),
+            ("a kerb stone beside the road", (x + 0.9, 0.06, z), (0.2, 0.04, 0.2), set()),
+            ("a sign above the camera", (x, 1.6, z), (1.0, 0.2, 0.1), set()),
+            ("a flat mark on the road", (x, 0.045, z), (0.3, 0.002, 0.3), set()),
+        ]
+        j = self.city.junctions["Joint_10_11_12"]
+        cases.append(("a lamp in the crossing", (j.centre[0], 0.4, j.centre[1]), (0.05, 0.8, 0.05),
+                      {"Joint_10_11_12 from 10 into 23", "Joint_10_11_12 from 23 into 10"}))
+        for what, centre, size, runs in cases:
+            found = set(clearance.intrusions(Geometry().box(centre, size, (1, 1, 1, 1)), segments))
+            self.assertTrue(runs <= found if runs else not found, f"{what}: {sorted(found)}")
 
 
 class ModelWriter(unittest.TestCase):

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hero.h"
 #include "engine/engine.h"
 #include "engine/platform/input_feed.h"
 #include "engine/render/render_system.h"
@@ -143,6 +144,28 @@ TEST_F(ShippedWorld, TheGameSceneHoldsWhatTheGameFindsInIt) {
     ASSERT_NE(wheelCamera, nullptr);
     EXPECT_NE(wheelCamera->object().get<eng::Camera>(), nullptr);
     EXPECT_NE(eng::Object::findIncludingInactive("Wheel"), nullptr);
+}
+
+// The HUD, briefing and result screens take their faces from the hero controller, which only the scene fills:
+// heroes by hero number (through the display order), robbers by number.
+TEST_F(ShippedWorld, TheSceneGivesTheHeroControllerAFaceForEveryHeroAndRobber) {
+    eng::Scenes::load(kGameScene);
+    eng::Object* player = eng::Object::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    KRX_Hero* hero = player->get<KRX_Hero>();
+    ASSERT_NE(hero, nullptr);
+    const int displayOrder[13] = {0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4};
+    ASSERT_EQ(hero->heroFaceSprites.size(), 13u);
+    for (int i = 0; i < 13; ++i) {
+        ASSERT_NE(hero->heroFaceSprites[i], nullptr) << "hero " << i;
+        EXPECT_EQ(hero->heroFaceSprites[i]->name, fmt::format("HeroMaterials/face/hero{}", displayOrder[i]));
+        EXPECT_NE(hero->heroFaceSprites[i]->texture, nullptr) << "hero " << i;
+    }
+    ASSERT_EQ(hero->enemyFaceSprite.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_NE(hero->enemyFaceSprite[i], nullptr) << "robber " << i;
+        EXPECT_EQ(hero->enemyFaceSprite[i]->name, fmt::format("AIPlayer/Materials/Faces/AIPlayer{}", i));
+    }
 }
 
 // What the game shows on a street run forward: the street, its two junctions and the streets that leave its

@@ -5,10 +5,12 @@
 
 #include "core/constants.h"
 #include "core/preference.h"
+#include "economy/save_me.h"
 #include "missions/map_api.h"
 #include "missions/missions.h"
 #include "missions_fixture.h"
 #include "robbers/ai_player.h"
+#include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 
 namespace {
@@ -77,6 +79,20 @@ TEST_F(LevelSetUp, AChaseStartsOnStreetTwentyFiveForwardWithItsRobberAndBag) {
     if (KRX_AIPlayer::AI_Wrist) {
         EXPECT_TRUE(h->Endless_Bag);
     }
+}
+
+TEST_F(LevelSetUp, ARunThatEndedFrozenStartsTheNextWithMovingAnimatorsAndAVideoOffer) {
+    startMission(6);  // a catching level: the robber stays for the next start
+    ASSERT_TRUE(KRX_AnimStatesCntrler::HeroAnimator);
+    ASSERT_TRUE(KRX_AIPlayer::pAIPlayerAnimController && KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator);
+    KRX_GameView::freezeGame(true);  // quit from the pause popup
+    SaveMeScript::canShowWatchVideoOnce = false;
+    ASSERT_FALSE(KRX_AnimStatesCntrler::HeroAnimator->enabled);
+
+    startMission(6);
+    EXPECT_TRUE(KRX_AnimStatesCntrler::HeroAnimator->enabled);
+    EXPECT_TRUE(KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator->enabled);
+    EXPECT_TRUE(SaveMeScript::canShowWatchVideoOnce);
 }
 
 TEST_F(LevelSetUp, EveryPairSetsUpWithItsKindsStart) {

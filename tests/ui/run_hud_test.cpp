@@ -6,6 +6,7 @@
 #include "robbers/ai_player_data.h"
 #include "ui/hud_texts.h"
 #include "ui/screen_modes.h"
+#include "ui/tutorial_hand_tap_script.h"
 
 using GV = KRX_GameView;
 
@@ -331,4 +332,41 @@ TEST_F(BringBackHud, TheDialShowsTheItemUntilItIsPickedThenTheHeroine) {
     EXPECT_FALSE(GV::BB_MapCollection->enabled);
     EXPECT_TRUE(GV::BB_HeroineFace->enabled);
     EXPECT_NEAR(GV::BB_heroineFaceRect->anchoredPosition.y, 22.0f, 1e-4f);
+}
+
+TEST_F(HudRefresh, TheTutorialShowsTheHandOfTheAskedGestureUntilTheRobberIsBeingCaught) {
+    eng::Object* canvas = eng::Object::create("TutorialHandTapCanvas");
+    GV::TutorialHandTapCanvas = canvas;
+    eng::Ref<eng::Object>* hands[] = {&TutorialHandTapScript::LeftObj, &TutorialHandTapScript::RightObj,
+                                      &TutorialHandTapScript::JumpObj, &TutorialHandTapScript::SlideObj,
+                                      &TutorialHandTapScript::TapObj};
+    for (auto* h : hands) *h = eng::Object::create("Hand");
+    canvas->setActive(false);
+    hero->nGameMode = GMT_Missions;
+    hero->nMissionID = 0;
+    hero->nAIPlayerActionState = 0;
+
+    GV::nArrowAnimType = 0;  // the run asks for a jump
+    GV::drawTutorialHud();
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_TRUE(TutorialHandTapScript::JumpObj->activeSelf());
+    EXPECT_FALSE(TutorialHandTapScript::LeftObj->activeSelf());
+
+    GV::nArrowAnimType = 2;  // a showing hand is not swapped
+    GV::drawTutorialHud();
+    EXPECT_TRUE(TutorialHandTapScript::JumpObj->activeSelf());
+
+    hero->nAIPlayerActionState = 1;  // the robber is being caught
+    GV::drawTutorialHud();
+    EXPECT_FALSE(canvas->activeSelf());
+
+    hero->nAIPlayerActionState = 0;
+    GV::drawTutorialHud();
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_TRUE(TutorialHandTapScript::LeftObj->activeSelf());
+    GV::nArrowAnimType = -1;
+    GV::drawTutorialHud();
+    EXPECT_FALSE(canvas->activeSelf());
+    for (auto* h : hands) *h = nullptr;
+    GV::TutorialHandTapCanvas = nullptr;
 }

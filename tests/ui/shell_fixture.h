@@ -11,6 +11,7 @@
 #include "core/hero.h"
 #include "engine/engine.h"
 #include "ui/game_view.h"
+#include "ui/screen_modes.h"
 
 class ShellTest : public testing::Test {
 protected:
@@ -42,6 +43,11 @@ protected:
         for (int i = 0; i < n; ++i) eng::App::stepFrame(seconds);
     }
     void seconds(double s) { frames(int(s * 60 + 0.5)); }
+    // The boot's robbery scene ends on the home screen, where a player can first choose anything.
+    void untilHome() {
+        for (int i = 0; i < 1200 && KRX_GameView::nScreenMode != Screen_HomeScreen; ++i) frames(1);
+        ASSERT_EQ(KRX_GameView::nScreenMode, Screen_HomeScreen);
+    }
     static bool shown(const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }
     void TearDown() override {
         if (started) eng::App::shutdown();

@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rookbake import behaviours, canvases, characters, city_check, map_route, music, props, sounds, statics, ui3d, world  # noqa: E402
+from rookbake import behaviours, canvases, characters, city_check, clearance, map_route, music, props, sounds, statics, ui3d, world  # noqa: E402
 
 STAMPS = ".bake-stamps.json"
 SOURCE_ONLY = (".table",)  # read by generators, not shipped
@@ -116,7 +116,7 @@ def check_city(src):
 
     with open(os.path.join(src, "Terrian", "city.table"), encoding="utf-8") as f:
         city = city_graph.build(f.read())
-    problems = city_check.problems(city)
+    problems = city_check.problems(city) + clearance.problems(city)
     for p in problems:
         print("city:", p)
     return 1 if problems else 0

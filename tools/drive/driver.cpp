@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 
@@ -26,6 +27,12 @@ double percentile(std::vector<double> v, double p) {
 }
 
 }  // namespace
+
+double StatsWindow::processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 void StatsWindow::add(const eng::FrameStats& s, bool drawn) {
     stepMs.push_back(s.stepMs);
@@ -51,6 +58,8 @@ nlohmann::json StatsWindow::report() const {
     j["drawCallsMax"] = drawCallsMax;
     j["objects"] = eng::App::liveObjectCount();
     j["rssMb"] = eng::App::residentMb();
+    j["wallMs"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    j["cpuMs"] = processCpuMs() - cpuStartMs;
     return j;
 }
 
@@ -72,6 +81,12 @@ void Driver::frame(bool forceDraw) {
     bool drawn = options_.draw || forceDraw;
     eng::FrameStats s = eng::App::stepFrame(frameSeconds(), drawn);
     stats_.add(s, drawn);
+    auto sinceLaunch = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.launchedAt)
+            .count();
+    };
+    if (drawn && firstFrameMs_ < 0) firstFrameMs_ = sinceLaunch();
+    if (gameSceneMs_ < 0 && eng::Scenes::currentIndex() > 0) gameSceneMs_ = sinceLaunch();
 }
 
 void Driver::waitSeconds(double seconds) {

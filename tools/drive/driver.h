@@ -2,6 +2,7 @@
 // The scripted player: runs the real game on a simulated clock and plays it from a script, one command a
 // line, through touches and keys as a player would. Only `grant`, `clock` and `online` reach past the screen.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@ struct Options {
     std::string language = "English";
     bool draw = false;
     std::string script;  // empty: standard input
+    std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
 };
 
 // A command that cannot do what it says: the driver prints the line and the state, and exits 1.
@@ -33,6 +35,11 @@ struct CommandFailed {
 struct StatsWindow {
     std::vector<double> stepMs, frameMs;
     int trianglesMax = 0, drawCallsMax = 0;
+    // Wall-clock and processor time since the window opened, in ms: the processor's share of the wall shows
+    // whether the game works while it should rest (in the background).
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+    double cpuStartMs = processCpuMs();
+    static double processCpuMs();
     void add(const eng::FrameStats& s, bool drawn);
     nlohmann::json report() const;
 };
@@ -53,11 +60,16 @@ public:
     eng::Vec2 toPixels(eng::Vec2 design) const;
     double frameSeconds() const;
     const Options& options() const { return options_; }
+    // Wall-clock ms from launch to the first finished frame (the loading screen) and to the game scene
+    // being current; negative until it happened.
+    double launchToFirstFrameMs() const { return firstFrameMs_; }
+    double launchToGameSceneMs() const { return gameSceneMs_; }
 
 private:
     void execute(const std::string& line);
     Options options_;
     StatsWindow stats_;
+    double firstFrameMs_ = -1, gameSceneMs_ = -1;
     std::map<std::string, std::function<void(Driver&, const std::vector<std::string>&)>> commands_;
 
 public:

@@ -87,7 +87,8 @@ void addLevelCommand(Driver& d) {
         if (!tapped) throw CommandFailed{"could not find map level " + w[1] + " on the map"};
         // The briefing takes a tap; tutorials may play their robbery first.
         for (double t = 0; t < kStartSeconds; t += 0.5) {
-            if (KRX_GameView::nScreenMode == Screen_GameScreen) return;
+            // The first levels run as tutorials, in a screen mode of their own.
+            if (KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial) return;
             if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen) tapAt(d, {160, 400});
             d.waitSeconds(0.5);
         }

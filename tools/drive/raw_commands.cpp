@@ -194,7 +194,11 @@ void addRawCommands(Driver& d) {
         std::fflush(stdout);
     });
     d.addCommand("stats", [](Driver& d, const Words&) {
-        std::printf("%s\n", d.stats().report().dump().c_str());
+        nlohmann::json report = d.stats().report();
+        auto known = [](double ms) { return ms < 0 ? nlohmann::json() : nlohmann::json(ms); };
+        report["launchToFirstFrameMs"] = known(d.launchToFirstFrameMs());
+        report["launchToGameSceneMs"] = known(d.launchToGameSceneMs());
+        std::printf("%s\n", report.dump().c_str());
         std::fflush(stdout);
         d.stats() = StatsWindow{};
     });

@@ -17,6 +17,8 @@ MODELS = "HeroMaterials/Models/"
 ROBBER_MODELS = "AIPlayer/Models/"
 ROBBER_BOX = {"center": [0, 0.24, 0], "size": [0.2, 0.48, 0.3]}  # robbers are hit through this box
 MESH_NODE = "Mesh"
+# Hero number -> asset number: the order the game shows its heroes in, and fills its face paths by.
+DISPLAY_ORDER = [0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4]
 
 
 # ---- models ----
@@ -288,6 +290,20 @@ def face_svg(look):
     return "".join(parts)
 
 
+def hero_face(asset):
+    return f"HeroMaterials/face/hero{asset}"
+
+
+def robber_face(index):
+    return f"AIPlayer/Materials/Faces/AIPlayer{index}"
+
+
+def face_sprites():
+    """The face pictures the scene sets on the hero controller: heroes by hero number, robbers by number."""
+    return {"heroFaceSprites": [hero_face(a) for a in DISPLAY_ORDER],
+            "enemyFaceSprite": [robber_face(i) for i in range(len(people.ROBBERS))]}
+
+
 def png_of_svg(svg):
     return subprocess.run(["rsvg-convert", "-f", "png"], input=svg.encode(), capture_output=True, check=True).stdout
 
@@ -326,7 +342,7 @@ def bake(write):
             _template(write, f"HeroMaterials/{folder}Hero_{asset}", model, f"Hero_{asset}", "Untagged",
                       "Controller/Hero", False)
         _material(write, f"HeroMaterials/Materials/Hero_{asset}")
-        write(f"HeroMaterials/face/hero{asset}.png", png_of_svg(face_svg(look)))
+        write(hero_face(asset) + ".png", png_of_svg(face_svg(look)))
 
     data, tris = model_bytes(people.GIRL, 1)
     write(MODELS + "Girl.glb", data)
@@ -348,5 +364,5 @@ def bake(write):
             _template(write, f"AIPlayer/{folder}AIPlayer{i}", model, look["name"], f"AIPlayer{i}",
                       "Controller/AIPlayerCtrlr", True, extra=[box])
         _material(write, f"AIPlayer/Materials/AIPlayer{i}")
-        write(f"AIPlayer/Materials/Faces/AIPlayer{i}.png", png_of_svg(face_svg(look)))
+        write(robber_face(i) + ".png", png_of_svg(face_svg(look)))
     return counts

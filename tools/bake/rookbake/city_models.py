@@ -17,6 +17,8 @@ KERB_TOP = 0.075
 CHUNK_WAYPOINTS = 8
 END_CLEARANCE = 2.6  # dressing stays this far from a junction's centre: the junction model dresses it
 LANE_LINE = 0.2
+RUN_REACH = 0.6  # runners and the run camera pass within this of a street's centre line (lanes at 0.4)
+TREE_REACH = 0.6  # the widest crown, from the trunk
 
 ROADS = {
     "City": "#5d636b",
@@ -258,7 +260,23 @@ def pylon(geo, p, d):
 # ---- streets ----
 
 
-def _dress(points, district, index, geo):
+def _point_line_distance(q, pts):
+    best = 1e9
+    for a, b in zip(pts, pts[1:]):
+        ab = g.sub(b, a)
+        n = ab[0] ** 2 + ab[1] ** 2
+        t = 0.0 if n == 0 else max(0.0, min(1.0, ((q[0] - a[0]) * ab[0] + (q[1] - a[1]) * ab[1]) / n))
+        best = min(best, g.dist(q, (a[0] + ab[0] * t, a[1] + ab[1] * t)))
+    return best
+
+
+def clear_of_other_streets(city, index):
+    """A test that a thing reaching this far around q keeps out of every other street's lanes."""
+    others = [s.points for i, s in sorted(city.streets.items()) if i != index]
+    return lambda q, reach: all(_point_line_distance(q, pts) >= reach + RUN_REACH for pts in others)
+
+
+def _dress(points, district, index, geo, clear):
     rng = random.Random(1000 + index)
     length = sum(g.dist(a, b) for a, b in zip(points, points[1:]))
     t0, t1 = END_CLEARANCE, length - END_CLEARANCE
@@ -328,7 +346,10 @@ def _dress(points, district, index, geo):
                 p, d = _frame(points, t)
                 r = right_of(d)
                 q = (p[0] + r[0] * side * rng.uniform(8.8, 10.0), p[1] + r[1] * side * rng.uniform(8.8, 10.0))
-                tree(geo, rng, q, "round" if rng.random() < 0.6 else "pine")
+                kind = "round" if rng.random() < 0.6 else "pine"
+                # The banks of a bridge reach as far as the streets beyond the water.
+                if clear(q, TREE_REACH):
+                    tree(geo, rng, q, kind)
                 t += rng.uniform(1.2, 2.2)
         if windy:
             t = t0 + 3.0
@@ -350,7 +371,7 @@ def street_chunks(city, index):
         chunks.append(geo)
     # Dressing is laid out along the whole street, then each piece goes to the chunk nearest to it.
     dressing = Geometry()
-    _dress(pts, s.district, index, dressing)
+    _dress(pts, s.district, index, dressing, clear_of_other_streets(city, index))
     _split_into(dressing, pts, chunks)
     return chunks
 
@@ -446,10 +467,16 @@ def junction_model(city, name):
     return geo
 
 
+CORNER_SCATTER = 0.9  # trees of a corner stand this far about its middle, 3.3 out from the centre
+
+
 def _corner_piece(geo, rng, district, c, ang):
     if district == "Forest":
+        # Scattered within the corner, square to the arms, so no crown hangs over a street.
+        a, b = math.radians(ang - 45), math.radians(ang + 45)
         for k in range(5):
-            q = (c[0] + rng.uniform(-1.2, 1.2), c[1] + rng.uniform(-1.2, 1.2))
+            u, v = rng.uniform(-CORNER_SCATTER, CORNER_SCATTER), rng.uniform(-CORNER_SCATTER, CORNER_SCATTER)
+            q = (c[0] + math.sin(a) * u + math.sin(b) * v, c[1] + math.cos(a) * u + math.cos(b) * v)
             tree(geo, rng, q)
     elif district == "Bridge":
         geo.ribbon([(c[0] - 2.0, c[1]), (c[0] + 2.0, c[1])], -2.0, 2.0, 0.012, hex_color(WATER))
@@ -515,8 +542,9 @@ def clock_tower(geo, rng, c, ang):
 def cafe(geo, rng, c, ang):
     """A low corner café with a glass front, awnings on both streets and tables under umbrellas."""
     wall = hex_color("#fbd3b0")
-    geo.box((c[0], 0.55, c[1]), (2.0, 1.1, 2.0), wall, ang)
-    geo.box((c[0], 1.14, c[1]), (2.1, 0.08, 2.1), shade(wall, 0.8), ang)
+    # Square to the streets, so the glass fronts lie on the two faces that look at the crossing.
+    geo.box((c[0], 0.55, c[1]), (2.0, 1.1, 2.0), wall, ang + 45)
+    geo.box((c[0], 1.14, c[1]), (2.1, 0.08, 2.1), shade(wall, 0.8), ang + 45)
     centre = (c[0], c[1])
     for face in (-1, 1):
         fa = math.radians(ang + 180 + face * 45)
@@ -530,11 +558,11 @@ def cafe(geo, rng, c, ang):
             side = (fd[1], -fd[0])
             q = (aw[0] + side[0] * off, aw[1] + side[1] * off)
             geo.box((q[0], 0.78, q[1]), (0.25, 0.03, 0.4), hex_color("#e63946" if k % 2 else "#fff3e0"), heading)
-    # Tables on the pavement corner, between the café and the crossing.
+    # Tables on the pavement corner, between the café and the crossing, clear of the turning lanes.
     inward = math.radians(ang + 180)
-    for k, spread in enumerate((-0.55, 0.55)):
+    for k, spread in enumerate((-0.6, 0.6)):
         a = inward + spread
-        t = (c[0] + math.sin(a) * 1.75, c[1] + math.cos(a) * 1.75)
+        t = (c[0] + math.sin(a) * 1.3, c[1] + math.cos(a) * 1.3)
         geo.cylinder((t[0], 0.075, t[1]), 0.012, 0.55, hex_color("#54545e"), segments=4, cap=False)
         geo.cylinder((t[0], 0.075, t[1]), 0.09, 0.17, hex_color("#fff6e0"), segments=6)
         geo.cone((t[0], 0.55, t[1]), 0.32, 0.14, hex_color("#ffc93c" if k else "#3fa9f5"), segments=6)

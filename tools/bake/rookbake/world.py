@@ -3,6 +3,7 @@ the waypoint paths, cameras, sun, ground and the static catalogue objects."""
 
 import os
 
+from . import characters
 from . import city_graph as g
 from . import city_models as cm
 from . import jsonout
@@ -81,7 +82,7 @@ def game_scene(city, static_objects, behaviours, extra_objects):
         {"name": "Ground", "model": "Terrian/ground",
          "components": [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [GROUND_SIZE, 1, GROUND_SIZE]}]},
         {"name": "Player", "tag": "Player", "position": [0.72, g.ROAD_HEIGHT, -69.6],
-         "components": components(behaviours.component("KRX_Hero"))},
+         "components": components(behaviours.component("KRX_Hero", **characters.face_sprites()))},
     ]
     # The registry lists paths in scene order, and position i must carry index i.
     objects.append({"name": "Streets", "children": [_waypoint_path(city.streets[i]) for i in sorted(city.streets)]})

@@ -1,9 +1,11 @@
 """The chase HUD: both energy bars with faces and names at the top, the score in the middle, the direction
 dial with the robber's face and the distance, the coin count and the challenge counter."""
 
-from .kit import ALARM, CENTRE, NAVY, ROUND, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon
+from .kit import ALARM, CENTRE, NAVY, ROUND, SUN, TOP, TOP_LEFT, TOP_RIGHT, anchor_at, icon
 
 TEMPLATE = "ChaseGameCanvas"
+
+DIAL = (-34, -78)  # from the top right: the dial's centre
 
 
 def build(k):
@@ -12,14 +14,15 @@ def build(k):
             k.text("NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
             *k.bar("LifeBarHero", "LifeBarHeroRed", TOP_LEFT, (90, -26)),
             k.text("HeroLifePercent", "100%", TOP_LEFT, (90, -26), (60, 12), 10)]
-    robber = [k.image("EnemyFaceIcon", None, TOP_RIGHT, (-17, -21), (30, 30)),
+    robber = [k.image("EnemyFaceIcon", icon("robber"), TOP_RIGHT, (-17, -21), (30, 30), aspect=True),
               k.text("RobberName", "", TOP_RIGHT, (-90, -9), (112, 14), 11, align="middleRight"),
               *k.bar("LifeBarEnemy", "LifeBarEnemyRed", TOP_RIGHT, (-90, -26), red_fills_from=0),
               k.text("EnemyLifePercent", "100%", TOP_RIGHT, (-90, -26), (60, 12), 10)]
     # The dial: the robber's face is anchored at its centre and orbits at radius 22.
-    dial = k.image("MapDock", ROUND, TOP_RIGHT, (-34, -78), (58, 58), NAVY,
+    dial = k.image("MapDock", ROUND, TOP_RIGHT, DIAL, (58, 58), NAVY,
                    children=[k.text("Distance", "0.0 m", CENTRE, (0, -38), (70, 14), 11)])
-    face = k.image("EnemyFace", None, TOP_RIGHT, (-34, -78), (18, 18))
+    # The game writes the face's anchored position (radius 22 about its anchor), so it is anchored there.
+    face = k.image("EnemyFace", None, anchor_at(TOP_RIGHT, DIAL), (0, 22), (18, 18))
     score = [k.text("HeadingText", "Score", TOP, (0, -8), (80, 12), 10, SUN),
              k.text("ScoreNumber", "0", TOP, (0, -24), (90, 18), 16)]
     coins = [k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),

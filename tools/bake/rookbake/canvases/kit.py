@@ -336,6 +336,12 @@ def pop_clips(path):
     return {"type": "ClipAnimation", "clips": path}
 
 
+def anchor_at(anchor, pos):
+    """The point pos from anchor as an anchor of its own (design units on the 320 x 480 screen): a widget
+    whose anchored position the game writes, such as a marker orbiting a dial, is anchored there."""
+    return (anchor[0] + pos[0] / 320, anchor[1] + pos[1] / 480)
+
+
 def icon(name):
     """An outlined icon under Images/UI/Icons (from the SVG sources in assets/)."""
     return "Images/UI/Icons/" + name

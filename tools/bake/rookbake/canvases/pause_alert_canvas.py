@@ -11,17 +11,17 @@ def build(k):
     confirm = k.panel("ConfirmQuit", CENTRE, (0, 0), (250, 200), CREAM, active=False, extra=[popup_clips()],
                       children=[k.text("QuitTitle", "Are you sure?", TOP, (0, -40), (220, 50), 20, NAVY,
                                        outline=None),
-                                k.button("QuitOk", CENTRE, (-60, -40), (100, 44), None, ALARM, [c("HS_QuitOk")],
+                                k.button("QuitOk", CENTRE, (-60, -40), (100, 44), None, ALARM, [c("QuitOk")],
                                          children=[k.text("OkTxt", "OK", CENTRE, (0, 2), (90, 30), 17)]),
-                                k.button("QuitCancel", CENTRE, (60, -40), (100, 44), None, GO, [c("HS_QuitCancel")],
+                                k.button("QuitCancel", CENTRE, (60, -40), (100, 44), None, GO, [c("QuitCancel", 1)],
                                          children=[k.text("CancelTxt", "Cancel", CENTRE, (0, 2), (90, 30), 17)])])
     bg = k.panel("PauseBg", CENTRE, (0, 0), (260, 300), CREAM, children=[
         k.text("PauseTitleTxt", "Paused", TOP, (0, -34), (220, 40), 28, NAVY, outline=None),
-        k.button("Resume", CENTRE, (0, 40), (190, 52), None, GO, [c("HS_Resume")],
+        k.button("Resume", CENTRE, (0, 40), (190, 52), None, GO, [c("Resume", 1)],
                  children=[k.text("ResumeTxt", "Resume", CENTRE, (0, 2), (170, 34), 22)]),
-        k.button("Boost", CENTRE, (0, -22), (190, 46), None, SKY, [c("HS_Boost")],
+        k.button("Boost", CENTRE, (0, -22), (190, 46), None, SKY, [c("Boost")],
                  children=[k.text("BoostTxt", "Boost", CENTRE, (0, 2), (170, 30), 18)]),
-        k.button("Quit", CENTRE, (0, -80), (190, 46), None, ALARM, [c("HS_Quit")],
+        k.button("Quit", CENTRE, (0, -80), (190, 46), None, ALARM, [c("Quit")],
                  children=[k.text("QuitTxt", "Quit", CENTRE, (0, 2), (170, 30), 18)]),
         confirm])
     return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), k.group("ParentObj", [bg], extra=[popup_clips()])],

@@ -9,7 +9,7 @@ def _slot(k, n, x):
     return [k.image(f"TC{n}_bg", PILL, TOP, (x, -62), (94, 30), NAVY + "D0", sliced=True),
             k.image(f"TC{n}_img", None, TOP, (x - 30, -62), (24, 24), aspect=True),
             k.text(f"TC{n}_txt", "0/0", TOP, (x + 12, -62), (52, 20), 14),
-            k.image(f"TC{n}_Tick", icon("tick"), TOP, (x + 40, -50), (16, 16), GO, active=False)]
+            k.image(f"TC{n}_Tick", icon("tick"), TOP, (x + 40, -50), (16, 16), GO, enabled=False)]
 
 
 def build(k):

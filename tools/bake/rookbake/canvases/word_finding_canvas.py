@@ -1,7 +1,7 @@
 """A word mission's HUD: the hero's bar, the clock and seven docks holding the word's letters, grey until
 collected; the four flying letters of the pickup fly-in."""
 
-from .kit import CENTRE, NAVY, PILL, SUN, TOP, TOP_LEFT
+from .kit import BOTTOM_LEFT, CENTRE, NAVY, PILL, SUN, TOP, TOP_LEFT
 
 TEMPLATE = "WordFindingCanvas"
 
@@ -13,7 +13,7 @@ def build(k):
                      sliced=True) for i in range(1, 8)]
     words = [k.text(f"Word{i}", "", CENTRE, ((i - 4) * (DOCK + 4), 0), (DOCK - 4, DOCK - 4), 20, SUN)
              for i in range(1, 8)]
-    letters = [k.text(f"Char_{i}", "", TOP_LEFT, (0, 0), (30, 30), 22, SUN, active=False) for i in range(4)]
+    letters = [k.text(f"Char_{i}", "", BOTTOM_LEFT, (0, 0), (30, 30), 22, SUN, active=False) for i in range(4)]
     return k.canvas(TEMPLATE, 10, [
         k.image("WF_Header", None, TOP, (0, -21), (320, 42), NAVY + "C0"),
         k.text("WF_NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
