@@ -76,7 +76,7 @@ void KRX_GameView::_Start() {
     bDailyChallenge = false;
     nDailyChallengeCurIndex = -1;
     bNickNameHandTap = false;
-    // The wheel's scene is saved active so that its behaviour is created; it waits hidden from here on.
+    // The wheel's scene waits hidden; its behaviour is found here, and makes itself at its first showing.
     if (eng::Object* wheel = eng::Object::findIncludingInactive("Wheel"))
         if (auto* lucky = wheel->get<KRX_LuckyWheel>()) {
             pLuckyWheel = eng::Ref<KRX_LuckyWheel>(lucky);
