@@ -60,10 +60,9 @@ void KRX_GameView::_Start() {
     pMoregame->setWebViewMargins(kPageMarginLeft, kPageMarginTop, kPageMarginRight, kPageMarginBottom);
     delete pRateit;
     pRateit = new KRX_RateIt();
-    pMissionLevelComplitedInfo = [](int level, int stars, int score, int type) {
-        gameMissionsLeveUpItems(level, stars, score, type);
-    };
-    CallGetScoreFunction_Action = [](int type) { callGetScoreFunction(type); };
+    // The level-end reports: a cleared map level unlocks the next, and the score lists hear of it.
+    pMissionLevelComplitedInfo = gameMissionsLeveUpItems;
+    CallGetScoreFunction_Action = callGetScoreFunction;
     setSocialShareValues();
     bCanGetScoreFrmInternet = false;
     createScoreLists();

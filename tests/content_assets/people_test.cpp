@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/data_tables.h"
+#include "core/file_reading.h"
+#include "core/lagrange_interpolation.h"
 #include "engine/engine.h"
 
 namespace {
@@ -16,8 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kHeroHeight = 0.487f;
-constexpr float kHurdleTop = 0.2f;  // jump obstacles
-constexpr float kBarBottom = 0.3f;  // slide obstacles
+constexpr float kHurdleTop = 0.2f;                        // jump obstacles
+constexpr float kBarBottom = 0.3f;                        // slide obstacles
+constexpr float kHurdleDepth = 0.16f, kBarDepth = 0.14f;  // along the street
+// The game's table from speed ratio (speed / base speed) to the hero's playback speed, and its lift.
+const std::vector<float> kPlaybackPoints = {1.0f,  1.0f,  0.75f, 0.97f, 0.5f, 0.9f,
+                                            0.25f, 0.75f, 0.1f,  0.65f, 0.0f, 0.6f};
+constexpr float kPlaybackLift = 0.15f;
 constexpr int kTriangleBudget = 15000;
 
 const char* kBones[] = {
@@ -100,6 +110,17 @@ protected:
         a.advance(0);
         a.advance(t * a.currentState().length);
     }
+    // The longest stretch of a state, in seconds at playback speed 1, during which holds() is true.
+    static float longestSeconds(eng::Animator& a, const char* state, const std::function<bool()>& holds) {
+        constexpr int kSteps = 200;
+        int best = 0, run = 0;
+        for (int k = 0; k <= kSteps; ++k) {
+            poseAt(a, state, float(k) / kSteps);
+            run = holds() ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return best > 1 ? float(best - 1) / kSteps * a.currentState().length : 0.0f;
+    }
 };
 
 }  // namespace
@@ -150,6 +171,44 @@ TEST_F(ShippedPeople, JumpsClearHurdlesAndSlidesPassUnderBarsWhileRunningMeetsBo
     }
     poseAt(*animator, "Sliding", 0.75f);
     EXPECT_GT(top(*chest), kBarBottom);
+}
+
+// In play a hero runs from the slowest hero's lowest speed to the fastest one's top speed, and his clips play
+// faster the faster he runs. At both ends a jump keeps the thigh box over a hurdle, and a slide the chest box
+// under a bar, for longer than it takes to pass them.
+TEST_F(ShippedPeople, AtTheSlowestAndFastestPaceAJumpPassesAHurdleAndASlidePassesABar) {
+    KRX_FileReading reading;
+    struct Pace {
+        const char* what;
+        float speed = 0, ratio = 0;
+    };
+    Pace slowest{"slowest", 1e9f}, fastest{"fastest", 0};
+    for (const std::string& row : KRX_FileReading::HeroDatas) {
+        const KRX_HeroData h = KRX_DataTables::parseHeroRow(row, 0);
+        if (h.MinSpeed < slowest.speed) slowest = {"slowest", h.MinSpeed, h.MinSpeed / h.BaseSpeed};
+        if (h.MaxSpeed > fastest.speed) fastest = {"fastest", h.MaxSpeed, h.MaxSpeed / h.BaseSpeed};
+    }
+    ASSERT_EQ(KRX_FileReading::HeroDatas.size(), 13u);
+    KRX_LagrangeInterPolation playback;
+    playback.addReferenceValues(kPlaybackPoints);
+
+    eng::Object* hero = spawn("HeroMaterials/low/Hero_0");
+    auto* animator = hero->get<eng::Animator>();
+    animator->controller = &eng::Resources::require(eng::Resources::controller("Controller/Hero"), "Controller/Hero");
+    eng::BoxCollider* thigh = box(bone(*hero, "Body/hip/thigh.R"), {-0.0005f, 0.005f, 0}, {0.004f, 0.01f, 0.002f});
+    eng::BoxCollider* chest = box(bone(*hero, "Body/hip/spine/chest"), {0, 0, 0}, {0.004f, 0.008f, 0.002f});
+    const float over = longestSeconds(*animator, "Jump", [&] { return bottom(*thigh) > kHurdleTop; });
+    const float under = longestSeconds(*animator, "Sliding", [&] { return top(*chest) < kBarBottom; });
+    poseAt(*animator, "Running", 0);
+    const float thighDepth = thigh->bounds().size.z, chestDepth = chest->bounds().size.z;
+
+    for (const Pace& pace : {slowest, fastest}) {
+        SCOPED_TRACE(pace.what);
+        const float rate = playback.getResultValue(pace.ratio) + kPlaybackLift;
+        ASSERT_GT(rate, 0.5f);
+        EXPECT_GT(pace.speed * over / rate, kHurdleDepth + thighDepth);
+        EXPECT_GT(pace.speed * under / rate, kBarDepth + chestDepth);
+    }
 }
 
 // The people's share of a frame: the hero, the robber and a bystander close to the run camera, drawn in

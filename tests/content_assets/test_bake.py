@@ -104,6 +104,15 @@ class CityLayout(unittest.TestCase):
         self.assertEqual(city_check.neighbour(self.city, 7, False, 0)[0], 0)
         self.assertEqual(city_check.neighbour(self.city, 29, False, 0)[0], 13)
 
+    def test_vehicles_have_streets_to_stand_on_and_those_really_run_straight(self):
+        straight = [i for i, s in self.city.streets.items() if s.shape == "Straight" and i != city_graph.INTRO_PATH]
+        self.assertGreaterEqual(len(straight), 4)
+        for i in straight:
+            p = self.city.streets[i].points
+            d = city_graph.unit(city_graph.sub(p[-1], p[0]))
+            off = max(abs((q[0] - p[0][0]) * d[1] - (q[1] - p[0][1]) * d[0]) for q in p)
+            self.assertLess(off, 0.05, f"street {i} is marked straight but bends {off:.2f} off its chord")
+
     def test_nothing_in_the_street_and_junction_models_stands_in_a_runners_way(self):
         self.assertEqual(clearance.problems(self.city), [])
 

@@ -149,6 +149,14 @@ TEST_F(Briefing, ItShowsThePanelOfTheMissionsKindWithItsTextsAndTargets) {
     KRX_Missions& m = *hero->pMissionData;
     const char* panels[] = {"CatchRobber",      "FindWord",         "BringBack",
                             "DoubleCollection", "TripleCollection", "SingleCollection"};
+    m.nCollectionInnerItemType = 2;
+    m.nBringBackItemInnerType = 1;
+    hero->nAIPlayerIndex = 2;  // the robber whose face a catch shows
+    for (int k = 0; k < 3; ++k) {
+        m.nMultipleCollectionDatas[k][MCD_ObjType] = 4 + k;
+        m.nMultipleCollectionDatas[k][MCD_Target] = 7 + k;
+    }
+    auto at = [](const std::vector<eng::Sprite*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; };
     struct Case {
         int kind;
         const char* picture;
@@ -156,14 +164,21 @@ TEST_F(Briefing, ItShowsThePanelOfTheMissionsKindWithItsTextsAndTargets) {
         const char* panel;
         const char* captionName;
         std::string expected;
+        const char* imageName;
+        eng::Sprite* sprite;
     };
     const Case cases[] = {
-        {MT_WordFinding, "Null", 0, "FindWord", "Word", "THIEF"},
-        {MT_Catching, "Null", 0, "CatchRobber", "CatchTxt", "the briefing"},
-        {MT_MultipleCollection, "Images/CollectionItems/1", 3, "TripleCollection", "NumObj3", "9"},
-        {MT_MultipleCollection, "Images/CollectionItems/1", 2, "DoubleCollection", "NumObj2", "8"},
-        {MT_BringBackHere, "Images/CollectionItems/4", 0, "BringBack", "BringBackTxt", "the briefing"},
-        {MT_Collection, "Images/CollectionItems/2", 0, "SingleCollection", "NumObj", "12"},
+        {MT_WordFinding, "Null", 0, "FindWord", "Word", "THIEF", nullptr, nullptr},
+        {MT_Catching, "Null", 0, "CatchRobber", "CatchTxt", "the briefing", "AI_Face",
+         at(hero->enemyFaceSprite, hero->nAIPlayerIndex)},
+        {MT_MultipleCollection, "Images/CollectionItems/4", 3, "TripleCollection", "NumObj3", "9", "CollectImg3",
+         at(script->CollecttionImage, 6)},
+        {MT_MultipleCollection, "Images/CollectionItems/4", 2, "DoubleCollection", "NumObj2", "8", "CollectImg2",
+         at(script->CollecttionImage, 5)},
+        {MT_BringBackHere, "Images/CollectionItems/5", 0, "BringBack", "BringBackTxt", "the briefing", "BB_Img",
+         at(hero->CanvasBringBack, 1)},
+        {MT_Collection, "Images/CollectionItems/2", 0, "SingleCollection", "NumObj", "12", "CollectImg",
+         at(script->CollecttionImage, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -171,12 +186,17 @@ TEST_F(Briefing, ItShowsThePanelOfTheMissionsKindWithItsTextsAndTargets) {
         m.WordTobeFind = "THIEF";
         m.nTargetCount = 12;
         m.nNumOfMultipleCollection = c.kinds;
-        for (int k = 0; k < 3; ++k) m.nMultipleCollectionDatas[k][MCD_Target] = 7 + k;
         V::MissionInfo = "the briefing";
         V::pMissionInfo_TextureName = c.picture;
         V::MissionInfoCanvas->setActive(false);
         V::MissionInfoCanvas->setActive(true);
         for (const char* p : panels) EXPECT_EQ(partShown(p), std::string(p) == c.panel) << p;
+        if (c.imageName) {
+            eng::Object* image = popup::findNamed(*part(c.panel), c.imageName);
+            ASSERT_TRUE(image && image->get<eng::Image>());
+            EXPECT_TRUE(c.sprite);
+            EXPECT_EQ(image->get<eng::Image>()->sprite, c.sprite);
+        }
         EXPECT_EQ(caption(c.panel, c.captionName), c.expected);
     }
 }

@@ -11,6 +11,7 @@ import subprocess
 
 from . import jsonout, moves, people, rig
 from .glb import Gltf
+from .kit import hex_color, shade
 
 CLIPS = "HeroMaterials/Animations/People"
 MODELS = "HeroMaterials/Models/"
@@ -219,22 +220,41 @@ def result_controller():
 
 # ---- faces ----
 
+def _darker(colour, f):
+    r, g, b, _ = shade(hex_color(colour), f)
+    return f"#{round(r * 255):02X}{round(g * 255):02X}{round(b * 255):02X}"
+
+
 def face_svg(look):
     skin = people.SKIN[look["skin"]]
     hair = look["hair_c"]
     hat = look.get("hat_c", hair)
+    robber = look["name"].startswith("Robber")
+    # The badge: a navy rim round a sky disc (alarm red for robbers); the shoulders stay inside the disc, while
+    # hair and hats may rise over the rim.
+    disc = "#FF5A4E" if robber else "#3FA9F5"
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">',
-             '<circle cx="64" cy="64" r="61" fill="#1B2A4E"/><circle cx="64" cy="64" r="56" fill="#3FA9F5"/>',
-             f'<rect x="34" y="92" width="60" height="40" rx="18" fill="{look["shirt"]}" stroke="#1B2A4E" '
-             'stroke-width="4"/>']
+             '<defs><clipPath id="disc"><circle cx="64" cy="64" r="56"/></clipPath></defs>',
+             f'<circle cx="64" cy="64" r="61" fill="#1B2A4E"/><circle cx="64" cy="64" r="56" fill="{disc}"/>',
+             '<circle cx="64" cy="64" r="50" fill="#FFFFFF" opacity="0.12"/>',
+             f'<g clip-path="url(#disc)"><rect x="54" y="90" width="20" height="16" fill="{_darker(skin, 0.85)}"/>'
+             f'<rect x="30" y="98" width="68" height="44" rx="20" fill="{look["shirt"]}" stroke="#1B2A4E" '
+             f'stroke-width="4"/><path d="M52 100 Q64 112 76 100" fill="none" stroke="{look["trim"]}" '
+             'stroke-width="5" stroke-linecap="round"/></g>']
     style = look["hair"]
     if style == "afro":
         parts.append(f'<circle cx="64" cy="52" r="38" fill="{hair}" stroke="#1B2A4E" stroke-width="4"/>')
     if style == "long":
-        parts.append(f'<rect x="28" y="40" width="72" height="58" rx="24" fill="{hair}" stroke="#1B2A4E" '
-                     'stroke-width="4"/>')
-    parts.append(f'<ellipse cx="22" cy="64" rx="7" ry="10" fill="{skin}" stroke="#1B2A4E" stroke-width="4"/>'
-                 f'<ellipse cx="106" cy="64" rx="7" ry="10" fill="{skin}" stroke="#1B2A4E" stroke-width="4"/>')
+        # Locks framing the face down past the chin; they cover the ears.
+        parts.append(f'<path d="M20 62 Q16 20 64 16 Q112 20 108 62 L112 106 Q94 116 84 100 L44 100 Q34 116 16 106 Z" '
+                     f'fill="{hair}" stroke="#1B2A4E" stroke-width="4" stroke-linejoin="round"/>')
+    if style == "ponytail":
+        parts.append(f'<path d="M92 28 Q124 30 120 66 Q117 90 104 98 Q112 66 90 44 Z" fill="{hair}" '
+                     'stroke="#1B2A4E" stroke-width="4" stroke-linejoin="round"/>'
+                     f'<circle cx="98" cy="32" r="6" fill="{look["trim"]}" stroke="#1B2A4E" stroke-width="3"/>')
+    if style != "long":
+        parts.append(f'<ellipse cx="22" cy="64" rx="7" ry="10" fill="{skin}" stroke="#1B2A4E" stroke-width="4"/>'
+                     f'<ellipse cx="106" cy="64" rx="7" ry="10" fill="{skin}" stroke="#1B2A4E" stroke-width="4"/>')
     parts.append(f'<ellipse cx="64" cy="62" rx="40" ry="42" fill="{skin}" stroke="#1B2A4E" stroke-width="4"/>')
     if style in ("short", "spiky", "ponytail", "bun", "long", "curly", "mohawk"):
         parts.append(f'<path d="M24 58 Q26 18 64 18 Q102 18 104 58 Q90 40 64 38 Q38 40 24 58 Z" fill="{hair}" '
@@ -275,11 +295,16 @@ def face_svg(look):
     parts.append('<ellipse cx="48" cy="62" rx="9" ry="10" fill="#FBFBF5"/><ellipse cx="80" cy="62" rx="9" '
                  'ry="10" fill="#FBFBF5"/><circle cx="50" cy="63" r="5" fill="#23232B"/>'
                  '<circle cx="82" cy="63" r="5" fill="#23232B"/>')
-    frown = look["name"].startswith("Robber")
+    frown = robber
     parts.append(f'<rect x="37" y="44" width="22" height="6" rx="3" fill="{brow}" '
                  f'transform="rotate({8 if frown else -6} 48 47)"/>'
                  f'<rect x="69" y="44" width="22" height="6" rx="3" fill="{brow}" '
                  f'transform="rotate({-8 if frown else 6} 80 47)"/>')
+    parts.append(f'<path d="M59 76 Q64 81 69 76" stroke="{_darker(skin, 0.7)}" stroke-width="4" '
+                 'fill="none" stroke-linecap="round"/>')
+    if not frown:
+        parts.append('<circle cx="36" cy="80" r="7" fill="#FF8FAB" opacity="0.45"/>'
+                     '<circle cx="92" cy="80" r="7" fill="#FF8FAB" opacity="0.45"/>')
     if frown:
         parts.append('<path d="M50 90 Q64 82 78 90" stroke="#9B2C2C" stroke-width="5" fill="none" '
                      'stroke-linecap="round"/>')

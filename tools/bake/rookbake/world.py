@@ -8,6 +8,7 @@ from . import city_graph as g
 from . import city_models as cm
 from . import jsonout
 from .behaviours import components
+from .canvases import pictures
 from .glb import Gltf
 from .kit import Geometry, hex_color
 
@@ -82,7 +83,8 @@ def game_scene(city, static_objects, behaviours, extra_objects):
         {"name": "Ground", "model": "Terrian/ground",
          "components": [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [GROUND_SIZE, 1, GROUND_SIZE]}]},
         {"name": "Player", "tag": "Player", "position": [0.72, g.ROAD_HEIGHT, -69.6],
-         "components": components(behaviours.component("KRX_Hero", **characters.face_sprites()))},
+         "components": components(behaviours.component(
+             "KRX_Hero", **characters.face_sprites(), **pictures.hero_pictures()))},
     ]
     # The registry lists paths in scene order, and position i must carry index i.
     objects.append({"name": "Streets", "children": [_waypoint_path(city.streets[i]) for i in sorted(city.streets)]})

@@ -8,9 +8,10 @@ S = "PauseAlertScript"
 
 def build(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
-    confirm = k.panel("ConfirmQuit", CENTRE, (0, 0), (250, 200), CREAM, active=False, extra=[popup_clips()],
-                      children=[k.text("QuitTitle", "Are you sure?", TOP, (0, -40), (220, 50), 20, NAVY,
-                                       outline=None),
+    # It covers the three buttons whole, so none shows through while the player decides.
+    confirm = k.panel("ConfirmQuit", CENTRE, (0, -14), (250, 232), CREAM, active=False, extra=[popup_clips()],
+                      children=[k.caption(k.text("QuitTitle", "Are you sure?", TOP, (0, -50), (220, 60), 20, NAVY,
+                                                 outline=None), "AreYouSure"),
                                 k.button("QuitOk", CENTRE, (-60, -40), (100, 44), None, ALARM, [c("QuitOk")],
                                          children=[k.text("OkTxt", "OK", CENTRE, (0, 2), (90, 30), 17)]),
                                 k.button("QuitCancel", CENTRE, (60, -40), (100, 44), None, GO, [c("QuitCancel", 1)],

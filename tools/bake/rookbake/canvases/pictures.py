@@ -1,0 +1,33 @@
+"""The pictures of the things a mission is about (collectibles, bring-back items, the ball, the bottle, the
+hurdle and the bar, the first chase) and the currencies, as the briefing, the run HUD and the fly-ins show
+them. The SVG sources are in assets/Images; the paths are the game's own."""
+
+from .kit import icon
+
+COLLECTION_ITEMS = 9  # coins, diamonds, pendants, rings, hats, coolers, carcanets, torcs, necklaces
+# Each bring-back item (hat, cooler, ring, pendant, carcanet, torc, necklace) is shown by its collectible.
+BRING_BACK_PICTURE = (4, 5, 3, 2, 6, 7, 8)
+
+BALL = "Images/UI/Ball"
+BOTTLE = "Images/UI/Bottle"
+JUMP = "Images/UI/jump"
+SLIDE = "Images/UI/slide"
+LEARN_TO_CHASE = "Images/UI/LearnToChase"
+
+
+def collection_item(kind):
+    return f"Images/CollectionItems/{kind}"
+
+
+def collection_items():
+    return [collection_item(k) for k in range(COLLECTION_ITEMS)]
+
+
+def hero_pictures():
+    """The pictures the scene sets on the hero controller, beside the faces."""
+    return {"CanvasCollectionImg": collection_items(),
+            "CanvasBringBack": [collection_item(k) for k in BRING_BACK_PICTURE],
+            "Ball_Img": BALL, "Bottle_Img": BOTTLE, "Jump_Img": JUMP, "Slide_Img": SLIDE,
+            "LearnToChase_Img": LEARN_TO_CHASE,
+            "Coin_Img": icon("coin"), "Life_Img": icon("life"), "Key_Img": icon("key"),
+            "LuckyWheel_Img": icon("wheel")}
