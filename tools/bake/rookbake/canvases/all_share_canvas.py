@@ -1,7 +1,7 @@
 """The share-for-reward popup: four channels, each with its reward badge while it can be shared and its
 line while the share is being credited or cooling down."""
 
-from .kit import ALARM, CENTRE, CREAM, DIM, NAVY, RIGHT, SKY, SUN, TOP, TOP_RIGHT, icon, popup_clips
+from .kit import ALARM, CENTRE, CREAM, DIM, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_RIGHT, icon, popup_clips
 
 TEMPLATE = "AllShareCanvas"
 S = "AllShareScreenManager"
@@ -10,12 +10,13 @@ CHANNELS = [("Whatsapp", "WhatsApp", "HS_WhatsApp"), ("Twitter", "Twitter", "HS_
 
 
 def _channel(k, name, label, method, y):
-    return k.button(name, CENTRE, (0, y), (230, 48), label, SKY, [k.call(S, method)], caption_name="Label",
-                    points=16, children=[
-                        k.group("TextBG", [k.text("Text", "", CENTRE, (0, 0), (150, 18), 11, NAVY, outline=None)],
-                                CENTRE, (0, -30), (200, 20)),
-                        k.image("HeartIMG", icon("coin"), RIGHT, (-24, 0), (26, 26), aspect=True, children=[
-                            k.text("Amount", "", CENTRE, (-30, 0), (40, 18), 13)])])
+    button = k.button(name, CENTRE, (0, y), (230, 48), None, SKY, [k.call(S, method)], children=[
+        k.text("Label", label, LEFT, (86, 2), (150, 30), 16, align="left"),
+        k.group("TextBG", [k.text("Text", "", CENTRE, (0, 0), (200, 18), 11, NAVY, outline=None)], CENTRE,
+                (0, -32), (210, 20)),
+        k.image("HeartIMG", icon("coin"), RIGHT, (-24, 0), (26, 26), aspect=True, children=[
+            k.text("Amount", "", CENTRE, (-30, 0), (40, 18), 13)])])
+    return button
 
 
 def build(k):
