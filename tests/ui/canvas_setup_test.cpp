@@ -75,12 +75,26 @@ TEST_F(ShellTest, EveryCanvasStartsHiddenAndTheHudsElevenTakeTheirSlots) {
 TEST_F(ShellTest, TheHudWidgetsStartAsTheHudExpectsThem) {
     boot();
     for (auto* digit : {V::count3.get(), V::count2.get(), V::count1.get()}) EXPECT_FALSE(digit->activeSelf());
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(V::WordFindingPickupText[i]->activeSelf());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(V::WordFindingPickupText[i]->activeSelf());
+        // The fly-in places its letters from the canvas's bottom left.
+        const auto* r = V::WordFindingPickupText[i]->get<eng::RectTransform>();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->anchorMin, eng::Vec2(0, 0));
+        EXPECT_EQ(r->anchorMax, eng::Vec2(0, 0));
+    }
     EXPECT_FALSE(V::WordFindingPickupText[4]);
     for (auto& dock : V::WordDocks) EXPECT_FALSE(dock->object().activeSelf());
     for (auto& letter : V::YellowTextAry) {
         EXPECT_FALSE(letter->object().activeSelf());
         EXPECT_EQ(letter->color, eng::Color(0.5f, 0.5f, 0.5f, 1));
+    }
+    // The HUD shows these by their pictures alone, so their objects must be saved active.
+    for (eng::Graphic* g :
+         std::initializer_list<eng::Graphic*>{V::Double_Tick1, V::Double_Tick2, V::Triple_Tick1, V::Triple_Tick2,
+                                              V::Triple_Tick3, V::BB_Tick, V::TalkCloud, V::TalkingTxt}) {
+        EXPECT_TRUE(g->object().activeSelf()) << g->object().name;
+        EXPECT_FALSE(g->enabled) << g->object().name;
     }
     EXPECT_FALSE(V::Tst_Text->enabled);
     EXPECT_FALSE(V::A_DescriptionTxt->enabled);
