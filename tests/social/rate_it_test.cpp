@@ -101,4 +101,27 @@ TEST_F(RateIt, ClosingTheStarWindowLeavesThePromptRaisedUntilTheNextRun) {
     EXPECT_FALSE(rate_prompt::due());
 }
 
+TEST_F(RateIt, TheOlderWindowsStarsLockAWhileAndFiveOfThemLeadToRateNow) {
+    rate_prompt::force();
+    prompt().OnButtonClick(*prompt().btnStars[4]);
+    frames(60);
+    EXPECT_FALSE(prompt().bEnableStars);
+    EXPECT_EQ(prompt().nRateAlertWindow, RWT_AskRateIt);
+    frames(61);
+    EXPECT_TRUE(prompt().bEnableStars);
+    EXPECT_EQ(prompt().nRateAlertWindow, RWT_RateNow);
+    prompt().OnButtonClick(*prompt().btnRateNow);
+    EXPECT_EQ(KRX_RateIt::nRateItFinished, 1);
+}
+
+TEST_F(RateIt, FourStarsInTheOlderWindowFinishThePromptWhenTheNextRunStarts) {
+    rate_prompt::force();
+    prompt().OnButtonClick(*prompt().btnStars[3]);
+    frames(70);
+    EXPECT_TRUE(prompt().bThankFeedBack);
+    EXPECT_EQ(KRX_RateIt::nRateItFinished, 0);
+    prompt().setCloseButEvents(false);
+    EXPECT_EQ(KRX_RateIt::nRateItFinished, 1);
+}
+
 }  // namespace

@@ -58,7 +58,9 @@ def build(k):
     mission = _set(k, "MissionSetUp", ("Missions", ("Msn_ChaseBtn", "ChaseBtn"), False),
                    ("MissionWorldSetUp", "Msn_WWorld", ("Msn_WFriends", "MsnFriends"), True),
                    ("MissionFbSetUp", "Msn_FFriends", ("Msn_FWorld", "MsnWorld"), False))
-    status = k.text("ConnectionFailedTxt", "", CENTRE, (0, 100), (240, 40), 16, NAVY, BODY, None, enabled=False)
+    # One line that shrinks to fit: the popup places it just under the tabs.
+    status = k.text("ConnectionFailedTxt", "", CENTRE, (0, 100), (250, 28), 16, NAVY, BODY, None, enabled=False,
+                    wrap=False)
     login = k.group("LoginWithFB", [
         k.text("Text", "", CENTRE, (0, 30), (230, 40), 14, NAVY, BODY, None),
         k.button("ConnectBtn", CENTRE, (0, -20), (150, 40), None, SKY, [k.call(S, "HS_FB_Connect")], children=[
