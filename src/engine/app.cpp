@@ -25,6 +25,7 @@
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
 #include "engine/systems.h"
+#include "engine/ui/canvas_draw.h"
 
 namespace eng {
 
@@ -101,7 +102,9 @@ FrameStats runFrame(double realSeconds, bool draw) {
         });
     }
     World::latePass();
+    ui::beginRepaintPass();
     World::repaintPass();
+    ui::endRepaintPass();
     stats.stepMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
 
     if (draw && window::hasGl()) {
@@ -179,22 +182,30 @@ void App::shutdown() {
 int App::run() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    auto due = last;  // when the next frame may start
     while (!quitRequested()) {
         window::pumpEvents(app().background);
         if (quitRequested()) break;
         HostActivity* host = HostActivity::current();
         if (app().background && !(host && host->showsPage())) {
-            last = clock::now();  // no frames, no game time, no work while away
+            last = due = clock::now();  // no frames, no game time, no work while away
             continue;
         }
         auto frameStart = clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
         runFrame(dt, app().config.draw);
-        // Hold the target rate on any display; a vsync swap may already have waited.
-        auto budget = std::chrono::duration<double>(1.0 / std::max(1, app().targetFps));
-        auto spent = clock::now() - frameStart;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        // Hold the target rate on any display: frames are due at even periods, so the time a sleep
+        // oversleeps is taken from the next wait (a vsync swap may already have waited). A frame that ran
+        // more than a period late starts the count afresh rather than rushing to catch up.
+        const auto period = std::chrono::duration_cast<clock::duration>(
+            std::chrono::duration<double>(1.0 / std::max(1, app().targetFps)));
+        due += period;
+        const auto now = clock::now();
+        if (due + period < now)
+            due = now;
+        else if (due > now)
+            std::this_thread::sleep_until(due);
     }
     return 0;
 }

@@ -204,9 +204,10 @@ bool open(const AppConfig& config) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Anti-aliasing as the quality level asks; without it where the driver has none (below).
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, Quality::samples() > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, Quality::samples());
+    // The window itself is single-sampled: the renderer draws anti-aliased frames into a target of its own
+    // and resolves them here, so the quality level can change the samples at any frame.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.window ? (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN) : SDL_WINDOW_HIDDEN;
     w.window =
@@ -219,15 +220,6 @@ bool open(const AppConfig& config) {
     }
     if (config.window) SDL_SetWindowMinimumSize(w.window, kMinWidth, kMinHeight);
     w.gl = SDL_GL_CreateContext(w.window);
-    if (!w.gl && Quality::samples() > 0) {
-        SDL_DestroyWindow(w.window);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        w.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    flags);
-        if (w.window && config.window) SDL_SetWindowMinimumSize(w.window, kMinWidth, kMinHeight);
-        if (w.window) w.gl = SDL_GL_CreateContext(w.window);
-    }
     if (!w.gl) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(w.window);

@@ -95,9 +95,11 @@ int64_t KRX_GameView::CRC(const std::string& text) {
 
 void KRX_GameView::gameMissionsLeveUpItems(int levelId, int starCount, int score, int gameType) {
     const char* board = achievements::kChaseBoard;
-    // A won mission's level is recorded on the map by the map's own report.
-    (void)starCount;
-    if (gameType == 1) board = achievements::kMissionBoard;
+    if (gameType == 1) {
+        board = achievements::kMissionBoard;
+        // The cleared map level (levelId counts from 0) unlocks the one after it.
+        if (pMapObj) pMapObj->insertLevelStarData(levelId + 1, starCount);
+    }
     KRX_Preference& prefs = *KRX_Preference::getInstance();
     if (score > 0 && prefs._Get(board, 0) < score) {
         KRX_LeaderboardAchievements::getInstance()->OnAddScoreToLeaderBorad(board, score);

@@ -201,14 +201,15 @@ void KRX_GameView::bindWordFinding() {
                                                  &YellowWord5, &YellowWord6, &YellowWord7};
     for (int i = 0; i < 7; ++i)
         *words[i] = widget<eng::Text>(WordFindingCanvas, "WordDocksGroup/Word" + std::to_string(i + 1));
+    // Hidden by their objects: a word mission's set-up shows as many docks and letters as the word has.
     for (int i = 0; i < 7; ++i) {
         WordDocks[i] = *docks[i];
-        WordDocks[i]->enabled = false;
+        WordDocks[i]->object().setActive(false);
     }
     for (int i = 0; i < 7; ++i) {
         YellowTextAry[i] = *words[i];
         YellowTextAry[i]->color = kUncollectedLetter;
-        YellowTextAry[i]->enabled = false;
+        YellowTextAry[i]->object().setActive(false);
     }
     CanvasManager::addCanvas(WordFindingCanvas);
 }

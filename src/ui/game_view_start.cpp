@@ -55,6 +55,9 @@ void KRX_GameView::_Start() {
     delete pMoregame;
     pMoregame = new webView(pKrx_Textures, KRX_Constants::MoregamesTitle);
     pMoregame->setWebViewMargins(kPageMarginLeft, kPageMarginTop, kPageMarginRight, kPageMarginBottom);
+    // The level-end reports: a cleared map level unlocks the next, and the score lists hear of it.
+    pMissionLevelComplitedInfo = gameMissionsLeveUpItems;
+    CallGetScoreFunction_Action = callGetScoreFunction;
     timeTorRefreshFBlistDict = double(currentTimeSecs());
     bSkipButNeeded = true;
     bShowHomeScreenAd = false;

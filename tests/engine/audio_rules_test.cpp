@@ -220,4 +220,32 @@ TEST_F(PlacedSound, TheListenerHearsWithTheCamerasEarsAndSoundsFadeToTheirFarDis
     EXPECT_LT(left + right, near * 0.01f) << "silent beyond the far distance";
 }
 
+TEST_F(PlacedSound, AHalfPlacedSoundIsHeardBetweenFlatAndFullyPlaced) {
+    start();
+    ASSERT_TRUE(eng::Audio::openLoopback());
+    auto tone = loadTone();
+    eng::Object::create("Camera")->add<eng::AudioListener>();
+    eng::Object* car = eng::Object::create("Car");
+    car->transform().localPosition = eng::Vec3(6, 0, 0);  // on the right, half way to silence
+    auto* engine = car->add<eng::AudioSource>();
+    engine->setClip(tone.get());
+    engine->loop = true;
+    engine->minDistance = 1;
+    engine->maxDistance = 10;
+    engine->play();
+    auto heardAt = [&](float blend) {
+        engine->spatialBlend = blend;
+        frames(1);
+        return ears(0.1f);
+    };
+    const auto [flatLeft, flatRight] = heardAt(0);
+    const auto [halfLeft, halfRight] = heardAt(0.5f);
+    const auto [fullLeft, fullRight] = heardAt(1);
+    const float flat = flatLeft + flatRight, half = halfLeft + halfRight, full = fullLeft + fullRight;
+    EXPECT_LT(half, flat * 0.9f);
+    EXPECT_GT(half, full * 1.2f);
+    EXPECT_GT(halfRight, halfLeft * 1.1f) << "drawn towards its side";
+    EXPECT_LT(halfRight / halfLeft, fullRight / fullLeft) << "but less than when fully placed";
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// The game's command line: bad flags and a missing display end with one clear line and a failing code.
+// The game's command line: bad flags, a missing display and a damaged asset end with one clear line and a
+// failing code.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -16,8 +17,10 @@ struct Outcome {
     std::string output;
 };
 
-Outcome game(const std::string& args, const std::string& env = "") {
-    std::string exe = (std::filesystem::path(ROOKRUN_TEST_ASSETS).parent_path() / "rookrun").string();
+namespace fs = std::filesystem;
+
+Outcome game(const std::string& args, const std::string& env = "",
+             const std::string& exe = (fs::path(ROOKRUN_TEST_ASSETS).parent_path() / "rookrun").string()) {
     std::string cmd = "env " + env + " " + exe + " " + args + " 2>&1";
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -58,6 +61,37 @@ TEST(CommandLine, NoDisplayEndsWithOneClearLine) {
     std::filesystem::remove_all(profile);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+}
+
+TEST(CommandLine, ADamagedAssetEndsWithOneLineNamingTheFile) {
+    // The game beside a copy of its assets in which the first scene it loads is damaged.
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    const fs::path place = build / "damaged-asset-game";
+    fs::remove_all(place);
+    fs::create_directories(place / "assets" / "Scenes");
+    fs::create_hard_link(build / "rookrun", place / "rookrun");
+    for (const auto& entry : fs::directory_iterator(ROOKRUN_TEST_ASSETS))
+        if (entry.path().filename() != "Scenes")
+            fs::create_directory_symlink(entry.path(), place / "assets" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(fs::path(ROOKRUN_TEST_ASSETS) / "Scenes"))
+        if (entry.path().filename() != "boot.scene.json")
+            fs::create_symlink(entry.path(), place / "assets" / "Scenes" / entry.path().filename());
+    std::FILE* damaged = std::fopen((place / "assets" / "Scenes" / "boot.scene.json").c_str(), "w");
+    std::fputs("{\"name\": \"Boot\", \"objects\": [", damaged);
+    std::fclose(damaged);
+
+    Outcome r = game("--profile " + (place / "profile").string(), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                     (place / "rookrun").string());
+    fs::remove_all(place);
+    EXPECT_EQ(r.code, 1);
+    // The sound libraries may say their own piece first; the game's is its last line, and its only error.
+    const std::string last = r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1);
+    EXPECT_EQ(last.rfind("rookrun: error: Scenes/boot.scene.json: malformed JSON", 0), 0u) << r.output;
+    size_t errors = 0;
+    for (size_t at = r.output.find("rookrun: error"); at != std::string::npos;
+         at = r.output.find("rookrun: error", at + 1))
+        ++errors;
+    EXPECT_EQ(errors, 1u) << r.output;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/mesh.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -173,6 +174,39 @@ TEST_F(Physics, SpawningAndDestroyingFromAContactIsSafe) {
     steps(3);
     EXPECT_FALSE(coin);
     EXPECT_NE(eng::Object::find("crumb"), nullptr);
+}
+
+TEST_F(Physics, AnAddedBoxFitsTheObjectsOwnModelInItsOwnFrame) {
+    eng::Mesh barrel;  // 2 wide, 1 high and 4 deep, standing on its node
+    barrel.positions = {{-1, 0, -2}, {1, 1, 2}};
+    barrel.recalculateBounds();
+    eng::Mesh halo;  // an effect hung on the obstacle, far larger than it
+    halo.positions = {{-10, -10, -10}, {10, 10, 10}};
+    halo.recalculateBounds();
+
+    eng::Object* obstacle = eng::Object::create("Obstacle");
+    obstacle->transform().setEulerAngles(eng::Vec3(0, 45, 0));  // turned and scaled in the world
+    obstacle->transform().localScale = eng::Vec3(2);
+    eng::Object* node = eng::Object::create("barrel");  // as a model builds its nodes
+    node->markModelNode();
+    node->transform().setParent(&obstacle->transform(), false);
+    node->transform().localPosition = eng::Vec3(0, 0.5f, 0);
+    node->add<eng::MeshRenderer>()->mesh = &barrel;
+    eng::Object* glow = eng::Object::create("Glow");
+    glow->transform().setParent(&obstacle->transform(), false);
+    glow->add<eng::MeshRenderer>()->mesh = &halo;
+
+    auto* fitted = obstacle->add<eng::BoxCollider>();
+    EXPECT_EQ(fitted->size, eng::Vec3(2, 1, 4));
+    EXPECT_EQ(fitted->center, eng::Vec3(0, 1, 0));
+
+    auto* own = glow->add<eng::BoxCollider>();  // a mesh of its own is all it fits
+    EXPECT_EQ(own->size, eng::Vec3(20));
+    EXPECT_EQ(own->center, eng::Vec3(0));
+
+    auto* bare = eng::Object::create("Marker")->add<eng::BoxCollider>();
+    EXPECT_EQ(bare->size, eng::Vec3(1)) << "without a mesh the unit box";
+    eng::Object::destroyNow(obstacle);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The preference store: commits per frame, survives kills, sets damaged files aside, copes with a full
-// disk and refuses a second copy of the game on the same profile.
+// or read-only disk and refuses a second copy of the game on the same profile.
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using eng::Prefs;
+
+// Inside a child process only, makes the folder read-only: a private read-only mount of it for root (who
+// may write anywhere), its permissions for anyone else. False when neither can be done here.
+bool makeReadOnly(const fs::path& dir) {
+    if (geteuid() != 0) return chmod(dir.c_str(), 0555) == 0;
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+constexpr int kCannotMakeReadOnly = 77;
 
 class PrefsStore : public ::testing::Test {
 protected:
@@ -31,7 +45,32 @@ protected:
         waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // The same in a child that sees the profile read-only.
+    template <class F>
+    int inReadOnlyChild(F&& body) {
+        int code = inChild([&] { return makeReadOnly(dir) ? body() : kCannotMakeReadOnly; });
+        chmod(dir.c_str(), 0755);
+        return code;
+    }
 };
+
+// Holds the profile open in another process, as a first copy of the game; returns its pid and, through
+// done, the pipe end that lets it go. The first copy's own answer is checked.
+pid_t firstCopy(const fs::path& dir, int& done) {
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return -1;
+    pid_t first = fork();
+    if (first == 0) {
+        char c = Prefs::open(dir.string()) ? 'y' : 'n';
+        (void)!write(ready[1], &c, 1);
+        (void)!read(release[0], &c, 1);  // holds the profile until told
+        _exit(0);
+    }
+    char c = 0;
+    if (read(ready[0], &c, 1) != 1 || c != 'y') return -1;
+    done = release[1];
+    return first;
+}
 
 TEST_F(PrefsStore, ValuesComeBackExactlyAfterReopening) {
     ASSERT_TRUE(Prefs::open(dir.string()));
@@ -123,24 +162,73 @@ TEST_F(PrefsStore, AFullDiskKeepsTheOldProgressSaysSoOnceAndPlayGoesOn) {
 }
 
 TEST_F(PrefsStore, ASecondCopyOnTheSameProfileIsRefused) {
-    int ready[2], done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    pid_t first = fork();
-    if (first == 0) {
-        bool opened = Prefs::open(dir.string());
-        char c = opened ? 'y' : 'n';
-        (void)!write(ready[1], &c, 1);
-        (void)!read(done[0], &c, 1);  // holds the profile until told
-        _exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    int done = -1;
+    pid_t first = firstCopy(dir, done);
+    ASSERT_GT(first, 0);
     EXPECT_FALSE(Prefs::open(dir.string()));
-    (void)!write(done[1], &c, 1);
+    (void)!write(done, "x", 1);
     waitpid(first, nullptr, 0);
     EXPECT_TRUE(Prefs::open(dir.string()));  // free again once the first copy ended
+}
+
+TEST_F(PrefsStore, OnAReadOnlyProfileASecondCopyIsRefusedWithOrWithoutALockFile) {
+    for (bool lockFileThere : {true, false}) {
+        SCOPED_TRACE(lockFileThere ? "lock file there" : "no lock file");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (lockFileThere) enginetest::writeFile(dir / "progress.lock", "");
+        const int code = inReadOnlyChild([&] {
+            int done = -1;
+            pid_t first = firstCopy(dir, done);
+            if (first <= 0) return 1;
+            const bool secondGotIn = Prefs::open(dir.string());
+            (void)!write(done, "x", 1);
+            waitpid(first, nullptr, 0);
+            return secondGotIn ? 2 : 0;
+        });
+        if (code == kCannotMakeReadOnly) GTEST_SKIP() << "no read-only profile can be made here";
+        EXPECT_EQ(code, 0);
+    }
+}
+
+TEST_F(PrefsStore, AReadOnlyProfileKeepsTheOldProgressSaysSoOnceAndPlayGoesOn) {
+    ASSERT_TRUE(Prefs::open(dir.string()));
+    Prefs::setInt("coins", 100);
+    Prefs::close();
+    const int code = inReadOnlyChild([&] {
+        if (!Prefs::open(dir.string())) return 1;
+        if (Prefs::getInt("coins") != 100) return 2;
+        Prefs::setInt("coins", 200);
+        Prefs::save();
+        auto first = Prefs::takeNotice();
+        Prefs::setInt("coins", 300);
+        Prefs::save();
+        if (!first || Prefs::takeNotice()) return 3;
+        return Prefs::getInt("coins") == 300 ? 0 : 4;
+    });
+    if (code == kCannotMakeReadOnly) GTEST_SKIP() << "no read-only profile can be made here";
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(Prefs::open(dir.string()));
+    EXPECT_EQ(Prefs::getInt("coins"), 100);
+}
+
+TEST_F(PrefsStore, ADamagedFileOnAReadOnlyProfileIsLeftUntouchedAndTheGameStartsAfresh) {
+    const std::string junk = "this is no database at all, just a damaged file";
+    enginetest::writeFile(dir / "progress.db", junk);
+    const int code = inReadOnlyChild([&] {
+        if (!Prefs::open(dir.string())) return 1;
+        auto notice = Prefs::takeNotice();
+        if (!notice || notice->find("damaged") == std::string::npos) return 2;
+        Prefs::setInt("coins", 5);
+        Prefs::save();
+        if (Prefs::takeNotice()) return 3;  // the one notice said it all
+        return Prefs::getInt("coins") == 5 ? 0 : 4;
+    });
+    if (code == kCannotMakeReadOnly) GTEST_SKIP() << "no read-only profile can be made here";
+    EXPECT_EQ(code, 0);
+    std::ifstream in(dir / "progress.db");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), junk);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing set aside";
 }
 
 }  // namespace

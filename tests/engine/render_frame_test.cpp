@@ -138,4 +138,24 @@ TEST_F(RenderFrame, CamerasDrawByDepthIntoViewportsClampedToTheScreen) {
     EXPECT_TRUE(near(gl.pixel(0, 0), 0, 0, 255)) << "bottom left: the back camera";
 }
 
+TEST_F(RenderFrame, AQualityChangeTurnsAntiAliasingOnAndOffFromTheNextFrame) {
+    auto white = material({1, 1, 1, 1});
+    eng::Object* o = place(*box, *white, {0, 0, 3});
+    o->transform().localRotation = eng::math::euler(0, 0, 30);  // slanted edges
+    lookingForward({0, 0, 0}, {0, 0, 0, 1});
+    // Pixels that an edge only partly covers come out between black and white.
+    auto blendedEdgePixels = [&](int level) {
+        eng::Quality::setLevel(level);
+        gl.draw();
+        int blended = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (int red = gl.pixel(x, y)[0]; red > 24 && red < 231) ++blended;
+        return blended;
+    };
+    EXPECT_EQ(blendedEdgePixels(0), 0);
+    EXPECT_GT(blendedEdgePixels(2), 20);
+    EXPECT_EQ(blendedEdgePixels(0), 0) << "and off again";
+}
+
 }  // namespace

@@ -311,4 +311,58 @@ TEST_F(DrawnCanvas, ARunningModelInFogUnderLatinAndJapaneseTitles) {
     if (const char* out = std::getenv("ROOKRUN_SHOT")) eng::App::savePng(out);
 }
 
+Object* screenCanvas(int order) {
+    Object* c = Object::create("Canvas");
+    c->add<eng::RectTransform>();
+    c->add<eng::Canvas>()->sortingOrder = order;
+    c->add<eng::CanvasScaler>();
+    return c;
+}
+
+TEST_F(DrawnCanvas, ACanvasInsideAnotherDrawsInItsOwnSortingOrder) {
+    start();
+    Object* parent = screenCanvas(0);
+    child(parent, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(1, 0, 0, 1);
+    Object* popup = child(parent, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0));
+    popup->add<eng::Canvas>()->sortingOrder = 10;
+    Object* badge = child(popup, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(100));
+    badge->add<eng::Image>()->color = eng::Color(0, 1, 0, 1);
+    Object* sameOrder = child(parent, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0));
+    sameOrder->add<eng::Canvas>();  // the parent's order: drawn over it
+    child(sameOrder, eng::Vec2(0), eng::Vec2(0), eng::Vec2(40))->add<eng::Image>()->color = eng::Color(1, 1, 0, 1);
+    Object* between = screenCanvas(5);
+    child(between, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0, -400))->add<eng::Image>()->color = eng::Color(0, 0, 1, 1);
+
+    const Frame f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(160, 240), 0, 255, 0)) << "order 10 over the order-5 canvas";
+    EXPECT_TRUE(rendertest::near(f.at(20, 240), 0, 0, 255)) << "order 5 over the parent";
+    EXPECT_TRUE(rendertest::near(f.at(20, 20), 255, 0, 0)) << "the parent under both";
+    EXPECT_TRUE(rendertest::near(f.at(5, 475), 255, 255, 0)) << "the same order draws after the parent";
+    EXPECT_EQ(eng::EventSystem::hit(eng::Vec2(160, 240)), badge) << "clicks go to what is drawn on top";
+}
+
+TEST_F(DrawnCanvas, AMaskTurnedOnItsCornerClipsToItsOwnShapeForDrawingAndClicks) {
+    start();
+    Object* c = screenCanvas(0);
+    child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 0, 0, 1);
+    Object* diamond = child(c, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(100));
+    diamond->transform().localRotation = eng::math::euler(0, 0, 45);
+    diamond->add<eng::Mask>()->showGraphic = false;
+    diamond->add<eng::Image>();
+    Object* inside = child(diamond, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(300));
+    inside->transform().localRotation = eng::math::euler(0, 0, -45);
+    auto* fill = inside->add<eng::Image>();
+    fill->color = eng::Color(0, 1, 0, 1);
+    fill->raycastTarget = true;
+
+    const Frame f = drawn();
+    // The diamond reaches 70.7 units from the centre along the axes, 50 along the diagonals.
+    EXPECT_TRUE(rendertest::near(f.at(160, 240), 0, 255, 0));
+    EXPECT_TRUE(rendertest::near(f.at(160 + 65, 240), 0, 255, 0)) << "out along an axis, still inside";
+    EXPECT_TRUE(rendertest::near(f.at(160 + 45, 240 - 45), 0, 0, 0)) << "a corner of the box around it";
+    const eng::Vec2 corner{160 + 45, 240 + 45}, onAxis{160 + 65, 240};  // from the bottom left
+    EXPECT_EQ(eng::EventSystem::hit(onAxis), inside);
+    EXPECT_NE(eng::EventSystem::hit(corner), inside) << "no clicks outside the mask";
+}
+
 }  // namespace

@@ -53,6 +53,19 @@ TEST_F(MapScreen, ALevelSetUpAndNeverEndedIsSkippedInsteadOfStartedAgain) {
     EXPECT_EQ(KRX_GameView::nScreenMode, Screen_HomeScreen);
 }
 
+TEST_F(MapScreen, AWonLevelUnlocksTheNextAndAReplayedOneKeepsTheProgress) {
+    KRX_Preference::getInstance()->_Set<int>(MapAPI::kUNLOCKLEVELPOINT, 7);
+    h->nGameMode = 1;
+    h->setLevelData(6);  // map level 7, the highest open
+    h->ScoreCalc_Missions();
+    EXPECT_EQ(KRX_GameView::pMapObj->getUnlockedLevel(), 8);
+    EXPECT_EQ(KRX_GameView::pMapObj->getCurrentClickedBtnPosIdx(), 8);
+
+    h->setLevelData(2);  // map level 3 played again
+    h->ScoreCalc_Missions();
+    EXPECT_EQ(KRX_GameView::pMapObj->getUnlockedLevel(), 8);
+}
+
 TEST_F(MapScreen, NextAfterADailyChallengeGoesBackToTheDailyScreen) {
     KRX_GameView::bDailyChallenge = true;
     KRX_GameView::Msn_NextBtnEvent();

@@ -3,6 +3,7 @@
 
 #include "core/constants.h"
 #include "core/preference.h"
+#include "missions/missions.h"
 #include "shell_fixture.h"
 #include "ui/canvas_manager.h"
 
@@ -74,12 +75,26 @@ TEST_F(ShellTest, EveryCanvasStartsHiddenAndTheHudsElevenTakeTheirSlots) {
 TEST_F(ShellTest, TheHudWidgetsStartAsTheHudExpectsThem) {
     boot();
     for (auto* digit : {V::count3.get(), V::count2.get(), V::count1.get()}) EXPECT_FALSE(digit->activeSelf());
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(V::WordFindingPickupText[i]->activeSelf());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(V::WordFindingPickupText[i]->activeSelf());
+        // The fly-in places its letters from the canvas's bottom left.
+        const auto* r = V::WordFindingPickupText[i]->get<eng::RectTransform>();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->anchorMin, eng::Vec2(0, 0));
+        EXPECT_EQ(r->anchorMax, eng::Vec2(0, 0));
+    }
     EXPECT_FALSE(V::WordFindingPickupText[4]);
-    for (auto& dock : V::WordDocks) EXPECT_FALSE(dock->enabled);
+    for (auto& dock : V::WordDocks) EXPECT_FALSE(dock->object().activeSelf());
     for (auto& letter : V::YellowTextAry) {
-        EXPECT_FALSE(letter->enabled);
+        EXPECT_FALSE(letter->object().activeSelf());
         EXPECT_EQ(letter->color, eng::Color(0.5f, 0.5f, 0.5f, 1));
+    }
+    // The HUD shows these by their pictures alone, so their objects must be saved active.
+    for (eng::Graphic* g :
+         std::initializer_list<eng::Graphic*>{V::Double_Tick1, V::Double_Tick2, V::Triple_Tick1, V::Triple_Tick2,
+                                              V::Triple_Tick3, V::BB_Tick, V::TalkCloud, V::TalkingTxt}) {
+        EXPECT_TRUE(g->object().activeSelf()) << g->object().name;
+        EXPECT_FALSE(g->enabled) << g->object().name;
     }
     EXPECT_FALSE(V::Tst_Text->enabled);
     EXPECT_FALSE(V::A_DescriptionTxt->enabled);
@@ -104,4 +119,23 @@ TEST_F(ShellTest, CollectionPicturesArePathsByItemAndBringBackItemsTakeTheirColl
     EXPECT_EQ(KRX_Constants::CanvasBringBack.size(), 7u);
     EXPECT_EQ(KRX_Constants::AIPlayer_FacePicx[3], "AIPlayer/Materials/Faces/AIPlayer3");
     EXPECT_EQ(KRX_Constants::Hero_FacePicx[1], "HeroMaterials/face/hero6");  // display position 1 is hero 6
+}
+
+// The set-up of a word mission shows the docks; the binding must leave nothing else hiding them.
+TEST_F(ShellTest, AWordMissionShowsOneDockAndLetterForEachLetterOfItsWord) {
+    boot();
+    untilHome();
+    constexpr int kWordLevel = 17;  // map level 18
+    V::mission_ButtonEvents(kWordLevel);
+    ASSERT_EQ(hero->pMissionData->nMissionType, MT_WordFinding);
+    const std::string& word = hero->pMissionData->WordTobeFind;
+    ASSERT_GE(word.size(), 3u);
+    auto visible = [](auto& w) { return w->object().activeSelf() && w->enabled; };
+    for (size_t i = 0; i < V::WordDocks.size(); ++i) {
+        EXPECT_EQ(visible(V::WordDocks[i]), i < word.size()) << i;
+        EXPECT_EQ(visible(V::YellowTextAry[i]), i < word.size()) << i;
+        if (i < word.size()) {
+            EXPECT_EQ(V::YellowTextAry[i]->text, std::string(1, word[i]));
+        }
+    }
 }

@@ -1,20 +1,26 @@
-// `autopilot S`: plays a run by swipes and taps until a result screen shows or S game seconds pass. It
-// looks only at what lies ahead of the hero on his street: it changes lane away from what blocks his
-// lane, jumps what can be jumped and slides under what can be slid under when no lane is free, kicks a
-// ball in reach, throws a carried bottle at a robber ahead, and at a street's end turns towards the
-// robber's street. Save-me offers are left to time out, so revives are declined.
+// `autopilot S`: plays a run by swipes and taps until a result screen shows, a tutorial's briefing comes
+// back, or S game seconds pass. It looks at what lies ahead of the hero on his street: it changes lane
+// away from what blocks his lane and towards what the mission wants (its items, letters, balls and
+// bottles, and energy when tired), jumps what can be jumped and slides under what can be slid under when
+// no lane is free or the mission asks for it, kicks a ball and throws a carried bottle at a robber ahead,
+// and at a street's end takes the way to the street the run heads for. Save-me offers are left to time
+// out, so revives are declined.
 
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "content/collision_based_anim_type.h"
 #include "content/objects.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "drive/driver.h"
+#include "drive/mission_sense.h"
 #include "robbers/ai_player.h"
+#include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
+#include "streets/street_network_state.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
@@ -24,10 +30,12 @@ namespace {
 
 enum class Act { None, Left, Right, Jump, Slide, Tap };
 
-constexpr float kLaneMargin = 0.15f;     // lane-offset units beyond an object's half length
+constexpr float kLaneMargin = 0.05f;     // lane-offset units beyond an object's half length
 constexpr float kReactSeconds = 1.2f;    // how far ahead, in seconds of running, a lane change is planned
 constexpr float kLeapSeconds = 0.3f;     // a jump or slide starts this long before the object
 constexpr float kThrowWithin = 8;        // world units to a robber ahead on the same street
+constexpr float kShotWithin = 12;        // in a mission a ball is kicked only at a robber this close
+constexpr float kSeekSeconds = 2.5f;     // how far ahead, in seconds of running, items are sought
 constexpr float kTurnWindow = 2;         // world units before a street's end: a swipe is a turn
 constexpr int kBomb = 905, kTrap = 906;  // harmful powers, avoided like obstacles
 constexpr double kDecisionPause = 0.05;  // game seconds between looks
@@ -87,27 +95,26 @@ std::vector<Ahead> lookAhead(KRX_Hero& hero, float range) {
     return out;
 }
 
-// The nearest harmful object in a lane within range, if any.
-std::optional<Ahead> firstDanger(const std::vector<Ahead>& ahead, float lane) {
-    std::optional<Ahead> best;
-    for (const Ahead& a : ahead) {
-        if (harmful(a) && inLane(a, lane) && (!best || a.dist < best->dist)) best = a;
-    }
-    return best;
+bool heroRunning() {
+    eng::Animator* a = KRX_AnimStatesCntrler::HeroAnimator.get();
+    return a && (a->currentState().is("Running") || a->currentState().is("RunBlend")) &&
+           KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_Running;
 }
 
-// At a street's end: the side whose street the robber is on, else a side that exists when straight on
-// does not.
+Act actOfSide(int side) {
+    return side == Side_Left ? Act::Left : side == Side_Right ? Act::Right : Act::None;
+}
+
+// At a street's end: the way to the street the run is heading for (the robber's, the bring-back item's,
+// home), else a side that exists when straight on does not.
 Act turnChoice(KRX_Hero& hero) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const int street = mover.currentPathIndex;
     const bool reverse = mover.bTraverseReverse;
-    if (hero.isAIplayerAvailable && KRX_AIPlayer::AI_PlayerObj) {
-        const int robberStreet = KRX_AIPlayer::AI_PlayerObj->currentPathIndex;
-        if (robberStreet != street) {
-            if (mover.getAdjPathID(street, reverse, Side_Left) == robberStreet) return Act::Left;
-            if (mover.getAdjPathID(street, reverse, Side_Right) == robberStreet) return Act::Right;
-        }
+    const std::set<int> targets = targetStreets(hero);
+    if (!targets.empty() && !targets.count(street)) {
+        const int side = sideTowards(hero, targets);
+        if (side >= 0) return actOfSide(side);
     }
     if (mover.getAdjPathID(street, reverse, Side_Straight) != -1) return Act::None;
     if (mover.getAdjPathID(street, reverse, Side_Left) != -1) return Act::Left;
@@ -115,23 +122,45 @@ Act turnChoice(KRX_Hero& hero) {
     return Act::None;
 }
 
-bool robberAheadWithinThrow(KRX_Hero& hero) {
-    if (!hero.isAIplayerAvailable || !KRX_AIPlayer::AI_PlayerObj || !KRX_AIPlayer::AI_Player || !hero.player) {
-        return false;
+// What a lane holds ahead: the nearest object to steer round, and what there is to gain before it.
+struct LaneView {
+    std::optional<Ahead> block;  // harmful and not to be leapt as the mission's task
+    float gain = 0;
+};
+
+LaneView viewLane(const KRX_Hero& hero, const std::vector<Ahead>& ahead, float lane) {
+    LaneView v;
+    for (const Ahead& a : ahead) {
+        if (!inLane(a, lane)) continue;
+        if (harmful(a) && !leapIsTheTask(hero, a.type) && (!v.block || a.dist < v.block->dist)) v.block = a;
     }
-    const KRX_PathInfo& robber = *KRX_AIPlayer::AI_PlayerObj;
-    const KRX_PathInfo& mover = *hero.PlayerObj;
-    if (robber.currentPathIndex != mover.currentPathIndex || robber.fDistFrmStrtPnt <= mover.fDistFrmStrtPnt) {
-        return false;
+    for (const Ahead& a : ahead) {
+        if (!inLane(a, lane) || (v.block && a.dist > v.block->dist + v.block->halfWidth)) continue;
+        v.gain += wantOf(hero, a.type, a.id);
     }
-    return glm::distance(KRX_AIPlayer::AI_Player->transform().position(), hero.player->transform().position()) <
-           kThrowWithin;
+    return v;
+}
+
+// A hurdle that can be leapt: jumped, slid under, or a pit jumped.
+bool leapable(const Ahead& a) {
+    return a.type == Collision_Type_Jump || a.type == Collision_Type_Slide || a.type == Collision_Type_Pit;
+}
+
+// The leap for the nearest hurdle in the lane when it is close enough.
+Act leapFor(const std::vector<Ahead>& ahead, float lane, float speed) {
+    std::optional<Ahead> next;
+    for (const Ahead& a : ahead)
+        if (leapable(a) && inLane(a, lane) && (!next || a.dist < next->dist)) next = a;
+    if (!next || next->dist - next->halfWidth > speed * kLeapSeconds) return Act::None;
+    return next->type == Collision_Type_Slide ? Act::Slide : Act::Jump;
 }
 
 // What to do now, from what lies ahead. lastTurnedStreet keeps one turn per street.
 Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
-    if (KRX_Hero::bKickWithinAnimRange) return Act::Tap;
-    if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && robberAheadWithinThrow(hero)) return Act::Tap;
+    if (KRX_Hero::bKickWithinAnimRange && (hero.nGameMode == 0 || worthAShot(hero, kShotWithin))) return Act::Tap;
+    // The throw is asked for once the pick-up has played out, as a player waits for the bottle in hand.
+    if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && heroRunning() && worthAShot(hero, kThrowWithin))
+        return Act::Tap;
     if (hero.bLeftLaneShift || hero.bRightLaneShift || KRX_Hero::nUserInput != 0) return Act::None;
 
     KRX_PathInfo& mover = *hero.PlayerObj;
@@ -144,27 +173,44 @@ Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
     }
 
     const float speed = std::max(mover.speed, 1.0f);
-    const std::vector<Ahead> ahead = lookAhead(hero, speed * kReactSeconds);
+    const std::vector<Ahead> near = lookAhead(hero, speed * kReactSeconds);
+    const std::vector<Ahead> far = lookAhead(hero, speed * kSeekSeconds);
     const float spacing = mover.fTotalOffsetDeviation;
     const std::array<float, 3> lanes = {-spacing, 0, spacing};
     int mine = 0;
     for (int i = 1; i < 3; ++i) {
         if (std::fabs(lanes[i] - hero.offset_Laneoffset) < std::fabs(lanes[mine] - hero.offset_Laneoffset)) mine = i;
     }
-    const std::optional<Ahead> danger = firstDanger(ahead, lanes[mine]);
-    if (!danger) return Act::None;
+    const bool canSwipe = toEnd > kTurnWindow;
+    const LaneView here = viewLane(hero, near, lanes[mine]);
+    const LaneView hereFar = viewLane(hero, far, lanes[mine]);
 
-    // A free neighbouring lane first, unless a swipe would turn at the street's end.
-    if (toEnd > kTurnWindow) {
+    // Something to steer round close ahead: the free neighbouring lane with the most to gain.
+    if (here.block && canSwipe) {
+        int best = -1;
+        float bestGain = -1;
         for (int side : {mine - 1, mine + 1}) {
-            if (side < 0 || side > 2 || firstDanger(ahead, lanes[side])) continue;
-            return side < mine ? Act::Left : Act::Right;
+            if (side < 0 || side > 2 || viewLane(hero, near, lanes[side]).block) continue;
+            const float gain = viewLane(hero, far, lanes[side]).gain;
+            if (gain > bestGain) {
+                best = side;
+                bestGain = gain;
+            }
+        }
+        // A hurdle with what the mission wants on it is leapt rather than dodged.
+        if (best >= 0 && !(leapable(*here.block) && hereFar.gain > bestGain))
+            return best < mine ? Act::Left : Act::Right;
+    }
+    // Nothing in the way: move over to a neighbouring lane that holds more of what the mission wants.
+    if (!here.block && canSwipe) {
+        for (int side : {mine - 1, mine + 1}) {
+            if (side < 0 || side > 2) continue;
+            const LaneView there = viewLane(hero, near, lanes[side]);
+            if (there.block && !leapable(*there.block)) continue;
+            if (viewLane(hero, far, lanes[side]).gain > hereFar.gain) return side < mine ? Act::Left : Act::Right;
         }
     }
-    if (danger->dist - danger->halfWidth > speed * kLeapSeconds) return Act::None;
-    if (danger->type == Collision_Type_Slide) return Act::Slide;
-    if (danger->type == Collision_Type_Jump || danger->type == Collision_Type_Pit) return Act::Jump;
-    return Act::None;
+    return leapFor(near, lanes[mine], speed);
 }
 
 void swipe(Driver& d, Act act) {
@@ -195,6 +241,40 @@ bool runScreen(int screen) {
 
 }  // namespace
 
+void runAutopilot(Driver& d, double seconds) {
+    const double end = eng::Time::time() + seconds;
+    int lastTurnedStreet = -1;
+    while (eng::Time::time() < end) {
+        const int screen = KRX_GameView::nScreenMode;
+        // A result screen, or the briefing again: a tutorial lost starts over at once.
+        if (screen == Screen_GameOverScreen || screen == Screen_MissionCompleted || screen == Screen_MissionInfoScreen)
+            return;
+        KRX_Hero* hero = findHero();
+        if (screen == Screen_LevelupScreen) {
+            // The catch screen: tap to continue.
+            nlohmann::json buttons = gameState()["buttons"];
+            eng::Object* next = buttons.empty() ? nullptr : findWidget(buttons[0].get<std::string>());
+            if (next) {
+                eng::Vec2 c = widgetCentre(*next);
+                eng::Input::pushTouch(eng::TouchPhase::Began, c);
+                d.frame();
+                eng::Input::pushTouch(eng::TouchPhase::Ended, c);
+                d.frame();
+            } else {
+                tapAt(d, {160, 240});
+            }
+        } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver && !KRX_Hero::bPauseButton) {
+            const Act act = decide(*hero, lastTurnedStreet);
+            if (act == Act::Tap) {
+                tapAt(d, {160, 240});
+            } else {
+                swipe(d, act);
+            }
+        }
+        d.waitSeconds(kDecisionPause);
+    }
+}
+
 void addAutopilotCommand(Driver& d) {
     d.addCommand("autopilot", [](Driver& d, const std::vector<std::string>& w) {
         if (w.size() < 2) throw CommandFailed{"usage: autopilot S"};
@@ -204,36 +284,7 @@ void addAutopilotCommand(Driver& d) {
         } catch (const std::logic_error&) {
             throw CommandFailed{"not a number: " + w[1]};
         }
-        const double end = eng::Time::time() + seconds;
-        int lastTurnedStreet = -1;
-        while (eng::Time::time() < end) {
-            const int screen = KRX_GameView::nScreenMode;
-            if (screen == Screen_GameOverScreen || screen == Screen_MissionCompleted) return;
-            KRX_Hero* hero = findHero();
-            if (screen == Screen_LevelupScreen) {
-                // The catch screen: tap to continue.
-                nlohmann::json buttons = gameState()["buttons"];
-                eng::Object* next = buttons.empty() ? nullptr : findWidget(buttons[0].get<std::string>());
-                if (next) {
-                    eng::Vec2 c = widgetCentre(*next);
-                    eng::Input::pushTouch(eng::TouchPhase::Began, c);
-                    d.frame();
-                    eng::Input::pushTouch(eng::TouchPhase::Ended, c);
-                    d.frame();
-                } else {
-                    tapAt(d, {160, 240});
-                }
-            } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver &&
-                       !KRX_Hero::bPauseButton) {
-                const Act act = decide(*hero, lastTurnedStreet);
-                if (act == Act::Tap) {
-                    tapAt(d, {160, 240});
-                } else {
-                    swipe(d, act);
-                }
-            }
-            d.waitSeconds(kDecisionPause);
-        }
+        runAutopilot(d, seconds);
     });
 }
 

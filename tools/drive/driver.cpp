@@ -69,6 +69,7 @@ Driver::Driver(const Options& options) : options_(options) {
     addAutopilotCommand(*this);
     addGrantCommand(*this);
     addLevelCommand(*this);
+    addCampaignCommand(*this);
     addNavigationCommands(*this);
 }
 

@@ -94,9 +94,16 @@ std::map<std::string, GrantKind>& grantKinds();
 void addGrantCommand(Driver& d);
 // Registers `level N`: from home, starts map level N through the map's buttons.
 void addLevelCommand(Driver& d);
+void startMapLevel(Driver& d, int level);
+// Plays the running run until a result screen shows or S game seconds pass.
+void runAutopilot(Driver& d, double seconds);
+// Registers `levels A B [T]`: map levels A to B in order, each played by the autopilot until won.
+void addCampaignCommand(Driver& d);
 
 // Registers `home` and `chase`: to the bare home screen, and from it into a running chase.
 void addNavigationCommands(Driver& d);
+// Closes whatever covers the home screen until it shows bare.
+void goHome(Driver& d);
 
 // Touches the middle of a shown widget; fails when it is hidden, off screen or covered.
 void pressWidget(Driver& d, const std::string& path);

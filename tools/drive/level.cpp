@@ -48,6 +48,46 @@ std::optional<eng::Vec2> onScreen(eng::Object* button) {
 
 }  // namespace
 
+void startMapLevel(Driver& d, int n) {
+    const std::string name = std::to_string(n);
+    if (n < 1) throw CommandFailed{"levels count from 1"};
+    if (KRX_GameView::nScreenMode != Screen_HomeScreen) throw CommandFailed{"level starts from the home screen"};
+    eng::Object* missions = findWidget("HomeScreenCanvas/Missions");
+    if (!missions) throw CommandFailed{"the home screen shows no missions button"};
+    touch(d, widgetCentre(*missions));
+    for (double t = 0; t < kMapOpenSeconds; t += d.frameSeconds()) {
+        if (KRX_GameView::nScreenMode == Screen_MapScreen && !MapLevelCamMove::bMapScreenStartAnim) break;
+        d.frame();
+    }
+    MapAPI* map = KRX_GameView::pMapObj;
+    if (KRX_GameView::nScreenMode != Screen_MapScreen || !map) throw CommandFailed{"the map did not open"};
+    if (n > map->getUnlockedLevel()) throw CommandFailed{"map level " + name + " is locked"};
+    const int k = (n - 1) % MapAPI::kButtonsPerPass;
+    bool tapped = false;
+    for (double t = 0; t < kFindSeconds && !tapped;) {
+        if (auto p = onScreen(map->button(k)); p && map->button(k)->name == std::to_string(n) + "_mbtn") {
+            touch(d, *p);
+            tapped = true;
+            break;
+        }
+        // Drag the map: a finger moving down the screen carries the camera on towards higher levels.
+        MapLevelCamMove* cam = mapCamera();
+        const bool forward = !cam || cam->getCurrButtonIndex() < n;
+        eng::Vec2 from{160, forward ? 200.f : 330.f}, to{160, forward ? 330.f : 200.f};
+        dragBetween(d, from, to, 0.4);
+        t += 0.5;
+    }
+    if (!tapped) throw CommandFailed{"could not find map level " + name + " on the map"};
+    // The briefing takes a tap; tutorials may play their robbery first.
+    for (double t = 0; t < kStartSeconds; t += 0.5) {
+        // Tutorials run on a screen of their own, with their hints.
+        if (KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial) return;
+        if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen) tapAt(d, {160, 400});
+        d.waitSeconds(0.5);
+    }
+    throw CommandFailed{"map level " + name + " did not start"};
+}
+
 void addLevelCommand(Driver& d) {
     d.addCommand("level", [](Driver& d, const std::vector<std::string>& w) {
         if (w.size() < 2) throw CommandFailed{"usage: level N"};
@@ -57,42 +97,7 @@ void addLevelCommand(Driver& d) {
         } catch (const std::logic_error&) {
             throw CommandFailed{"not a level: " + w[1]};
         }
-        if (n < 1) throw CommandFailed{"levels count from 1"};
-        if (KRX_GameView::nScreenMode != Screen_HomeScreen) throw CommandFailed{"level starts from the home screen"};
-        eng::Object* missions = findWidget("HomeScreenCanvas/Missions");
-        if (!missions) throw CommandFailed{"the home screen shows no missions button"};
-        touch(d, widgetCentre(*missions));
-        for (double t = 0; t < kMapOpenSeconds; t += d.frameSeconds()) {
-            if (KRX_GameView::nScreenMode == Screen_MapScreen && !MapLevelCamMove::bMapScreenStartAnim) break;
-            d.frame();
-        }
-        MapAPI* map = KRX_GameView::pMapObj;
-        if (KRX_GameView::nScreenMode != Screen_MapScreen || !map) throw CommandFailed{"the map did not open"};
-        if (n > map->getUnlockedLevel()) throw CommandFailed{"map level " + w[1] + " is locked"};
-        const int k = (n - 1) % MapAPI::kButtonsPerPass;
-        bool tapped = false;
-        for (double t = 0; t < kFindSeconds && !tapped;) {
-            if (auto p = onScreen(map->button(k)); p && map->button(k)->name == std::to_string(n) + "_mbtn") {
-                touch(d, *p);
-                tapped = true;
-                break;
-            }
-            // Drag the map: a finger moving down the screen carries the camera on towards higher levels.
-            MapLevelCamMove* cam = mapCamera();
-            const bool forward = !cam || cam->getCurrButtonIndex() < n;
-            eng::Vec2 from{160, forward ? 200.f : 330.f}, to{160, forward ? 330.f : 200.f};
-            dragBetween(d, from, to, 0.4);
-            t += 0.5;
-        }
-        if (!tapped) throw CommandFailed{"could not find map level " + w[1] + " on the map"};
-        // The briefing takes a tap; tutorials may play their robbery first.
-        for (double t = 0; t < kStartSeconds; t += 0.5) {
-            // The first levels run as tutorials, in a screen mode of their own.
-            if (KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial) return;
-            if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen) tapAt(d, {160, 400});
-            d.waitSeconds(0.5);
-        }
-        throw CommandFailed{"map level " + w[1] + " did not start"};
+        startMapLevel(d, n);
     });
 }
 

@@ -59,6 +59,8 @@ void waitForTheGame(Driver& d) {
     throw CommandFailed{"the game did not leave its start"};
 }
 
+}  // namespace
+
 void goHome(Driver& d) {
     waitForTheGame(d);
     for (double t = 0; t < kHomeLimit; t += kAfterPress) {
@@ -82,6 +84,8 @@ void goHome(Driver& d) {
     }
     throw CommandFailed{"could not get to the bare home screen"};
 }
+
+namespace {
 
 void startChase(Driver& d) {
     if (!isBareHome(gameState())) throw CommandFailed{"chase starts from the bare home screen (try home first)"};

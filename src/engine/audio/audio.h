@@ -27,14 +27,17 @@ public:
     float length() const { return length_; }  // seconds
     int channels() const { return channels_; }
     int sampleRate() const { return rate_; }
-    const std::vector<int16_t>& samples() const { return pcm_; }
+    // 16-bit samples, channels interleaved, decoded afresh from the Vorbis bytes the clip keeps: the sound
+    // device holds its own copy, so none is kept here.
+    std::vector<int16_t> samples() const;
     unsigned bufferId = 0;  // for the audio system
+    // Checks that the whole clip decodes; nullptr when it does not.
     static std::unique_ptr<AudioClip> decodeOgg(const std::vector<uint8_t>& bytes, std::string name);
 
 protected:
     float length_ = 0;
     int channels_ = 1, rate_ = 44100;
-    std::vector<int16_t> pcm_;
+    std::vector<uint8_t> encoded_;
 };
 
 class AudioSource : public Component {

@@ -34,23 +34,22 @@ struct MemoryReader {
     static long tell(void* self) { return long(static_cast<MemoryReader*>(self)->at); }
 };
 
-}  // namespace
-
-// A clip that does not decode comes back empty (nullptr); the caller names the file.
-std::unique_ptr<AudioClip> AudioClip::decodeOgg(const std::vector<uint8_t>& bytes, std::string name) {
+// Decodes Vorbis bytes into 16-bit samples; false when they do not decode or have other than one or two
+// channels.
+bool decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pcm, int& channels, int& rate) {
     MemoryReader reader{&bytes};
     ov_callbacks callbacks{&MemoryReader::read, &MemoryReader::seek, nullptr, &MemoryReader::tell};
     OggVorbis_File file;
-    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return nullptr;
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return false;
     const vorbis_info* info = ov_info(&file, -1);
     if (!info || info->channels < 1 || info->channels > 2) {
         ov_clear(&file);
-        return nullptr;
+        return false;
     }
-    auto clip = std::make_unique<AudioClip>();
-    clip->name = std::move(name);
-    clip->channels_ = info->channels;
-    clip->rate_ = int(info->rate);
+    channels = info->channels;
+    rate = int(info->rate);
+    pcm.clear();
+    if (const ogg_int64_t frames = ov_pcm_total(&file, -1); frames > 0) pcm.reserve(size_t(frames) * size_t(channels));
     char chunk[16384];
     int section = 0;
     for (;;) {
@@ -59,16 +58,35 @@ std::unique_ptr<AudioClip> AudioClip::decodeOgg(const std::vector<uint8_t>& byte
         if (got == 0) break;
         if (got < 0) {
             ov_clear(&file);
-            return nullptr;
+            return false;
         }
-        const size_t at = clip->pcm_.size();
-        clip->pcm_.resize(at + size_t(got) / 2);
-        std::memcpy(clip->pcm_.data() + at, chunk, size_t(got) / 2 * 2);
+        const size_t at = pcm.size();
+        pcm.resize(at + size_t(got) / 2);
+        std::memcpy(pcm.data() + at, chunk, size_t(got) / 2 * 2);
     }
     ov_clear(&file);
-    const size_t frames = clip->pcm_.size() / size_t(clip->channels_);
+    return true;
+}
+
+}  // namespace
+
+// A clip that does not decode comes back empty (nullptr); the caller names the file.
+std::unique_ptr<AudioClip> AudioClip::decodeOgg(const std::vector<uint8_t>& bytes, std::string name) {
+    auto clip = std::make_unique<AudioClip>();
+    std::vector<int16_t> pcm;
+    if (!decode(bytes, pcm, clip->channels_, clip->rate_)) return nullptr;
+    clip->name = std::move(name);
+    const size_t frames = pcm.size() / size_t(clip->channels_);
     clip->length_ = float(double(frames) / double(clip->rate_));
+    clip->encoded_ = bytes;
     return clip;
+}
+
+std::vector<int16_t> AudioClip::samples() const {
+    std::vector<int16_t> pcm;
+    int channels = 0, rate = 0;
+    if (!decode(encoded_, pcm, channels, rate)) pcm.clear();
+    return pcm;
 }
 
 }  // namespace eng

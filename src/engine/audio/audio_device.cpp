@@ -106,14 +106,15 @@ uint32_t generation() {
 
 unsigned bufferFor(const AudioClip& clip) {
     Device& d = dev();
-    if (!d.context || clip.samples().empty()) return 0;
+    if (!d.context) return 0;
     auto key = std::make_pair(clip.slot(), clip.generation());
     if (auto it = d.buffers.find(key); it != d.buffers.end()) return it->second;
+    const std::vector<int16_t> samples = clip.samples();
+    if (samples.empty()) return 0;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, clip.samples().data(), ALsizei(clip.samples().size() * sizeof(int16_t)),
-                 clip.sampleRate());
+    alBufferData(buffer, format, samples.data(), ALsizei(samples.size() * sizeof(int16_t)), clip.sampleRate());
     d.buffers[key] = buffer;
     return buffer;
 }

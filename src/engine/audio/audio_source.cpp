@@ -66,6 +66,45 @@ void drive(unsigned id, bool wantPlaying, bool& started, double position) {
     }
 }
 
+// Linear roll-off: full up to the near distance, silent from the far one.
+float linearRollOff(float distance, float nearDistance, float farDistance) {
+    if (distance <= nearDistance) return 1;
+    if (distance >= farDistance) return 0;
+    return 1 - (distance - nearDistance) / (farDistance - nearDistance);
+}
+
+// Where a source is heard from and how loud, before the source's own volume.
+struct Placing {
+    bool positional = false;  // the library places it in the world and rolls it off itself
+    Vec3 where{0};            // world position, or the library's listener-relative one
+    float loudness = 1;
+};
+
+// Blend 0 is plain stereo and 1 fully placed, both done by the library. In between the source is a mix
+// of the two: its roll-off weighed by the blend, and its direction drawn towards straight ahead.
+Placing placingOf(const AudioSource& s) {
+    Placing p;
+    const float blend = math::clamp01(s.spatialBlend);
+    if (blend <= 0) return p;
+    if (blend >= 1) {
+        p.positional = true;
+        p.where = s.transform().position();
+        return p;
+    }
+    const Transform* ears = audio::heardListener();
+    if (!ears) return p;
+    // In the listener's frame (turned, not scaled), world units.
+    const Vec3 offset = ears->inverseTransformDirection(s.transform().position() - ears->position());
+    const float distance = glm::length(offset);
+    const float farDistance = std::max(s.maxDistance, s.minDistance);
+    p.loudness = (1 - blend) + blend * linearRollOff(distance, s.minDistance, farDistance);
+    const Vec3 ahead{0, 0, 1};
+    const Vec3 direction = distance > 0 ? offset / distance : ahead;
+    const Vec3 heard = math::normalized(glm::mix(ahead, direction, blend));
+    p.where = heard == Vec3(0) ? ahead : heard;
+    return p;
+}
+
 }  // namespace
 
 // --- Voice ---------------------------------------------------------------------------------------------
@@ -101,19 +140,18 @@ bool AudioSource::Voice::onCurrentDevice() {
 void AudioSource::Voice::apply() {
     if (!onCurrentDevice()) return;
     const AudioSource& s = *owner;
-    const bool spatial = s.spatialBlend > 0;
-    const float gain = s.mute || !s.enabled ? 0.0f : s.volume();
-    Vec3 where{0};
-    if (spatial) where = s.transform().position();
+    const Placing placing = placingOf(s);
+    const bool positional = placing.positional;
+    const float gain = s.mute || !s.enabled ? 0.0f : s.volume() * placing.loudness;
 
     auto configure = [&](unsigned id, float pitch, float scale) {
         alSourcef(id, AL_GAIN, std::clamp(gain * scale, 0.0f, 1.0f));
         alSourcef(id, AL_PITCH, devicePitch(pitch));
-        alSourcei(id, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
+        alSourcei(id, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
         alSourcef(id, AL_REFERENCE_DISTANCE, s.minDistance);
         alSourcef(id, AL_MAX_DISTANCE, std::max(s.maxDistance, s.minDistance));
-        alSourcef(id, AL_ROLLOFF_FACTOR, spatial ? 1.0f : 0.0f);
-        setPosition(id, where);
+        alSourcef(id, AL_ROLLOFF_FACTOR, positional ? 1.0f : 0.0f);
+        setPosition(id, placing.where);
     };
 
     // The source's own clip.

@@ -53,6 +53,7 @@ std::shared_ptr<void> loadClip(std::string_view path) {
     if (!bytes) return nullptr;
     std::unique_ptr<AudioClip> clip = AudioClip::decodeOgg(*bytes, std::string(path));
     if (!clip) failf("{}: not a Vorbis sound", file);
+    audio::bufferFor(*clip);  // handed to the device while loading, not at its first play
     return std::shared_ptr<AudioClip>(std::move(clip));
 }
 
@@ -102,15 +103,20 @@ void Audio::setPaused(bool paused) {
 
 namespace audio {
 
-void placeListener() {
-    if (!hasContext()) return;
+const Transform* heardListener() {
     auto& all = listeners();
     auto it = std::find_if(all.rbegin(), all.rend(), [](AudioListener* l) {
         const Object& o = l->object();
         return !o.isTemplate() && o.activeInHierarchy();
     });
-    if (it == all.rend()) return;
-    const Transform& t = (*it)->transform();
+    return it == all.rend() ? nullptr : &(*it)->transform();
+}
+
+void placeListener() {
+    if (!hasContext()) return;
+    const Transform* heard = heardListener();
+    if (!heard) return;
+    const Transform& t = *heard;
     const Vec3 p = t.position(), f = t.forward(), u = t.up();
     // Mirrored once into the library's right-handed frame, as the sources are.
     alListener3f(AL_POSITION, p.x, p.y, -p.z);

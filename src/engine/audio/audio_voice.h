@@ -46,6 +46,8 @@ void setPausedAll(bool paused);
 bool pausedAll();
 // Places the library's listener where the current AudioListener is.
 void placeListener();
+// The transform of the listener that is heard now, or nullptr.
+const Transform* heardListener();
 }  // namespace audio
 
 }  // namespace eng

@@ -36,7 +36,8 @@ protected:
 class BoxCollider : public Collider {
 public:
     Vec3 size{1};  // local, times the object's scale
-    // Fits the box to the meshes under the object (an added collider does this once).
+    // Fits the box to the object's mesh: its own renderer's, or else the model built under it (an added
+    // collider does this once). Without a mesh it stays the unit box.
     void fitToMeshes();
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "BoxCollider"; }

@@ -76,28 +76,9 @@ std::string languageFromLocale(std::string locale) {
     return it == kLanguages.end() ? "Unknown" : it->second;
 }
 
-// A default route on an interface that is up, read from the kernel's table; nothing is sent.
 bool hasDefaultRoute() {
-    std::ifstream routes("/proc/net/route");
-    std::string line;
-    std::getline(routes, line);  // the header
-    while (std::getline(routes, line)) {
-        std::istringstream in(line);
-        std::string iface, destination, gateway;
-        unsigned flags = 0;
-        in >> iface >> destination >> gateway >> std::hex >> flags;
-        constexpr unsigned kRouteUp = 0x1;
-        if (iface != "lo" && destination == "00000000" && (flags & kRouteUp)) return true;
-    }
-    std::ifstream routes6("/proc/net/ipv6_route");
-    while (std::getline(routes6, line)) {
-        std::istringstream in(line);
-        std::string destination, prefix;
-        in >> destination >> prefix;
-        std::string iface = line.substr(line.find_last_of(' ') + 1);
-        if (destination == std::string(32, '0') && prefix == "00" && iface != "lo") return true;
-    }
-    return false;
+    std::ifstream routes("/proc/net/route"), routes6("/proc/net/ipv6_route");
+    return platformstate::defaultRouteIn(routes, routes6);
 }
 
 bool schemeIs(const std::string& url, std::string_view scheme) {
@@ -195,6 +176,36 @@ void finishDownloads() {
 
 bool quitRequested() {
     return state().quit;
+}
+
+bool defaultRouteIn(std::istream& ipv4, std::istream& ipv6) {
+    // Route flags of the kernel's tables.
+    constexpr unsigned kRouteUp = 0x1, kRouteReject = 0x200;
+    auto usable = [](const std::string& iface, unsigned flags) {
+        return iface != "lo" && (flags & kRouteUp) && !(flags & kRouteReject);
+    };
+    std::string line;
+    std::getline(ipv4, line);  // the header
+    while (std::getline(ipv4, line)) {
+        std::istringstream in(line);
+        std::string iface, destination, gateway;
+        unsigned flags = 0;
+        if (in >> iface >> destination >> gateway >> std::hex >> flags && destination == "00000000" &&
+            usable(iface, flags))
+            return true;
+    }
+    // Destination, its prefix length, source, its prefix, next hop, metric, use and reference counts, flags,
+    // then the interface.
+    while (std::getline(ipv6, line)) {
+        std::istringstream in(line);
+        std::string destination, prefix, source, sourcePrefix, nextHop, metric, references, use, iface;
+        unsigned flags = 0;
+        if (in >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> references >> use >>
+                std::hex >> flags >> iface &&
+            destination == std::string(32, '0') && prefix == "00" && usable(iface, flags))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace platformstate

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the engine: the app's side of platform.h (clock offsets, reachability, finished downloads).
 
+#include <istream>
 #include <string>
 
 namespace eng::platformstate {
@@ -14,5 +15,8 @@ void deliverDownloads();
 // Waits for downloads still running (shutdown).
 void finishDownloads();
 bool quitRequested();
+// Whether the kernel's route tables (the text of /proc/net/route and /proc/net/ipv6_route) hold a default
+// route that is up on an interface other than loopback.
+bool defaultRouteIn(std::istream& ipv4, std::istream& ipv6);
 
 }  // namespace eng::platformstate

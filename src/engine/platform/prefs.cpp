@@ -29,6 +29,9 @@ constexpr const char* kStoreFile = "progress.db";
 constexpr const char* kLockFile = "progress.lock";
 constexpr const char* kDamagedNotice =
     "Your saved progress was damaged. It has been set aside and the game starts afresh.";
+constexpr const char* kDamagedUnsavableNotice =
+    "Your saved progress was damaged and the game starts afresh. Progress cannot be saved right now (the disk is "
+    "read-only).";
 constexpr const char* kNotSavedNotice = "Your progress cannot be saved right now (the disk is full or read-only).";
 
 struct Value {
@@ -135,8 +138,9 @@ sqlite3* openDb(const fs::path& file, int flags) {
     return db;
 }
 
-// Moves a damaged store out of the way under a dated name; it is never overwritten.
-void setAside(const fs::path& file) {
+// Moves a damaged store out of the way under a dated name; it is never overwritten. False when it cannot
+// be moved (a read-only disk): then it stays where it is, untouched.
+bool setAside(const fs::path& file) {
     char stamp[32];
     std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
@@ -145,11 +149,15 @@ void setAside(const fs::path& file) {
     for (int n = 1; fs::exists(aside); ++n) aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
     std::error_code ec;
     fs::rename(file, aside, ec);
-    if (ec) failf("the damaged progress file {} cannot be set aside: {}", file.string(), ec.message());
+    if (ec) {
+        warn("the damaged progress file {} cannot be set aside: {}", file.string(), ec.message());
+        return false;
+    }
     fs::path journal = file;
     journal += "-journal";
     fs::remove(journal, ec);
     warn("damaged progress file set aside as {}", aside.string());
+    return true;
 }
 
 bool writeBatch(sqlite3* db, const Batch& b) {
@@ -236,6 +244,17 @@ void checkFailure() {
     }
 }
 
+// What the profile is locked through: the lock file, made when missing; on a read-only profile the lock
+// file as it is, or the folder itself when there is none, so that a second copy still meets the lock.
+// -1 only when the folder cannot be opened at all (and then nothing is read from it or saved there).
+int lockHandle(const std::string& profileDir) {
+    const fs::path file = fs::path(profileDir) / kLockFile;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fd = ::open(profileDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd;
+}
+
 void change(const std::string& key, Value v) {
     Store& s = store();
     if (v.kind == Prefs::Kind::None)
@@ -253,16 +272,17 @@ bool Prefs::open(const std::string& profileDir) {
     std::error_code ec;
     fs::create_directories(profileDir, ec);
 
-    int fd = ::open((fs::path(profileDir) / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = lockHandle(profileDir);
     if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         logInfo("rookrun: error: another copy of the game is already using the profile " + profileDir);
         return false;
     }
-    s.lockFd = fd;  // a read-only profile cannot be locked; nothing can be saved there anyway
+    s.lockFd = fd;
 
     fs::path file = fs::path(profileDir) / kStoreFile;
     s.readOnly = false;
+    bool toldNotSaved = false;
     s.db = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!s.db) {
         s.db = openDb(file, SQLITE_OPEN_READONLY);
@@ -272,10 +292,16 @@ bool Prefs::open(const std::string& profileDir) {
         sqlite3_close(s.db);
         s.db = nullptr;
         s.values.clear();
-        setAside(file);
-        s.notices.push_back(kDamagedNotice);
-        s.db = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        s.readOnly = false;
+        if (setAside(file)) {
+            s.notices.push_back(kDamagedNotice);
+            s.db = openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            s.readOnly = false;
+        } else {
+            // Play goes on in memory, and this one notice says all of it.
+            s.notices.push_back(kDamagedUnsavableNotice);
+            s.readOnly = true;
+            toldNotSaved = true;
+        }
     }
     if (s.db && !s.readOnly) {
         exec(s.db, "PRAGMA synchronous=FULL");
@@ -284,7 +310,7 @@ bool Prefs::open(const std::string& profileDir) {
     }
     s.stopping = false;
     s.writeFailed = false;
-    s.toldNotSaved = false;
+    s.toldNotSaved = toldNotSaved;
     s.worker = std::thread(workerLoop);
     s.open = true;
     return true;

@@ -75,7 +75,8 @@ void markLevelLoad() {
 }  // namespace frameclock
 
 double Time::time() {
-    return clocks().gameTime;
+    // Inside a fixed step the clock reads that step's own time, so a step sees time move by exactly 0.02.
+    return clocks().inFixed ? clocks().fixedTime : clocks().gameTime;
 }
 float Time::deltaTime() {
     return clocks().inFixed ? frameclock::kFixedStep : clocks().delta;

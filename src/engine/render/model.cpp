@@ -401,6 +401,7 @@ std::vector<Object*> Model::instantiate(Object& parent) const {
     std::function<Object*(int, Object&)> build = [&](int index, Object& under) {
         const Node& n = nodes[size_t(index)];
         Object* o = Object::create(n.name);
+        o->markModelNode();
         o->layer = parent.layer;
         o->transform().setParent(&under.transform(), false);
         o->transform().localPosition = n.position;

@@ -236,8 +236,8 @@ public:
     static int level();
     static void setLevel(int level);
     static int count() { return 3; }
-    // Multisampling the window asks for at the level set when it opens (0: none); particle density
-    // follows the level at once. Shadows are the game's to show or hide, at every level.
+    // Multisampling of the frames drawn from now on (0: none; fewer where the driver has fewer); particle
+    // density follows the level at once too. Shadows are the game's to show or hide, at every level.
     static int samples();
     static float particleDensity() { return level() == 0 ? 0.5f : 1.0f; }
 };

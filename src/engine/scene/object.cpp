@@ -42,6 +42,7 @@ Object* cloneTree(const Object& original, Object* parent, CloneMap& map) {
     auto* copy = new Object(original.name);
     copy->tag = original.tag;
     copy->layer = original.layer;
+    if (original.isModelNode()) copy->markModelNode();
     if (!original.activeSelf()) copy->setActive(false);
     copy->transform().localPosition = original.transform().localPosition;
     copy->transform().localRotation = original.transform().localRotation;

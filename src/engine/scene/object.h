@@ -99,6 +99,9 @@ public:
     bool isPendingDestroy() const { return pendingDestroy_; }
     // A template is a parked prototype that never steps or draws; instantiate() makes live copies.
     bool isTemplate() const { return isTemplate_; }
+    // A node that a model built under an object: the model's meshes are that object's mesh.
+    bool isModelNode() const { return modelNode_; }
+    void markModelNode() { modelNode_ = true; }
 
     Object* parent() const;
     const std::vector<Object*>& children() const { return children_; }
@@ -202,6 +205,7 @@ private:
     bool pendingDestroy_ = false;
     bool isTemplate_ = false;
     bool keptAcrossScenes_ = false;
+    bool modelNode_ = false;
     bool notifiedActive_ = false;  // its components were last told they are active
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Canvases: screens and popups built from widgets on objects with rectangles.
 // Design space is 320 x 480 (the scaler); y grows upwards in canvas coordinates. A canvas draws over the 3D
-// view in sorting order (or in camera space, depth-tested against models). Widgets: images (simple, sliced,
+// view in sorting order (or in camera space, depth-tested against models); a canvas inside another takes
+// its own place in that order (after its parent when the orders are equal), under the groups and masks
+// above it. Widgets: images (simple, sliced,
 // filled), texts (best fit, wrapping, outline, <b> and <color=#..>, accents, Japanese), buttons, toggles
 // and toggle groups, masks, elastic scroll views (mouse wheel too), vertical layout, content size fitting,
 // canvas groups (alpha cross-fade) and a UTF-8 input field. Disabling a widget differs from deactivating its
@@ -303,7 +305,8 @@ private:
     friend class UiSystem;
 };
 
-// Clips the subtree to this rectangle.
+// Clips the subtree, for drawing and for clicks, to this rectangle as it lies on the screen (turned and
+// scaled with its object); masks inside masks clip to what they share.
 class Mask : public Component {
 public:
     bool enabled = true;

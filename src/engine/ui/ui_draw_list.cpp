@@ -134,9 +134,9 @@ GLuint atlasId(Atlas& a) {
 void DrawList::begin() {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture == texture_ && last.coverage == coverage_ && last.clip == clip_) return;
+        if (last.texture == texture_ && last.coverage == coverage_) return;
     }
-    batches_.push_back(Batch{texture_, coverage_, clip_, vertices_.size(), 0});
+    batches_.push_back(Batch{texture_, coverage_, vertices_.size(), 0});
 }
 
 void DrawList::setTexture(Texture* t) {
@@ -149,23 +149,63 @@ void DrawList::setAtlas(Atlas& a) {
     coverage_ = true;
 }
 
-void DrawList::setClip(const Rect& clip) {
+void DrawList::setClip(const ClipArea& clip) {
     clip_ = clip;
+}
+
+namespace {
+
+UiVertex between(const UiVertex& a, const UiVertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.u, b.u), mix(a.v, b.v),
+            mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+bool allInside(const std::vector<UiVertex>& polygon, const ClipArea& clip) {
+    for (const UiVertex& v : polygon)
+        if (!clip.contains(Vec2(v.x, v.y))) return false;
+    return true;
+}
+
+}  // namespace
+
+void DrawList::polygon(std::vector<UiVertex>& corners) {
+    if (clip_.isEmpty()) return;
+    if (!clip_.isWhole() && !allInside(corners, clip_)) {
+        // Cut by each edge of the area in turn, carrying texture and colour along the cut.
+        const std::vector<Vec2>& edge = clip_.corners();
+        for (size_t e = 0; e < edge.size() && corners.size() >= 3; ++e) {
+            const Vec2 a = edge[e], b = edge[(e + 1) % edge.size()];
+            std::vector<UiVertex> kept;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const UiVertex& p = corners[i];
+                const UiVertex& q = corners[(i + 1) % corners.size()];
+                const float dp = insideOf(a, b, Vec2(p.x, p.y)), dq = insideOf(a, b, Vec2(q.x, q.y));
+                if (dp >= 0) kept.push_back(p);
+                if ((dp >= 0) != (dq >= 0)) kept.push_back(between(p, q, dp / (dp - dq)));
+            }
+            corners = std::move(kept);
+        }
+    }
+    if (corners.size() < 3) return;
+    begin();
+    for (size_t i = 1; i + 1 < corners.size(); ++i)
+        for (const UiVertex* v : {&corners[0], &corners[i], &corners[i + 1]}) vertices_.push_back(*v);
+    batches_.back().count += (corners.size() - 2) * 3;
 }
 
 void DrawList::quad(const Vec2 (&p)[4], const Vec2 (&uv)[4], const Color& c) {
     if (c.a <= 0) return;
-    begin();
-    constexpr int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order) vertices_.push_back({p[i].x, p[i].y, depth_, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
-    batches_.back().count += 6;
+    corners_.clear();
+    for (int i = 0; i < 4; ++i) corners_.push_back({p[i].x, p[i].y, depth_, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
+    polygon(corners_);
 }
 
 void DrawList::triangle(const Vec2 (&p)[3], const Vec2 (&uv)[3], const Color& c) {
     if (c.a <= 0) return;
-    begin();
-    for (int i = 0; i < 3; ++i) vertices_.push_back({p[i].x, p[i].y, depth_, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
-    batches_.back().count += 3;
+    corners_.clear();
+    for (int i = 0; i < 3; ++i) corners_.push_back({p[i].x, p[i].y, depth_, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
+    polygon(corners_);
 }
 
 void DrawList::clear() {
@@ -196,12 +236,8 @@ void DrawList::flush(bool depthTest, FrameStats* stats) {
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
     }
-    glEnable(GL_SCISSOR_TEST);
     for (const Batch& b : batches_) {
-        if (b.count == 0 || b.clip.width <= 0 || b.clip.height <= 0) continue;
-        const GLint x = viewport[0] + GLint(std::floor(b.clip.x)), y = viewport[1] + GLint(std::floor(b.clip.y));
-        glScissor(x, y, GLsizei(std::ceil(std::min(b.clip.width, 1e6f))),
-                  GLsizei(std::ceil(std::min(b.clip.height, 1e6f))));
+        if (b.count == 0) continue;
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glUniform1i(g.coverage, b.coverage ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
@@ -210,7 +246,6 @@ void DrawList::flush(bool depthTest, FrameStats* stats) {
             stats->triangles += int(b.count / 3);
         }
     }
-    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     clear();

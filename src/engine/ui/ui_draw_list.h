@@ -1,11 +1,12 @@
 #pragma once
-// Inside the canvases: triangles in screen pixels, gathered by texture and clip, then drawn with one
-// small shader. Canvases and the repaint pass both fill a list like this.
+// Inside the canvases: triangles in screen pixels, cut to the masks' area as they come in, gathered by
+// texture, then drawn with one small shader. Canvases and the repaint pass both fill a list like this.
 
 #include <vector>
 
 #include "engine/app.h"
 #include "engine/core.h"
+#include "engine/ui/clip_area.h"
 
 namespace eng {
 class Texture;
@@ -25,7 +26,7 @@ class DrawList {
 public:
     void setTexture(Texture* t);  // nullptr: plain colour
     void setAtlas(Atlas& a);      // glyph coverage
-    void setClip(const Rect& clip);
+    void setClip(const ClipArea& clip);
     void setDepth(float ndcZ) { depth_ = ndcZ; }
     // A quad from four corners (bottom-left, top-left, top-right, bottom-right) with uv corners to match.
     void quad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], const Color& c);
@@ -39,15 +40,17 @@ private:
     struct Batch {
         unsigned texture;
         bool coverage;
-        Rect clip;
         size_t first, count;
     };
     void begin();
+    // A convex polygon, cut to the clip area and laid down as a fan of triangles.
+    void polygon(std::vector<UiVertex>& corners);
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<UiVertex> corners_;  // the shape being laid down, reused
     unsigned texture_ = 0;
     bool coverage_ = false;
-    Rect clip_{0, 0, 1e9f, 1e9f};
+    ClipArea clip_ = ClipArea::whole();
     float depth_ = 0;
 };
 

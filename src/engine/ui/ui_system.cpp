@@ -161,7 +161,7 @@ void UiSystem::frameStart(float unscaledDt) {
     typeIntoFocusedField();
     // Fields show what their text holds now, also when the game wrote it.
     for (Canvas* c : ui::canvasesInOrder())
-        if (c->object().activeInHierarchy())
+        if (c->object().activeInHierarchy() && !ui::isNested(*c))
             for (InputField* f : c->object().getAllInChildren<InputField>())
                 if (!f->isFocused()) showFieldText(*f);
     moveScrollViews(unscaledDt);
@@ -341,7 +341,7 @@ void UiSystem::endDrag(ScrollRect& s) {
 void UiSystem::moveScrollViews(float dt) {
     if (!(dt > 0)) return;
     for (Canvas* c : ui::canvasesInOrder()) {
-        if (!c->object().activeInHierarchy()) continue;
+        if (!c->object().activeInHierarchy() || ui::isNested(*c)) continue;  // its root's walk has it
         for (ScrollRect* s : c->object().getAllInChildren<ScrollRect>()) {
             RectTransform* content = s->content.get();
             if (!content) continue;

@@ -17,8 +17,11 @@ struct Placement {
 
 // The canvas at the root of a widget's hierarchy, or nullptr.
 Canvas* rootCanvas(const Object& o);
-// Live canvases, in drawing order: lowest sorting order first, then the order they were made in.
+// Live canvases, in drawing order: lowest sorting order first, then the order they were made in. A canvas
+// inside another is in the list on its own, by its own sorting order; ties draw it after its parent.
 std::vector<Canvas*> canvasesInOrder();
+// Whether the canvas lies inside another (its widgets are then walked from it, not from the outer one).
+bool isNested(const Canvas& c);
 // Where a widget is now.
 Placement placementOf(const RectTransform& rt);
 // Where a widget is, given where its parent is (walks down a hierarchy without climbing it again).

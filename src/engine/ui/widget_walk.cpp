@@ -14,34 +14,27 @@ namespace {
 constexpr float kPressedShade = 0.82f;
 
 struct WalkState {
-    Rect clip;
+    ClipArea clip = ClipArea::whole();
     float alpha = 1;
     float shade = 1;
     bool blocksRaycasts = true;
     float scaleFactor = 1;
 };
 
-Rect intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return Rect{x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
-}
-
-Rect screenBounds(const Placement& p) {
+// The widget's rectangle on the screen: bottom-left, top-left, top-right, bottom-right.
+void screenCorners(const Placement& p, Vec2 (&out)[4]) {
     const Rect& r = p.rect;
-    Vec2 lo(1e30f), hi(-1e30f);
-    for (Vec2 c :
-         {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y), Vec2(r.x, r.y + r.height), Vec2(r.x + r.width, r.y + r.height)}) {
-        const Vec2 s = Vec2(p.toScreen * Vec4(c, 0, 1));
-        lo = glm::min(lo, s);
-        hi = glm::max(hi, s);
-    }
-    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    for (int i = 0; i < 4; ++i) out[i] = Vec2(p.toScreen * Vec4(local[i], 0, 1));
 }
 
-void walk(Object& o, const Placement& placementIn, WalkState state,
-          const std::function<void(const WidgetVisit&)>& visit) {
-    Placement placement = placementIn;
+bool ownCanvas(const Object& o) {
+    return o.get<Canvas>() != nullptr;
+}
+
+// What an object hands down to the widgets below it: its group's fade, a pressed button's sinking and
+// darkening, and its mask.
+void enter(const Object& o, Placement& placement, WalkState& state) {
     if (auto* group = o.get<CanvasGroup>()) {
         state.alpha *= group->alpha;
         if (!group->blocksRaycasts) state.blocksRaycasts = false;
@@ -51,6 +44,20 @@ void walk(Object& o, const Placement& placementIn, WalkState state,
         placement.toScreen = glm::translate(Mat4(1), Vec3(0, -s->sinkBy * state.scaleFactor, 0)) * placement.toScreen;
         state.shade *= kPressedShade;
     }
+}
+
+void clipByMask(const Object& o, const Placement& placement, WalkState& state) {
+    if (Mask* mask = o.get<Mask>(); mask && mask->enabled) {
+        Vec2 corners[4];
+        screenCorners(placement, corners);
+        state.clip = state.clip.within(corners);
+    }
+}
+
+void walk(Object& o, const Placement& placementIn, WalkState state,
+          const std::function<void(const WidgetVisit&)>& visit) {
+    Placement placement = placementIn;
+    enter(o, placement, state);
     Mask* mask = o.get<Mask>();
     const bool masking = mask && mask->enabled;
     for (auto* g : o.getAll<Graphic>()) {
@@ -65,13 +72,29 @@ void walk(Object& o, const Placement& placementIn, WalkState state,
         v.blocksRaycasts = state.blocksRaycasts;
         visit(v);
     }
-    if (masking) state.clip = intersect(state.clip, screenBounds(placement));
+    clipByMask(o, placement, state);
     for (Object* child : o.children()) {
-        if (!child->activeSelf()) continue;
+        if (!child->activeSelf() || ownCanvas(*child)) continue;
         auto* rt = child->get<RectTransform>();
         if (!rt) continue;
         walk(*child, childPlacement(*rt, placement), state, visit);
     }
+}
+
+// What the objects above a canvas inside another hand down to it, from the outermost down.
+WalkState inherited(const Object& canvasObject, float scaleFactor) {
+    std::vector<const Object*> above;
+    for (const Object* p = canvasObject.parent(); p; p = p->parent()) above.push_back(p);
+    WalkState state;
+    state.scaleFactor = scaleFactor;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        auto* rt = (*it)->get<RectTransform>();
+        if (!rt) continue;
+        Placement placement = placementOf(*rt);
+        enter(**it, placement, state);
+        clipByMask(**it, placement, state);
+    }
+    return state;
 }
 
 }  // namespace
@@ -80,9 +103,9 @@ void walkWidgets(Canvas& canvas, const std::function<void(const WidgetVisit&)>& 
     Object& root = canvas.object();
     auto* rt = root.get<RectTransform>();
     if (!rt || !root.activeInHierarchy()) return;
-    WalkState state;
-    state.clip = Rect{0, 0, float(Screen::width()), float(Screen::height())};
-    state.scaleFactor = scaleFactorOf(root);
+    const float scaleFactor = scaleFactorOf(root);
+    WalkState state = root.parent() ? inherited(root, scaleFactor) : WalkState{};
+    state.scaleFactor = scaleFactor;
     walk(root, placementOf(*rt), state, visit);
 }
 

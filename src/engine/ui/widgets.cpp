@@ -84,14 +84,48 @@ std::unique_ptr<Component> CanvasScaler::clone() const {
 
 namespace ui {
 
+bool isNested(const Canvas& c) {
+    return c.object().parent() && rootCanvas(*c.object().parent());
+}
+
+namespace {
+
+// Where an object lies in its tree, as sibling indices from the root down, for hierarchy order.
+std::vector<int> treePath(const Object& o) {
+    std::vector<int> path;
+    for (const Object* p = &o; p->parent(); p = p->parent()) path.push_back(p->transform().siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
 std::vector<Canvas*> canvasesInOrder() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : canvases())
-        if (!c->object().isTemplate() && !(c->object().parent() && rootCanvas(*c->object().parent()))) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    std::vector<Canvas*> roots;
+    std::vector<std::pair<std::vector<int>, Canvas*>> nested;
+    for (Canvas* c : canvases()) {
+        if (c->object().isTemplate()) continue;
+        if (isNested(*c))
+            nested.emplace_back(treePath(c->object()), c);
+        else
+            roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationOrder() < b->creationOrder();
     });
+    if (nested.empty()) return roots;
+    // Each canvas inside another follows its root canvas in hierarchy order; then all of them take their
+    // places by their own sorting order, ties keeping that order (so a nested canvas of the same order
+    // draws over its parent).
+    std::sort(nested.begin(), nested.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> out;
+    for (Canvas* root : roots) {
+        out.push_back(root);
+        for (auto& [path, c] : nested)
+            if (rootCanvas(c->object()) == root) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 

@@ -10,6 +10,7 @@ import math
 from . import rig
 from .kit import Geometry, hex_color, shade
 
+HEAD_UNDERLIGHT = 0.8
 SKIN = {"light": "#f6d2b3", "tan": "#dba47a", "brown": "#a8704a", "dark": "#6e4630"}
 
 # ---- looks ----
@@ -103,8 +104,10 @@ class Body:
 
     # Rounded parts are flat-shaded like the rest of the town; their facets are the look.
 
-    def blob(self, bone, center, radii, color, segs=None, rings=None, cut=None, tilt=0.0):
-        """An ellipsoid; cut keeps only the part above a height fraction (-1..1) for caps and hair."""
+    def blob(self, bone, center, radii, color, segs=None, rings=None, cut=None, tilt=0.0, underlight=0.0):
+        """An ellipsoid; cut keeps only the part above a height fraction (-1..1) for caps and hair. underlight
+        (0..1) turns the normals of the facets that face down towards level by that share, so they are lit
+        nearly as the front is."""
         segs = segs or (8 if self.detail else 6)
         rings = rings or ((5 if self.detail else 4) if cut is None else (4 if self.detail else 3))
         g = self.geo(bone)
@@ -126,11 +129,13 @@ class Body:
                 b0, b1 = lat[k], lat[k + 1]
                 p00, p10, p11, p01 = point(a0, b0), point(a1, b0), point(a1, b1), point(a0, b1)
                 if k == rings - 1:
-                    g.face([p00, p10, p11], color, inside=center, ground_shade=False)
+                    pts = [p00, p10, p11]
                 elif k == 0 and cut is None:
-                    g.face([p00, p11, p01], color, inside=center, ground_shade=False)
+                    pts = [p00, p11, p01]
                 else:
-                    g.face([p00, p10, p11, p01], color, inside=center, ground_shade=False)
+                    pts = [p00, p10, p11, p01]
+                g.face(pts, color, _lifted(pts, center, underlight) if underlight else None, inside=center,
+                       ground_shade=False)
             if cut is not None:
                 p0, p1 = point(a0, lat[0]), point(a1, lat[0])
                 c = (center[0], point(0, lat[0])[1], center[2])
@@ -168,6 +173,16 @@ def _c(h):
     return hex_color(h)
 
 
+def _lifted(pts, inside, share):
+    """The outward normal of a facet, its downward part reduced by share."""
+    n = rig.norm(rig.cross(rig.sub(pts[1], pts[0]), rig.sub(pts[2], pts[0])))
+    if sum(a * b for a, b in zip(n, rig.sub(pts[0], inside))) < 0:
+        n = rig.scale(n, -1)
+    if n[1] < 0:
+        n = rig.norm((n[0], n[1] * (1 - share), n[2]))
+    return n
+
+
 def build(look, detail=1):
     """The body of one look; returns a Body with geometry in world units at rest."""
     b = Body(detail)
@@ -195,7 +210,9 @@ def build(look, detail=1):
     # Neck and head.
     b.limb("neck", B["neck"][1], (0, 0.38, 0.004), 0.018, 0.018, skin)
     head_c = (0, 0.425, 0.008)
-    b.blob("head", head_c, (0.058, 0.06, 0.056), skin, segs=9 if detail else 8, rings=6 if detail else 5)
+    # The chin faces away from the sun: lifted, or it reads as a beard.
+    b.blob("head", head_c, (0.058, 0.06, 0.056), skin, segs=9 if detail else 8, rings=6 if detail else 5,
+           underlight=HEAD_UNDERLIGHT)
     _face(b, head_c, look)
     _hair(b, head_c, look, hair_c)
     _hat(b, head_c, look)
