@@ -23,6 +23,8 @@ def bake(write, known):
     kit.bake_clips(write)
     k = kit.Kit(known)
     for module in templates():
+        if hasattr(module, "bake_clips"):  # a template with clips of its own
+            module.bake_clips(write)
         tree = module.build(k)
         tree["name"] = module.TEMPLATE
         write(PREFIX + module.TEMPLATE + ".canvas.json", jsonout.dumps(tree).encode())

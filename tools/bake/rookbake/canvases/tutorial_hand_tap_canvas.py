@@ -1,19 +1,45 @@
-"""The tutorial's gesture hint: a hand for each swipe and for the tap, with a caption; one shows at a time."""
+"""The tutorial's gesture hint: a hand for each swipe and for the tap, with a caption; one shows at a time,
+sweeping the way the finger should go (or pressing, for the tap) for as long as it shows."""
 
+from .. import jsonout
 from .kit import CENTRE, SUN, icon
 
 TEMPLATE = "TutorialHandTapCanvas"
+GESTURE_CLIPS = "UI/Clips/Gesture"
+SWEEP = 30  # design units the hand travels each way from its rest point
+SWEEP_SECONDS = 1.0
+
+# name: rest position, turn in degrees, direction of the sweep (None: a press in place)
+HANDS = {"Left": ((-50, -40), 30, (-1, 0)), "Right": ((50, -40), -30, (1, 0)), "Jump": ((0, -20), 0, (0, 1)),
+         "Slide": ((0, -80), 180, (0, -1)), "Tap": ((0, -50), 0, None)}
 
 
-def _hand(k, name, pos, rotation=0):
-    h = k.image(name, icon("hand"), CENTRE, pos, (56, 56), aspect=True, active=False)
-    if rotation:
-        h["rotation"] = [0, 0, rotation]
+def _clip(rest, direction):
+    if direction is None:
+        keys = [[0, [1, 1, 1]], [0.3, [0.8, 0.8, 1]], [0.6, [1, 1, 1]], [SWEEP_SECONDS, [1, 1, 1]]]
+        return {"length": SWEEP_SECONDS, "loop": True, "curves": [{"path": "", "property": "scale", "keys": keys}]}
+    start = [rest[0] - direction[0] * SWEEP, rest[1] - direction[1] * SWEEP]
+    end = [rest[0] + direction[0] * SWEEP, rest[1] + direction[1] * SWEEP]
+    keys = [[0, start], [0.7 * SWEEP_SECONDS, end], [SWEEP_SECONDS, end]]
+    return {"length": SWEEP_SECONDS, "loop": True,
+            "curves": [{"path": "", "property": "anchoredPosition", "keys": keys}]}
+
+
+def bake_clips(write):
+    clips = {"Hand" + name: _clip(rest, direction) for name, (rest, _turn, direction) in HANDS.items()}
+    write(GESTURE_CLIPS + ".anim.json", jsonout.dumps({"clips": clips, "playAutomatically": True}).encode())
+
+
+def _hand(k, name):
+    rest, turn, _direction = HANDS[name]
+    h = k.image(name, icon("hand"), CENTRE, rest, (56, 56), aspect=True, active=False,
+                extra=[{"type": "ClipAnimation", "clips": GESTURE_CLIPS, "default": "Hand" + name}])
+    if turn:
+        h["rotation"] = [0, 0, turn]
     return h
 
 
 def build(k):
-    hands = [_hand(k, "Left", (-50, -40), 30), _hand(k, "Right", (50, -40), -30), _hand(k, "Jump", (0, -20)),
-             _hand(k, "Slide", (0, -80), 180), _hand(k, "Tap", (0, -50))]
+    hands = [_hand(k, name) for name in HANDS]
     return k.canvas(TEMPLATE, 12, hands + [k.text("AnimText", "", CENTRE, (0, 40), (280, 44), 26, SUN)],
                     [k.behaviour("TutorialHandTapScript")])
