@@ -55,6 +55,8 @@ TEST_F(SoundTest, AToneDecodesWithItsLengthAndRate) {
     EXPECT_NEAR(tone->length(), kToneSeconds, 0.01f);
     EXPECT_EQ(tone->channels(), 1);
     EXPECT_EQ(tone->sampleRate(), 22050);
+    EXPECT_NEAR(float(tone->samples().size()) / float(tone->sampleRate()), tone->length(), 1e-3f)
+        << "the samples come back from the kept sound whenever asked";
     EXPECT_EQ(eng::AudioClip::decodeOgg({1, 2, 3, 4}, "junk"), nullptr);
 }
 

@@ -32,7 +32,7 @@ public:
     std::vector<int16_t> samples() const;
     unsigned bufferId = 0;  // for the audio system
     // Checks that the whole clip decodes; nullptr when it does not.
-    static std::unique_ptr<AudioClip> decodeOgg(const std::vector<uint8_t>& bytes, std::string name);
+    static std::unique_ptr<AudioClip> decodeOgg(std::vector<uint8_t> bytes, std::string name);
 
 protected:
     float length_ = 0;

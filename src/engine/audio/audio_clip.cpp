@@ -71,14 +71,14 @@ bool decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pcm, int& c
 }  // namespace
 
 // A clip that does not decode comes back empty (nullptr); the caller names the file.
-std::unique_ptr<AudioClip> AudioClip::decodeOgg(const std::vector<uint8_t>& bytes, std::string name) {
+std::unique_ptr<AudioClip> AudioClip::decodeOgg(std::vector<uint8_t> bytes, std::string name) {
     auto clip = std::make_unique<AudioClip>();
     std::vector<int16_t> pcm;
     if (!decode(bytes, pcm, clip->channels_, clip->rate_)) return nullptr;
     clip->name = std::move(name);
     const size_t frames = pcm.size() / size_t(clip->channels_);
     clip->length_ = float(double(frames) / double(clip->rate_));
-    clip->encoded_ = bytes;
+    clip->encoded_ = std::move(bytes);
     return clip;
 }
 
