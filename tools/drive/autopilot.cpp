@@ -7,6 +7,7 @@
 // out, so revives are declined.
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -30,15 +31,17 @@ namespace {
 
 enum class Act { None, Left, Right, Jump, Slide, Tap };
 
-constexpr float kLaneMargin = 0.05f;     // lane-offset units beyond an object's half length
-constexpr float kReactSeconds = 1.2f;    // how far ahead, in seconds of running, a lane change is planned
-constexpr float kLeapSeconds = 0.3f;     // a jump or slide starts this long before the object
-constexpr float kThrowWithin = 8;        // world units to a robber ahead on the same street
-constexpr float kShotWithin = 12;        // in a mission a ball is kicked only at a robber this close
-constexpr float kSeekSeconds = 2.5f;     // how far ahead, in seconds of running, items are sought
-constexpr float kTurnWindow = 2;         // world units before a street's end: a swipe is a turn
-constexpr int kBomb = 905, kTrap = 906;  // harmful powers, avoided like obstacles
-constexpr double kDecisionPause = 0.05;  // game seconds between looks
+constexpr float kLaneMargin = 0.05f;       // lane-offset units beyond an object's half length
+constexpr float kReactSeconds = 1.2f;      // how far ahead, in seconds of running, a lane change is planned
+constexpr float kLeapSeconds = 0.3f;       // a jump or slide starts this long before the object
+constexpr float kThrowWithin = 8;          // world units to a robber ahead on the same street
+constexpr float kShotWithin = 12;          // in a mission a ball is kicked only at a robber this close
+constexpr float kSeekSeconds = 2.5f;       // how far ahead, in seconds of running, items are sought
+constexpr float kTurnWindow = 2;           // world units before a street's end: a swipe is a turn
+constexpr int kBomb = 905, kTrap = 906;    // harmful powers, avoided like obstacles
+constexpr double kDecisionPause = 0.05;    // game seconds between looks
+constexpr float kSceneObstacleReach = 3;   // world units beside the way ahead that are still looked at
+constexpr float kSceneObstacleHeight = 1;  // world units above or below the hero that still block him
 
 // An object ahead, in the hero's frame: along his direction and across it, positive to the right.
 struct Ahead {
@@ -74,6 +77,37 @@ KRX_Hero* findHero() {
     return player ? player->get<KRX_Hero>() : nullptr;
 }
 
+// Obstacles built into the scene rather than placed on the street (the walls of street 29): seen, as a
+// player sees them, by their colliders ahead of the hero; each blocks what it covers.
+void addSceneObstacles(KRX_Hero& hero, float range, std::vector<Ahead>& out) {
+    eng::Object* body = hero.player.get();
+    if (!body) return;
+    const eng::Vec3 at = body->transform().position();
+    eng::Vec3 forward = body->transform().forward(), right = body->transform().right();
+    forward.y = right.y = 0;
+    if (glm::length(forward) <= 0 || glm::length(right) <= 0) return;
+    forward = glm::normalize(forward);
+    right = glm::normalize(right);
+    for (eng::Object* o : eng::Object::findAllWithTag(KRX_Constants::Tag_DynamicObj)) {
+        if (!o->activeInHierarchy() || o->name.empty() || std::isdigit(static_cast<unsigned char>(o->name[0])))
+            continue;  // placed obstacles are named by their object id and already come from the records
+        const eng::Collider* collider = o->get<eng::Collider>();
+        if (!collider) continue;
+        const eng::Collider::Bounds b = collider->bounds();
+        const eng::Vec3 rel = b.center - at;
+        if (std::fabs(rel.y) > kSceneObstacleHeight || glm::length(rel) > range + kSceneObstacleReach) continue;
+        Ahead a;
+        a.dist = glm::dot(rel, forward);
+        a.lateral = glm::dot(rel, right) + hero.offset_Laneoffset;  // from the street's middle, as records
+        a.halfWidth = (std::fabs(b.size.x * forward.x) + std::fabs(b.size.z * forward.z)) / 2;
+        a.halfLength = (std::fabs(b.size.x * right.x) + std::fabs(b.size.z * right.z)) / 2;
+        if (a.dist + a.halfWidth < 0 || a.dist > range) continue;
+        a.type = Collision_Type_Blocked;
+        a.id = -1;
+        out.push_back(a);
+    }
+}
+
 std::vector<Ahead> lookAhead(KRX_Hero& hero, float range) {
     std::vector<Ahead> out;
     KRX_PathInfo& mover = *hero.PlayerObj;
@@ -92,6 +126,7 @@ std::vector<Ahead> lookAhead(KRX_Hero& hero, float range) {
         a.id = o.objID;
         out.push_back(a);
     }
+    addSceneObstacles(hero, range, out);
     return out;
 }
 
@@ -106,7 +141,7 @@ Act actOfSide(int side) {
 }
 
 // At a street's end: the way to the street the run is heading for (the robber's, the bring-back item's,
-// home), else a side that exists when straight on does not.
+// home), else the exit that holds most of what the mission wants.
 Act turnChoice(KRX_Hero& hero) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const int street = mover.currentPathIndex;
@@ -116,10 +151,20 @@ Act turnChoice(KRX_Hero& hero) {
         const int side = sideTowards(hero, targets);
         if (side >= 0) return actOfSide(side);
     }
-    if (mover.getAdjPathID(street, reverse, Side_Straight) != -1) return Act::None;
-    if (mover.getAdjPathID(street, reverse, Side_Left) != -1) return Act::Left;
-    if (mover.getAdjPathID(street, reverse, Side_Right) != -1) return Act::Right;
-    return Act::None;
+    // No street to head for: the exit that shows the most of what the mission wants, straight on first.
+    int best = -1;
+    float bestGain = 0;
+    for (int side : {int(Side_Straight), int(Side_Left), int(Side_Right)}) {
+        const int exit = mover.getAdjPathID(street, reverse, side);
+        if (exit == -1) continue;
+        float gain = 0;
+        for (const KRX_ObjInfo& o : mover.objDetInGivenPath(exit)) gain += wantOf(hero, o.objType, o.objID);
+        if (best == -1 || gain > bestGain) {
+            best = side;
+            bestGain = gain;
+        }
+    }
+    return actOfSide(best);
 }
 
 // What a lane holds ahead: the nearest object to steer round, and what there is to gain before it.
@@ -128,11 +173,21 @@ struct LaneView {
     float gain = 0;
 };
 
+// In the air or down on the ground: a second leap cannot start until this one has played out.
+bool midLeap() {
+    const int state = KRX_AnimStatesCntrler::nHeroAnimState;
+    eng::Animator* a = KRX_AnimStatesCntrler::HeroAnimator.get();
+    return state == Human_Anim_Jumping || state == Human_Anim_Sliding ||
+           (a && (a->currentState().is("Jump") || a->currentState().is("Sliding")));
+}
+
 LaneView viewLane(const KRX_Hero& hero, const std::vector<Ahead>& ahead, float lane) {
     LaneView v;
+    const bool leaping = midLeap();
     for (const Ahead& a : ahead) {
         if (!inLane(a, lane)) continue;
-        if (harmful(a) && !leapIsTheTask(hero, a.type) && (!v.block || a.dist < v.block->dist)) v.block = a;
+        const bool leapt = leapIsTheTask(hero, a.type) && !leaping;
+        if (harmful(a) && !leapt && (!v.block || a.dist < v.block->dist)) v.block = a;
     }
     for (const Ahead& a : ahead) {
         if (!inLane(a, lane) || (v.block && a.dist > v.block->dist + v.block->halfWidth)) continue;
@@ -201,6 +256,17 @@ Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
         if (best >= 0 && !(leapable(*here.block) && hereFar.gain > bestGain))
             return best < mine ? Act::Left : Act::Right;
     }
+    // A row further on that leaves only the far lane open: start over while the lane between is clear.
+    if (!here.block && canSwipe && hereFar.block && !leapable(*hereFar.block)) {
+        auto freeFar = [&](int lane) { return lane >= 0 && lane <= 2 && !viewLane(hero, far, lanes[lane]).block; };
+        if (!freeFar(mine - 1) && !freeFar(mine + 1)) {
+            for (int step : {-1, 1}) {
+                const int between = mine + step;
+                if (freeFar(mine + 2 * step) && !viewLane(hero, near, lanes[between]).block)
+                    return step < 0 ? Act::Left : Act::Right;
+            }
+        }
+    }
     // Nothing in the way: move over to a neighbouring lane that holds more of what the mission wants.
     if (!here.block && canSwipe) {
         for (int side : {mine - 1, mine + 1}) {
@@ -210,7 +276,7 @@ Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
             if (viewLane(hero, far, lanes[side]).gain > hereFar.gain) return side < mine ? Act::Left : Act::Right;
         }
     }
-    return leapFor(near, lanes[mine], speed);
+    return midLeap() ? Act::None : leapFor(near, lanes[mine], speed);
 }
 
 void swipe(Driver& d, Act act) {
@@ -263,6 +329,9 @@ void runAutopilot(Driver& d, double seconds) {
             } else {
                 tapAt(d, {160, 240});
             }
+        } else if (KRX_GameView::bBringBackDemoTapToContinueAlert && KRX_Hero::bPauseButton) {
+            // Level 13 stops the run to show where the item lies until the player taps.
+            tapAt(d, {160, 240});
         } else if (hero && hero->PlayerObj && runScreen(screen) && !KRX_Hero::bGameOver && !KRX_Hero::bPauseButton) {
             const Act act = decide(*hero, lastTurnedStreet);
             if (act == Act::Tap) {

@@ -95,6 +95,8 @@ void addGrantCommand(Driver& d);
 // Registers `level N`: from home, starts map level N through the map's buttons.
 void addLevelCommand(Driver& d);
 void startMapLevel(Driver& d, int level);
+// Taps the mission briefing once it has slid in, until the run is under way; false when it never is.
+bool startFromBriefing(Driver& d, double seconds);
 // Plays the running run until a result screen shows or S game seconds pass.
 void runAutopilot(Driver& d, double seconds);
 // Registers `levels A B [T]`: map levels A to B in order, each played by the autopilot until won.

@@ -19,7 +19,11 @@ namespace {
 constexpr double kMapOpenSeconds = 6;
 constexpr double kFindSeconds = 40;
 constexpr double kStartSeconds = 40;
-constexpr float kCornerMargin = 0.12f;  // share of the screen kept clear of the map canvas's buttons
+constexpr const char* kBriefingTap = "MissionInfoCanvas/TapArea";
+constexpr const char* kBriefingReady = "MissionInfoCanvas/MasterObj/TapToContinue";
+constexpr double kBriefingLeaves = 3;   // game seconds for a tapped briefing to slide out and start the run
+constexpr float kCornerMargin = 0.12f;  // share of the screen's height kept clear of the map canvas's buttons
+constexpr float kSideMargin = 0.05f;    // and of its width: a sign near the edge still takes a tap
 
 void touch(Driver& d, eng::Vec2 p) {
     eng::Input::pushTouch(eng::TouchPhase::Began, p);
@@ -40,13 +44,35 @@ std::optional<eng::Vec2> onScreen(eng::Object* button) {
     if (!cam || !button || !button->activeInHierarchy()) return std::nullopt;
     eng::Vec3 s = cam->worldToScreenPoint(button->transform().position() + eng::Vec3(0, 0.08f, 0));
     const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
-    if (s.z <= 0 || s.x < w * kCornerMargin || s.x > w * (1 - kCornerMargin) || s.y < h * kCornerMargin ||
+    if (s.z <= 0 || s.x < w * kSideMargin || s.x > w * (1 - kSideMargin) || s.y < h * kCornerMargin ||
         s.y > h * (1 - kCornerMargin))
         return std::nullopt;
     return eng::Vec2(s.x, s.y);
 }
 
 }  // namespace
+
+bool runUnderWay() {
+    return KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial;
+}
+
+bool startFromBriefing(Driver& d, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+        if (runUnderWay()) return true;
+        // One tap once the briefing has slid in; a second one while it slides out would hold the start back.
+        if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen && findWidget(kBriefingReady)) {
+            if (gameState()["buttons"].dump().find(kBriefingTap) != std::string::npos)
+                pressWidget(d, kBriefingTap);
+            else
+                tapAt(d, {160, 400});
+            for (double w = 0; w < kBriefingLeaves && !runUnderWay(); w += 0.25) d.waitSeconds(0.25);
+            t += kBriefingLeaves;
+            continue;
+        }
+        d.waitSeconds(0.25);
+    }
+    return runUnderWay();
+}
 
 void startMapLevel(Driver& d, int n) {
     const std::string name = std::to_string(n);
@@ -79,12 +105,7 @@ void startMapLevel(Driver& d, int n) {
     }
     if (!tapped) throw CommandFailed{"could not find map level " + name + " on the map"};
     // The briefing takes a tap; tutorials may play their robbery first.
-    for (double t = 0; t < kStartSeconds; t += 0.5) {
-        // Tutorials run on a screen of their own, with their hints.
-        if (KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial) return;
-        if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen) tapAt(d, {160, 400});
-        d.waitSeconds(0.5);
-    }
+    if (startFromBriefing(d, kStartSeconds)) return;
     throw CommandFailed{"map level " + name + " did not start"};
 }
 

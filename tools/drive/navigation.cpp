@@ -31,9 +31,12 @@ const std::vector<std::string> kWaysHome = {
     "DailyChallengeScreenCanvas/DailyBackButton",
 };
 
+std::string closeButton(const nlohmann::json& s);
+
+// No notice over it either, such as the chase-unlocked one that the home screen itself holds.
 bool isBareHome(const nlohmann::json& s) {
     return s["mode"] == int(Screen_HomeScreen) && s["canvases"] == nlohmann::json::array({"HomeScreenCanvas"}) &&
-           !findWidget("HomeScreenCanvas/HomePanel");
+           !findWidget("HomeScreenCanvas/HomePanel") && closeButton(s).empty();
 }
 
 bool pressable(const nlohmann::json& s, const std::string& path) {
