@@ -66,10 +66,6 @@ public:
                                   float TotPathLength, float playerSpd, int playerPathID, bool bPickdobj,
                                   int missionId);
 
-    // The magnet has pulled the coin shown at this point (its record's position lifted by its height):
-    // its record goes, so no later showing brings it back to be pulled and counted again.
-    bool removePulledCoin(eng::Vec3 shownAt);
-
 private:
     // Side code towards an object: 2 move left, 3 move right, swapped on a reversed street.
     static int findTarOffset(float objOff, float heroOffset, bool travRev);

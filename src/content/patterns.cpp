@@ -13,7 +13,7 @@ namespace {
 constexpr int kManyRetries = 10, kSomeRetries = 6;
 constexpr int kManyRetryPatterns[] = {0, 1, 3, 6, 10};
 constexpr int kSomeRetryPatterns[] = {0, 1, 3};
-constexpr int kPatternDraws = 10;
+constexpr int kPatternDraws = 11;  // a first draw and up to ten more; the last is kept
 constexpr float kVehicleLifeTime = 5, kVehicleMinDist = 3;
 constexpr float kTrapLane = 0.4f;
 constexpr float kPowerNearTrap = 10;

@@ -95,6 +95,9 @@ void KRX_PathInfo::objplaceInfo(int Index) {
             splPowersInfoSelection(nAdjPIDs);
             KRX_ObjPlacing::splPowersPlacing(pObj->splPowersObj_PlacedDetails);
             break;
+        case OPT_SurpriseAIplayerSelection:
+            if (auto* hero = KRX_GameView::pHero) hero->SurpriseAIPlayerDataSelection();
+            break;
         default:
             break;
     }

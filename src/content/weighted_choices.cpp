@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMaxRedraws = 100;
+constexpr int kMaxPowerDraws = 50;
 constexpr int kBombRow = 72;
 constexpr int kMagnetRow = 67, kSmallPotionRow = 68, kBigPotionRow = 69, kCoin2xRow = 70, kCoin3xRow = 71;
 constexpr int kTrapRow = 73, kShieldRow = 74, kSpeedUpRow = 75, kSpeedDownRow = 76;
@@ -125,7 +126,7 @@ int KRX_PathInfo::DynObjSeletion(int PathID) {
 int KRX_PathInfo::specialPowerObjIndexSeletion(int /*PathID*/) {
     const int sum = KRX_Constants::nSumOfProb_SplPowersObj;
     if (sum == 0) return kBombRow;
-    for (int draw = 0; draw < kMaxRedraws; ++draw) {
+    for (int draw = 0; draw < kMaxPowerDraws; ++draw) {
         int row = krxRouletteWalk(pObj->specialPowersIndexBasedProbability, KRX_ObjCatalogue::kPowerRows,
                                   getRandomNumber(sum));
         if (row < 0) continue;

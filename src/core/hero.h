@@ -18,6 +18,7 @@
 #include "core/hero_progress_state.h"
 #include "core/hero_scene_sprites.h"
 #include "core/hero_tables_state.h"
+#include "economy/economy_settings.h"
 #include "engine/engine.h"
 #include "robbers/hero_looks_state.h"
 #include "run/hero_flyin_state.h"
@@ -350,7 +351,7 @@ public:
     void PurchaseFailed(const std::string& productID, const std::string& purchaseFailureReason);
     int getCurPurchaseScreenName();
     void setActivitySpinner(bool bStart);
-    std::string puplicKey;  // the store's key for the purchase bridge; none is shipped
+    std::string puplicKey = economy_settings::kStorePublicKey;  // the store's key for the purchase bridge
     // Lucky-wheel spins (spins.cpp).
     void add_LuckyWheel_SpinCount(int n);
     void decrease_LuckyWheel_SpinCount(int n);

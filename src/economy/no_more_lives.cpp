@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "economy/life_calc.h"
+#include "economy/pack_price.h"
 #include "economy/purchase_bridge.h"
 #include "economy/shop_screen.h"
 #include "economy/widgets.h"
@@ -30,13 +31,8 @@ KRX_LifeCalc* lives() {
     return V::pHero ? V::pHero->pKRx_LifeCalc.get() : nullptr;
 }
 
-std::string packPrice(int storeRow) {
-    KRX_Hero* hero = V::pHero;
-    if (!hero || size_t(storeRow) >= hero->pPurchaseItemsData_Store.size()) return "";
-    const auto& row = hero->pPurchaseItemsData_Store[storeRow];
-    if (hero->pKRX_IAPManagerAssist && hero->pKRX_IAPManagerAssist->isInitialisedSuccess())
-        return hero->pKRX_IAPManagerAssist->GetPriceforEachProduct(row.ProductID_GooglePlayStore);
-    return row.DefaultPrice;
+std::string storePackPrice(int storeRow) {
+    return V::pHero ? packPrice(V::pHero, V::pHero->pPurchaseItemsData_Store, storeRow) : std::string();
 }
 
 }  // namespace
@@ -73,9 +69,9 @@ void NoMoreLives::shown() {
         if (t && font) t->font = font;
     widgets::setText(AskFriendstxt, C::AskFriends);
     widgets::setText(GetFreeTxt, C::GetFree);
-    widgets::setText(Pricetxt1, packPrice(kLifePackRows[0]));
-    widgets::setText(Pricetxt2, packPrice(kLifePackRows[1]));
-    widgets::setText(Pricetxt3, packPrice(kLifePackRows[2]));
+    widgets::setText(Pricetxt1, storePackPrice(kLifePackRows[0]));
+    widgets::setText(Pricetxt2, storePackPrice(kLifePackRows[1]));
+    widgets::setText(Pricetxt3, storePackPrice(kLifePackRows[2]));
     refresh();
 }
 

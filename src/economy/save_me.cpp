@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "economy/host_bridge.h"
+#include "economy/pack_price.h"
 #include "economy/purchase_bridge.h"
 #include "economy/shop_screen.h"
 #include "economy/shop_texts.h"
@@ -30,13 +31,8 @@ void click() {
     if (V::pHero) V::pHero->playSound(6, 1, false);
 }
 
-std::string packPrice(int storeRow) {
-    KRX_Hero* hero = V::pHero;
-    if (!hero || size_t(storeRow) >= hero->pPurchaseItemsData_Store.size()) return "";
-    const auto& row = hero->pPurchaseItemsData_Store[storeRow];
-    if (hero->pKRX_IAPManagerAssist && hero->pKRX_IAPManagerAssist->isInitialisedSuccess())
-        return hero->pKRX_IAPManagerAssist->GetPriceforEachProduct(row.ProductID_GooglePlayStore);
-    return row.DefaultPrice;
+std::string storePackPrice(int storeRow) {
+    return V::pHero ? packPrice(V::pHero, V::pHero->pPurchaseItemsData_Store, storeRow) : std::string();
 }
 
 void setFill(const eng::Ref<eng::Image>& img, float fill) {
@@ -99,9 +95,9 @@ void SaveMeScript::shown() {
     if (!first) widgets::setText(SaveMeTxt, C::SaveMe);
     restartOffer();
     if (!V::pHero || !V::pHero->pKRX_IAPManagerAssist) return;
-    widgets::setText(priceVal1, packPrice(kKeyPackRows[0]));
-    widgets::setText(priceVal2, packPrice(kKeyPackRows[1]));
-    widgets::setText(priceVal3, packPrice(kKeyPackRows[2]));
+    widgets::setText(priceVal1, storePackPrice(kKeyPackRows[0]));
+    widgets::setText(priceVal2, storePackPrice(kKeyPackRows[1]));
+    widgets::setText(priceVal3, storePackPrice(kKeyPackRows[2]));
     widgets::setText(UseKeyCountOneText, std::to_string(C::nNoOfKeysToRevive));
     widgets::setText(UseKeyCountText, std::to_string(C::nNoOfKeysToRevive));
 }

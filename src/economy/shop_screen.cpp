@@ -739,3 +739,7 @@ void ShopScreenManager::MoreGamesClose(bool sound) {
 void ShopScreenManager::LikeWebViewClose() {
     show(likeWebView.get(), false);
 }
+
+void ShopScreenManager::showLikePage() {
+    widgets::show(likeWebView.get(), true);
+}

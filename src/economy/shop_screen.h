@@ -20,6 +20,8 @@ public:
     static inline bool isScrolling = false;
     static inline float srcY = 0, destY = 0, scrollTimer = 0, scrollDuration = 0;
     static inline int scrollInTabVal = 0;
+    // The page-like panel a social-network service opens.
+    void showLikePage();
     static void setScrollValInTab(float src, float dest, float duration, int tabVal);
     static int getCurrentTab() { return currentTab; }
     static void SetCurrentTab(int val) { currentTab = val; }

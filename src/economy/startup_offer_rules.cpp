@@ -5,6 +5,7 @@
 
 #include "core/constants.h"
 #include "core/preference.h"
+#include "economy/startup_alerts.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 constexpr double kOfferEpoch = 1496707200;  // 2017-06-06 00:00 UTC in Unix seconds
 constexpr float kOfferMinutes = 360;
-
-enum StartupAlertWin {
-    Alert_None = 0,
-    Alert_Inapp_Coin,
-    Alert_Inapp_Key,
-    Alert_Inapp_Life,
-    Alert_Inapp_Combo,
-    Alert_FaceBook,
-    Alert_GDPR
-};
 
 }  // namespace
 

@@ -332,6 +332,7 @@ void KRX_Hero::ScoreCalc_Missions() {
     if (KRX_GameView::pMissionLevelComplitedInfo) {
         KRX_GameView::pMissionLevelComplitedInfo(nMissionID, m.nLevelStarCount, nTotScore_Mission, 1);
     }
+    if (isConnectedInternet()) rate_prompt::askAfterMission(levelNumber);
     if (rate_prompt::due()) KRX_GameView::bAchievementAlert = false;
 }
 

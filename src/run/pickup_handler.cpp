@@ -231,6 +231,8 @@ void KRX_Hero::onTriggerEnter(eng::Collider& other) {
         playSound(Sound_PowerPick, 1);
         const eng::Vec3 start = screenStart(*this, at);
         eng::Object::destroy(&touched);
+        // Its record goes with it, or the next showing of the letters would put it back.
+        pickup::removeRecordAt(store.missionObj_PlacedDetails, at, false);
         if (!inMission(*this, MT_WordFinding) || name.empty()) return;
         const char16_t letter = static_cast<unsigned char>(name[0]);
         const int slot = pickup::letterSlotFor(pCharArray, letter);

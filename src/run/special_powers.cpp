@@ -73,12 +73,12 @@ bool sameGroundSpot(eng::Vec3 a, eng::Vec3 b) {
 }
 
 // The magnet pulls the coins just ahead of the hero on his street into his left hand; each counts as a
-// touched coin, without its sound or fly-in. The coin's record stays where it is.
+// touched coin, without its sound or fly-in. A pulled coin's record goes too, or the next showing of the
+// coins would put it back ahead of him to be pulled and counted again.
 void pullCoins(KRX_Hero& h) {
     KRX_PathInfo& mover = *h.PlayerObj;
     const bool coinMission = isCoinCollection(h);
-    const std::vector<KRX_ObjInfo>& records =
-        coinMission ? mover.pObj->missionObj_PlacedDetails : mover.pObj->pCoinDatas;
+    std::vector<KRX_ObjInfo>& records = coinMission ? mover.pObj->missionObj_PlacedDetails : mover.pObj->pCoinDatas;
     std::vector<eng::Ref<eng::Object>>& shown =
         coinMission ? KRX_ObjPlacing::missionObjInstanceList : KRX_ObjPlacing::Coin_PlacingList;
     const int street = mover.currentPathIndex;
@@ -87,12 +87,15 @@ void pullCoins(KRX_Hero& h) {
                                      : h.bCoin_2x ? KRX_ObjPlacing::Anim_coin_2x
                                                   : KRX_ObjPlacing::Anim_coin)
                                         .get();
-    for (const KRX_ObjInfo& r : records) {
-        if (r.nPathId != street) continue;
-        if (!pickup::magnetReaches(r.fDistFrmStrtPnt, mover.pathLength[street], mover.bTraverseReverse,
+    for (size_t ri = 0; ri < records.size();) {
+        const KRX_ObjInfo& r = records[ri];
+        if (r.nPathId != street ||
+            !pickup::magnetReaches(r.fDistFrmStrtPnt, mover.pathLength[street], mover.bTraverseReverse,
                                    mover.fDistFrmStrtPnt, KRX_Constants::fMagnetPowerRadius)) {
+            ++ri;
             continue;
         }
+        bool pulled = false;
         for (size_t i = 0; i < shown.size(); ++i) {
             eng::Object* coin = shown[i].get();
             if (!coin || !sameGroundSpot(coin->transform().position(), r.ObjPos)) continue;
@@ -109,8 +112,13 @@ void pullCoins(KRX_Hero& h) {
             }
             coin->setActive(false);
             shown.erase(shown.begin() + static_cast<long>(i));
+            pulled = true;
             break;
         }
+        if (pulled)
+            records.erase(records.begin() + static_cast<long>(ri));
+        else
+            ++ri;
     }
 }
 }  // namespace

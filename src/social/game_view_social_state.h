@@ -3,14 +3,14 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "social/life_requests.h"
 
 struct KRX_ScrollData;
-struct MailBoxAskSendInfo;
-struct FBFriendInfoList;
 class KRX_Animator;
 
 struct GameViewSocialState {
@@ -38,14 +38,15 @@ struct GameViewSocialState {
 
     // ---- mail box and life requests ----
     static inline std::map<std::string, std::string> dictAskReqID, dictSendReqID;
-    static inline std::vector<MailBoxAskSendInfo>* listAskSend = nullptr;
-    static inline std::vector<MailBoxAskSendInfo>* listSendLife = nullptr;
-    static inline std::vector<MailBoxAskSendInfo>* listAskLife = nullptr;
+    static inline std::vector<MailBoxAskSendInfo> listAskSend;   // the mail box's rows
+    static inline std::vector<MailBoxAskSendInfo> listSendLife;  // friends to send a life to
+    static inline std::vector<MailBoxAskSendInfo> listAskLife;   // friends to ask for one
     static inline bool bProcessDeleteAppReqCall = false, dMailBoxisLoading = false;
     int nReqLimitLifeCount = 25;
 
     // ---- social hooks and sharing ----
     static inline const std::string kFBLoginfirstTime = "firsttimefblogin";
+    static inline bool bHS_like = false;
     bool bFirstMissionFbAlert = false, bForcePostScoreInFbFirstLogin = false;
     static inline bool isFbFriendListCompleted = false, bShowNickName = false;
     static inline bool canpostFeedStory = false;
@@ -56,9 +57,11 @@ struct GameViewSocialState {
     static inline KRX_Animator* pAnim_postalert = nullptr;
     static inline KRX_Animator* pAnim_feedinvite = nullptr;
     static inline KRX_Animator* pAnim_permission = nullptr;
-    static inline std::array<eng::Texture*, 6> tex{};
+    static constexpr int kFeedPageFriends = 5;
+    static inline std::array<eng::Texture*, 6> tex{};  // the page's pictures; slot 5 is never drawn
+    static inline std::array<std::unique_ptr<eng::Texture>, 6> decodedTex;  // pictures that tex points to
     static inline std::array<bool, 6> feedElementLoading{};
-    static inline std::map<std::string, FBFriendInfoList*> fbTagableFriends;
+    static inline std::map<std::string, FBFriendInfoList> fbTagableFriends;
     static inline std::vector<std::string> feedTagkeys, taggableFriendsString;
     static inline bool showLoading = true, showNetworkError = false, showFriendListError = false,
                        showPartialLoading = false;

@@ -56,7 +56,7 @@ void KRX_AnimStatesCntrler::firstStep() {
     fJumpNormalizeTime = 0.464f;
     fSlideNormalizeTime = 0.526f;
     fAnimNormStrtTime = 0.3f;
-    fixedStep();
+    updateHeightSteps();
     bAnimstrtNorTime = false;
     nGameOverAnimFinshd = 0;
 }
@@ -101,11 +101,15 @@ void KRX_AnimStatesCntrler::trackHeights() {
 }
 
 void KRX_AnimStatesCntrler::fixedStep() {
+    updateHeightSteps();
+    endFlights(eng::Time::timeSinceLevelLoad());
+}
+
+void KRX_AnimStatesCntrler::updateHeightSteps() {
     const float y = transform().position().y;
     const float height = KRX_Constants::HeroHeight;
     fJumpIncreseFactor = (y + height) / (fJumpNormalizeTime * 0.5f) * kHeightStepScale;
     fslideIncreseFactor = (y + height * kSlideHeadShare) / (fSlideNormalizeTime * 0.5f) * kHeightStepScale;
-    endFlights(eng::Time::timeSinceLevelLoad());
 }
 
 // Kicked and thrown objects fly for a second; then the kicked ball stops where it is.

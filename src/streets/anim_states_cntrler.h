@@ -43,6 +43,7 @@ public:
 
 private:
     void trackHeights();
+    void updateHeightSteps();
     void endFlights(double now);
     void stopKickedObject();
     void endOfAction();

@@ -2,7 +2,9 @@
 // ahead of him and turns early into curves and junctions, smoothed over frames; before the run it rides
 // the intro mover's object and looks down the chase start street.
 
+#include "core/animator.h"
 #include "core/constants.h"
+#include "core/ease_function.h"
 #include "core/hero.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/cam_control.h"
@@ -38,10 +40,6 @@ eng::Vec3 ground(eng::Vec3 v) {
     return {v.x, 0, v.z};
 }
 
-float linearEase(float t, float from, float to, float duration) {
-    return from + (to - from) * t / duration;
-}
-
 }  // namespace
 
 void CamFollow::initCamFollow() {
@@ -64,6 +62,7 @@ void CamFollow::initCamFollow() {
     fAngleNeedtoRotate = fAvgAngleToRotate = 0;
     NeededPos.assign(6, eng::Vec3(0));
     bMovingBtwPaths = false;
+    pAnim = std::make_shared<KRX_Animator>();
 }
 
 void CamFollow::_LateUpdate() {
@@ -138,8 +137,8 @@ void CamFollow::introView() {
         look.y = kIntroLookHeight;
     } else {
         const float t = KRX_Hero::fTime_CamJoint;
-        at.y = linearEase(t, kIntroHeight, kJoinedHeight, kJoinTime);
-        look.y = linearEase(t, kIntroLookHeight, kJoinedLookHeight, kJoinTime);
+        at.y = KRX_EaseFunction::Linear_ease(t, kIntroHeight, kJoinedHeight, kJoinTime);
+        look.y = KRX_EaseFunction::Linear_ease(t, kIntroLookHeight, kJoinedLookHeight, kJoinTime);
         KRX_Hero::fTime_CamJoint = std::min(t + eng::Time::deltaTime(), kJoinTime);
     }
     cam.setPosition(at);

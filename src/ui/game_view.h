@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,10 +202,78 @@ public:
     static void copyScoreDatas_Mission(std::function<void(int)> didFinishd);
     static void copyScoreDatas_Chase_Success(int flag);
     static void copyScoreDatas_Mission_Success(int flag);
-    // Rebuilds the mail box's rows from the received requests.
-    static void processAppReqDataHandling(bool refresh);
-    static void refreshFBListIfneeded();
-    static void postFeedStory(int type, const std::string& level, const std::string& score);
-    // Rebuilds the share rows of the shop's free tab in the selected language.
+    // The life exchange (life_requests.cpp): the mail box's rows rebuilt from the received requests
+    // (unless an accept is out and bForce is false), accepting ticked gifts, unticking on close.
+    static void processAppReqDataHandling(bool bForce);
+    static void ProcessAppRequestComplete();
+    void MailBoxAcceptEvent();
+    static void mailBoxCloseBtnEvent();
+    // What a social-network service answers to accepts, gifts and asks.
+    void processDeleteAppReqSucess(int val);
+    static void processDeleteAppReqFailed(int val);
+    static void sendLifeMailSucess(const std::vector<std::string>& ids);
+    static void sendLifeMailFailed(int countval);
+    static void sendSucess(const std::vector<std::string>& ids);
+    static void sendFailed(int countval);
+    static void askSucess(const std::vector<std::string>& ids);
+    static void askFailed(int countval);
+    static void AppRequestSucess(int actiontype);
+    static void AppRequestFailed(int actiontype);
+    // Share channels (share_channels.cpp): restored at start; a share reported done waits 30 s for its
+    // reward; opening the free tab makes five channels rebuild their texts.
+    static void setSocialShareValues();
+    static void shareWhatsAppSucess();
+    static void shareTwitterSucess();
+    static void shareMailSucess();
+    static void shareSMSSucess();
+    static void shareInstaSucess();
+    static void ShareReqSucess();  // Facebook
+    static void ShareReqFailed();
     static void setFreeTabLanguageSwitching();
+    // Social-network entries (social_hooks.cpp); only the friend-list refresh is called by the game.
+    static void refreshFBListIfneeded();
+    static void onFBInitCompleted();
+    static void fbAppActivatedSucess();
+    void FBLoginCompleted();
+    static void FBLogoutCompleted();
+    void FBLoginFailed();
+    void frstMissionFbLoginEvent();
+    void frstMissionFbalertCloseButEvents();
+    static void getfrndListCompleted();
+    static void getFBFriendsListCompleted();
+    static void getFBFriendsListEmpty();
+    static void loadFBFriendsPicFailed();
+    void loadFBFriendsPicSucess();
+    static void ProPicDownloadSuccess();
+    static void ProPicDownloadFailed();
+    static void setFBPicDataRef();
+    static void getUrlDataReceivedSucess(int val);
+    static void AppInviteSucess(const std::string& result);
+    static void AppInviteFailed(const std::string& error);
+    static void likePageOpened(bool islikeOpened);
+    static void nickNameOkEvent();
+    // The feed story and its friend-tagging pages (feed_story.cpp).
+    static void resetFeedTagging();  // the start's pictures, flags and animators
+    static void postFeedStory(int type, const std::string& levelId, const std::string& chaseScore);
+    static void feedshareSuccess();
+    static void feedshareFailed();
+    static void feedTagListCompleted(const std::map<std::string, FBFriendInfoList>& friends);
+    static void feedTagListFailed();
+    static void feedTagNoFriends();
+    static void feedTagListNext();
+    static void feedTagListPrev();
+    static void feedTagListSubmit();
+    static void feedCheckAll();
+    static void addItemToList(const std::string& id);
+    static void removeItemFromList(const std::string& id);
+    // The ids joined by ",", or nothing for none.
+    static std::optional<std::string> listSeperatedByCommas(const std::vector<std::string>& ids);
+    static void feedreply(bool val);
+    static void givenPermission(bool val);
+    static void getProPicImageData(int id, const std::vector<uint8_t>& bytes);
+    static void getImageData(int id, const std::string& url);
+
+private:
+    static void turnFeedTagPage(int by);
+    static void closeFeedInvite();
 };

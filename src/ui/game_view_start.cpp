@@ -8,8 +8,10 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "economy/lucky_wheel.h"
 #include "economy/more_games_page.h"
 #include "missions/map_api.h"
+#include "social/rate_it.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 #include "ui/texture_cache.h"
@@ -46,6 +48,7 @@ void KRX_GameView::_Start() {
     bNoMoreLiveAlert = false;
     computeLayoutRectangles();
     resetHudStartValues();
+    resetFeedTagging();
     pMapObj = new MapAPI();
     bIsShowGPluseLoginAlert = false;
     bInappAlert = false;
@@ -55,10 +58,16 @@ void KRX_GameView::_Start() {
     delete pMoregame;
     pMoregame = new webView(pKrx_Textures, KRX_Constants::MoregamesTitle);
     pMoregame->setWebViewMargins(kPageMarginLeft, kPageMarginTop, kPageMarginRight, kPageMarginBottom);
+    delete pRateit;
+    pRateit = new KRX_RateIt();
     // The level-end reports: a cleared map level unlocks the next, and the score lists hear of it.
     pMissionLevelComplitedInfo = gameMissionsLeveUpItems;
     CallGetScoreFunction_Action = callGetScoreFunction;
+    setSocialShareValues();
+    bCanGetScoreFrmInternet = false;
+    createScoreLists();
     timeTorRefreshFBlistDict = double(currentTimeSecs());
+    pGetCompleted = [] { getfrndListCompleted(); };
     bSkipButNeeded = true;
     bShowHomeScreenAd = false;
     fCoinWatchVideoPrevVal = 0;
@@ -66,6 +75,15 @@ void KRX_GameView::_Start() {
     bDailyChallenge = false;
     nDailyChallengeCurIndex = -1;
     bNickNameHandTap = false;
+    // The wheel's scene waits hidden; its behaviour is found here, and makes itself at its first showing.
+    if (eng::Object* wheel = eng::Object::findIncludingInactive("Wheel"))
+        if (auto* lucky = wheel->get<KRX_LuckyWheel>()) {
+            pLuckyWheel = eng::Ref<KRX_LuckyWheel>(lucky);
+            lucky->_InititalSetup();
+        }
+    LuckyWheel_Setup(false);
+    delete pAnim_NoSpin;
+    pAnim_NoSpin = new KRX_Animator();
     terrianObj = eng::Object::find("Terrian");
     Instantiate_3DGUIcharacters();
 }

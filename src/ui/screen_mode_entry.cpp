@@ -9,6 +9,7 @@
 #include "missions/map_api.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
+#include "social/rate_it.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -108,6 +109,7 @@ void KRX_GameView::reSetAnimationsInCurScreen(int screenID) {
             break;
         case Screen_GameScreen:
             if (hero->_AudioSource2 && hero->_AudioSource2->isPlaying()) hero->_AudioSource2->stop();
+            if (pRateit) pRateit->setCloseButEvents(false);
             bCoinWatchVideo_Sound = false;
             bCoinWatchVideoEnable = true;
             bLuckywheelAddingAnimEnabled = false;

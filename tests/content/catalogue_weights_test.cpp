@@ -154,7 +154,13 @@ TEST_F(CatalogueTest, APowerDrawThatOnlyFindsRefusedRowsGivesUpInsteadOfSpinning
     for (int i = 0; i < 10; ++i) mover.pObj->specialPowersIndexBasedProbability[i][3] = 0;
     mover.pObj->specialPowersIndexBasedProbability[0][3] = 5;  // the magnet
     KRX_Constants::nSumOfProb_SplPowersObj = 5;
+    eng::Random::seed(9);
     EXPECT_EQ(mover.specialPowerObjIndexSeletion(1), -1);
+    // Fifty of the game's random numbers in all, then it gives up.
+    const uint64_t next = eng::Random::nextSeed();
+    eng::Random::seed(9);
+    for (int draw = 0; draw < 50; ++draw) KRX_PathInfo::getRandomNumber(5);
+    EXPECT_EQ(eng::Random::nextSeed(), next);
 }
 
 TEST_F(CatalogueTest, GameRandomNumberStaysInRangeAndNeverDividesByZero) {

@@ -119,5 +119,14 @@ TEST(ObstaclePatterns, APatternWithAVehicleStandsOnlyOnAStraightStreet) {
     EXPECT_TRUE(mover.isSelectedPatternCanPlace(2, 1));
     int vehicleOnCurve = 0;
     for (int i = 0; i < 500; ++i) vehicleOnCurve += mover.patternIDselectionMethod(0, 2) == 0;
-    EXPECT_LT(vehicleOnCurve, 5);  // only when every one of ten draws picks it
+    EXPECT_LT(vehicleOnCurve, 5);  // only when every one of eleven draws picks it
+    // Where no pattern fits, the choice gives up after a first draw and ten more, keeping the last.
+    mover.pKRX_PatternDataLoading =
+        std::make_shared<const KRX_PatternDataLoading>("2\n1~3~3~0~3\n400\t-1\t-1\n1~3~3~0~3\n-1\t401\t-1\n");
+    eng::Random::seed(9);
+    mover.patternIDselectionMethod(0, 2);
+    const uint64_t next = eng::Random::nextSeed();
+    eng::Random::seed(9);
+    for (int draw = 0; draw < 11; ++draw) eng::Random::range(0, 2);
+    EXPECT_EQ(eng::Random::nextSeed(), next);
 }

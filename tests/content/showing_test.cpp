@@ -3,7 +3,9 @@
 #include "content/collision_based_anim_type.h"
 #include "content/obj_placing.h"
 #include "content_fixtures.h"
+#include "core/hero.h"
 #include "run/hero_run_flags.h"
+#include "ui/game_view.h"
 
 using namespace content_fixtures;
 
@@ -60,17 +62,32 @@ TEST_F(Showing, StreetTwentyFiveShowsItsObjectsUnturned) {
     EXPECT_EQ(list[1].objRot.z, 30);
 }
 
-TEST(PulledCoins, ACoinTheMagnetPulledIsNeverShownAgain) {
-    KRX_Objects store;
-    auto coin = [](float z) {
-        return KRX_ObjInfo(1, 1, z, 0, {0, 0, z}, eng::Vec3(0), 801, 7, "Coin", 0.1f, 0.1f, 0.15f, 0, false, 0, 5,
-                           0.27f, false);
-    };
-    store.pCoinDatas = {coin(5), coin(6), coin(7)};
-    // Shown lifted by its height.
-    EXPECT_TRUE(store.removePulledCoin({0, 0.15f, 6}));
-    ASSERT_EQ(store.pCoinDatas.size(), 2u);
-    EXPECT_EQ(store.pCoinDatas[1].fDistFrmStrtPnt, 7);
-    EXPECT_FALSE(store.removePulledCoin({0, 0.15f, 6}));
-    EXPECT_FALSE(store.removePulledCoin({0, 0, 5}));  // not where it was shown
+TEST_F(Showing, ACoinTheMagnetPulledIsNeverShownOrCountedAgain) {
+    eng::Object* player = eng::Object::create("Player");
+    KRX_Hero& hero = *player->add<KRX_Hero>();
+    hero.PlayerObj = std::make_shared<KRX_PathInfo>(junctionStreets());
+    hero.PlayerObj->PathInit(0, 0);
+    KRX_GameView::pHero = &hero;
+    KRX_ObjPlacing::_Coins = {eng::Object::create("Coin_0"), eng::Object::create("Coin_1")};
+    KRX_ObjPlacing::Coin_PlacingList.clear();
+    KRX_Constants::nNoOfCollectedCoins = 0;
+    hero.bMagnet = true;
+    KRX_Constants::fMagnetPowerStartTime = static_cast<float>(eng::Time::time());
+
+    // One coin a metre ahead of the hero, inside the magnet's reach.
+    auto& coins = hero.PlayerObj->pObj->pCoinDatas;
+    coins = {KRX_ObjInfo(1, 0, 1.0f, 0, hero.PlayerObj->findPos(0, 1.0f, 0), eng::Vec3(0), 801, 7, "Coin", 0.1f, 0.1f,
+                         0.15f, 0, false, 0, 5, 0.27f, false)};
+    for (int showing = 0; showing < 2; ++showing) {
+        // The placement steps hide and show the street's coins again between two frames.
+        KRX_ObjPlacing::Coin_Destruction();
+        KRX_ObjPlacing::Coin_Placing(coins);
+        hero.splPowersFunctionalities();
+    }
+    EXPECT_EQ(KRX_Constants::nNoOfCollectedCoins, 1);
+    EXPECT_TRUE(coins.empty());
+    EXPECT_TRUE(KRX_ObjPlacing::Coin_PlacingList.empty());
+
+    KRX_GameView::pHero = nullptr;
+    KRX_ObjPlacing::_Coins.clear();
 }

@@ -7,7 +7,10 @@
 #include "content/content_kinds.h"
 #include "content/obj_placing.h"
 #include "content_fixtures.h"
+#include "core/hero.h"
+#include "robbers/surprise_ai_player.h"
 #include "run/hero_run_flags.h"
+#include "ui/game_view.h"
 
 using namespace content_fixtures;
 
@@ -136,6 +139,22 @@ TEST_F(StagedPlacement, ABallOrBottleNeverFollowsAnotherInOneStreetsWalk) {
             }
         }
     }
+}
+
+TEST_F(StagedPlacement, TheLastStepTakesAwayASurpriseRunnerLeftOnAnotherStreet) {
+    eng::Object* player = eng::Object::create("Player");
+    KRX_Hero& hero = *player->add<KRX_Hero>();
+    hero.PlayerObj = std::make_shared<KRX_PathInfo>(junctionStreets());
+    KRX_GameView::pHero = &hero;
+    hero.isSurpriseAiAvailable = true;
+    KRX_SurpriseAIplayer::nCurPathID = 1;
+    hero.PlayerObj->PathInit(1, 0);
+    hero.PlayerObj->objplaceInfo(OPT_SurpriseAIplayerSelection);
+    EXPECT_TRUE(hero.isSurpriseAiAvailable);  // on the hero's street it stays
+    hero.PlayerObj->PathInit(2, 0);
+    hero.PlayerObj->objplaceInfo(OPT_SurpriseAIplayerSelection);
+    EXPECT_FALSE(hero.isSurpriseAiAvailable);
+    KRX_GameView::pHero = nullptr;
 }
 
 TEST_F(StagedPlacement, TheHeldBottleKeepsItsRecordWhenItsStreetTurnsOutToBeEnteredBackwards) {

@@ -122,3 +122,15 @@ TEST_F(HeroContacts, TheLevelSetUpPutsAwayAMagnetLeftRunning) {
     EXPECT_FALSE(hero->_Go_Magnet->activeSelf());
     EXPECT_FALSE(hero->bMagnet || hero->bSplPowersActivated);
 }
+
+TEST_F(HeroContacts, APickedLetterLeavesTheStoreSoNoLaterShowingBringsItBack) {
+    auto& items = hero->PlayerObj->pObj->missionObj_PlacedDetails;
+    auto letter = [](float z) {
+        return KRX_ObjInfo(1, 0, z, 0, {0, 0, z}, eng::Vec3(0), 0, -1, "null", 0.25f, 1.0f, 0.3f, 0.35f, false, 0, 10,
+                           4, false);
+    };
+    items = {letter(5), letter(9)};
+    hero->onTriggerEnter(touchable("Letters", "A", {0, 0.15f, 5}));  // shown lifted by half its height
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].fDistFrmStrtPnt, 9);
+}

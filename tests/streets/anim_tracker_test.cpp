@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "content/obj_placing.h"
 #include "content/objects.h"
+#include "core/constants.h"
 #include "core/hero.h"
 #include "engine_session.h"
 #include "streets/anim_states_cntrler.h"
@@ -78,4 +83,84 @@ TEST_F(AnimTracker, EndOfActionEventsReturnTheHeroToRunningOrIdle) {
     KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
     tracker->EndOfAnimCheck(1);
     EXPECT_EQ(KRX_AnimStatesCntrler::nGameOverAnimFinshd, 1);
+}
+
+namespace {
+
+// The tracker on a model whose animator plays clip-less states of one second, so normalised time grows
+// by the frame time.
+class AnimTrackerOnAModel : public fixtures::EngineSession {
+protected:
+    static constexpr float kFrame = 0.02f;
+    static constexpr float kHeight = KRX_Constants::HeroHeight;
+
+    void SetUp() override {
+        std::filesystem::create_directories(assets / "Controller");
+        std::ofstream(assets / "Controller" / "TrackedHero.ctrl.json") << R"({
+          "parameters": {"AnimState": {"int": 1}},
+          "layers": [{"default": "Running", "states": {
+              "Running": {"length": 1, "loop": true}, "Jump": {"length": 1}, "Sliding": {"length": 1}}}]})";
+        EngineSession::SetUp();
+        eng::Object* model = eng::Object::create("Hero_0");
+        animator = model->add<eng::Animator>();
+        animator->controller = eng::Resources::controller("Controller/TrackedHero");
+        tracker = model->add<KRX_AnimStatesCntrler>();
+        KRX_Hero::bGameOver = KRX_Hero::bPauseButton = false;
+        frames(3);  // set-up, then running on the ground
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) eng::App::stepFrame(kFrame);
+    }
+    eng::Animator* animator = nullptr;
+    KRX_AnimStatesCntrler* tracker = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnimTrackerOnAModel, AJumpLiftsFeetAndHeadUntilHalfwayThenLowersThemFaster) {
+    ASSERT_EQ(KRX_AnimStatesCntrler::feetPos, 0.0f);
+    ASSERT_EQ(KRX_AnimStatesCntrler::HeadPos, kHeight);
+    animator->play("Jump");
+    const float step = tracker->fJumpIncreseFactor;
+    EXPECT_NEAR(step, kHeight / (0.464f * 0.5f) / 100, 1e-7f);
+    int rising = 0, falling = 0;
+    for (int i = 0; i < 25; ++i) {
+        const float before = KRX_AnimStatesCntrler::feetPos;
+        frames(1);
+        const float change = KRX_AnimStatesCntrler::feetPos - before;
+        if (std::abs(change - 4 * step) < 1e-5f && falling == 0)
+            ++rising;
+        else if (std::abs(change + 6 * step) < 1e-5f)
+            ++falling;
+        else
+            ADD_FAILURE() << "frame " << i << " moved the feet by " << change;
+        EXPECT_NEAR(KRX_AnimStatesCntrler::HeadPos - KRX_AnimStatesCntrler::feetPos, kHeight, 1e-5f);
+        EXPECT_EQ(KRX_AnimStatesCntrler::fjmpFeetPosFrPit, kHeight);
+    }
+    // The rising half is 0.232 of a one-second clip: about twelve frames, the middle one included.
+    EXPECT_NEAR(rising, 12, 1);
+    EXPECT_EQ(rising + falling, 25);
+}
+
+TEST_F(AnimTrackerOnAModel, ASlideDucksTheHeadAndBringsItBackNoHigherThanStanding) {
+    animator->play("Sliding");
+    const float step = tracker->fslideIncreseFactor;
+    EXPECT_NEAR(step, kHeight * 0.25f / (0.526f * 0.5f) / 100, 1e-7f);
+    frames(10);
+    EXPECT_NEAR(KRX_AnimStatesCntrler::HeadPos, kHeight - 10 * 5 * step, 1e-5f);
+    EXPECT_EQ(KRX_AnimStatesCntrler::feetPos, 0.0f);
+    frames(40);
+    EXPECT_EQ(KRX_AnimStatesCntrler::HeadPos, kHeight);
+    EXPECT_EQ(KRX_AnimStatesCntrler::fjmpFeetPosFrPit, 0.0f);
+}
+
+TEST_F(AnimTrackerOnAModel, WhilePausedTheHeightsHoldButTheAnimatorStillGetsTheWantedState) {
+    animator->play("Jump");
+    frames(3);
+    const float feet = KRX_AnimStatesCntrler::feetPos;
+    KRX_Hero::bPauseButton = true;
+    KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Sliding;
+    frames(3);
+    EXPECT_EQ(KRX_AnimStatesCntrler::feetPos, feet);
+    EXPECT_EQ(animator->getInteger("AnimState"), Human_Anim_Sliding);
 }

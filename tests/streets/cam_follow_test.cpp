@@ -1,6 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "core/animator.h"
+#include "core/constants.h"
+#include "core/hero.h"
+#include "engine_session.h"
 #include "streets/cam_control.h"
+#include "streets/game_intro.h"
+
+namespace {
+
+// The run camera on a scene camera, with its intro carrier held still so the tests move it themselves.
+class CameraScene : public fixtures::EngineSession {
+protected:
+    void SetUp() override {
+        EngineSession::SetUp();
+        camera = eng::Object::create("Main Camera");
+        follow = std::make_unique<CamFollow>(camera);
+        follow->initCamFollow();
+        follow->_Go_CamIntro->setActive(false);
+        GameIntro::bIntroOver = false;
+        KRX_Hero::bCamStartFollow = false;
+        KRX_Hero::fTime_CamJoint = 0;
+    }
+    eng::Object* camera = nullptr;
+    std::unique_ptr<CamFollow> follow;
+};
+
+}  // namespace
 
 TEST(ChaseCamera, RightTurnsAreEasedInSlowlyAndLeftTurnsAtOnce) {
     CamFollow right(nullptr);
@@ -18,4 +44,33 @@ TEST(ChaseCamera, WithNoStreetTurnAheadTheAppliedTurnDecays) {
     cam.fAvgAngleToRotate = 2;
     EXPECT_NEAR(cam.applyTurnSmoothing(0), 1.92f, 1e-6f);
     EXPECT_NEAR(cam.applyTurnSmoothing(0), 1.92f * 0.96f, 1e-6f);
+}
+
+TEST_F(CameraScene, TheSetUpMakesTheIntroCarrierAndAFreshAnimatorForTheStartButtons) {
+    ASSERT_TRUE(follow->_Go_CamIntro);
+    EXPECT_EQ(follow->_Go_CamIntro->name, KRX_Constants::CamIntroTarget);
+    EXPECT_TRUE(follow->_Go_CamIntro->get<GameIntro>());
+    ASSERT_TRUE(follow->pAnim);
+    EXPECT_EQ(follow->pAnim->fAnimStartTime, 0.0f);
+    EXPECT_FALSE(follow->pAnim->bAnimFinished);
+}
+
+TEST_F(CameraScene, TheIntroCameraRidesBehindTheCarrierAndRisesToTheHerosViewInHalfASecond) {
+    follow->_Go_CamIntro->transform().setPosition({1, 0, 5});
+    eng::App::stepFrame(0.02);
+    follow->_LateUpdate();
+    EXPECT_EQ(camera->transform().position(), eng::Vec3(1, 0.6f, 4));
+
+    KRX_Hero::bCamStartFollow = true;
+    std::vector<float> heights;
+    for (int frame = 0; frame < 30; ++frame) {
+        eng::App::stepFrame(0.02);
+        follow->_LateUpdate();
+        heights.push_back(camera->transform().position().y);
+    }
+    // Eased from the clock before this frame's time is added, so the first joined frame is still 0.6.
+    EXPECT_FLOAT_EQ(heights[0], 0.6f);
+    EXPECT_NEAR(heights[1], 0.6f + 0.2f * 0.02f / 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(heights.back(), 0.8f);
+    EXPECT_FLOAT_EQ(KRX_Hero::fTime_CamJoint, 0.5f);
 }

@@ -47,6 +47,9 @@ TEST(PathGeometry, DistanceFromTheStreetStartRunsAlongTheWaypoints) {
     EXPECT_EQ(net.objDistFrmStrtPoint(0, 0, {5, 5, 5}), 0.0f);
     EXPECT_EQ(net.objDistFrmStrtPoint(0, 1, {0, 0, -10}), 10.0f);
     EXPECT_EQ(net.objDistFrmStrtPoint(0, 1, {3, 0, -6}), 15.0f);
+    // A reverse start names the last waypoint by the waypoint count: the whole street, not the empty
+    // entries beyond it.
+    EXPECT_EQ(net.objDistFrmStrtPoint(1, 3, {0, 0, 22}), 20.0f);
 }
 
 TEST(PathGeometry, CurveStartsAndEndsOnTheChordsEnds) {

@@ -20,6 +20,7 @@ constexpr double kChaseLimit = 60;   // game seconds from the chase button to a 
 
 // Buttons that lead home or close what covers it, most specific first.
 const std::vector<std::string> kWaysHome = {
+    "StartupAlertCanvas/MasterObj/GDPR/OK",
     "HomeScreenCanvas/HomePanel/StartButton",
     "PauseAlertCanvas/ParentObj/PauseBg/ConfirmQuit/QuitOk",
     "PauseAlertCanvas/ParentObj/PauseBg/Quit",

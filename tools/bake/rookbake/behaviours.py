@@ -6,6 +6,7 @@ import os
 import re
 
 _REGISTER = re.compile(r"ENG_REGISTER\(\s*(\w+)\s*\)")
+_REGISTER_DERIVED = re.compile(r"ENG_REGISTER_DERIVED\(\s*(\w+)\s*,\s*(\w+)\s*\)")
 _DESCRIBE = re.compile(r"describe\(\s*eng::Describer<(\w+)>\s*&\s*\w*\s*\)\s*\{")
 _METHOD = re.compile(r"\.method\(\s*\"(\w+)\"")
 
@@ -30,13 +31,29 @@ def _body(text, start):
     return text[start:]
 
 
+def _bases(source_root):
+    """Behaviours registered as derived from another: derived name -> base name."""
+    bases = {}
+    for text in _sources(source_root, (".cpp",)):
+        bases.update(dict(_REGISTER_DERIVED.findall(text)))
+    return bases
+
+
 def described(source_root):
-    """The methods each behaviour lists in its describe(): the names buttons and delayed calls may use."""
+    """The methods each behaviour lists in its describe(), with those of the behaviour it derives from:
+    the names buttons and delayed calls may use."""
     methods = {}
     for text in _sources(source_root, (".cpp", ".h")):
         for m in _DESCRIBE.finditer(text):
             body = _body(text, m.end() - 1)
             methods.setdefault(m.group(1), set()).update(_METHOD.findall(body))
+    bases = _bases(source_root)
+    for name in bases:
+        base, seen = bases[name], {name}
+        while base and base not in seen:
+            methods.setdefault(name, set()).update(methods.get(base, ()))
+            seen.add(base)
+            base = bases.get(base)
     return methods
 
 
@@ -46,7 +63,9 @@ def registered(source_root):
         for n in files:
             if n.endswith(".cpp"):
                 with open(os.path.join(base, n), encoding="utf-8", errors="replace") as f:
-                    names.update(_REGISTER.findall(f.read()))
+                    text = f.read()
+                    names.update(_REGISTER.findall(text))
+                    names.update(derived for derived, _base in _REGISTER_DERIVED.findall(text))
     return names
 
 

@@ -6,6 +6,7 @@ import math
 from . import jsonout
 from .glb import Gltf
 from .kit import Geometry, hex_color
+from .canvases import kit as canvas_kit
 from .props import glyphs
 
 BUTTON_SCALE = 100.0  # the mesh is tiny and the root scaled up; the map's number layout expects it
@@ -16,6 +17,10 @@ DIGIT_SCALE = 76.0
 DIGIT_CELL = 0.08 / 5  # a digit is five cells, 0.08 wide
 WHEEL_PLACE = (1000.0, 1.2, 1000.0)  # far outside the city, seen only by its own camera
 WHEEL_RADIUS = 1.0
+CAMERA_DISTANCE = 3.2  # the wheel camera in front of the face: the disc fills about 280 of 480 design units
+WHEEL_PATH = "Luckywheel/Wheel"
+WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
+POINTER_FROM_TOP = 100  # design units: just over the disc's rim
 LABEL_LENGTH = 0.55  # along the radius
 LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
 
@@ -25,11 +30,12 @@ BASES = {"base_mbtn": "#3FA9F5", "base_current_mbtn": "#4CD964", "base_mbtn_Glow
 ICONS = ["collection_mbtn", "bringback_mbtn", "lexhunt_mbtn", "chase_mbtn", "ball_mbtn",
          "challenge_bottle_mbtn", "challenge_jumpingslide_mbtn", "default_mbtn", "locked_mbtn"]
 
-# Wheel segments: the end angle of each (degrees, turning from the pointer), its prize and amount.
-WHEEL_SEGMENTS = [(60, "lives", "10"), (90, "coins", "10000"), (105, "keys", "10"), (150, "coins", "50000"),
-                  (180, "lives", "30"), (255, "coins", "2500"), (270, "lives", "50"), (300, "coins", "2000"),
-                  (345, "lives", "20"), (360, "coins", "5000")]
-WHEEL_OFFSET = 2.25  # the wheel counts an angle as its whole part after adding this
+# Wheel segments in the game's order: where each ends, in degrees of wheel angle, its prize and amount. The
+# game counts an angle as the whole part of (angle + 2.25), so a segment ends 1.25 before its table angle,
+# and 359 up to 360 already counts as the first.
+WHEEL_SEGMENTS = [(58.75, "lives", "10"), (88.75, "coins", "10000"), (103.75, "keys", "10"),
+                  (148.75, "coins", "50000"), (178.75, "lives", "30"), (253.75, "coins", "2500"),
+                  (268.75, "lives", "50"), (298.75, "coins", "2000"), (343.75, "lives", "20"), (359, "coins", "5000")]
 PRIZE_COLOURS = {"lives": ("#FF5A4E", "#FF8A80"), "coins": ("#FFC93C", "#FFE08A"), "keys": ("#3FA9F5", "#8FD0FF")}
 
 
@@ -127,8 +133,11 @@ def digits(write):
 
 
 def _segment_span(i):
-    start = 0.0 if i == 0 else WHEEL_SEGMENTS[i - 1][0]
-    return start - WHEEL_OFFSET, WHEEL_SEGMENTS[i][0] - WHEEL_OFFSET
+    """Where segment i lies on the face, clockwise from its top as the camera sees it. The wheel turns
+    clockwise as its angle grows, so the segment under the pointer at angle a is the one a degrees
+    counter-clockwise from the face's top."""
+    start = WHEEL_SEGMENTS[i - 1][0] if i else WHEEL_SEGMENTS[-1][0] - 360
+    return -WHEEL_SEGMENTS[i][0], -start
 
 
 def _on_wheel(angle, radius, z=0.0):
@@ -186,6 +195,16 @@ def _rotate_about_z(geo, angle):
     return out
 
 
+def _facing_back(geo):
+    """Turns geometry built for a camera on the -z side to face one on the +z side, looking back along -z.
+    From there a growing turn about z, the wheel angle, looks clockwise."""
+    out = Geometry()
+    out.positions = [(-x, y, -z) for x, y, z in geo.positions]
+    out.normals = [(-x, y, -z) for x, y, z in geo.normals]
+    out.colors, out.uvs, out.indices = list(geo.colors), list(geo.uvs), list(geo.indices)
+    return out
+
+
 def _prize_icon(prize):
     g = Geometry()
     if prize == "coins":
@@ -226,26 +245,71 @@ def backdrop():
 def wheel(write, behaviours):
     gl = Gltf()
     mat = gl.material("Painted")
-    gl.node("Wheel", mesh=gl.mesh("Wheel", wheel_geometry(), mat))
-    gl.node("Backdrop", mesh=gl.mesh("Backdrop", backdrop(), mat))
+    gl.node("Wheel", mesh=gl.mesh("Wheel", _facing_back(wheel_geometry()), mat))
+    gl.node("Backdrop", mesh=gl.mesh("Backdrop", _facing_back(backdrop()), mat))
     write("Luckywheel/Models/wheel.glb", gl.to_bytes())
+    # Unlit: the city's sun falls on the wheel from behind, and the screen should read the same anyway.
+    write(WHEEL_MATERIAL + ".mat.json", jsonout.dumps({"shader": "unlit", "color": "#FFFFFFFF"}).encode())
     renderer = lambda mesh: {"type": "MeshRenderer", "mesh": f"Luckywheel/Models/wheel#{mesh}",
-                             "materials": ["Materials/Painted"]}
-    wheel_comps = [renderer("Wheel")]
-    lucky = behaviours.component("KRX_LuckyWheel")
-    if lucky:
-        wheel_comps.append(lucky)
+                             "materials": [WHEEL_MATERIAL]}
+    k = canvas_kit.Kit(behaviours)
+    lucky = behaviours.component("KRX_LuckyWheel", HomeImg=canvas_kit.icon("home"), BackImg=canvas_kit.icon("back"))
     x, y, z = WHEEL_PLACE
-    return [
-        # Turned about its own z by the wheel angle; shown by the wheel screen.
-        {"name": "Wheel", "active": False, "position": [x, y, z], "components": wheel_comps},
-        {"name": "Luckywheel", "active": False, "position": [x, y, z],
-         "components": [renderer("Backdrop")],
-         "children": [{"name": "Luckywheel_Cam", "position": [0, 0, -3.2],
-                       "components": [{"type": "Camera", "fieldOfView": 60, "farClip": 12, "clear": "SolidColor",
-                                       "background": [0.25, 0.66, 0.96, 1]},
-                                      {"type": "Light", "color": [1, 0.97, 0.9, 1], "intensity": 1.0}]}]},
-    ]
+    # The root waits hidden, its camera off, until the wheel screen shows it; its children are saved active,
+    # so showing the root shows the wheel and its screen. The wheel turns about its own z by the wheel
+    # angle; its canvas is a screen canvas of its own and keeps still.
+    return [{"name": "Luckywheel", "active": False, "position": [x, y, z], "components": [renderer("Backdrop")],
+             "children": [
+        {"name": "Luckywheel_Cam", "position": [0, 0, CAMERA_DISTANCE], "rotation": [0, 180, 0],
+         "components": [{"type": "Camera", "fieldOfView": 60, "farClip": 12, "clear": "SolidColor",
+                         "background": [0.25, 0.66, 0.96, 1]},
+                        {"type": "AudioListener"}]},
+        {"name": "Wheel", "components": [c for c in (renderer("Wheel"), lucky) if c],
+         "children": [wheel_canvas(k)]}]}]
+
+
+def wheel_canvas(k):
+    """The wheel screen over the scene. Its buttons keep out of the wheel's touch area, design x 30 to 305
+    and y 150 to 385 from the top."""
+    S = "KRX_LuckyWheel"
+    ck = canvas_kit
+
+    def call(method, **kw):  # paths in a scene start at its root object
+        return k.call(S, method, target=WHEEL_PATH, **kw)
+
+    home = k.node("LuckyWheelHome", [k.rect(ck.TOP_LEFT, (32, -32), (44, 44)),
+                                     {"type": "Image", "sprite": ck.icon("home"), "color": "#FFFFFFFF",
+                                      "raycast": True, "preserveAspect": True},
+                                     {"type": "Button", "onClick": [c for c in [call("HS_HomeBtn", arg=1)] if c],
+                                      "sinkBy": 2}])
+
+    def counter(name, pic, x, image, count):
+        return k.counter(name, ck.icon(pic), "0", ck.CENTRE, (x, 0), 90, text_name=count, icon_name=image)
+
+    bottom = k.group("BottomBg", [counter("HeartBg", "life", -100, "LifeImg", "LifeCnt"),
+                                  counter("KeyBg", "key", 0, "KeyImg", "KeyCnt"),
+                                  counter("CoinBg", "coin", 100, "CoinImg", "CoinCnt")], ck.BOTTOM, (0, 24), (300, 30))
+    more = k.button("MoreSpinLW", ck.BOTTOM, (0, 70), (176, 40), None, ck.GO, [call("SpinCountBtn")], children=[
+        k.image("Icon", ck.icon("wheel"), ck.LEFT, (20, 0), (28, 28), aspect=True),
+        k.text("SpinCnt", "", ck.CENTRE, (12, 2), (120, 26), 16),
+        k.text("NextSpinTime", "", ck.CENTRE, (12, 2), (120, 26), 15)])
+    alert = k.panel("NotEnoughAlert", ck.CENTRE, (0, 0), (260, 230), ck.CREAM, active=False,
+                    extra=[ck.popup_clips()], children=[
+                        k.text("Heading", "", ck.TOP, (0, -34), (230, 34), 20, ck.SUN),
+                        k.body("Description", "", ck.CENTRE, (0, 20), (230, 40), 15),
+                        k.button("LaterBtn", ck.CENTRE, (-62, -62), (110, 44), "", ck.SKY,
+                                 [call("HS_CloseNotEnoughAlert", arg=1)], points=16),
+                        k.button("StoreBtn", ck.CENTRE, (62, -62), (110, 44), "", ck.GO, [call("HS_AlertStore")],
+                                 points=16)])
+    tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
+        k.caption(k.title("Title", "Lucky wheel", ck.TOP, (0, -30), (200, 40), 26), "LuckyWheel"),
+        home,
+        k.text("RewardInSpin", "", ck.TOP, (0, -66), (260, 28), 20),
+        k.text("WrongDirection", "", ck.TOP, (0, -90), (260, 22), 15, ck.ALARM),
+        k.image("ArrowPos", ck.icon("pointer"), ck.TOP, (0, -POINTER_FROM_TOP), (30, 30), aspect=True),
+        k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
+        more, bottom, alert])
+    return tree
 
 
 def bake(write, behaviours):

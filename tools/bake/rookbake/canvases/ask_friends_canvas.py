@@ -1,5 +1,4 @@
-"""A friends list of the life exchange: the heading, the list with its row template, tick-all, the action
-button, the connect button and the status line."""
+"""Asking friends for lives: a friends list of the life exchange."""
 
 from .friends_list import friends_list
 
@@ -8,4 +7,4 @@ S = "AskFriendsCanvasScript"
 
 
 def build(k):
-    return friends_list(k, TEMPLATE, S, "AskFriendsBG", "Ask", "AskBtn", "Ask")
+    return friends_list(k, TEMPLATE, S, "AskFriendsBG", "Ask for lives", "AskBtn", "Ask", "EmptyFriendList")

@@ -1,5 +1,4 @@
-"""A friends list of the life exchange: the heading, the list with its row template, tick-all, the action
-button, the connect button and the status line."""
+"""Sending lives to friends: a friends list of the life exchange."""
 
 from .friends_list import friends_list
 
@@ -8,4 +7,4 @@ S = "SendLifeCanvasScript"
 
 
 def build(k):
-    return friends_list(k, TEMPLATE, S, "SendFriendsBG", "Send", "SendBtn", "Send")
+    return friends_list(k, TEMPLATE, S, "SendFriendsBG", "Send lives", "SendBtn", "Send", "EmptyFriendList")

@@ -1,40 +1,83 @@
-"""The start-up offers: coin, key, life and combo packs of three, the consent panel and the invite panel; one
-shows at a time."""
+"""The start-up offers: packs of coins, keys, lives or a combo deal, an invitation to play with friends,
+and the consent notice. Each offer's panel covers the frame; the frame itself, with its connect button,
+is what the friends offer shows. The consent panel also covers the frame's close button: it is left only
+by its OK."""
 
-from .kit import ALARM, BODY, CENTRE, CREAM, DIM, GO, NAVY, SKY, TOP, TOP_RIGHT, icon, popup_clips
+from .kit import (ALARM, BODY, CENTRE, CREAM, DIM, GO, GREY, NAVY, PANEL, SKY, SUN, TOP, TOP_RIGHT, icon,
+                  popup_clips)
 
 TEMPLATE = "StartUpAlertCanvas"
 S = "StartUpAlerts"
 PACKS = [("CoinPack", "coin"), ("KeyPack", "key"), ("LifePack", "life"), ("ComboPack", "gift")]
+PACK_X = (-88, 0, 88)
+ICON_SIDES = (26, 32, 38)  # a bigger pack, a bigger picture
+CLOSE_REACH = 14  # the close button's overhang past the frame's corner
 
 
-def _pack(k, name, pic):
-    buttons = [k.button(str(n), CENTRE, (x, -30), (76, 70), None, SKY, [k.call(S, "HS_Buy", arg=n)], children=[
-        k.image("Icon", icon(pic), TOP, (0, -20), (28, 28), aspect=True),
-        k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (70, 18), 13)], CENTRE, (0, -16),
-                (70, 20))]) for n, x in ((1, -86), (2, 0), (3, 86))]
-    extra = []
-    if name == "ComboPack":
-        extra = [k.text("TitleTxt", "", TOP, (0, -70), (240, 26), 18, NAVY, outline=None),
-                 k.body("RemoveAdsTxt", "", CENTRE, (0, 40), (240, 24), 13)]
-    return k.group(name, buttons + extra, stretch=(0, 0, 1, 1), size=(0, 0), active=False)
+def _cover(k, over=0):
+    """The panel's own face over the frame, so the frame's texts do not show through; over: design units
+    it reaches past the frame on every side."""
+    return k.node("Cover", [k.rect(stretch=(0, 0, 1, 1), size=(2 * over, 2 * over)),
+                            {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": CREAM + "FF",
+                             "raycast": True}])
+
+
+def _pack_buttons(k, pic):
+    return [k.button(str(n), CENTRE, (x, 14), (80, 92), None, SKY, [k.call(S, "HS_buyOffer")], children=[
+        k.image("Icon", icon(pic), TOP, (0, -30), (side, side), aspect=True),
+        k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (72, 20), 14)], CENTRE, (0, -24),
+                (72, 22))]) for n, (x, side) in enumerate(zip(PACK_X, ICON_SIDES), start=1)]
+
+
+def _offer_texts(k):
+    """Title, remove-ads line, the more-offers line and the store button of an offer."""
+    return [k.text("TitleTxt", "", TOP, (0, -34), (240, 34), 22, SUN),
+            k.body("RemoveAdsTxt", "", CENTRE, (0, 98), (250, 22), 13),
+            k.body("ForMoreOffersTxt", "", CENTRE, (0, -72), (250, 22), 13),
+            k.button("StoreBtn", CENTRE, (0, -118), (150, 44), None, GO, [k.call(S, "GeneralStore")],
+                     children=[k.text("StoreTxt", "", CENTRE, (0, 2), (136, 30), 17)])]
+
+
+def _panel(k, name, children, active=False):
+    return k.group(name, children, stretch=(0, 0, 1, 1), size=(0, 0), active=active)
 
 
 def build(k):
-    panels = [_pack(k, n, p) for n, p in PACKS]
-    general = k.group("GeneralItems", [k.text("Title", "Special offer", TOP, (0, -30), (240, 34), 22, ALARM)],
-                      stretch=(0, 0, 1, 1), size=(0, 0), active=False)
-    gdpr = k.group("GDPR", [k.body("Text", "", CENTRE, (0, 30), (240, 150), 13),
-                            k.button("Accept", CENTRE, (0, -110), (140, 44), "OK", GO, [k.call(S, "HS_GDPR_Accept")])],
-                   stretch=(0, 0, 1, 1), size=(0, 0), active=False)
-    invite = k.group("FaceBookInviteAskFriends", [
-        k.text("TitleTxt", "", TOP, (0, -30), (240, 30), 20, NAVY, outline=None),
-        k.button("FBConnect", CENTRE, (0, 0), (160, 44), None, SKY, children=[
-            k.text("InviteTxt", "Invite", CENTRE, (0, 2), (150, 30), 15)]),
-        k.text("GetFreeTxt", "", CENTRE, (0, 50), (240, 24), 14, NAVY, BODY, None),
-        k.group("FEngAskFriends", [], CENTRE, (0, -60), (200, 40))], stretch=(0, 0, 1, 1), size=(0, 0),
-        active=False)
-    body = k.panel("MasterObj", CENTRE, (0, 0), (290, 330), CREAM, extra=[popup_clips()], children=[
-        general, *panels, gdpr, invite,
-        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "HS_Close", arg=1)])])
-    return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), body], [k.behaviour(S)])
+    general = _panel(k, "GeneralItems", [_cover(k)] + _offer_texts(k))
+    packs = [_panel(k, n, _pack_buttons(k, p)) for n, p in PACKS[:3]]
+    combo = _panel(k, "ComboPack", [_cover(k)] + _offer_texts(k) + _pack_buttons(k, "gift"))
+    invite = _panel(k, "FaceBookInviteAskFriends", [
+        _cover(k),
+        k.text("TitleTxt", "", TOP, (0, -34), (240, 34), 20, SUN),
+        k.button("FBConnect", CENTRE, (0, 36), (190, 52), None, SKY, [k.call(S, "FConnectBtn")], children=[
+            k.text("InviteTxt", "", CENTRE, (0, 2), (170, 34), 18),
+            k.image("LifeIcon", icon("life"), TOP_RIGHT, (2, 2), (24, 24), aspect=True)]),
+        k.body("GetFreeTxt", "", CENTRE, (0, -28), (250, 40), 14),
+        k.button("FEngAskFriends", CENTRE, (0, -96), (190, 46), None, GO, [k.call(S, "AskFriendsBtn")],
+                 children=[k.text("FAskFriendsTxt", "", CENTRE, (0, 2), (170, 30), 16)])])
+    # It reaches over the frame's close button: the notice is left only by its OK.
+    gdpr = _panel(k, "GDPR", [
+        _cover(k, over=CLOSE_REACH),
+        k.caption(k.text("Title", "Your data", TOP, (0, -34), (240, 34), 22, SUN), "DataConsentTitle"),
+        k.caption(k.body("Text", "", CENTRE, (0, 36), (244, 120), 15), "DataConsent"),
+        k.button("PrivacyBtn", CENTRE, (0, -64), (170, 30), None, "#FFFFFF00", [k.call(S, "HS_PrivacyPolicy")],
+                 children=[k.caption(k.body("Label", "Privacy policy", CENTRE, (0, 0), (170, 24), 13, SKY),
+                                     "PrivacyPolicy")]),
+        k.button("OK", CENTRE, (0, -118), (140, 44), None, GO, [k.call(S, "GDPR_OK")],
+                 children=[k.caption(k.text("Text", "OK", CENTRE, (0, 2), (120, 30), 18), "OK")])])
+    frame = [
+        k.caption(k.text("FrameTitle", "Play with friends", TOP, (0, -34), (240, 34), 22, SUN), "PlayWithFriends"),
+        k.image("FrameHeart", icon("life"), CENTRE, (0, 50), (56, 56), aspect=True),
+        k.caption(k.body("FrameText", "", CENTRE, (0, -10), (240, 44), 14), "InviteAndAsk"),
+        k.button("FrameConnect", CENTRE, (0, -100), (160, 46), None, SKY, [k.call(S, "FConnectBtn")],
+                 children=[k.caption(k.text("Text", "Connect", CENTRE, (0, 2), (140, 30), 18), "FbConnect")])]
+    body = k.panel("MasterObj", CENTRE, (0, 0), (290, 340), CREAM, extra=[popup_clips()], children=[
+        *frame, general, *packs, combo, invite,
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM,
+                      [k.call(S, "CloseStartUpAlert", arg=1)]),
+        gdpr])
+    privacy = k.panel("PrivacyWebView", CENTRE, (0, 0), (290, 400), CREAM, active=False, children=[
+        k.caption(k.text("Title", "Privacy policy", TOP, (0, -30), (240, 34), 20, NAVY, outline=None),
+                  "PrivacyPolicy"),
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, GREY, [k.call(S, "HS_PrivacyClose", arg=1)])])
+    return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), body, privacy], [k.behaviour(S)])
