@@ -31,17 +31,18 @@ namespace {
 
 enum class Act { None, Left, Right, Jump, Slide, Tap };
 
-constexpr float kLaneMargin = 0.05f;       // lane-offset units beyond an object's half length
-constexpr float kReactSeconds = 1.2f;      // how far ahead, in seconds of running, a lane change is planned
-constexpr float kLeapSeconds = 0.3f;       // a jump or slide starts this long before the object
-constexpr float kThrowWithin = 8;          // world units to a robber ahead on the same street
-constexpr float kShotWithin = 12;          // in a mission a ball is kicked only at a robber this close
-constexpr float kSeekSeconds = 2.5f;       // how far ahead, in seconds of running, items are sought
-constexpr float kTurnWindow = 2;           // world units before a street's end: a swipe is a turn
-constexpr int kBomb = 905, kTrap = 906;    // harmful powers, avoided like obstacles
-constexpr double kDecisionPause = 0.05;    // game seconds between looks
-constexpr float kSceneObstacleReach = 3;   // world units beside the way ahead that are still looked at
-constexpr float kSceneObstacleHeight = 1;  // world units above or below the hero that still block him
+constexpr float kLaneMargin = 0.05f;           // lane-offset units beyond an object's half length
+constexpr float kReactSeconds = 1.2f;          // how far ahead, in seconds of running, a lane change is planned
+constexpr float kLeapSeconds = 0.3f;           // a jump or slide starts this long before the object
+constexpr float kThrowWithin = 8;              // world units to a robber ahead on the same street
+constexpr float kShotWithin = 12;              // in a mission a ball is kicked only at a robber this close
+constexpr float kShiftThenLeapSeconds = 0.7f;  // a lane change and the lead of a leap
+constexpr float kSeekSeconds = 2.5f;           // how far ahead, in seconds of running, items are sought
+constexpr float kTurnWindow = 2;               // world units before a street's end: a swipe is a turn
+constexpr int kBomb = 905, kTrap = 906;        // harmful powers, avoided like obstacles
+constexpr double kDecisionPause = 0.05;        // game seconds between looks
+constexpr float kSceneObstacleReach = 3;       // world units beside the way ahead that are still looked at
+constexpr float kSceneObstacleHeight = 1;      // world units above or below the hero that still block him
 
 // An object ahead, in the hero's frame: along his direction and across it, positive to the right.
 struct Ahead {
@@ -201,6 +202,12 @@ bool leapable(const Ahead& a) {
     return a.type == Collision_Type_Jump || a.type == Collision_Type_Slide || a.type == Collision_Type_Pit;
 }
 
+bool hurdleWithin(const std::vector<Ahead>& ahead, float lane, float within) {
+    for (const Ahead& a : ahead)
+        if (leapable(a) && inLane(a, lane) && a.dist - a.halfWidth < within) return true;
+    return false;
+}
+
 // The leap for the nearest hurdle in the lane when it is close enough.
 Act leapFor(const std::vector<Ahead>& ahead, float lane, float speed) {
     std::optional<Ahead> next;
@@ -273,6 +280,8 @@ Act decide(KRX_Hero& hero, int& lastTurnedStreet) {
             if (side < 0 || side > 2) continue;
             const LaneView there = viewLane(hero, near, lanes[side]);
             if (there.block && !leapable(*there.block)) continue;
+            // A hurdle over there must leave time to arrive and then leap it.
+            if (hurdleWithin(near, lanes[side], speed * kShiftThenLeapSeconds) || midLeap()) continue;
             if (viewLane(hero, far, lanes[side]).gain > hereFar.gain) return side < mine ? Act::Left : Act::Right;
         }
     }
