@@ -36,7 +36,7 @@ bool hasHighVoice(int heroNumber) {
     return heroNumber == 1 || heroNumber == 3 || heroNumber == 4 || heroNumber == 6;
 }
 
-// The Parts name a bone by joining the model's name and the bone path; the path is looked up under the
+// A bone is named by joining the model's name and the bone path; the path is looked up under the
 // model itself, which finds the same bone without depending on other objects' names.
 eng::Object* boneOf(eng::Object& model, const char* path) {
     eng::Transform* t = model.transform().find(path);

@@ -24,6 +24,7 @@ const std::vector<std::string> kWaysHome = {
     "HomeScreenCanvas/HomePanel/StartButton",
     "PauseAlertCanvas/ParentObj/PauseBg/ConfirmQuit/QuitOk",
     "PauseAlertCanvas/ParentObj/PauseBg/Quit",
+    "ChaseTapToContinue/TapArea",
     "ChaseEndCanvas/LevelUpHomeBtn",
     "MissionEndCanvas/Home",
     "MapScreenCanvas/BackBtn",

@@ -13,8 +13,10 @@ struct SlotTable {
 };
 
 SlotTable& table() {
-    static SlotTable t;
-    return t;
+    // Never destroyed: things held in static storage (a game's cached pictures) may be destroyed after
+    // every other static at exit, and still sign out of the table then.
+    static SlotTable* t = new SlotTable;
+    return *t;
 }
 
 void take(uint32_t& slot, uint32_t& generation, Tracked* self) {
