@@ -53,12 +53,11 @@ constexpr float kThrowWithin = 8;          // world units to a robber ahead on t
 constexpr float kShotWithin = 12;          // in a mission a ball is kicked only at a robber this close
 constexpr float kTurnWindow = 2;           // before a street's end a sideways swipe is a turn
 constexpr float kBystanderHalfLength = 0.25f;
-constexpr float kSceneObstacleReach = 3;       // world units beside the way ahead that are still looked at
-constexpr float kSceneObstacleHeight = 1;      // world units above or below the hero that still block him
-constexpr float kStandingHalfWidth = 0.2f;     // along, for what is found standing in the scene
-constexpr float kLeaveSeconds = 0.2f;          // the own lane must stay clear this long to leave it
-constexpr float kShiftThenLeapSeconds = 0.7f;  // a lane change and the lead of a leap
-constexpr float kThrowClearSeconds = 1.0f;     // a throw needs the lane clear this long
+constexpr float kSceneObstacleReach = 3;    // world units beside the way ahead that are still looked at
+constexpr float kSceneObstacleHeight = 1;   // world units above or below the hero that still block him
+constexpr float kStandingHalfWidth = 0.2f;  // along, for what is found standing in the scene
+constexpr float kLeaveSeconds = 0.2f;       // the own lane must stay clear this long to leave it
+constexpr float kThrowClearSeconds = 1.0f;  // a throw needs the lane clear this long
 constexpr int kBomb = 905, kTrap = 906;
 constexpr double kOfferSettleSeconds = 1.0;  // the save-me offer slides in before its buttons take a press
 constexpr double kNoOffer = -1;
@@ -362,8 +361,6 @@ public:
                 bool reachable = true;
                 for (int j = std::min(i, mine); j <= std::max(i, mine); ++j)
                     if (j != mine && !views[j].clearFor(passing * std::abs(j - mine))) reachable = false;
-                // A hurdle over there must leave time to arrive and then leap it.
-                if (i != mine && !views[i].clearFor(speed * kShiftThenLeapSeconds)) reachable = false;
                 if (reachable && worth(views[i], horizon) > worth(views[best], horizon) + 0.1f) best = i;
             }
             if (best != mine) return best < mine ? Act::Left : Act::Right;
