@@ -63,6 +63,26 @@ TEST(CommandLine, NoDisplayEndsWithOneClearLine) {
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
 }
 
+TEST(CommandLine, InstalledTheGameFindsItsAssetsFromAnyFolderAndKeepsProgressInTheUsersDataFolder) {
+    // The layout an install makes: bin/rookrun beside share/rookrun/assets; started from another folder.
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    const fs::path place = build / "installed-game";
+    fs::remove_all(place);
+    fs::create_directories(place / "bin");
+    fs::create_directories(place / "share" / "rookrun");
+    fs::create_hard_link(build / "rookrun", place / "bin" / "rookrun");
+    fs::create_directory_symlink(ROOKRUN_TEST_ASSETS, place / "share" / "rookrun" / "assets");
+
+    // Still running after a few seconds is the sign it booted; an error would have ended it at once.
+    Outcome r = game("", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + (place / "data").string(),
+                     "sh -c 'cd / && exec timeout 4 " + (place / "bin" / "rookrun").string() + "'");
+    const bool kept = fs::exists(place / "data" / "rookrun" / "progress.db");
+    fs::remove_all(place);
+    EXPECT_EQ(r.code, 124) << r.output;
+    EXPECT_EQ(r.output.find("rookrun: error"), std::string::npos) << r.output;
+    EXPECT_TRUE(kept);
+}
+
 TEST(CommandLine, ADamagedAssetEndsWithOneLineNamingTheFile) {
     // The game beside a copy of its assets in which the first scene it loads is damaged.
     const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();

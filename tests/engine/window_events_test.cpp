@@ -83,6 +83,26 @@ TEST_F(WindowEvents, TheMouseAndFingersBecomeTouchesCountedFromTheBottomLeft) {
     EXPECT_EQ(Input::touch(1).position, eng::Vec2(240, 240));
 }
 
+TEST_F(WindowEvents, AResizedWindowKeepsTheGamesScreenBetweenBars) {
+    SDL_Window* shown = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(shown, nullptr);
+    SDL_SetWindowSize(shown, 640, 480);  // landscape: bars left and right
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    frames(1);
+    EXPECT_EQ(eng::Screen::width(), 320);
+    EXPECT_EQ(eng::Screen::height(), 480);
+    mouse(SDL_MOUSEBUTTONDOWN, 160, 0);  // the game's top left corner
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).position, eng::Vec2(0, 480));
+
+    SDL_SetWindowSize(shown, 320, 960);  // tall: bars above and below
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    frames(1);
+    EXPECT_EQ(eng::Screen::width(), 320);
+    EXPECT_EQ(eng::Screen::height(), 480);
+}
+
 TEST_F(WindowEvents, EscapeIsBackActingOnReleaseAndHeldKeysDoNotRepeat) {
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYDOWN, SDLK_ESCAPE, 1);
