@@ -62,6 +62,7 @@ TEST(ScriptedPlayer, PressingWhatIsNotThereFailsNamingTheLine) {
     const Played p = play("home\npress HomeScreenCanvas/NoSuchButton\nstate\n");
     EXPECT_EQ(p.code, 1);
     EXPECT_NE(p.err.find("press HomeScreenCanvas/NoSuchButton"), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("\"mode\":0"), std::string::npos) << "the state goes with it: " << p.err;
     EXPECT_EQ(p.out.find("\"mode\""), std::string::npos) << "nothing after the failed line runs";
 }
 
