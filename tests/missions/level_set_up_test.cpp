@@ -192,6 +192,21 @@ TEST_F(LevelSetUp, ARetryStartsTheRobberAheadOfTheHerosNewStart) {
     }
 }
 
+TEST_F(LevelSetUp, ARetryOfAGeneratedLevelIsAsHardAsTheTryBefore) {
+    startMission(35);  // the pair's first level
+    startMission(35);  // a new start raises it one step
+    const int target = record().nTargetCount;
+    const std::string flags = record().incrementData;
+    for (int retry = 0; retry < 3; ++retry) {
+        h->bRestart = true;
+        startMission(35);
+        EXPECT_EQ(record().nTargetCount, target);
+        EXPECT_EQ(record().incrementData, flags);
+    }
+    startMission(35);
+    EXPECT_GT(record().nTargetCount, target);
+}
+
 TEST_F(LevelSetUp, TheCatchingTutorialSpawnsARobberRemovedSinceItsLastStart) {
     startMission(3);
     ASSERT_TRUE(robberInScene());
