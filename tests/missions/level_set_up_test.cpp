@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/obj_placing.h"
 #include "core/constants.h"
 #include "core/preference.h"
 #include "economy/save_me.h"
@@ -180,6 +181,46 @@ TEST_F(LevelSetUp, TheTutorialsSetUpTheirFixedStarts) {
     // Level 4 eases to 3.25 from the collection's 3.75 x 0.8; the start speed keeps the first.
     EXPECT_FLOAT_EQ(mover().speed, 3.25f);
     EXPECT_FLOAT_EQ(h->fTempMissionSpdStrtUpAdj, 3.0f);
+}
+
+// However often the robbery scene is set up, one heroine and one bag stand ready, the bag at her wrist;
+// heroes 1, 3, 4 and 6 run with hero 0 and a suitcase, the others with the girl and her bag.
+TEST_F(LevelSetUp, TheRobberySceneReplacesItsHeroineAndBagAndSuitsThemToTheHero) {
+    auto meshOf = [](eng::Object* o) -> const void* {
+        if (!o) return nullptr;
+        if (auto* skin = o->getInChildren<eng::SkinnedMeshRenderer>(true)) return skin->mesh;
+        auto* mesh = o->getInChildren<eng::MeshRenderer>(true);
+        return mesh ? mesh->mesh : nullptr;
+    };
+    auto standing = [](const char* name) {
+        int n = 0;
+        for (eng::Object* o : eng::Object::roots()) n += o->name == name && !o->isPendingDestroy();
+        return n;
+    };
+    const struct {
+        int hero;
+        const char* companion;
+        eng::Object* bag;
+    } cases[] = {{0, "HeroMaterials/Girl", KRX_ObjPlacing::Bag.get()},
+                 {4, "HeroMaterials/Hero_0", KRX_ObjPlacing::Suitcase.get()}};
+    ASSERT_NE(meshOf(cases[0].bag), meshOf(cases[1].bag));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hero);
+        h->nHeroIndex = c.hero;
+        h->Chase_RobbScene_DataSel();
+        h->Chase_RobbScene_DataSel();
+        ASSERT_TRUE(h->Heroine);
+        ASSERT_TRUE(h->Heroine_Wrist);
+        ASSERT_TRUE(h->Endless_Bag);
+        EXPECT_EQ(h->Endless_Bag->transform().position(), h->Heroine_Wrist->transform().position());
+        ASSERT_NE(meshOf(h->Heroine.get()), nullptr);
+        EXPECT_EQ(meshOf(h->Heroine.get()), meshOf(eng::Resources::templateObject(c.companion)));
+        ASSERT_NE(meshOf(h->Endless_Bag.get()), nullptr);
+        EXPECT_EQ(meshOf(h->Endless_Bag.get()), meshOf(c.bag));
+        frames(1);
+        EXPECT_EQ(standing(KRX_Constants::Heroine_String), 1);
+        EXPECT_EQ(eng::Object::findAllWithTag(KRX_Constants::Tag_Bag).size(), 1u);
+    }
 }
 
 TEST_F(LevelSetUp, ARetryStartsTheRobberAheadOfTheHerosNewStart) {
