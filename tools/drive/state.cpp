@@ -9,6 +9,8 @@
 #include "drive/driver.h"
 #include "economy/life_calc.h"
 #include "missions/map_api.h"
+#include "run/timed_powers.h"
+#include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
@@ -61,7 +63,8 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 }
 
 // The run as the game keeps it: a won mission has its stars, a won chase its tenth robber; the lane is the
-// hero's lane offset as -1, 0 or 1 (left to right); caught counts the robbers caught in this chase.
+// hero's lane offset as -1, 0 or 1 (left to right); caught counts the robbers caught in this chase; powers
+// lists the timed powers on, heroClip the hero's animation state.
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
     s["gameMode"] = hero.nGameMode;
@@ -74,6 +77,12 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["lane"] = int(std::lround(hero.fLaneTempOffset / kLaneWidth));
     const int caught = hero.nGameMode == 0 && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
     s["caught"] = caught + (hero.b10thEnemyCaught ? 1 : 0);
+    nlohmann::json powers = nlohmann::json::array();
+    for (int id : powers::kTimedPowers)
+        if (powers::isOn(hero, id)) powers.push_back(id);
+    s["powers"] = powers;
+    const eng::Animator* animator = KRX_AnimStatesCntrler::HeroAnimator.get();
+    s["heroClip"] = animator ? animator->currentState().name : "";
 }
 
 nlohmann::json gameState() {
