@@ -74,7 +74,7 @@ def _tab(k, content, index):
 
 
 def build(k):
-    heads = [k.button(h, TOP, (-114 + 76 * i, -70), (72, 34), label, SUN if i == 0 else SKY,
+    heads = [k.button(h, TOP, (-114 + 76 * i, -70), (72, 34), label, SKY,
                       [k.call(S, method)], points=13) for i, (h, _c, label, method) in enumerate(TABS)]
     contents = [_tab(k, c, i) for i, (_h, c, _l, _m) in enumerate(TABS)]
     alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (260, 190), CREAM, active=False, extra=[popup_clips()],
