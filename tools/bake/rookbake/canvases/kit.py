@@ -186,11 +186,6 @@ class Kit:
         return self.node(name, [self.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                 {"type": "Image", "color": _colour(colour), "raycast": raycast}])
 
-    def upper_backdrop(self, name="Backdrop", colour=NAVY):
-        """The opaque top of a result screen; the bottom centre stays open for the 3D result hero."""
-        return self.node(name, [self.rect(stretch=(0, 0.42, 1, 1), size=(0, 0)),
-                                {"type": "Image", "color": _colour(colour), "raycast": False}])
-
     def panel(self, name, anchor=CENTRE, pos=(0, 0), size=(280, 300), colour=CREAM, children=(), active=True,
               extra=(), raycast=True):
         """A rounded panel with a darker rim and a soft shadow."""
