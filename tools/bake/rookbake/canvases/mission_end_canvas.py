@@ -1,6 +1,6 @@
 """The mission result: failed or completed title, the stars, score and total, coins (with the double-coins
 offer), keys and lives, the leaderboard panel with friends and world tabs, and home, retry, skip and next.
-The result hero stands in the clear bottom centre."""
+The result hero stands in front of it, in the bottom centre."""
 
 from .kit import (STAR_CLIPS, pop_clips, ALARM, BODY, BOTTOM_RIGHT, CENTRE, CREAM, GO, GREY, NAVY, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT,
                   icon)
@@ -72,7 +72,7 @@ def _build(k):
                _corner(k, "Retry", 0.058, "retry", SKY, "MsnRetryBtn"),
                k.button("SkipBtn", BOTTOM_RIGHT, (-50, 100), (76, 40), None, GREY, [k.call(S, "MsnSkipBtn")],
                         active=False, children=[k.text("Skip", "Skip", CENTRE, (0, 2), (66, 26), 15)]), nxt]
-    return k.canvas(TEMPLATE, 20, [k.upper_backdrop()] + counters + titles + stars + [board] + buttons,
+    return k.result_canvas(TEMPLATE, 20, counters + titles + stars + [board] + buttons,
                     [k.behaviour(S)])
 
 
