@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <png.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +35,8 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kLargeBufferBytes = 128 * 1024;  // from this size a buffer gets pages of its own
 constexpr int kDefaultFrameRate = 60;
 
 struct AppState {
@@ -131,6 +136,12 @@ FrameStats runFrame(double realSeconds, bool draw) {
 }  // namespace
 
 bool App::init(const AppConfig& config) {
+#ifdef __GLIBC__
+    // Loading reads and decodes many large buffers once (files, scene text, sounds). With the allocator's
+    // sliding threshold they end up inside the heap and its pages stay with the process after they are
+    // freed; a fixed threshold gives each large buffer pages of its own that go back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+#endif
     auto& a = app();
     a.config = config;
     frameclock::reset(config.simulatedClock);
