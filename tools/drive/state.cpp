@@ -86,9 +86,9 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 }
 
 // The run as the game keeps it: a won mission has its stars, a won chase its tenth robber; the lane is the
-// hero's lane offset as -1, 0 or 1 (left to right); caught counts the robbers caught in this chase; powers
-// lists the timed powers on, heroClip the hero's animation state, at the kinds of placed objects at the hero
-// ("bar", "hurdle", "vehicle", "block", "pit", "power", ...).
+// hero's lane offset as -1, 0 or 1 (left to right) and speed his running speed (world units a second);
+// caught counts the robbers caught in this chase; powers lists the timed powers on, heroClip the hero's
+// animation state, and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...).
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
     s["gameMode"] = hero.nGameMode;
@@ -98,6 +98,7 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["spins"] = hero.nLuckyWheel_SpinCount;
     s["score"] = hero.nScore_Current;
     s["energy"] = KRX_GameView::nHealth_hero;
+    s["speed"] = hero.PlayerObj ? hero.PlayerObj->speed : 0;
     s["street"] = hero.PlayerObj ? hero.PlayerObj->currentPathIndex : -1;
     s["lane"] = int(std::lround(hero.fLaneTempOffset / kLaneWidth));
     const int caught = hero.nGameMode == 0 && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
