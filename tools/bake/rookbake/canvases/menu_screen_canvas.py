@@ -57,7 +57,10 @@ def build(k):
                                    [c("HS_GoogleLeaderBoard")]),
                           k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM,
                                         [c("HS_LeaderBoardClose", 1)])])], stretch=(0, 0, 1, 1), size=(0, 0))
-    credits = k.text("Content", CREDITS, TOP, (0, -470), (230, 420), 15, CREAM, best_fit=False)
+    # The credits start at -470 and wrap from 325 back to -480: measured from a point 120 units above the
+    # 350-unit window, they enter at its bottom edge at once and have left its top when they wrap.
+    credits = k.text("Content", CREDITS, (0.5, 1 + 120 / 350), (0, -470), (230, 420), 15, CREAM, best_fit=False,
+                     align="upperCenter")
     credits["components"][0]["pivot"] = [0.5, 1]
     about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), NAVY,
                                                                   extra=[popup_clips()], children=[
