@@ -19,8 +19,9 @@ def build(k):
               *k.bar("LifeBarEnemy", "LifeBarEnemyRed", TOP_RIGHT, (-90, -26), red_fills_from=0),
               k.text("EnemyLifePercent", "100%", TOP_RIGHT, (-90, -26), (60, 12), 10)]
     # The dial: the robber's face is anchored at its centre and orbits at radius 22, along a lighter ring;
-    # the arrow in the middle is the hero, always heading up.
-    dial = k.image("MapDock", ROUND, TOP_RIGHT, DIAL, (58, 58), NAVY,
+    # the arrow in the middle is the hero, always heading up. The dial and the face orbiting it hang from
+    # one point, so the face stays on the dial on any screen.
+    dial = k.image("MapDock", ROUND, anchor_at(TOP_RIGHT, DIAL), (0, 0), (58, 58), NAVY,
                    children=[k.text("Distance", "0.0 m", CENTRE, (0, -38), (70, 14), 11),
                              k.image("Ring", ROUND, CENTRE, (0, 0), (50, 50), SKY + "60"),
                              k.image("RingInside", ROUND, CENTRE, (0, 0), (36, 36), NAVY),
