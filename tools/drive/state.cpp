@@ -92,6 +92,7 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
     s["gameMode"] = hero.nGameMode;
+    s["hero"] = hero.nHeroIndex;  // display position of the character played
     s["won"] = hero.nGameMode == 1 ? !KRX_Hero::bLevelFailed && hero.nStar_Current > 0 : hero.b10thEnemyCaught;
     s["lives"] = hero.pKRx_LifeCalc ? hero.pKRx_LifeCalc->getCurrentLifeCount() : 0;
     s["spins"] = hero.nLuckyWheel_SpinCount;
