@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -30,6 +31,10 @@ struct Options {
 struct CommandFailed {
     std::string why;
 };
+
+// An engine error ends the process; before it does, this names the script line being played and the state,
+// as a failed command does. Installed as the engine's fail handler.
+void reportEngineError(std::string_view cause);
 
 // Frame timings gathered between two `stats` commands.
 struct StatsWindow {
