@@ -66,6 +66,35 @@ TEST(ScriptedPlayer, PressingWhatIsNotThereFailsNamingTheLine) {
     EXPECT_EQ(p.out.find("\"mode\""), std::string::npos) << "nothing after the failed line runs";
 }
 
+TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
+    // The scripted player beside a copy of the game's assets whose game scene is damaged: it fails getting home.
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    const fs::path place = build / "damaged-scene-driver";
+    fs::remove_all(place);
+    fs::create_directories(place / "assets" / "Scenes");
+    fs::create_hard_link(build / "rookrun-drive", place / "rookrun-drive");
+    for (const auto& entry : fs::directory_iterator(ROOKRUN_TEST_ASSETS))
+        if (entry.path().filename() != "Scenes")
+            fs::create_directory_symlink(entry.path(), place / "assets" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(fs::path(ROOKRUN_TEST_ASSETS) / "Scenes"))
+        if (entry.path().filename() != "game.scene.json")
+            fs::create_symlink(entry.path(), place / "assets" / "Scenes" / entry.path().filename());
+    std::ofstream(place / "assets" / "Scenes" / "game.scene.json") << "{\"objects\": [";
+
+    const std::string cmd = "cd " + place.string() + " && printf 'home\\nstate\\n' | " +
+                            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./rookrun-drive 2>&1 >/dev/null";
+    std::string err;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    while (fgets(buf.data(), int(buf.size()), pipe)) err += buf.data();
+    const int status = pclose(pipe);
+    fs::remove_all(place);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << err;
+    EXPECT_NE(err.find("rookrun: error: Scenes/game.scene.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("rookrun-drive: failed: home"), std::string::npos) << err;
+    EXPECT_NE(err.find("state: {"), std::string::npos) << err;
+}
+
 TEST(ScriptedPlayer, ASwipeOrAnArrowKeyMovesTheRunningHeroToTheNextLane) {
     const Played p = play(
         "home\ngrant level 6\nchase\nuntil mode 1 30\nwait 2\nexpect lane 0\nswipe left\nuntil lane -1 1\n"

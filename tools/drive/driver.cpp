@@ -110,10 +110,23 @@ void Driver::execute(const std::string& rawLine) {
     it->second(*this, words);
 }
 
+namespace {
+std::string lineInPlay;  // the script line being played, for an engine error's report
+}  // namespace
+
+void reportEngineError(std::string_view cause) {
+    static bool reporting = false;  // reading the state may fail too: that failure only ends the process
+    if (reporting || lineInPlay.empty()) return;
+    reporting = true;
+    std::fprintf(stderr, "rookrun-drive: failed: %s\n  engine error: %.*s\n  state: %s\n", lineInPlay.c_str(),
+                 int(cause.size()), cause.data(), gameState().dump().c_str());
+}
+
 int Driver::run(std::istream& script) {
     std::string line;
     while (std::getline(script, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        lineInPlay = line;
         try {
             execute(line);
         } catch (const CommandFailed& f) {
@@ -123,6 +136,7 @@ int Driver::run(std::istream& script) {
         }
         if (eng::App::quitRequested()) break;
     }
+    lineInPlay.clear();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -31,6 +32,10 @@ struct Options {
 struct CommandFailed {
     std::string why;
 };
+
+// An engine error ends the process; before it does, this names the script line being played and the state,
+// as a failed command does. Installed as the engine's fail handler.
+void reportEngineError(std::string_view cause);
 
 // Frame timings gathered between two `stats` commands.
 struct StatsWindow {

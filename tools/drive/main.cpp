@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     eng::Scenes::load(0);
 
     drive::Driver driver(o);
+    eng::setFailHandler(drive::reportEngineError);
     int code;
     if (o.script.empty()) {
         code = driver.run(std::cin);
