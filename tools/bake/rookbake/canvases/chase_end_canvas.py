@@ -1,6 +1,6 @@
 """The chase result: score and distance, coins (with the double-coins offer), keys and lives, the row of
 robber faces with their caught crosses, the caught list and the leaderboard panel with its three tabs, and
-home and retry. The result hero stands in front of it, in the bottom centre."""
+home and retry. The result hero stands in the clear bottom centre."""
 
 from .kit import (FACE_CLIPS, pop_clips, ALARM, BODY, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CREAM, GO, NAVY, SKY, SUN, TOP,
                   TOP_LEFT, TOP_RIGHT, icon)

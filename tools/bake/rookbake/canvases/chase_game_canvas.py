@@ -27,8 +27,10 @@ def build(k):
                              k.image("Heading", icon("arrow"), CENTRE, (0, 0), (18, 18), SUN)])
     # The game writes the face's anchored position (radius 22 about its anchor), so it is anchored there.
     face = k.image("EnemyFace", None, anchor_at(TOP_RIGHT, DIAL), (0, 22), (18, 18))
-    score = [k.text("HeadingText", "Score", TOP, (0, -8), (80, 12), 10, SUN),
-             k.text("ScoreNumber", "0", TOP, (0, -24), (90, 18), 16)]
+    # Under the header, between the coins and the dial: on a narrow screen the two bars leave no room
+    # between them for a long score.
+    score = [k.text("HeadingText", "Score", TOP, (0, -52), (80, 12), 10, SUN),
+             k.text("ScoreNumber", "0", TOP, (0, -68), (90, 18), 16)]
     coins = [k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),
              k.image("TintImage", None, TOP_LEFT, (48, -56), (52, 18), NAVY + "A0"),
              k.text("CoinCount", "0", TOP_LEFT, (52, -56), (48, 16), 13, align="middleLeft")]

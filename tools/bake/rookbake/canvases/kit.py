@@ -287,9 +287,10 @@ class Kit:
         return self.panel(name, CENTRE, pos, size, colour, children, active, extra=[clips] if clips else ())
 
     def bar(self, green, red, anchor, pos, size=(112, 13), red_fills_from=1):
-        """An energy bar: a static green bar with the red one over it, filling with lost energy."""
+        """An energy bar: a static green bar with the red one over it, filling with lost energy. The red one
+        stops short of the green one's round ends, so its square ends never stick out of them."""
         return [self.image(green, PILL, anchor, pos, size, GO, sliced=True),
-                self.image(red, None, anchor, pos, (size[0] - 4, size[1] - 4), ALARM,
+                self.image(red, None, anchor, pos, (size[0] - size[1], size[1] - 4), ALARM,
                            fill=("horizontal", red_fills_from, 0))]
 
 

@@ -1,6 +1,6 @@
 """The mission result: failed or completed title, the stars, score and total, coins (with the double-coins
 offer), keys and lives, the leaderboard panel with friends and world tabs, and home, retry, skip and next.
-The result hero stands in front of it, in the bottom centre."""
+The result hero stands in the clear bottom centre."""
 
 from .kit import (STAR_CLIPS, pop_clips, ALARM, BODY, BOTTOM_RIGHT, CENTRE, CREAM, GO, GREY, NAVY, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT,
                   icon)
