@@ -279,6 +279,36 @@ TEST_F(LevelSetUp, ADailyChallengeIsNoTutorialAndNoMapLevel) {
     EXPECT_EQ(h->nLastLoadedLevel, 0);
 }
 
+// Daily challenges of every kind set up as challenges: with the robber only where one is hit or caught,
+// the bring-back item placed, no map level, and at the daily speed.
+TEST_F(LevelSetUp, ADailyChallengeOfEachKindSetsUp) {
+    KRX_Preference::getInstance()->_Set(MapAPI::kUNLOCKLEVELPOINT, 20);
+    h->nDailyChallenge_PrefillLevSel = 1;
+    h->nPreDefinedLevelInfo_DailyChallenge = {
+        {{MT_BringBackHere, 2}, {MT_MultipleCollection, 1}, {MT_Catching, 0}, {MT_Collection, 3}, {MT_Challenges, 2}}};
+    ASSERT_TRUE(h->bCanPlayDailyChallenges());
+    for (int i = 1; i < 5; ++i) h->select_DailyChallengeData(i, i + 1);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        startMission(i, true);
+        const KRX_Missions& m = record();
+        EXPECT_EQ(m.nMissionType, h->nPreDefinedLevelInfo_DailyChallenge[i][0]);
+        EXPECT_EQ(h->nLastLoadedLevel, 0);
+        EXPECT_EQ(mover().currentPathIndex, m.nStartPathID);
+        EXPECT_FLOAT_EQ(KRX_Constants::fDiffSpd_CurVal_Mission, 0.9f);
+        const bool robber = m.nMissionType == MT_Catching || m.nMissionType == MT_Challenges;
+        EXPECT_EQ(robberInScene(), robber);
+        if (robber) expectRobberAhead();
+        if (m.nMissionType == MT_BringBackHere) {
+            EXPECT_TRUE(h->BB_CollectionItem);
+        }
+        if (m.nMissionType == MT_MultipleCollection) {
+            EXPECT_EQ(m.nNumOfMultipleCollection, 3);
+            EXPECT_GT(m.nMultipleCollectionDatas[2][MCD_Target], 0);  // the table came back with the record
+        }
+    }
+}
+
 TEST_F(LevelSetUp, RobberSpawnClampsTheNumberAndRunsAtTheHerosSpeeds) {
     h->AIPlayerSelection(12, 25, 0);
     EXPECT_EQ(h->nAIPlayerIndex, 9);

@@ -24,6 +24,7 @@ constexpr const char* kBriefingReady = "MissionInfoCanvas/MasterObj/TapToContinu
 constexpr double kBriefingLeaves = 3;   // game seconds for a tapped briefing to slide out and start the run
 constexpr float kCornerMargin = 0.12f;  // share of the screen's height kept clear of the map canvas's buttons
 constexpr float kSideMargin = 0.05f;    // and of its width: a sign near the edge still takes a tap
+constexpr double kCameraSettles = 0.3;  // game seconds for the map camera to turn after a drag
 
 void touch(Driver& d, eng::Vec2 p) {
     eng::Input::pushTouch(eng::TouchPhase::Began, p);
@@ -96,12 +97,15 @@ void startMapLevel(Driver& d, int n) {
             tapped = true;
             break;
         }
-        // Drag the map: a finger moving down the screen carries the camera on towards higher levels.
+        // Drag the map: a finger moving down the screen carries the camera on towards higher levels. The
+        // camera faces higher levels either way, so a sign out of view within a level of it is beside or
+        // behind the camera (the highest open level can be no further on): step back to see it ahead.
         MapLevelCamMove* cam = mapCamera();
-        const bool forward = !cam || cam->getCurrButtonIndex() < n;
+        const bool forward = !cam || cam->getCurrButtonIndex() < n - 1;
         eng::Vec2 from{160, forward ? 200.f : 330.f}, to{160, forward ? 330.f : 200.f};
         dragBetween(d, from, to, 0.4);
-        t += 0.5;
+        d.waitSeconds(kCameraSettles);  // the camera turns after the finger
+        t += 0.5 + kCameraSettles;
     }
     if (!tapped) throw CommandFailed{"could not find map level " + name + " on the map"};
     // The briefing takes a tap; tutorials may play their robbery first.
