@@ -24,8 +24,7 @@ constexpr float kShot = 2;         // a ball or bottle that can hit the robber
 constexpr float kEnergy = 1.5f;    // an energy drink while the hero tires
 constexpr float kPower = 0.5f;     // a power that helps
 constexpr float kTiredBelow = 0.7f;
-constexpr float kNearAfterJunction = 20;     // world units after a junction at which an item counts half
-constexpr float kShortStreetWorth = 0.001f;  // per world unit of street not run, when nothing else counts
+constexpr float kNearAfterJunction = 20;  // world units after a junction at which an item counts half
 constexpr int kMagnet = 900, kHealth = 901, kMegaHealth = 902, kCoins2x = 903, kCoins3x = 904, kShield = 907;
 
 bool inMission(const KRX_Hero& hero) {
@@ -154,7 +153,6 @@ float exitWorth(KRX_Hero& hero, int street, bool reverse) {
         const float along = reverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt;
         worth += want * kNearAfterJunction / (kNearAfterJunction + std::max(along, 0.0f));
     }
-    if (worth == 0 && missionType(hero) == MT_WordFinding) worth = -kShortStreetWorth * length;
     return worth;
 }
 
