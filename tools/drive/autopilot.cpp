@@ -366,11 +366,11 @@ public:
             const float passing = speed * kShiftSeconds;
             int best = mine;
             for (int i = 0; i < 3; ++i) {
-                // Every lane on the way must be clear while the hero crosses it, and the lane he moves to for
-                // long enough after that to leap in time what stands in it: a late jump does not lift him.
+                // Every lane on the way must stay clear until the hero is in it and could still leap in time
+                // what stands there: a late jump does not lift him.
                 bool reachable = true;
                 for (int j = std::min(i, mine); j <= std::max(i, mine); ++j) {
-                    const float arrival = passing * std::abs(j - mine) + (j == i ? speed * kJumpLeadSeconds : 0);
+                    const float arrival = passing * std::abs(j - mine) + speed * kJumpLeadSeconds;
                     if (j != mine && !views[j].clearFor(arrival)) reachable = false;
                 }
                 if (reachable && worth(views[i], horizon) > worth(views[best], horizon) + 0.1f) best = i;
