@@ -105,15 +105,16 @@ FrameStats runFrame(double realSeconds, bool draw) {
     ui::beginRepaintPass();
     World::repaintPass();
     ui::endRepaintPass();
-    stats.stepMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
 
+    double drawMs = 0;
     if (draw && window::hasGl()) {
+        auto drawStart = clock::now();
         eachHook([&](const systems::Hooks& h) {
             if (h.draw) h.draw(stats);
         });
         window::finishFrame();
+        drawMs = std::chrono::duration<double, std::milli>(clock::now() - drawStart).count();
     }
-    stats.frameMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
 
     World::endOfFramePass();
     eachHook([&](const systems::Hooks& h) {
@@ -122,6 +123,9 @@ FrameStats runFrame(double realSeconds, bool draw) {
     prefsframe::commitFrame();
     World::destructionPass();
     World::checkPlacements();
+    // The whole frame, and all of it but drawing.
+    stats.frameMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+    stats.stepMs = stats.frameMs - drawMs;
     return stats;
 }
 }  // namespace

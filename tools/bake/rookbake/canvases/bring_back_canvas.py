@@ -16,9 +16,10 @@ def build(k):
            k.text("BB_NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
            *k.bar("BB_LifeBarHero", "BB_LifeBarHeroRed", TOP_LEFT, (90, -26)),
            k.text("BB_HeroLifePercent", "100%", TOP_LEFT, (90, -26), (60, 12), 10),
-           k.text("BB_Time", "00:00", TOP, (0, -20), (80, 22), 18, SUN),
-           k.image("BB_Item", None, TOP_RIGHT, (-100, -21), (28, 28), aspect=True),
-           k.image("BB_TickMark", icon("tick"), TOP_RIGHT, (-88, -10), (14, 14), GO, enabled=False),
+           # The clock clears the bar's end, the item sits by the dial.
+           k.text("BB_Time", "00:00", TOP, (24, -20), (64, 22), 18, SUN),
+           k.image("BB_Item", None, TOP_RIGHT, (-80, -21), (28, 28), aspect=True),
+           k.image("BB_TickMark", icon("tick"), TOP_RIGHT, (-68, -10), (14, 14), GO, enabled=False),
            k.image("BB_MapDock", ROUND, TOP_RIGHT, DIAL, (58, 58), NAVY),
            k.image("BB_Arrow", icon("arrow"), TOP_RIGHT, DIAL, (20, 20), SUN),
            # Markers the game moves by anchored position (radius 22): anchored at the dial's centre.
