@@ -60,6 +60,7 @@ constexpr float kSceneObstacleHeight = 1;   // world units above or below the he
 constexpr float kStandingHalfWidth = 0.2f;  // along, for what is found standing in the scene
 constexpr float kLeaveSeconds = 0.2f;       // the own lane must stay clear this long to leave it
 constexpr float kThrowClearSeconds = 1.0f;  // a throw needs the lane clear this long
+constexpr float kCountedPastMargin = 0.3f;  // behind a counted hurdle's far edge, where its count is settled
 constexpr int kBomb = 905, kTrap = 906;
 constexpr double kOfferSettleSeconds = 1.0;  // the save-me offer slides in before its buttons take a press
 constexpr double kNoOffer = -1;
@@ -135,7 +136,7 @@ struct NextStreet {
 };
 
 // Where the hero goes at the end of his street: the way the robber ran, else the way to the street the
-// mission heads for (the robber's, the bring-back item's, home), else the exit with most to gain.
+// mission heads for (the robber's, the bring-back item's, home), else the exit with most to gain soonest.
 std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const int street = mover.currentPathIndex;
@@ -161,8 +162,7 @@ std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
     for (int side : {Side_Straight, Side_Left, Side_Right}) {
         const std::optional<NextStreet> n = on(side);
         if (!n) continue;
-        float gain = 0;
-        for (const KRX_ObjInfo& o : mover.objDetInGivenPath(n->street)) gain += wantOf(hero, o.objType, o.objID);
+        const float gain = exitWorth(hero, n->street, n->reverse);
         if (!best || gain > bestGain) {
             best = n;
             bestGain = gain;
@@ -310,6 +310,13 @@ LaneView viewOf(const KRX_Hero& hero, const std::vector<Ahead>& ahead, float lan
     return v;
 }
 
+// A counted hurdle in the lane that the hero is about to leap or is leaping over.
+bool countedHurdleUnderway(const std::vector<Ahead>& ahead, float lane, float leadDistance) {
+    for (const Ahead& a : ahead)
+        if (a.task && covers(a, lane) && a.nearEdge <= leadDistance && a.farEdge > -kCountedPastMargin) return true;
+    return false;
+}
+
 // A lane's worth: far from hard obstacles first, then free of anything to jump or slide, then its gains.
 float worth(const LaneView& v, float horizon) {
     return std::min(v.hard, horizon) * 4 + std::min(v.any, horizon) + v.gain;
@@ -361,15 +368,20 @@ public:
             worthAShot(hero, kThrowWithin) && views[mine].clearFor(speed * kThrowClearSeconds))
             return Act::Tap;
 
-        // A lane change, unless a sideways swipe would turn at the street's end.
-        if (toEnd > kTurnWindow + speed * kShiftSeconds && views[mine].clearFor(speed * kLeaveSeconds)) {
+        // A lane change, unless a sideways swipe would turn at the street's end or a counted hurdle is being
+        // leapt in this lane: it counts only if the hero is still in its lane as he clears it.
+        if (toEnd > kTurnWindow + speed * kShiftSeconds && views[mine].clearFor(speed * kLeaveSeconds) &&
+            !countedHurdleUnderway(ahead, lanes[mine], speed * kJumpLeadSeconds)) {
             const float passing = speed * kShiftSeconds;
             int best = mine;
             for (int i = 0; i < 3; ++i) {
-                // Every lane on the way must be clear while the hero crosses it.
+                // Every lane on the way must stay clear until the hero is in it and could still leap in time
+                // what stands there: a late jump does not lift him.
                 bool reachable = true;
-                for (int j = std::min(i, mine); j <= std::max(i, mine); ++j)
-                    if (j != mine && !views[j].clearFor(passing * std::abs(j - mine))) reachable = false;
+                for (int j = std::min(i, mine); j <= std::max(i, mine); ++j) {
+                    const float arrival = passing * std::abs(j - mine) + speed * kJumpLeadSeconds;
+                    if (j != mine && !views[j].clearFor(arrival)) reachable = false;
+                }
                 if (reachable && worth(views[i], horizon) > worth(views[best], horizon) + 0.1f) best = i;
             }
             if (best != mine) return best < mine ? Act::Left : Act::Right;

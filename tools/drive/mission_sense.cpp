@@ -1,5 +1,6 @@
 #include "drive/mission_sense.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -23,6 +24,7 @@ constexpr float kShot = 2;         // a ball or bottle that can hit the robber
 constexpr float kEnergy = 1.5f;    // an energy drink while the hero tires
 constexpr float kPower = 0.5f;     // a power that helps
 constexpr float kTiredBelow = 0.7f;
+constexpr float kNearAfterJunction = 20;  // world units after a junction at which an item counts half
 constexpr int kMagnet = 900, kHealth = 901, kMegaHealth = 902, kCoins2x = 903, kCoins3x = 904, kShield = 907;
 
 bool inMission(const KRX_Hero& hero) {
@@ -139,6 +141,19 @@ bool worthAShot(const KRX_Hero& hero, float within) {
     // Just round the corner ahead: the aim follows him onto the street straight on.
     return robber.currentPathIndex ==
            hero.PlayerObj->getAdjPathID(mover.currentPathIndex, mover.bTraverseReverse, Side_Straight);
+}
+
+float exitWorth(KRX_Hero& hero, int street, bool reverse) {
+    KRX_PathInfo& mover = *hero.PlayerObj;
+    const float length = mover.pathLength[street];
+    float worth = 0;
+    for (const KRX_ObjInfo& o : mover.objDetInGivenPath(street)) {
+        const float want = wantOf(hero, o.objType, o.objID);
+        if (want <= 0 || o.bplyrCrsd) continue;
+        const float along = reverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt;
+        worth += want * kNearAfterJunction / (kNearAfterJunction + std::max(along, 0.0f));
+    }
+    return worth;
 }
 
 std::set<int> targetStreets(KRX_Hero& hero) {

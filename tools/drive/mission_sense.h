@@ -15,6 +15,9 @@ float wantOf(const KRX_Hero& hero, int type, int id);
 bool leapIsTheTask(const KRX_Hero& hero, int type);
 // Whether a kick or throw now counts towards the run: the robber runs ahead within reach.
 bool worthAShot(const KRX_Hero& hero, float within);
+// What the street taken at a junction offers the mission: its wanted items, each the more the sooner it
+// comes after the junction (entered in reverse or not).
+float exitWorth(KRX_Hero& hero, int street, bool reverse);
 // The streets the run is heading for; empty when any street will do.
 std::set<int> targetStreets(KRX_Hero& hero);
 // The side (Side_Straight, Side_Left, Side_Right) of the shortest way on to one of the target streets
