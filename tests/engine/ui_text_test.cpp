@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/text_layout.h"
 
 namespace {
@@ -59,6 +61,24 @@ TEST(Texts, BestFitPicksTheLargestSizeThatFits) {
     s.pixelSize = size + 1;
     EXPECT_FALSE(eng::ui::layoutText(face, title, s).fits);
     EXPECT_EQ(eng::ui::bestFitSize(face, title, inBox(10, 10, 0), 8, 40), 8) << "nothing fits: the smallest";
+}
+
+// Best fit tries many sizes and draws one: the tries only measure. Rasterising every try filled the atlas
+// on Japanese screens, and an atlas that starts over mid-frame garbles the texts drawn before it.
+TEST(Texts, BestFitOnlyMeasuresSoTheAtlasHoldsJustTheSizeDrawn) {
+    eng::ui::FontFace face({kDisplayFace, kJapaneseFace}, "Fonts/Fresh");
+    const char* text =
+        "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x81\xAE\xE8\xA1\x97\xE3\x82\x92\xE8\xB5\xB0\xE3\x81\xA3\xE3\x81\xA6";
+    auto s = inBox(200, 80, 0);
+    s.wrap = true;
+    s.pixelSize = eng::ui::bestFitSize(face, text, s, 8, 80);
+    const auto& coverage = face.atlas().coverage;
+    EXPECT_TRUE(std::all_of(coverage.begin(), coverage.end(), [](uint8_t c) { return c == 0; }));
+    const auto drawn = eng::ui::layoutText(face, text, s);
+    EXPECT_TRUE(drawn.fits);
+    EXPECT_FALSE(drawn.quads.empty());
+    EXPECT_TRUE(std::any_of(coverage.begin(), coverage.end(), [](uint8_t c) { return c != 0; }));
+    EXPECT_EQ(face.atlasEpoch(), 1u) << "the atlas never started over";
 }
 
 TEST(Texts, WrappingBreaksAtSpacesAndBetweenJapaneseCharacters) {

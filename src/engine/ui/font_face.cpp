@@ -13,7 +13,7 @@ namespace eng::ui {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasSize = 2048;  // pixels a side: room for a Japanese screen's glyphs at every size drawn
 constexpr int kGlyphPadding = 1;  // pixels of empty border, so neighbours never bleed into a sample
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -140,6 +140,22 @@ Glyph FontFace::glyph(char32_t c, int pixelSize, bool bold) {
     return glyphs_[key] = g;
 }
 
+float FontFace::advance(char32_t c, int pixelSize, bool bold) {
+    pixelSize = std::max(pixelSize, 1);
+    const uint64_t key = glyphKey(c, pixelSize, bold);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    float a = 0;
+    const int faceIndex = faceFor(c);
+    if (faceIndex >= 0) {
+        FT_Face face = ft(faces_[size_t(faceIndex)]);
+        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
+        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_BITMAP) == 0)
+            a = fromFixed(face->glyph->advance.x) + (bold ? float(pixelSize) / 32.0f : 0.0f);
+    }
+    return advances_[key] = a;
+}
+
 FontFace& faceOf(const Font& font) {
     // Fonts are resources that live as long as the program's resource cache; their faces live with them.
     static std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<FontFace>> opened;
@@ -207,7 +223,7 @@ namespace eng {
 float Font::measure(std::string_view utf8, int pixelSize) const {
     ui::FontFace& face = ui::faceOf(*this);
     float width = 0;
-    for (char32_t c : ui::decodeUtf8(utf8)) width += face.glyph(c, pixelSize, false).advance;
+    for (char32_t c : ui::decodeUtf8(utf8)) width += face.advance(c, pixelSize, false);
     return width;
 }
 

@@ -42,6 +42,8 @@ public:
     bool hasGlyph(char32_t c) const;
     // By value: a full atlas starts over, and earlier placements are then gone.
     Glyph glyph(char32_t c, int pixelSize, bool bold);
+    // The pen's advance alone, for measuring: nothing is put into the atlas.
+    float advance(char32_t c, int pixelSize, bool bold);
     float ascender(int pixelSize) const;   // pixels above the baseline
     float descender(int pixelSize) const;  // pixels below it, positive
     float lineHeight(int pixelSize) const;
@@ -56,6 +58,7 @@ private:
 
     std::vector<void*> faces_;  // FT_Face
     std::map<uint64_t, Glyph> glyphs_;
+    std::map<uint64_t, float> advances_;  // of glyphs measured but not drawn
     Atlas atlas_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
     uint32_t epoch_ = 0;

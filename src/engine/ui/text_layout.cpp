@@ -183,7 +183,11 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::ve
 
 }  // namespace
 
-TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& s) {
+namespace {
+
+// Lays the text out; with place set its glyphs are rasterised into the atlas and the quads made, without
+// it only the lines and the extent are measured (best fit tries many sizes and draws one).
+TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, bool place) {
     TextLayout out;
     out.pixelSize = std::max(s.pixelSize, 1);
     const std::vector<StyledChar> chars = parse(decodeUtf8(utf8), s.richText, s.color);
@@ -193,7 +197,15 @@ TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings&
     for (int attempt = 0; attempt < 2; ++attempt) {
         const uint32_t epoch = face.atlasEpoch();
         glyphs.clear();
-        for (const StyledChar& ch : chars) glyphs.push_back(face.glyph(ch.c, out.pixelSize, ch.bold));
+        for (const StyledChar& ch : chars) {
+            if (place) {
+                glyphs.push_back(face.glyph(ch.c, out.pixelSize, ch.bold));
+            } else {
+                Glyph g;
+                g.advance = face.advance(ch.c, out.pixelSize, ch.bold);
+                glyphs.push_back(g);
+            }
+        }
         if (face.atlasEpoch() == epoch) break;
     }
 
@@ -206,6 +218,8 @@ TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings&
     out.fits = out.extent.y <= s.box.y + 0.5f && (s.wrap || out.extent.x <= s.box.x + 0.5f);
     if (s.wrap)
         for (const Line& l : lines) out.fits = out.fits && l.width <= s.box.x + 0.5f;
+
+    if (!place) return out;
 
     const float blockTop = s.box.y - (s.box.y - out.extent.y) * verticalShare(s.align);
     // The baseline sits so that the face's ascent and descent are centred in each line's height.
@@ -225,6 +239,12 @@ TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings&
     return out;
 }
 
+}  // namespace
+
+TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& s) {
+    return layout(face, utf8, s, true);
+}
+
 int bestFitSize(FontFace& face, std::string_view utf8, TextSettings s, int minSize, int maxSize) {
     minSize = std::max(minSize, 1);
     maxSize = std::max(maxSize, minSize);
@@ -232,7 +252,7 @@ int bestFitSize(FontFace& face, std::string_view utf8, TextSettings s, int minSi
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
         s.pixelSize = mid;
-        if (layoutText(face, utf8, s).fits) {
+        if (layout(face, utf8, s, false).fits) {
             best = mid;
             lo = mid + 1;
         } else {
