@@ -186,10 +186,14 @@ class Kit:
         return self.node(name, [self.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                 {"type": "Image", "color": _colour(colour), "raycast": raycast}])
 
-    def upper_backdrop(self, name="Backdrop", colour=NAVY):
-        """The opaque top of a result screen; the bottom centre stays open for the 3D result hero."""
-        return self.node(name, [self.rect(stretch=(0, 0.42, 1, 1), size=(0, 0)),
-                                {"type": "Image", "color": _colour(colour), "raycast": False}])
+    def result_canvas(self, name, order, children, behaviours=()):
+        """A result screen. The game draws it with the result hero's camera one unit ahead (the hero stands
+        closer, so he shows in front of it); its opaque backdrop hides the run's world behind."""
+        root = self.canvas(name, order, [self.backdrop(raycast=False)] + list(children), behaviours)
+        for c in root["components"]:
+            if c["type"] == "Canvas":
+                c["mode"] = "camera"
+        return root
 
     def panel(self, name, anchor=CENTRE, pos=(0, 0), size=(280, 300), colour=CREAM, children=(), active=True,
               extra=(), raycast=True):
