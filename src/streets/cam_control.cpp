@@ -4,6 +4,7 @@
 #include "streets/cam_control.h"
 
 #include "core/constants.h"
+#include "missions/map_api.h"
 #include "missions/map_level_cam_move.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -21,6 +22,31 @@ void KRX_CamControl::_Start() {
     bSetPos = false;
 }
 
+namespace {
+
+// The map's hint hand for a new player points at the first sign, which stands at the map's second point. The
+// map lies on the city's ground, so the sign is seen through the map camera as it glides in, each frame.
+void keepMapHandOnItsPoint() {
+    MapAPI* map = KRX_GameView::pMapObj;
+    const eng::Ref<eng::Object>& canvas = KRX_GameView::HandTapCanvas;
+    if (!map || map->listVectorPos.size() <= 1 || !canvas || !canvas->activeInHierarchy() ||
+        !KRX_GameView::HandTapParent)
+        return;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    eng::Object* first = map->button(0);
+    if (!first) return;
+    // The middle of the sign's face, where its tap box lies, else its foot.
+    const auto* face = first->get<eng::BoxCollider>();
+    const eng::Vec3 aim = face ? first->transform().transformPoint(face->center) : first->transform().position();
+    const eng::Vec3 pixel = cam->worldToScreenPoint(aim);
+    const eng::Vec2 view(pixel.x / float(eng::Screen::width()), pixel.y / float(eng::Screen::height()));
+    KRX_GameView::HandTapParent->anchorMin = view;
+    KRX_GameView::HandTapParent->anchorMax = view;
+}
+
+}  // namespace
+
 void KRX_CamControl::lateStep() {
     if (KRX_GameView::nScreenMode != Screen_MapScreen) {
         bSetPos = false;
@@ -36,4 +62,5 @@ void KRX_CamControl::lateStep() {
         bSetPos = true;
     }
     pMapCamMove->checkLateUpdate();
+    keepMapHandOnItsPoint();
 }

@@ -115,3 +115,22 @@ TEST_F(MapScreen, BackLeavesTheMapForHome) {
 }
 
 }  // namespace
+
+// A new player's hint hand on the map taps the first sign where it is drawn, through the map camera as it
+// glides in: the map lies on the city's ground, not in a flat plane facing the camera.
+TEST_F(MapScreen, ANewPlayersHintHandTapsTheFirstSignWhereItIsDrawn) {
+    openMap(1);
+    ASSERT_TRUE(KRX_GameView::HandTapCanvas);
+    KRX_GameView::HandTapCanvas->setActive(true);
+    frames(30);
+    eng::Object* sign = KRX_GameView::pMapObj->button(0);
+    ASSERT_NE(sign, nullptr);
+    const auto* box = sign->get<eng::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(sign->transform().transformPoint(box->center));
+    const eng::Vec2 anchor = KRX_GameView::HandTapParent->anchorMin;
+    EXPECT_NEAR(anchor.x, px.x / float(eng::Screen::width()), 0.01f);
+    EXPECT_NEAR(anchor.y, px.y / float(eng::Screen::height()), 0.01f);
+    EXPECT_GT(anchor.y, 0.0f) << "on the screen";
+    EXPECT_LT(anchor.y, 1.0f) << "on the screen";
+}

@@ -6,5 +6,6 @@ TEMPLATE = "HandTapAnimation"
 
 
 def build(k):
+    # The hand hangs below its anchor with the tap ring of its fingertip on the anchor itself.
     return k.canvas(TEMPLATE, 12, [k.group("HandTapParent", [
-        k.image("Hand", icon("hand"), CENTRE, (0, 0), (44, 44), aspect=True)], CENTRE, (0, -60), (60, 60))])
+        k.image("Hand", icon("hand"), CENTRE, (0, 0), (44, 44), aspect=True)], CENTRE, (5, -20), (60, 60))])
