@@ -14,6 +14,7 @@
 #include "economy/shop_texts.h"
 #include "economy/upgrade_payment.h"
 #include "economy/widgets.h"
+#include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
@@ -152,12 +153,16 @@ void ShopScreenManager::created() {
     likeWebView = eng::Ref<eng::Object>(widgets::child(root, "LikePageView"));
     show(ShopBackButton.get(), true);
     show(likeWebView.get(), false);
+    pCoinAnim = eng::Ref<KRX_CollectionAnim>(root.get<KRX_CollectionAnim>());
+    if (eng::Object* player = eng::Object::findWithTag("Player"))
+        gameViewShopObj = eng::Ref<KRX_GameView>(player->get<KRX_GameView>());
     // The shop starts hidden and is shown only when opened.
     root.setActive(false);
 }
 
 void ShopScreenManager::shown() {
     if (terrain && terrain->activeSelf()) terrain->setActive(false);
+    stopFlyIn();
     didRewardVideoWatch = KRX_Preference::getInstance()->_Get(C::playerPref_rewardvidstatus, 0);
     refreshCounters();
     clampInto(SHOP_REWARD_VIDEO_TOTAL_TIME, C::FireBase_shop_video_interval_min, C::FireBase_shop_video_interval_max);
@@ -176,6 +181,7 @@ void ShopScreenManager::shown() {
 
 void ShopScreenManager::hidden() {
     rewardVideoFromShop = false;
+    stopFlyIn();
     show(notEnoughAlert.get(), false);
     cancelInvoke();
     if (terrain && !terrain->activeSelf()) terrain->setActive(true);
@@ -282,6 +288,10 @@ void ShopScreenManager::ChangeShopLanguage() {
     }
 }
 
+void ShopScreenManager::stopFlyIn() {
+    if (pCoinAnim) pCoinAnim->HideCanvas();
+}
+
 void ShopScreenManager::showTab(int tab) {
     for (int t = 0; t < 4; ++t) show(contents_[t].get(), t == tab);
 }
@@ -317,7 +327,9 @@ void ShopScreenManager::step() {
     }
     if (widgets::backReleased() && !widgets::shown(V::AchievementAlertCanvas.get())) {
         eng::Object* more = eng::Object::findIncludingInactive("MoreGamesCanvas");
-        if (widgets::shown(more))
+        if (widgets::shown(V::NoInternetConnectionAlert.get())) {
+            if (gameViewShopObj) gameViewShopObj->HS_CloseNoInternetAlert();
+        } else if (widgets::shown(more))
             MoreGamesClose(false);
         else if (widgets::shown(notEnoughAlert.get()))
             CloseNotEnoughAlert();
@@ -457,6 +469,7 @@ void ShopScreenManager::freeTabStep() {
 
 void ShopScreenManager::tabButton(int tab, float src) {
     if (currentTab == tab) return;
+    stopFlyIn();
     click();
     showTab(tab);
     scaleHeadings(tab);
@@ -504,8 +517,7 @@ void ShopScreenManager::ShopBackBtnEvent() {
     } else {
         V::setScreenMode(V::nPrevScreenMode != V::nScreenMode ? V::nPrevScreenMode : V::nBeforePrevScreenMode);
         if (V::nScreenMode == Screen_HomeScreen) {
-            V::setScreenMode(Screen_HomeScreen);
-            showCanvas(V::HomeScreenCanvas);
+            V::homeScreenButtonEvents();
         } else if (V::nScreenMode == Screen_Menu) {
             showCanvas(V::MenuScreenCanvas);
         }

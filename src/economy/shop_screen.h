@@ -8,6 +8,9 @@
 
 #include "engine/engine.h"
 
+class KRX_CollectionAnim;
+class KRX_GameView;
+
 enum ShopScreenTab { STORETAB = 0, COMBOTAB = 1, BOOSTTAB = 2, FREETAB = 3 };
 
 class ShopScreenManager : public eng::Behaviour {
@@ -91,6 +94,7 @@ private:
     void countUps(float dt);
     void freeTabStep();
     void refreshCounters();
+    void stopFlyIn();
     eng::Object* row(int tab, int index) const;
     bool spentCombo(int index) const;
 
@@ -102,4 +106,6 @@ private:
     eng::Ref<eng::Object> notEnoughAlert, ShopBackButton, likeWebView, terrain;
     eng::Ref<eng::Text> notEnoughAlert_Heading, notEnoughAlert_Description;
     eng::Ref<eng::ClipAnimation> notEnoughAlertAnim;
+    eng::Ref<KRX_CollectionAnim> pCoinAnim;
+    eng::Ref<KRX_GameView> gameViewShopObj;
 };

@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <png.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +35,8 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kLargeBufferBytes = 128 * 1024;  // from this size a buffer gets pages of its own
 constexpr int kDefaultFrameRate = 60;
 
 struct AppState {
@@ -105,15 +110,16 @@ FrameStats runFrame(double realSeconds, bool draw) {
     ui::beginRepaintPass();
     World::repaintPass();
     ui::endRepaintPass();
-    stats.stepMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
 
+    double drawMs = 0;
     if (draw && window::hasGl()) {
+        auto drawStart = clock::now();
         eachHook([&](const systems::Hooks& h) {
             if (h.draw) h.draw(stats);
         });
         window::finishFrame();
+        drawMs = std::chrono::duration<double, std::milli>(clock::now() - drawStart).count();
     }
-    stats.frameMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
 
     World::endOfFramePass();
     eachHook([&](const systems::Hooks& h) {
@@ -122,11 +128,20 @@ FrameStats runFrame(double realSeconds, bool draw) {
     prefsframe::commitFrame();
     World::destructionPass();
     World::checkPlacements();
+    // The whole frame, and all of it but drawing.
+    stats.frameMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+    stats.stepMs = stats.frameMs - drawMs;
     return stats;
 }
 }  // namespace
 
 bool App::init(const AppConfig& config) {
+#ifdef __GLIBC__
+    // Loading reads and decodes many large buffers once (files, scene text, sounds). With the allocator's
+    // sliding threshold they end up inside the heap and its pages stay with the process after they are
+    // freed; a fixed threshold gives each large buffer pages of its own that go back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+#endif
     auto& a = app();
     a.config = config;
     frameclock::reset(config.simulatedClock);

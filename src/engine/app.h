@@ -29,7 +29,7 @@ struct AppConfig {
 
 struct FrameStats {
     double stepMs = 0;   // everything but drawing
-    double frameMs = 0;  // step plus drawing, finished
+    double frameMs = 0;  // the whole frame: step, drawing (finished) and the end-of-frame work
     int triangles = 0;
     int drawCalls = 0;
 };

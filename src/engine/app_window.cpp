@@ -20,7 +20,7 @@ namespace eng::window {
 namespace {
 constexpr int kMinWidth = 320, kMinHeight = 480;
 constexpr int kGameWidth = 640, kGameHeight = 960;  // the portrait screen the game is made for (2:3)
-constexpr float kDesktopShare = 0.9f;               // of the usable desktop height
+constexpr float kDesktopShare = 0.9f;               // of the usable desktop
 
 struct WindowState {
     SDL_Window* window = nullptr;
@@ -34,13 +34,6 @@ struct WindowState {
 WindowState& win() {
     static WindowState w;
     return w;
-}
-
-void fitDesktop(int& w, int& h) {
-    SDL_Rect usable{0, 0, 1280, 1024};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    h = std::max(kMinHeight, int(float(usable.h) * kDesktopShare));
-    w = std::max(kMinWidth, h * 2 / 3);
 }
 
 void sizeChanged() {
@@ -156,6 +149,18 @@ void handle(const SDL_Event& e) {
 }
 }  // namespace
 
+void fitDesktop(int usableWidth, int usableHeight, int& w, int& h) {
+    // The height leads; a desktop narrower than two thirds of it (a monitor on its side) limits the width.
+    h = int(float(usableHeight) * kDesktopShare);
+    w = h * 2 / 3;
+    if (const int widest = int(float(usableWidth) * kDesktopShare); w > widest) {
+        w = widest;
+        h = w * 3 / 2;
+    }
+    w = std::max(kMinWidth, w);
+    h = std::max(kMinHeight, h);
+}
+
 bool open(const AppConfig& config) {
     auto& w = win();
     w.closing = false;
@@ -189,9 +194,11 @@ bool open(const AppConfig& config) {
         return false;
     }
     if (width <= 0 || height <= 0) {
-        if (config.window)
-            fitDesktop(width, height);
-        else
+        if (config.window) {
+            SDL_Rect usable{0, 0, 1280, 1024};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            fitDesktop(usable.w, usable.h, width, height);
+        } else
             width = 640, height = 960;
     }
     if (config.window) {

@@ -18,6 +18,9 @@ bool hasGl();
 void pumpEvents(bool inBackground);
 void finishFrame();  // presents what was drawn
 bool closeRequested();
+// The window size for a desktop with this usable area: portrait 2:3, as large as fits with a margin,
+// never under 320 x 480.
+void fitDesktop(int usableWidth, int usableHeight, int& width, int& height);
 // The game's area of the last drawn frame as RGBA rows from the top.
 std::vector<uint8_t> readPixels(int& width, int& height);
 

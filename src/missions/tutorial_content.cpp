@@ -135,7 +135,10 @@ void KRX_Hero::heroine_DataSel(eng::Vec3 pos, eng::Quat rot) {
     if (auto* controller = eng::Resources::controller(Path_Controller_Heroine)) animator->controller = controller;
     animator->applyRootMotion = false;
     Heroine = heroine;
-    Heroine_Wrist = eng::Object::find(std::string(Heroine_String) + Path_Hero_Wrist);
+    // The wrist is looked up under the new model first: the joined name is no object of the scene's models,
+    // and an old heroine on her way out still carries the name.
+    eng::Transform* wrist = heroine->transform().find(Path_Hero_Wrist);
+    Heroine_Wrist = wrist ? &wrist->object() : eng::Object::find(std::string(Heroine_String) + Path_Hero_Wrist);
     setLayerToAllChildrens(*heroine, layer_Characters);
 }
 

@@ -12,6 +12,7 @@
 #include "robbers/ai_player.h"
 #include "run/frame_quality.h"
 #include "ui/game_view.h"
+#include "ui/ui_common_func.h"
 
 namespace {
 constexpr float kMarkerRadius = 25;              // design units from the dial's centre
@@ -41,9 +42,8 @@ void KRX_Hero::display_BringBackHereMap() {
     const float a = KRX_Math::AngleBtwPoints(hero, goal, player->transform().forward());
     fBB_DirMapAngle = 180 - a;
     const float radians = fBB_DirMapAngle * kMarkerDegToRad;
-    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
-    KRX_GameView::rect_BB_DirMapEnemy.x = std::sin(radians) * kMarkerRadius / 320.0f * w;
-    KRX_GameView::rect_BB_DirMapEnemy.y = std::cos(radians) * kMarkerRadius / 480.0f * h;
+    KRX_GameView::rect_BB_DirMapEnemy.x = KRX_UIcommonFunc::ScaleX(std::sin(radians) * kMarkerRadius);
+    KRX_GameView::rect_BB_DirMapEnemy.y = KRX_UIcommonFunc::ScaleY(std::cos(radians) * kMarkerRadius);
     KRX_GameView::fDirMapDist =
         quality::roundToTenth(KRX_Constants::GAME_TO_REAL_WORLD_DIST_MULTIPLIER * glm::distance(hero, goal));
     KRX_GameView::BB_mapItem = a;

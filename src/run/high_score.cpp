@@ -7,15 +7,16 @@
 #include "core/preference.h"
 #include "missions/missions.h"
 #include "run/chase_score.h"
+#include "run/end_sequence.h"
 #include "run/rate_prompt.h"
 #include "social/achievements.h"
+#include "social/rate_it.h"
 #include "ui/game_view.h"
 
 namespace {
-constexpr int kFeedStoryMargin = 100000;
-constexpr int kChaseScoreMark =
-    100000;  // the chase-score achievements start here  // a chase this far above the best is worth a post
-constexpr int kCoinCollection = 0;  // mission type and collection item type of a coin mission
+constexpr int kFeedStoryMargin = 100000;  // a chase this far above the best is worth a post
+constexpr int kChaseScoreMark = 100000;   // the chase-score achievements start here
+constexpr int kCoinCollection = 0;        // mission type and collection item type of a coin mission
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
@@ -34,6 +35,11 @@ void KRX_Hero::HighScore_calc() {
                     isShowFeedStoryinChase = true;
                     KRX_GameView::feedString = chase::highScorePostText(nScore_Current);
                     KRX_GameView::canpostFeedStory = true;
+                    // An early robber caught at the first try brings up the rate-it prompt at the result;
+                    // the post then waits for the chase-end screen.
+                    const bool rateFirst = KRX_RateIt::nRateItFinished == 0 &&
+                                           ending::earlierRobberCaughtOnce(pKRX_CaughtDet, nAIPlayerIndex);
+                    if (!rateFirst) KRX_GameView::postFeedStory(1, "0", KRX_GameView::feedString);
                 }
                 prefs()._Set(playerPref_HighScore_Chase, nHigh_Score_Chase);
             }

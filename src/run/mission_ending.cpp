@@ -3,6 +3,7 @@
 // totals.
 
 #include <algorithm>
+#include <string>
 
 #include "content/objects.h"
 #include "core/constants.h"
@@ -333,7 +334,11 @@ void KRX_Hero::ScoreCalc_Missions() {
         KRX_GameView::pMissionLevelComplitedInfo(nMissionID, m.nLevelStarCount, nTotScore_Mission, 1);
     }
     if (isConnectedInternet()) rate_prompt::askAfterMission(levelNumber);
-    if (rate_prompt::due()) KRX_GameView::bAchievementAlert = false;
+    if (rate_prompt::due()) {
+        KRX_GameView::bAchievementAlert = false;
+    } else if (mission::earnsLevelStory(levelNumber, prefs()._Get(playerPref_feedShareCount, 0.0f))) {
+        KRX_GameView::postFeedStory(0, std::to_string(levelNumber), "0");
+    }
 }
 
 void KRX_Hero::missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal) {

@@ -132,4 +132,10 @@ bool reportsThreeStarMark(int count, bool allThreeStarAchievementsUnlocked) {
     return count == 25 || count == 100 || count == 200;
 }
 
+bool earnsLevelStory(int levelNumber, float storedShareCount) {
+    constexpr int kStoryStep = 5;
+    if (levelNumber % kStoryStep != 0 || (levelNumber / kStoryStep) % 2 != 1) return false;
+    return storedShareCount < static_cast<float>(levelNumber / kStoryStep);
+}
+
 }  // namespace mission

@@ -62,4 +62,8 @@ void keepBest(int& levelScore, int& levelStars, int& totalMissionScore, int scor
 int threeStarCount(int count, int prevStars, int newStars);
 bool reportsThreeStarMark(int count, bool allThreeStarAchievementsUnlocked);
 
+// A won level numbered 5, 15, 25, ... (from 1) is worth a social post until the stored share count
+// (level / 5 of the last level shared) has reached its fifth.
+bool earnsLevelStory(int levelNumber, float storedShareCount);
+
 }  // namespace mission

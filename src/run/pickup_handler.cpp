@@ -22,6 +22,7 @@
 #include "run/timed_powers.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
+#include "ui/ui_common_func.h"
 
 namespace {
 constexpr int kCoinsItem = 0;  // CollectionItemTypes::Coins
@@ -38,10 +39,10 @@ constexpr float kLetterFontSize = 25;
 const eng::Color kLetterColour{1, 1, 0, 1};
 
 float scaleX(float x) {
-    return x / 320.0f * static_cast<float>(eng::Screen::width());
+    return KRX_UIcommonFunc::ScaleX(x);
 }
 float scaleY(float y) {
-    return y / 480.0f * static_cast<float>(eng::Screen::height());
+    return KRX_UIcommonFunc::ScaleY(y);
 }
 
 int idFromName(const std::string& name) {

@@ -22,6 +22,7 @@
 #include "streets/path_info.h"
 #include "streets/touch_handler.h"
 #include "ui/game_view.h"
+#include "ui/pause_alert_script.h"
 #include "ui/screen_modes.h"
 
 namespace {
@@ -74,14 +75,6 @@ int robberState() {
 
 bool onRunScreen() {
     return KRX_GameView::nScreenMode == Screen_GameScreen || KRX_GameView::nScreenMode == Screen_Tutorial;
-}
-
-// The pause popup is not sliding in or out.
-bool pausePopupSettled() {
-    const eng::Ref<eng::Object>& popup = KRX_GameView::PauseAlertCanvas;
-    if (!popup) return true;
-    const eng::ClipAnimation* slide = popup->getInChildren<eng::ClipAnimation>(true);
-    return !slide || !slide->isPlaying();
 }
 
 bool active(const eng::Ref<eng::Object>& o) {
@@ -486,7 +479,7 @@ void KRX_Hero::frameTail() {
 
 void KRX_Hero::AndroidMobileButtonEvents() {
     if (!eng::Input::keyUp(eng::Key::Back)) return;
-    if (!onRunScreen() || !pausePopupSettled()) return;
+    if (!onRunScreen() || !PauseAlertScript::isAnimFinished()) return;
     if (active(KRX_GameView::ShopScreenCanvas) || active(KRX_GameView::AchievementAlertCanvas)) return;
 
     if (KRX_GameView::BringBackDemoBlue && KRX_GameView::BringBackDemoBlue->object().activeSelf()) {

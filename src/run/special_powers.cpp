@@ -20,6 +20,7 @@
 #include "ui/canvas_manager.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
+#include "ui/ui_common_func.h"
 
 namespace {
 const eng::Vec3 kParkedAt{300, -100, 300};
@@ -57,10 +58,10 @@ namespace {
 constexpr int kCoinsItem = 0;  // CollectionItemTypes::Coins
 
 float scaleX(float x) {
-    return x / 320.0f * static_cast<float>(eng::Screen::width());
+    return KRX_UIcommonFunc::ScaleX(x);
 }
 float scaleY(float y) {
-    return y / 480.0f * static_cast<float>(eng::Screen::height());
+    return KRX_UIcommonFunc::ScaleY(y);
 }
 
 bool isCoinCollection(const KRX_Hero& h) {

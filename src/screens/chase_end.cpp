@@ -103,6 +103,8 @@ void ChaseEndManager::shown() {
     h->playEnvironmentSound(Sound_Forest, kEnvironmentStop, eng::Vec3(0), kEnvironmentVolume, false, false, 0, 0);
     auto* canvas = object().get<eng::Canvas>();
     if (canvas && !canvas->camera && KRX_GameView::pOnGUI_3dObj_Camera) {
+        // Drawn by the result camera, one unit in front of it: the result hero stands before the screen.
+        canvas->mode = eng::CanvasMode::Camera;
         canvas->camera = KRX_GameView::pOnGUI_3dObj_Camera->get<eng::Camera>();
         canvas->planeDistance = 1;
     }

@@ -1,5 +1,7 @@
 #include "screens/home_screen.h"
 
+#include <iterator>
+
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
@@ -247,7 +249,10 @@ void HomeScreenManager::offerOnFirstShowing() {
     StartUpAlerts::ChooseAlert(index);
     setShown(KRX_GameView::StartupAlertCanvas, true);
     KRX_GameView::nAlertWin = index;
-    if (hero()) hero()->post_Analytics_Popup(std::to_string(index));
+    static constexpr const char* kAlertNames[] = {"Alert_None",       "Alert_Inapp_Coin",  "Alert_Inapp_Key",
+                                                  "Alert_Inapp_Life", "Alert_Inapp_Combo", "Alert_FaceBook",
+                                                  "Alert_GDPR"};
+    if (hero() && index >= 0 && index < int(std::size(kAlertNames))) hero()->post_Analytics_Popup(kAlertNames[index]);
 }
 
 void HomeScreenManager::EnableLuckyWheelNo() {

@@ -161,8 +161,11 @@ void MissionEndManager::shown() {
     if (completed && h->nStar_Current > 0) playOneStar();
     hideRows();
     auto* canvas = object().get<eng::Canvas>();
-    if (canvas && !canvas->camera && KRX_GameView::pOnGUI_3dObj_Camera)
+    if (canvas && !canvas->camera && KRX_GameView::pOnGUI_3dObj_Camera) {
+        // Drawn by the result camera, one unit in front of it: the result hero stands before the screen.
+        canvas->mode = eng::CanvasMode::Camera;
         canvas->camera = KRX_GameView::pOnGUI_3dObj_Camera->get<eng::Camera>();
+    }
     if (canvas) canvas->planeDistance = 1;
 
     setShown(GreyThreeStars, completed);

@@ -14,16 +14,17 @@ std::vector<eng::Ref<eng::Object>> waypointObjects(const eng::WaypointPath& path
 }  // namespace
 
 KRX_PathInfo::KRX_PathInfo() {
+    // One walk of the scene for all streets: a set-up during a run must not stall a frame.
+    const std::vector<eng::WaypointPath*> paths = eng::PathRegistry::all();
     std::vector<StreetPath> streets;
-    for (int i = 0; i < eng::PathRegistry::count(); ++i) {
-        const eng::WaypointPath* path = eng::PathRegistry::at(i);
+    for (const eng::WaypointPath* path : paths) {
         StreetPath street{path->object().name, {}};
         for (eng::Transform* waypoint : path->waypoints()) street.points.push_back(waypoint->position());
         streets.push_back(std::move(street));
     }
     buildNetwork(streets);
     for (int i = 0; i < pathCount(); ++i) {
-        eng::WaypointPath* path = eng::PathRegistry::at(i);
+        eng::WaypointPath* path = paths[size_t(i)];
         registryPaths[i] = path;
         registryWaypoints[i] = waypointObjects(*path);
     }

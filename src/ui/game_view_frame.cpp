@@ -28,10 +28,11 @@ void KRX_GameView::step() {
     // The map's debugging key is left out: it started a locked level from any screen, even mid-run.
     takeMapTouches();
     takeTapToContinue();
-    if (bStartAnimMapBtn && bMapButtonAnim && nScreenMode == Screen_MapScreen && pMapObj)
-        pMapObj->animMapButton1(pHero->nMissionID + 1);
     stepCarouselOrMusic();
     creditPendingShare();
+    if (bStartAnimMapBtn && bMapButtonAnim && nScreenMode == Screen_MapScreen && pMapObj)
+        pMapObj->animMapButton1(pHero->nMissionID + 1);
+    // The wheel spins from its own step while its scene is shown.
     if (pHero->nLuckyWheel_SpinCount <= 0 && nScreenMode == Screen_HomeScreen && !bInappAlert && !bGameUpdateAlert)
         pHero->bCanAdd_Spin();
 }

@@ -11,6 +11,7 @@
 #include "economy/lucky_wheel.h"
 #include "economy/more_games_page.h"
 #include "missions/map_api.h"
+#include "social/achievements.h"
 #include "social/rate_it.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -50,11 +51,15 @@ void KRX_GameView::_Start() {
     resetHudStartValues();
     resetFeedTagging();
     pMapObj = new MapAPI();
-    bIsShowGPluseLoginAlert = false;
+    pLeaderBoard = KRX_LeaderboardAchievements::getInstance();
+    bIsShowGPluseLoginAlert = pLeaderBoard->isGpluseSigninChecking();
+    bIsShowGPluseLoginAlert = false;  // the sign-in alert never opens at boot, whatever the service says
     bInappAlert = false;
     nAlertWin = 0;
     fGcCollectStrtTime = float(eng::Time::time());
     restoreVideoAndMoreGamesTimers();
+    getMoreGamesIntervalinFreeTab();
+    bMoreGameEnableInPurchaseWindow = canEnableMoreGamesButtonInPurchaseWindow();
     delete pMoregame;
     pMoregame = new webView(pKrx_Textures, KRX_Constants::MoregamesTitle);
     pMoregame->setWebViewMargins(kPageMarginLeft, kPageMarginTop, kPageMarginRight, kPageMarginBottom);
@@ -84,6 +89,8 @@ void KRX_GameView::_Start() {
     LuckyWheel_Setup(false);
     delete pAnim_NoSpin;
     pAnim_NoSpin = new KRX_Animator();
+    shareTitle = "Rookrun";
+    shareMsg = KRX_Constants::AwesomeGameLetsPlay;
     terrianObj = eng::Object::find("Terrian");
     Instantiate_3DGUIcharacters();
 }
@@ -151,7 +158,8 @@ void KRX_GameView::restoreVideoAndMoreGamesTimers() {
     };
     lastShow(KRX_Constants::playerPref_RewardedVideoLastShow, dRewardedVideoLastShowIntervelSec);
     lastShow(KRX_Constants::playerPref_RewardedVideoLastShow_Shop, dRewardedVideoLastShowIntervelSecShop);
-    if (prefs._Get(KRX_Constants::playerPref_isNewBadgeMoreGamesHomeScreenShown, 1) == 0) bNewBadgeInMoreGames = true;
+    bNewBadgeInMoreGames = prefs._Get(KRX_Constants::playerPref_isNewBadgeMoreGamesHomeScreenShown, 1) == 0 ||
+                           canEnable_NewBadge_in_MoreGames_HomeScreen();
     const float now = float(currentTimeSecs());
     if (prefs._isKey_AlreadyPresent(KRX_Constants::playerPref_MoregamesLastShow)) {
         dMoregamesLastShownIntervalTimeSec = prefs._Get(KRX_Constants::playerPref_MoregamesLastShow, now);

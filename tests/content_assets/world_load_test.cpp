@@ -214,3 +214,21 @@ TEST_F(ShippedWorld, TheRunCameraSeesEveryStreetWithinTheFrameBudget) {
         }
     }
 }
+
+// The result screens are drawn by the result hero's camera one unit ahead of it, with the hero standing closer:
+// as overlays with an open bottom they showed the run's world behind, with a second hero and the robber in it.
+TEST_F(ShippedWorld, TheResultScreensHideTheRunAndLeaveTheResultHeroInFront) {
+    for (const char* path : {"CanvasPrefabs/ChaseEndCanvas", "CanvasPrefabs/MissionEndCanvas"}) {
+        SCOPED_TRACE(path);
+        eng::Object& screen = eng::Resources::requireTemplate(path);
+        ASSERT_NE(screen.get<eng::Canvas>(), nullptr);
+        EXPECT_EQ(screen.get<eng::Canvas>()->mode, eng::CanvasMode::Camera);
+        eng::Transform* backdrop = screen.transform().find("Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        auto* rect = backdrop->object().get<eng::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->anchorMin, eng::Vec2(0, 0));
+        EXPECT_EQ(rect->anchorMax, eng::Vec2(1, 1));
+        EXPECT_NE(backdrop->object().get<eng::Image>(), nullptr);
+    }
+}

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "economy/balances.h"
 #include "economy/lucky_wheel.h"
 #include "economy/no_more_lives.h"
@@ -5,6 +7,8 @@
 #include "economy/shop_screen.h"
 #include "economy_fixture.h"
 #include "host/desktop_host.h"
+#include "streets/path_info.h"
+#include "ui/collection_anim.h"
 #include "ui/screen_modes.h"
 
 namespace {
@@ -43,6 +47,7 @@ protected:
         eng::Object* alert = make("NotEnoughAlert", shop);
         text("Heading", alert), text("Description", alert);
         V::ShopScreenCanvas = eng::Ref<eng::Object>(shop);
+        shop->add<KRX_CollectionAnim>();
         manager = shop->add<ShopScreenManager>();
         V::HomeScreenCanvas = eng::Ref<eng::Object>(make("HomeScreenCanvas", nullptr));
         V::HomeScreenCanvas->setActive(false);
@@ -94,6 +99,59 @@ TEST_F(Screens, APurchaseCountsUpForASecondAndKeepsASpendMadeMeanwhile) {
     frames(40);
     EXPECT_FALSE(V::bPurchaseWindow_coinAdd);
     EXPECT_EQ(coins(), 6500);
+}
+
+// Records the host's page notices.
+struct NoticeHost : eng::HostActivity {
+    void call(const std::string& method, const std::vector<std::string>&) override { notices.push_back(method); }
+    std::vector<std::string> notices;
+};
+
+TEST_F(Screens, BackFromAShopOpenedAtHomeTakesTheHomeButtonsWay) {
+    NoticeHost host;
+    eng::HostActivity::install(&host);
+    hero().PlayerObj = std::make_shared<KRX_PathInfo>(std::vector<StreetPath>{});
+    hero().PlayerObj->pStreets.resize(30);  // no street models: showing street 25 shows nothing
+    hero().PlayerObj->pStreetJoints.resize(30);
+    V::bDailyChallenge = true;
+    openShop();
+    manager->ShopBackBtnEvent();
+    eng::HostActivity::install(nullptr);
+    EXPECT_EQ(V::nScreenMode, Screen_HomeScreen);
+    EXPECT_TRUE(V::HomeScreenCanvas->activeSelf());
+    EXPECT_FALSE(V::bDailyChallenge);
+    EXPECT_NE(std::find(host.notices.begin(), host.notices.end(), "ShowHome"), host.notices.end());
+}
+
+TEST_F(Screens, TheBackKeyClosesTheNoInternetAlertBeforeTheShop) {
+    V::NoInternetConnectionAlert = eng::Ref<eng::Object>(make("NoInternetConnectionAlert", nullptr));
+    openShop();
+    frames(1);
+    eng::Input::pushKey(eng::Key::Back, true);
+    frames(1);
+    eng::Input::pushKey(eng::Key::Back, false);
+    frames(1);
+    EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
+    EXPECT_EQ(V::nScreenMode, Screen_PurchaseScreen);
+}
+
+TEST_F(Screens, OpeningTheShopOrChangingItsTabStopsARewardFlyIn) {
+    eng::Object* screen = make("DailyChallengeScreenCanvas", nullptr);
+    auto* flyIn = screen->add<KRX_CollectionAnim>();
+    auto start = [&] {
+        flyIn->SetCanvas_CollectionAnimData(eng::Vec2(10), eng::Vec2(50), eng::Vec2(100), 1, 0.2f, nullptr, 22, 22, 3,
+                                            0);
+        frames(1);
+        return bool(KRX_CollectionAnim::GO_ParentObj);
+    };
+    ASSERT_TRUE(start());
+    openShop();
+    frames(1);
+    EXPECT_FALSE(KRX_CollectionAnim::GO_ParentObj);
+    ASSERT_TRUE(start());
+    manager->BoostbtnEvent();
+    frames(1);
+    EXPECT_FALSE(KRX_CollectionAnim::GO_ParentObj);
 }
 
 TEST_F(Screens, AScrollOfNoDurationLandsOnItsTarget) {

@@ -63,35 +63,71 @@ TEST(CommandLine, NoDisplayEndsWithOneClearLine) {
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
 }
 
-TEST(CommandLine, ADamagedAssetEndsWithOneLineNamingTheFile) {
-    // The game beside a copy of its assets in which the first scene it loads is damaged.
+TEST(CommandLine, InstalledTheGameFindsItsAssetsFromAnyFolderAndKeepsProgressInTheUsersDataFolder) {
+    // The layout an install makes: bin/rookrun beside share/rookrun/assets; started from another folder.
     const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
-    const fs::path place = build / "damaged-asset-game";
+    const fs::path place = build / "installed-game";
     fs::remove_all(place);
-    fs::create_directories(place / "assets" / "Scenes");
-    fs::create_hard_link(build / "rookrun", place / "rookrun");
-    for (const auto& entry : fs::directory_iterator(ROOKRUN_TEST_ASSETS))
-        if (entry.path().filename() != "Scenes")
-            fs::create_directory_symlink(entry.path(), place / "assets" / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(fs::path(ROOKRUN_TEST_ASSETS) / "Scenes"))
-        if (entry.path().filename() != "boot.scene.json")
-            fs::create_symlink(entry.path(), place / "assets" / "Scenes" / entry.path().filename());
-    std::FILE* damaged = std::fopen((place / "assets" / "Scenes" / "boot.scene.json").c_str(), "w");
-    std::fputs("{\"name\": \"Boot\", \"objects\": [", damaged);
-    std::fclose(damaged);
+    fs::create_directories(place / "bin");
+    fs::create_directories(place / "share" / "rookrun");
+    fs::create_hard_link(build / "rookrun", place / "bin" / "rookrun");
+    fs::create_directory_symlink(ROOKRUN_TEST_ASSETS, place / "share" / "rookrun" / "assets");
 
-    Outcome r = game("--profile " + (place / "profile").string(), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                     (place / "rookrun").string());
+    // Still running after a few seconds is the sign it booted; an error would have ended it at once.
+    Outcome r = game("", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + (place / "data").string(),
+                     "sh -c 'cd / && exec timeout 4 " + (place / "bin" / "rookrun").string() + "'");
+    const bool kept = fs::exists(place / "data" / "rookrun" / "progress.db");
     fs::remove_all(place);
-    EXPECT_EQ(r.code, 1);
-    // The sound libraries may say their own piece first; the game's is its last line, and its only error.
-    const std::string last = r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1);
-    EXPECT_EQ(last.rfind("rookrun: error: Scenes/boot.scene.json: malformed JSON", 0), 0u) << r.output;
-    size_t errors = 0;
-    for (size_t at = r.output.find("rookrun: error"); at != std::string::npos;
-         at = r.output.find("rookrun: error", at + 1))
-        ++errors;
-    EXPECT_EQ(errors, 1u) << r.output;
+    EXPECT_EQ(r.code, 124) << r.output;
+    EXPECT_EQ(r.output.find("rookrun: error"), std::string::npos) << r.output;
+    EXPECT_TRUE(kept);
+}
+
+TEST(CommandLine, AMissingOrDamagedAssetEndsWithOneLineNamingTheFile) {
+    struct Case {
+        const char* folder;
+        const char* file;
+        const char* damage;  // nullptr: the file is missing
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Scenes", "boot.scene.json", "{\"name\": \"Boot\", \"objects\": [",
+         "rookrun: error: Scenes/boot.scene.json: malformed JSON"},
+        {"CanvasPrefabs", "AchievementAlertCanvas.canvas.json", nullptr,
+         "rookrun: error: missing template: CanvasPrefabs/AchievementAlertCanvas"},
+    };
+    for (const Case& c : cases) {
+        // The game beside a copy of its assets with one file damaged or taken away.
+        const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+        const fs::path place = build / "damaged-asset-game";
+        fs::remove_all(place);
+        fs::create_directories(place / "assets" / c.folder);
+        fs::create_hard_link(build / "rookrun", place / "rookrun");
+        for (const auto& entry : fs::directory_iterator(ROOKRUN_TEST_ASSETS))
+            if (entry.path().filename() != c.folder)
+                fs::create_directory_symlink(entry.path(), place / "assets" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(fs::path(ROOKRUN_TEST_ASSETS) / c.folder))
+            if (entry.path().filename() != c.file)
+                fs::create_symlink(entry.path(), place / "assets" / c.folder / entry.path().filename());
+        if (c.damage) {
+            std::FILE* damaged = std::fopen((place / "assets" / c.folder / c.file).c_str(), "w");
+            std::fputs(c.damage, damaged);
+            std::fclose(damaged);
+        }
+
+        Outcome r = game("--profile " + (place / "profile").string(), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                         (place / "rookrun").string());
+        fs::remove_all(place);
+        EXPECT_EQ(r.code, 1) << c.file;
+        // The sound libraries may say their own piece first; the game's is its last line, and its only error.
+        const std::string last = r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1);
+        EXPECT_EQ(last.rfind(c.said, 0), 0u) << r.output;
+        size_t errors = 0;
+        for (size_t at = r.output.find("rookrun: error"); at != std::string::npos;
+             at = r.output.find("rookrun: error", at + 1))
+            ++errors;
+        EXPECT_EQ(errors, 1u) << r.output;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class Probe : public eng::Behaviour {
 public:
     std::string label = gNextLabel;
     bool hideWhenCreated = false;
+    bool logsWholeFrame = false;       // physics steps, late steps and repaints too
     eng::Ref<eng::Object> wakeOnStep;  // activated from this probe's step()
 
     static void describe(eng::Describer<Probe>& d) {
@@ -29,6 +30,15 @@ public:
     void shown() override { gLog.push_back(label + " shown"); }
     void hidden() override { gLog.push_back(label + " hidden"); }
     void firstStep() override { gLog.push_back(label + " first"); }
+    void fixedStep() override {
+        if (logsWholeFrame) gLog.push_back(label + " fixed");
+    }
+    void lateStep() override {
+        if (logsWholeFrame) gLog.push_back(label + " late");
+    }
+    void repaint() override {
+        if (logsWholeFrame) gLog.push_back(label + " repaint");
+    }
     void step() override {
         gLog.push_back(label + " step");
         if (wakeOnStep) wakeOnStep->setActive(true);
@@ -57,6 +67,21 @@ TEST_F(LifeCycle, AddingABehaviourCreatesAndShowsItAtOnceAndSetsItUpBeforeItsFir
     EXPECT_EQ(gLog, (Log{"a created", "a shown"}));
     frames(2);
     EXPECT_EQ(gLog, (Log{"a created", "a shown", "a first", "a step", "a step"}));
+}
+
+TEST_F(LifeCycle, AFrameSetsUpThenRunsPhysicsStepsLateStepsAndTheRepaintInThatOrder) {
+    probe(eng::Object::create("ball"), "a")->logsWholeFrame = true;
+    eng::Object* parked = eng::Object::create("parked");
+    parked->setActive(false);
+    probe(parked, "b")->logsWholeFrame = true;
+    gLog.clear();
+    frames(1, 0.02);
+    EXPECT_EQ(gLog, (Log{"a first", "a fixed", "a step", "a late", "a repaint"}));
+    gLog.clear();
+    parked->setActive(true);  // set up only once active, still before its first physics step
+    frames(1, 0.02);
+    EXPECT_EQ(gLog, (Log{"b created", "b shown", "b first", "a fixed", "b fixed", "a step", "b step", "a late",
+                         "b late", "a repaint", "b repaint"}));
 }
 
 TEST_F(LifeCycle, BehavioursStepInCreationOrder) {
@@ -219,13 +244,33 @@ TEST_F(LifeCycle, APositionThatIsNotANumberIsAnEngineErrorNamingTheObject) {
     }
 }
 
-TEST_F(LifeCycle, ACopyKeepsItsOriginalsTagLayerScaleAndBehaviourFields) {
+TEST_F(LifeCycle, ACopyKeepsItsOriginalsTagLayerScaleCollidersSoundAndBehaviourFields) {
     eng::Object* original = eng::Object::create("coin");
     original->tag = "Coin";
     original->layer = 9;
     original->transform().localScale = {0.5f, 0.5f, 0.5f};
+    auto* box = original->add<eng::BoxCollider>();
+    box->size = {0.3f, 0.6f, 0.9f};
+    box->center = {0, 0.25f, 0};
+    box->isTrigger = true;
+    auto* ring = original->add<eng::AudioSource>();
+    ring->setVolume(0.4f);
+    ring->pitch = 1.5f;
+    ring->loop = true;
+    ring->spatialBlend = 1;
+    ring->maxDistance = 12;
     probe(original, "gold");
     eng::Object* copy = eng::Object::instantiate(*original, eng::Vec3(1, 2, 3), eng::Quat(1, 0, 0, 0));
+    ASSERT_NE(copy->get<eng::BoxCollider>(), nullptr);
+    EXPECT_EQ(copy->get<eng::BoxCollider>()->size, box->size);
+    EXPECT_EQ(copy->get<eng::BoxCollider>()->center, box->center);
+    EXPECT_TRUE(copy->get<eng::BoxCollider>()->isTrigger);
+    ASSERT_NE(copy->get<eng::AudioSource>(), nullptr);
+    EXPECT_EQ(copy->get<eng::AudioSource>()->volume(), 0.4f);
+    EXPECT_EQ(copy->get<eng::AudioSource>()->pitch, 1.5f);
+    EXPECT_TRUE(copy->get<eng::AudioSource>()->loop);
+    EXPECT_EQ(copy->get<eng::AudioSource>()->spatialBlend, 1.0f);
+    EXPECT_EQ(copy->get<eng::AudioSource>()->maxDistance, 12.0f);
     EXPECT_EQ(copy->tag, "Coin");
     EXPECT_EQ(copy->layer, 9);
     EXPECT_EQ(copy->transform().localScale, eng::Vec3(0.5f));

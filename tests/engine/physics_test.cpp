@@ -91,6 +91,31 @@ TEST_F(Physics, AShotAtFifteenUnitsASecondNeverPassesThroughAThinTrigger) {
     EXPECT_GT(shot->transform().position().z, 3.0f);
 }
 
+TEST_F(Physics, ARobbersBoxIsHitOnlyByFlyingBodiesNotByLyingOrHeldOnes) {
+    // The robber's plain box runs onto a lying ball and past a held bottle, both already tagged as shots.
+    eng::Object* robber = box("robber", {0, 0, 0}, {1, 2, 1});
+    auto* contacts = robber->add<Contacts>();
+    body(box("lying ball", {0, 0, 3}, {0.3f, 0.3f, 0.3f}), true)->useGravity = false;
+    eng::Object* hand = eng::Object::create("hand");
+    hand->transform().localPosition = {0, 0, 6};
+    eng::Object* bottle = box("held bottle", {0, 0, 0}, {0.2f, 0.4f, 0.2f});
+    bottle->transform().setParent(&hand->transform(), false);
+    body(bottle, true)->useGravity = false;
+    for (float z = 0; z <= 7; z += 0.25f) {
+        robber->transform().localPosition = {0, 0, z};
+        steps(1);
+    }
+    EXPECT_TRUE(contacts->hit.empty()) << contacts->hit.front();
+
+    eng::Object* shot = box("flying ball", {0, 0, 9}, {0.3f, 0.3f, 0.3f});
+    eng::Body* b = body(shot, false);
+    b->useGravity = false;
+    steps(1);
+    b->setVelocity({0, 0, -10});
+    steps(20);
+    EXPECT_EQ(contacts->hit, std::vector<std::string>{"flying ball"});
+}
+
 TEST_F(Physics, AShotStopsAtAThinWallInsteadOfTunnelling) {
     box("wall", {0, 0, 3}, {4, 4, 0.05f});
     eng::Object* shot = eng::Object::create("shot");

@@ -49,6 +49,22 @@ TEST_F(RenderFrame, TheSunLightsFacesTurnedToItAndTheSkyLightTheRest) {
     EXPECT_GT(shaded[0], 40) << "the sky light keeps the shaded side from going black";
 }
 
+TEST_F(RenderFrame, ASeeThroughMaterialBlendsOverWhatIsBehindItWhateverTheOrderMade) {
+    auto glass = material({0, 1, 0, 0.5f}, eng::Shader::Transparent);
+    auto red = material({1, 0, 0, 1});
+    place(*box, *glass, {0, 0, 4});  // made first, still drawn over the wall behind it
+    eng::Object* wall = place(*box, *red, {0, 0, 8});
+    wall->transform().localScale = Vec3(10, 10, 1);
+    lookingForward({0, 0, 0});
+    gl.draw();
+    // The glass is lit (by the sky light alone here), so only the wall's half is exact.
+    const auto mixed = gl.pixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(mixed[0], 128, 6) << "half the wall shows through";
+    EXPECT_GT(mixed[1], 40) << "and the glass tints it";
+    EXPECT_LT(mixed[2], 10);
+    EXPECT_TRUE(near(gl.pixel(2, kHeight / 2), 255, 0, 0)) << "the wall beside the glass";
+}
+
 TEST_F(RenderFrame, LinearFogMeltsDistanceIntoTheFogColour) {
     auto red = material({1, 0, 0, 1});
     lookingForward({0, 0, 0});

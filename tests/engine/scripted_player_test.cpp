@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,13 +23,13 @@ struct Played {
     std::string out, err;
 };
 
-Played play(const std::string& script) {
+Played play(const std::string& script, const std::string& options = "") {
     const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
     const fs::path dir = fs::temp_directory_path() / ("rookrun-script-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "script.play") << script;
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + (build / "rookrun-drive").string() +
-                            " " + (dir / "script.play").string() + " 2>" + (dir / "err.txt").string();
+                            " " + options + " " + (dir / "script.play").string() + " 2>" + (dir / "err.txt").string();
     Played p;
     FILE* pipe = popen(cmd.c_str(), "r");
     std::array<char, 4096> buf;
@@ -59,13 +62,44 @@ TEST(ScriptedPlayer, PressingWhatIsNotThereFailsNamingTheLine) {
     const Played p = play("home\npress HomeScreenCanvas/NoSuchButton\nstate\n");
     EXPECT_EQ(p.code, 1);
     EXPECT_NE(p.err.find("press HomeScreenCanvas/NoSuchButton"), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("\"mode\":0"), std::string::npos) << "the state goes with it: " << p.err;
     EXPECT_EQ(p.out.find("\"mode\""), std::string::npos) << "nothing after the failed line runs";
 }
 
-TEST(ScriptedPlayer, ASwipeMovesTheRunningHeroToTheNextLane) {
-    const Played p =
-        play("home\ngrant level 6\nchase\nuntil mode 1 30\nwait 3\nexpect lane 0\nswipe left\nuntil lane -1 2\n");
+TEST(ScriptedPlayer, ASwipeOrAnArrowKeyMovesTheRunningHeroToTheNextLane) {
+    const Played p = play(
+        "home\ngrant level 6\nchase\nuntil mode 1 30\nwait 2\nexpect lane 0\nswipe left\nuntil lane -1 1\n"
+        "wait 0.3\nkey right\nuntil lane 0 1\n");  // the first move is through before the second
     EXPECT_EQ(p.code, 0) << p.err;
+}
+
+TEST(ScriptedPlayer, ATapInDesignUnitsFromTheTopLeftAndTheBackKeyReachTheScreens) {
+    // The Missions button stands left of the middle, four fifths down the home screen.
+    const Played p = play("home\ntap 97 393\nuntil mode 9 5\nkey back\nuntil mode 0 5\n");
+    EXPECT_EQ(p.code, 0) << p.err;
+}
+
+std::vector<nlohmann::json> lines(const std::string& out) {
+    std::vector<nlohmann::json> found;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) found.push_back(nlohmann::json::parse(line));
+    return found;
+}
+
+TEST(ScriptedPlayer, WaitLetsTimePassInFramesAndStatsCountSinceTheLastStats) {
+    const Played p = play("home\nstats\nwait 2\nstats\nstate\n", "--fps 30");
+    ASSERT_EQ(p.code, 0) << p.err;
+    const auto out = lines(p.out);
+    ASSERT_EQ(out.size(), 3u) << p.out;
+    EXPECT_GT(out[0]["frames"].get<int>(), 60) << "getting home took frames of its own";
+    EXPECT_EQ(out[1]["frames"], 60) << "two seconds at 30 frames a second";
+    for (const char* field : {"stepMeanMs", "stepP99Ms", "stepMaxMs", "frameP50Ms", "frameP99Ms", "trianglesMax",
+                              "drawCallsMax", "objects", "rssMb"})
+        EXPECT_TRUE(out[1].contains(field)) << field;
+    EXPECT_GT(out[1]["objects"].get<int>(), 0);
+    for (const char* field : {"mode", "gameMode", "level", "unlocked", "won", "coins", "keys", "lives", "spins",
+                              "score", "energy", "street", "lane", "caught", "canvases", "buttons", "texts"})
+        EXPECT_TRUE(out[2].contains(field)) << field;
 }
 
 }  // namespace

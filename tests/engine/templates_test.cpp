@@ -114,6 +114,7 @@ TEST_F(Templates, ScenesLoadByIndexReplacingAllButKeptObjects) {
     eng::Scenes::load(0);
     EXPECT_EQ(eng::Scenes::currentIndex(), 0);
     eng::Object::keepAcrossScenes(eng::Object::find("Music"));
+    frames(30, 0.05);  // a second and a half on the loading screen
     eng::SceneLoad* load = eng::Scenes::loadAsync(1);
     int framesTaken = 0;
     while (!load->isDone() && framesTaken < 10) {
@@ -126,6 +127,8 @@ TEST_F(Templates, ScenesLoadByIndexReplacingAllButKeptObjects) {
     EXPECT_EQ(eng::Object::find("Loading Camera"), nullptr);
     EXPECT_NE(eng::Object::find("Music"), nullptr);
     EXPECT_NE(eng::Object::findWithTag("Street"), nullptr);
+    EXPECT_GT(eng::Time::time(), 1.5);
+    EXPECT_LT(eng::Time::timeSinceLevelLoad(), 0.1) << "the scene's clock starts with the scene";
     EXPECT_THROW(eng::Scenes::load(5), eng::EngineError);
 }
 

@@ -341,6 +341,27 @@ TEST_F(DrawnCanvas, ACanvasInsideAnotherDrawsInItsOwnSortingOrder) {
     EXPECT_EQ(eng::EventSystem::hit(eng::Vec2(160, 240)), badge) << "clicks go to what is drawn on top";
 }
 
+TEST_F(DrawnCanvas, ACanvasInsideAPressedButtonSinksWithIt) {
+    start();
+    Object* c = screenCanvas(0);
+    child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 0, 0, 1);
+    Object* button = child(c, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(100));
+    button->add<eng::Image>()->color = eng::Color(0, 0, 1, 1);
+    button->add<eng::Button>()->sinkBy = 6;
+    Object* badge = child(button, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0));
+    badge->add<eng::Canvas>()->sortingOrder = 3;  // drawn in an order of its own, above the button
+    Object* star = child(badge, eng::Vec2(0.5f, 1), eng::Vec2(0.5f, 1), eng::Vec2(20));
+    star->get<eng::RectTransform>()->pivot = eng::Vec2(0.5f, 1);
+    star->add<eng::Image>()->color = eng::Color(1, 1, 0, 1);
+
+    Frame f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(160, 191), 255, 255, 0)) << "the badge's top row, at the button's top";
+    eng::Input::pushTouch(eng::TouchPhase::Began, eng::Vec2(160, 240));
+    f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(160, 194), 0, 0, 0)) << "the badge is not left above the button";
+    EXPECT_TRUE(rendertest::near(f.at(160, 200), 209, 209, 0, 3)) << "it sinks and darkens with the button";
+}
+
 TEST_F(DrawnCanvas, AMaskTurnedOnItsCornerClipsToItsOwnShapeForDrawingAndClicks) {
     start();
     Object* c = screenCanvas(0);

@@ -83,6 +83,27 @@ TEST(Texts, WrappingBreaksAtSpacesAndBetweenJapaneseCharacters) {
     }
 }
 
+TEST(Texts, NoJapaneseLineStartsWithASmallKanaALongVowelOrAClosingMark) {
+    auto& face = eng::ui::faceOf(display());
+    struct Case {
+        const char* text;
+        size_t topLine;  // characters on the first of two lines
+    };
+    const Case cases[] = {
+        {"\u30E1\u30CB\u30E5\u30FC", 1},        // menu: the long vowel takes the small yu and what it follows along
+        {"\u6771\u4EAC\u90FD\u3002", 2},        // a full stop takes the character before it down
+        {"\u6771\u4EAC\u300C\u8857\u300D", 2},  // an opening bracket goes down with what it opens
+    };
+    for (const Case& k : cases) {
+        // Three full-width characters to a line at 20 pixels.
+        const auto layout = eng::ui::layoutText(face, k.text, inBox(65, 100, 20));
+        ASSERT_EQ(layout.lines, 2) << k.text;
+        size_t top = 0;
+        for (const auto& q : layout.quads) top += q.rect.y + q.rect.height / 2 > 50 ? 1 : 0;
+        EXPECT_EQ(top, k.topLine) << k.text;
+    }
+}
+
 TEST(Texts, MarkupColoursAndBoldensWhileUnknownTagsStayText) {
     EXPECT_EQ(eng::ui::plainText("<b>Hi</b> <color=#FF0000>you</color>"), "Hi you");
     EXPECT_EQ(eng::ui::plainText("<i>x</i> <color=nope>y</color>"), "<i>x</i> <color=nope>y");

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/app_window.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -81,6 +82,43 @@ TEST_F(WindowEvents, TheMouseAndFingersBecomeTouchesCountedFromTheBottomLeft) {
     EXPECT_EQ(Input::touch(0).position, eng::Vec2(80, 360));
     EXPECT_EQ(Input::touch(1).fingerId, 1);
     EXPECT_EQ(Input::touch(1).position, eng::Vec2(240, 240));
+}
+
+TEST(Window, TheWindowIsPortraitTwoByThreeAndFitsTheDesktopWhicheverWayItStands) {
+    struct Case {
+        int usableW, usableH, w, h;
+    };
+    const Case cases[] = {
+        {1280, 1024, 614, 921},   // a landscape desktop: the height leads
+        {1080, 1920, 972, 1458},  // a monitor on its side: the width limits
+        {640, 400, 320, 480},     // too small: never under the smallest screen
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        eng::window::fitDesktop(c.usableW, c.usableH, w, h);
+        EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
+        EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
+    }
+}
+
+TEST_F(WindowEvents, AResizedWindowKeepsTheGamesScreenBetweenBars) {
+    SDL_Window* shown = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(shown, nullptr);
+    SDL_SetWindowSize(shown, 640, 480);  // landscape: bars left and right
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    frames(1);
+    EXPECT_EQ(eng::Screen::width(), 320);
+    EXPECT_EQ(eng::Screen::height(), 480);
+    mouse(SDL_MOUSEBUTTONDOWN, 160, 0);  // the game's top left corner
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).position, eng::Vec2(0, 480));
+
+    SDL_SetWindowSize(shown, 320, 960);  // tall: bars above and below
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    frames(1);
+    EXPECT_EQ(eng::Screen::width(), 320);
+    EXPECT_EQ(eng::Screen::height(), 480);
 }
 
 TEST_F(WindowEvents, EscapeIsBackActingOnReleaseAndHeldKeysDoNotRepeat) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/obj_placing.h"
 #include "core/constants.h"
 #include "core/preference.h"
 #include "economy/save_me.h"
@@ -182,6 +183,46 @@ TEST_F(LevelSetUp, TheTutorialsSetUpTheirFixedStarts) {
     EXPECT_FLOAT_EQ(h->fTempMissionSpdStrtUpAdj, 3.0f);
 }
 
+// However often the robbery scene is set up, one heroine and one bag stand ready, the bag at her wrist;
+// heroes 1, 3, 4 and 6 run with hero 0 and a suitcase, the others with the girl and her bag.
+TEST_F(LevelSetUp, TheRobberySceneReplacesItsHeroineAndBagAndSuitsThemToTheHero) {
+    auto meshOf = [](eng::Object* o) -> const void* {
+        if (!o) return nullptr;
+        if (auto* skin = o->getInChildren<eng::SkinnedMeshRenderer>(true)) return skin->mesh;
+        auto* mesh = o->getInChildren<eng::MeshRenderer>(true);
+        return mesh ? mesh->mesh : nullptr;
+    };
+    auto standing = [](const char* name) {
+        int n = 0;
+        for (eng::Object* o : eng::Object::roots()) n += o->name == name && !o->isPendingDestroy();
+        return n;
+    };
+    const struct {
+        int hero;
+        const char* companion;
+        eng::Object* bag;
+    } cases[] = {{0, "HeroMaterials/Girl", KRX_ObjPlacing::Bag.get()},
+                 {4, "HeroMaterials/Hero_0", KRX_ObjPlacing::Suitcase.get()}};
+    ASSERT_NE(meshOf(cases[0].bag), meshOf(cases[1].bag));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hero);
+        h->nHeroIndex = c.hero;
+        h->Chase_RobbScene_DataSel();
+        h->Chase_RobbScene_DataSel();
+        ASSERT_TRUE(h->Heroine);
+        ASSERT_TRUE(h->Heroine_Wrist);
+        ASSERT_TRUE(h->Endless_Bag);
+        EXPECT_EQ(h->Endless_Bag->transform().position(), h->Heroine_Wrist->transform().position());
+        ASSERT_NE(meshOf(h->Heroine.get()), nullptr);
+        EXPECT_EQ(meshOf(h->Heroine.get()), meshOf(eng::Resources::templateObject(c.companion)));
+        ASSERT_NE(meshOf(h->Endless_Bag.get()), nullptr);
+        EXPECT_EQ(meshOf(h->Endless_Bag.get()), meshOf(c.bag));
+        frames(1);
+        EXPECT_EQ(standing(KRX_Constants::Heroine_String), 1);
+        EXPECT_EQ(eng::Object::findAllWithTag(KRX_Constants::Tag_Bag).size(), 1u);
+    }
+}
+
 TEST_F(LevelSetUp, ARetryStartsTheRobberAheadOfTheHerosNewStart) {
     startMission(6);  // a catching level
     ASSERT_EQ(record().nMissionType, MT_Catching);
@@ -190,6 +231,21 @@ TEST_F(LevelSetUp, ARetryStartsTheRobberAheadOfTheHerosNewStart) {
         startMission(6);
         expectRobberAhead();
     }
+}
+
+TEST_F(LevelSetUp, ARetryOfAGeneratedLevelIsAsHardAsTheTryBefore) {
+    startMission(35);  // the pair's first level
+    startMission(35);  // a new start raises it one step
+    const int target = record().nTargetCount;
+    const std::string flags = record().incrementData;
+    for (int retry = 0; retry < 3; ++retry) {
+        h->bRestart = true;
+        startMission(35);
+        EXPECT_EQ(record().nTargetCount, target);
+        EXPECT_EQ(record().incrementData, flags);
+    }
+    startMission(35);
+    EXPECT_GT(record().nTargetCount, target);
 }
 
 TEST_F(LevelSetUp, TheCatchingTutorialSpawnsARobberRemovedSinceItsLastStart) {

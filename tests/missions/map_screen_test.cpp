@@ -39,6 +39,18 @@ TEST_F(MapScreen, WithNoLivesTheFirstTenLevelsStartAndLaterOnesOpenTheOutOfLives
     EXPECT_EQ(h->nMissionID, 9);
     EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MissionInfoScreen);
     EXPECT_EQ(KRX_GameView::pMapObj->buttonCount(), 0);  // the pool goes with the start
+
+    // Next after a won level follows the same rule for the level after it.
+    KRX_GameView::bDailyChallenge = false;
+    h->nMissionID = 9;  // map level 10 won: level 11 needs a life
+    KRX_GameView::Msn_NextBtnEvent();
+    EXPECT_TRUE(shown(KRX_GameView::NoMoreLivesCanvas));
+    EXPECT_FALSE(KRX_GameView::bMapButtonAnim);
+    KRX_GameView::NoMoreLivesCanvas->setActive(false);
+    h->nMissionID = 8;
+    KRX_GameView::Msn_NextBtnEvent();
+    EXPECT_FALSE(shown(KRX_GameView::NoMoreLivesCanvas));
+    EXPECT_TRUE(KRX_GameView::bMapButtonAnim);
 }
 
 TEST_F(MapScreen, ALevelSetUpAndNeverEndedIsSkippedInsteadOfStartedAgain) {

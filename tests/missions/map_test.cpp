@@ -325,6 +325,90 @@ TEST_F(MapTest, DraggingStopsAtTheUnlockedLevelAndAtTheStartOfTheMap) {
     EXPECT_EQ(cam.camMoveDist, 0);
 }
 
+// A finger drawn down the screen takes the camera towards higher levels; lifted quickly, the camera coasts
+// on, slows and stops, and the shown buttons follow it.
+TEST_F(MapTest, ASwipeDownTheScreenMovesTheCameraOnAndItsFlingCoastsToAStop) {
+    setUnlocked(100);
+    setCurrent(1);  // start index -2: the camera starts on point 0 with no glide
+    map->nBtnUnlockedCnt = 100;
+    map->placeLevelObjects1();
+    MapLevelCamMove cam;
+    cam.setCameraStartPos();
+    cam.checkLateUpdate();
+    ASSERT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
+    auto frame = [&] {
+        eng::App::stepFrame(1.0 / 60);
+        cam.checkLateUpdate();
+    };
+    auto along = [&] { return cam.cum(cam.idx) + cam.camMoveDist; };
+
+    eng::Input::pushTouch(eng::TouchPhase::Began, {320, 800});
+    frame();
+    for (int i = 1; i <= 12; ++i) {
+        eng::Input::pushTouch(eng::TouchPhase::Moved, {320, 800.0f - 40 * i});
+        frame();
+    }
+    const double dragged = along();
+    EXPECT_GT(dragged, 0.5);
+    eng::Input::pushTouch(eng::TouchPhase::Ended, {320, 320});
+    frame();
+    EXPECT_GT(cam.velocityFact, 1.0f);
+
+    int coasting = 0;
+    while (cam.velocityFact > 0 && coasting < 300) {
+        frame();
+        ++coasting;
+    }
+    EXPECT_GT(coasting, 50);
+    EXPECT_LT(coasting, 120);
+    EXPECT_GT(along(), dragged + 3 * cam.seg(0));
+    const double stopped = along();
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(along(), stopped);
+
+    // The travelled distance and the window of buttons came along.
+    EXPECT_NEAR(map->fCameraTravesDistance, cam.cum(cam.idx), 1e-3);
+    ASSERT_TRUE(map->button(cam.idx + 5));
+    EXPECT_TRUE(map->button(cam.idx + 5)->activeSelf());
+    EXPECT_EQ(map->button(cam.idx + 5)->name, std::to_string(cam.idx + 6) + "_mbtn");
+}
+
+TEST_F(MapTest, DraggingBackFromTheSecondPassGoesOnIntoTheEndOfTheFirst) {
+    setUnlocked(300);
+    setCurrent(203);  // start index 200: point 0 of the second pass
+    map->nBtnUnlockedCnt = 300;
+    map->placeLevelObjects1();
+    MapLevelCamMove cam;
+    cam.setCameraStartPos();
+    EXPECT_EQ(cam.idx, 0);
+    EXPECT_NEAR(map->fCameraTravesDistance, MapAPI::kPassLength, 1e-3);
+    for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {
+        eng::App::stepFrame(1.0 / 60);
+        cam.checkLateUpdate();
+    }
+    ASSERT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
+    EXPECT_GT(cam.getCurrButtonIndex(), 200);
+
+    for (int i = 0; i < 2000 && cam.idx != 199; ++i) {
+        cam.findCameraMovePos(1);
+        cam.setCameTraveDistance(1);
+    }
+    ASSERT_EQ(cam.idx, 199);
+    EXPECT_EQ(cam.getCurrButtonIndex(), 199);
+    EXPECT_NEAR(map->fCameraTravesDistance, cam.cum(199), 1e-3);
+    EXPECT_TRUE(map->button(199)->activeSelf());
+    EXPECT_EQ(map->button(199)->name, "200_mbtn");
+
+    // Forward again, the camera is back on the second pass.
+    for (int i = 0; i < 2000 && cam.idx != 0; ++i) {
+        cam.findCameraMovePos(-1);
+        cam.setCameTraveDistance(-1);
+    }
+    ASSERT_EQ(cam.idx, 0);
+    EXPECT_EQ(cam.getCurrButtonIndex(), 201);
+    EXPECT_EQ(map->button(0)->name, "201_mbtn");
+}
+
 TEST_F(MapTest, AReleaseWithNoTimeStartsNoFling) {
     MapLevelCamMove cam;
     cam.touchDistance = 0;

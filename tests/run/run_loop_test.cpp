@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -10,12 +12,15 @@
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "engine/animation/clip_set.h"
 #include "engine/engine.h"
 #include "missions/missions.h"
 #include "run/action_state_ai.h"
+#include "social/rate_it.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
+#include "ui/pause_alert_script.h"
 #include "ui/screen_modes.h"
 
 namespace {
@@ -69,6 +74,14 @@ protected:
         KRX_Hero::bGameOver = true;
         KRX_AnimStatesCntrler::nGameOverAnimFinshd = 1;
     }
+    // The back key pressed in one frame and released in the next, then the loop's back-key step.
+    void releaseBack() {
+        eng::Input::pushKey(eng::Key::Back, true);
+        eng::App::stepFrame(1.0 / 60);
+        eng::Input::pushKey(eng::Key::Back, false);
+        eng::App::stepFrame(1.0 / 60);
+        hero->AndroidMobileButtonEvents();
+    }
     int storedCoins() { return KRX_Preference::getInstance()->_Get(KRX_Constants::playerPref_TotCoins, -1); }
 
     std::filesystem::path assets = tempDir("assets");
@@ -119,6 +132,56 @@ TEST_F(RunLoop, ARunThatPassesTheTopOfTheTotalChaseScoreStaysAtTheTop) {
     EXPECT_EQ(hero->nHigh_Score_Chase, 1000);
 }
 
+TEST_F(RunLoop, ABestChaseFarAboveTheOldOneIsPostedUnlessTheRatePromptComesFirst) {
+    hero->nGameMode = GMT_EndlessRun;
+    hero->pKRX_CaughtDet = {KRX_CaughtDetails("Robber0", 1, 1), KRX_CaughtDetails("Robber1", 0, 1)};
+    KRX_RateIt::nRateItFinished = 0;
+    struct Case {
+        int robber, score;
+        bool posted;
+        const char* text;
+    };
+    // Robber 0 was caught at the first try: from robber 1 on the rate-it prompt goes first.
+    for (const Case c : {Case{0, 1234567, true, "1 Million"}, Case{1, 2654321, false, "2 Million"}}) {
+        SCOPED_TRACE(c.robber);
+        KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_HighScore_Chase, 0);
+        KRX_GameView::canpostFeedStory = KRX_GameView::bnormalFeedShare = false;
+        hero->nAIPlayerIndex = c.robber;
+        hero->nScore_Current = c.score;
+        hero->HighScore_calc();
+        EXPECT_EQ(KRX_GameView::feedString, c.text);
+        EXPECT_EQ(KRX_GameView::bnormalFeedShare, c.posted);
+        EXPECT_EQ(KRX_GameView::canpostFeedStory, !c.posted);  // else the chase-end screen posts it
+        if (c.posted) {
+            EXPECT_EQ(KRX_GameView::feedChaseScore, c.text);
+        }
+    }
+}
+
+TEST_F(RunLoop, WinningLevelFiveOrFifteenPostsItButLevelTenOrOneSharedBeforeDoesNot) {
+    struct Case {
+        int level;
+        float shared;
+        bool posted;
+    };
+    for (const Case c : {Case{5, 0, true}, Case{15, 1, true}, Case{10, 0, false}, Case{15, 3, false}}) {
+        SCOPED_TRACE(c.level);
+        KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_feedShareCount, c.shared);
+        KRX_GameView::bnormalFeedShare = false;
+        KRX_GameView::feedLeveld.clear();
+        hero->bMissionSuccessEnded = false;  // a new run
+        KRX_GameView::nScreenMode = Screen_GameScreen;
+        winMission(MT_Challenges);
+        hero->nMissionID = c.level - 1;
+        hero->endSequence();
+        ASSERT_EQ(KRX_GameView::nScreenMode, Screen_MissionCompleted);
+        EXPECT_EQ(KRX_GameView::bnormalFeedShare, c.posted);
+        if (c.posted) {
+            EXPECT_EQ(KRX_GameView::feedLeveld, std::to_string(c.level));
+        }
+    }
+}
+
 TEST_F(RunLoop, AReviveOnAMeterABottleEmptiedStartsWithTwoTenthsThatTheEaseNoLongerTakes) {
     KRX_PathInfo& mover = *hero->PlayerObj;
     mover.nEnergyMeter = 0;
@@ -157,19 +220,30 @@ TEST_F(RunLoop, ResumingReturnsToTheTutorialScreenOnlyBeforeTheLastTutorialLevel
 
 TEST_F(RunLoop, TheBackKeyPausesARunningRunAndNothingElse) {
     KRX_GameView::nScreenMode = Screen_PauseScreen;
-    eng::Input::pushKey(eng::Key::Back, true);
-    eng::Input::pushKey(eng::Key::Back, false);
-    eng::App::stepFrame(1.0 / 60);
-    hero->AndroidMobileButtonEvents();
+    releaseBack();
     EXPECT_FALSE(KRX_Hero::bPauseButton);
 
     KRX_GameView::nScreenMode = Screen_GameScreen;
-    eng::Input::pushKey(eng::Key::Back, true);
-    eng::Input::pushKey(eng::Key::Back, false);
-    eng::App::stepFrame(1.0 / 60);
-    hero->AndroidMobileButtonEvents();
+    releaseBack();
     EXPECT_TRUE(KRX_Hero::bPauseButton);
     EXPECT_EQ(KRX_GameView::nScreenMode, Screen_PauseScreen);
+}
+
+TEST_F(RunLoop, TheBackKeyWaitsForThePausePopupToFinishSliding) {
+    auto clips = eng::ClipSet::parse(nlohmann::json::parse(R"({"clips": {"Close": {"length": 0.5, "curves": []}}})"),
+                                     "Anim/pause.anim.json");
+    eng::Object* popup = eng::Object::create("ParentObj");
+    eng::ClipAnimation* slide = popup->add<eng::ClipAnimation>();
+    slide->clips = clips.get();
+    PauseAlertScript::PauseAlertAnim = slide;
+    ASSERT_TRUE(slide->play("Close"));
+    releaseBack();
+    EXPECT_FALSE(KRX_Hero::bPauseButton);
+
+    slide->stop();
+    releaseBack();
+    EXPECT_TRUE(KRX_Hero::bPauseButton);
+    PauseAlertScript::PauseAlertAnim = nullptr;
 }
 
 TEST_F(RunLoop, AFailedChaseOffersTheSaveMeThenShowsTheResultWhenItTimesOut) {

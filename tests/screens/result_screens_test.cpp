@@ -29,6 +29,27 @@ protected:
     }
 };
 
+// Both result screens are drawn by the result camera one unit in front of it: the result hero, nearer,
+// stands before the screen, and nothing of the streets behind shows through.
+TEST_F(ResultScreens, BothAreDrawnByTheResultCameraSoItsHeroStandsInFront) {
+    eng::Object* camera = eng::Object::create("3duicam");
+    camera->add<eng::Camera>();
+    KRX_GameView::pOnGUI_3dObj_Camera = camera;
+    eng::Object* chase = buildCanvas("ChaseEndCanvas", screentest::chaseEndParts());
+    chase->add<ChaseEndManager>();
+    eng::Object* mission = buildCanvas("MissionEndCanvas", screentest::missionEndParts());
+    for (const char* star : {"Star1", "Star2", "Star3"}) part(mission, star)->add<eng::ClipAnimation>();
+    mission->add<MissionEndManager>();
+    for (eng::Object* screen : {chase, mission}) {
+        screen->setActive(false);
+        screen->setActive(true);
+        auto* canvas = screen->get<eng::Canvas>();
+        EXPECT_EQ(canvas->mode, eng::CanvasMode::Camera) << screen->name;
+        EXPECT_EQ(canvas->camera.get(), camera->get<eng::Camera>()) << screen->name;
+        EXPECT_EQ(canvas->planeDistance, 1) << screen->name;
+    }
+}
+
 class ChaseEnd : public ResultScreens {
 protected:
     eng::Object* canvas = nullptr;

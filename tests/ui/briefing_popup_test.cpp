@@ -80,6 +80,20 @@ TEST_F(Briefing, ATapDuringTheSlideInIsIgnoredAndTheRunStartsOneSecondAfterTheNe
     EXPECT_TRUE(KRX_Hero::bMissionIntro);
 }
 
+// Taps keep coming while the popup slides away: none of them puts the run's start off.
+TEST_F(Briefing, TapsDuringTheSlideOutDoNotPutTheStartOff) {
+    open(4);
+    seconds(1.2);
+    script->HS_TapToContinue();
+    int frame = 0;
+    for (; frame < 180 && V::nScreenMode == Screen_MissionInfoScreen; ++frame) {
+        frames(1);
+        script->HS_TapToContinue();
+    }
+    EXPECT_EQ(V::nScreenMode, Screen_GameScreen);
+    EXPECT_LE(frame, 62);  // one second of frames after the first tap, and a frame's slack
+}
+
 struct StartCase {
     int level;
     bool daily;

@@ -1,6 +1,8 @@
 // The canvases made at boot: all hidden, the HUD's eleven registered in slot order, the widgets bound and
 // set as the HUD expects them before its first frame.
 
+#include <cmath>
+
 #include "core/constants.h"
 #include "core/preference.h"
 #include "missions/missions.h"
@@ -137,5 +139,23 @@ TEST_F(ShellTest, AWordMissionShowsOneDockAndLetterForEachLetterOfItsWord) {
         if (i < word.size()) {
             EXPECT_EQ(V::YellowTextAry[i]->text, std::string(1, word[i]));
         }
+    }
+}
+
+// On the shipped bring-back dial the arrow points at the marker it turns by, wherever the marker stands
+// (the arrow's picture points up).
+TEST_F(ShellTest, TheBringBackArrowPointsAtTheItemsMarker) {
+    boot();
+    hero->nGameMode = 1;
+    hero->pMissionData->nMissionType = MT_BringBackHere;
+    hero->bHasPicked_BBitem = false;
+    for (float item : {0.0f, 90.0f, -135.0f, 170.0f}) {
+        V::BB_mapItem = item;
+        V::draw_GameScreen();
+        const eng::Vec2 marker = V::BB_ItemRect->anchoredPosition;
+        const float towardMarker = std::atan2(marker.y, marker.x) * 57.29578f;
+        const float pointing = 90 + V::BB_mapArrowRect->object().transform().localEulerAngles().z;
+        const float off = std::remainder(pointing - towardMarker, 360.0f);
+        EXPECT_NEAR(off, 0, 1) << item;
     }
 }

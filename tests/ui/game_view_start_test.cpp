@@ -50,6 +50,16 @@ TEST_F(ShellTest, TheBootEndsItsStartInTheTransitionModeWithTheRunHudAtItsStartV
     EXPECT_TRUE(V::terrianObj);
 }
 
+// A first start has never shown the more-games page: its badge on home and its row in the shop's free tab
+// are both offered. The game-service bridge is bound, and its sign-in alert stays down.
+TEST_F(ShellTest, AFirstStartOffersTheMoreGamesBadgeAndShopRow) {
+    boot();
+    EXPECT_TRUE(V::bNewBadgeInMoreGames);
+    EXPECT_TRUE(V::bMoreGameEnableInPurchaseWindow);
+    EXPECT_TRUE(V::pLeaderBoard);
+    EXPECT_FALSE(V::bIsShowGPluseLoginAlert);
+}
+
 TEST_F(ShellTest, ANicknameFlagWithoutTheStoredNameKeepsTheNameEmpty) {
     eng::AppConfig c;
     c.assetDir = ROOKRUN_TEST_ASSETS;

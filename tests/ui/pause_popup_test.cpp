@@ -191,3 +191,29 @@ TEST_F(PausePopup, ItsCaptionsFollowTheLanguage) {
         EXPECT_FALSE(text->empty()) << name;
     }
 }
+
+// Leaving the game mid-run pauses it behind the popup; back in the game, the popup works as if its
+// button had been pressed, and the pause button's canvas is left to the run's HUD.
+TEST_F(PausePopup, GoingToTheBackgroundMidRunLeavesTheRunPausedBehindAWorkingPopup) {
+    boot();
+    untilHome();
+    hero->nGameMode = GMT_EndlessRun;
+    hero->nChaseTotAttemps = 0;
+    V::setScreenMode(Screen_GameScreen);
+    frames(2);
+    hero->onAppPause(true);
+    EXPECT_EQ(V::nScreenMode, Screen_PauseScreen);
+    EXPECT_TRUE(shown(V::PauseAlertCanvas));
+    EXPECT_TRUE(KRX_Hero::bPauseButton);
+    frames(30);              // the game is held while away
+    hero->onAppPause(true);  // sent away again from the popup: still one pause
+    hero->onAppPause(false);
+    EXPECT_EQ(V::nScreenMode, Screen_PauseScreen);
+    seconds(0.6);
+    ASSERT_TRUE(PauseAlertScript::isAnimFinished());
+    releaseBack();
+    EXPECT_EQ(V::nScreenMode, Screen_CountDownScreen);
+    for (int i = 0; i < 240 && V::nScreenMode == Screen_CountDownScreen; ++i) frames(1);
+    EXPECT_EQ(V::nScreenMode, Screen_GameScreen);
+    EXPECT_FALSE(KRX_Hero::bPauseButton);
+}

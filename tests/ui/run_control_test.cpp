@@ -9,6 +9,7 @@
 #include "streets/anim_states_cntrler.h"
 #include "ui/canvas_manager.h"
 #include "ui/screen_modes.h"
+#include "ui/small_canvas_behaviours.h"
 #include "ui/tutorial_hand_tap_script.h"
 
 namespace {
@@ -122,6 +123,26 @@ TEST_F(ShellTest, TheTutorialHandShowsOneGestureAndAnUnknownOneLeavesItAsItWas) 
     TutorialHandTapScript::enableHandTap(7);
     EXPECT_TRUE(V::TutorialHandTapCanvas->activeSelf());
     EXPECT_TRUE(TutorialHandTapScript::JumpObj->activeSelf());
+}
+
+// The measured size is the mesh as drawn in the world: moved and scaled with its object.
+TEST_F(ShellTest, AMeasuredMeshReportsItsSizeAndMiddleInTheWorld) {
+    boot();
+    eng::Mesh crate;  // 2 wide, 1 high and 4 deep, standing on its origin
+    crate.positions = {{-1, 0, -2}, {1, 1, 2}};
+    crate.recalculateBounds();
+    eng::Object* o = eng::Object::create("Crate");
+    o->transform().setPosition({5, 0, 0});
+    o->transform().localScale = eng::Vec3(2);
+    o->add<eng::MeshRenderer>()->mesh = &crate;
+    auto* measured = o->add<GetBounds>();
+    frames(1);
+    EXPECT_EQ(measured->width, 4);
+    EXPECT_EQ(measured->height, 2);
+    EXPECT_EQ(measured->length, 8);
+    EXPECT_EQ(measured->center, eng::Vec3(5, 1, 0));
+    eng::Object::destroy(o);
+    frames(1);
 }
 
 TEST(ReplaceWord, ReplacesEveryOccurrenceCaseSensitively) {

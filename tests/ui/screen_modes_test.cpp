@@ -124,3 +124,31 @@ TEST_F(ShellTest, AChaseLostAgainstTheTenthRobberShowsTheLosingPose) {
         EXPECT_EQ(animator->getBool("Isgameover"), c.losing) << c.caught;
     }
 }
+
+// Four seconds before a track ends the next one is faded in, once: in a chase's run, and on the screens that
+// follow a run straight from it; never in a mission's run.
+TEST_F(ShellTest, TheMusicCrossFadesNearATracksEndOnlyInAChaseOrRightAfterARun) {
+    boot();
+    untilHome();
+    struct Case {
+        int gameMode;
+        int from;
+        int to;
+        bool fades;
+    };
+    const Case cases[] = {{0, Screen_None, Screen_GameScreen, true},
+                          {1, Screen_None, Screen_GameScreen, false},
+                          {1, Screen_GameScreen, Screen_MissionCompleted, true},
+                          {0, Screen_GameScreen, Screen_LevelupScreen, true},
+                          {0, Screen_SurviveScreen, Screen_GameOverScreen, false}};
+    for (const Case& c : cases) {
+        hero->nGameMode = c.gameMode;
+        V::setScreenMode(c.from);
+        V::setScreenMode(c.to);
+        const float start = float(eng::Time::time()) - 10;
+        V::audioclipstartTime = start;
+        V::audioclipLength = 12;  // two seconds left
+        frames(1);
+        EXPECT_EQ(V::audioclipstartTime != start, c.fades) << c.gameMode << " " << c.from << " " << c.to;
+    }
+}

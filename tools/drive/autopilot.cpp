@@ -10,6 +10,8 @@
 //   - jumps a hurdle or pit and slides under a bar that stands in its lane when it is reached, and leaps
 //     rather than dodges the hurdles a mission counts.
 // Save-me offers are left to time out, so revives are declined; `autopilot S revive` takes each one with keys.
+// `... seek ID[,ID...]` runs into the placed objects with those ids (a range as 200-206): each counts as the
+// most wanted prize, so the hero heads for its lane and neither jumps nor slides it.
 // `... until FIELD VALUE` returns as soon as that field of `state` has the value, and fails if it never does.
 
 #include <algorithm>
@@ -61,6 +63,7 @@ constexpr float kThrowClearSeconds = 1.0f;  // a throw needs the lane clear this
 constexpr int kBomb = 905, kTrap = 906;
 constexpr double kOfferSettleSeconds = 1.0;  // the save-me offer slides in before its buttons take a press
 constexpr double kNoOffer = -1;
+constexpr float kSoughtGain = 1000;  // a sought object outweighs any lane's clearance
 
 struct Ahead {
     float nearEdge = 0, farEdge = 0;  // along the hero's way, from the hero
@@ -69,6 +72,7 @@ struct Ahead {
     Kind kind = Kind::Hard;
     int type = -1, id = 0;  // as the object's record; a bystander or wall has type -1 and id 0
     bool task = false;      // a hurdle the mission counts: leapt, never dodged
+    bool sought = false;    // run into on purpose
 };
 
 // What the run makes of an object: something to avoid or leap, a ball or bottle, or nothing but what the
@@ -167,12 +171,13 @@ std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
     return best;
 }
 
-void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, int street, bool reverse, float startsAt, float fromHere,
-               float range) {
+void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, const std::set<int>& seek, int street, bool reverse,
+               float startsAt, float fromHere, float range) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const float length = mover.pathLength[street];
     for (const KRX_ObjInfo& o : mover.objDetInGivenPath(street)) {
-        std::optional<Kind> kind = kindOf(o);
+        const bool sought = seek.count(o.objID) > 0;
+        std::optional<Kind> kind = sought ? Kind::Prize : kindOf(o);
         if (!kind && wantOf(hero, o.objType, o.objID) > 0) kind = Kind::Prize;
         if (!kind || o.bplyrCrsd) continue;
         const float along = (reverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt) - fromHere + startsAt;
@@ -186,6 +191,7 @@ void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, int street, bool reverse
         a.type = o.objType;
         a.id = o.objID;
         a.task = leapIsTheTask(hero, o.objType);
+        a.sought = sought;
         out.push_back(a);
     }
 }
@@ -251,14 +257,15 @@ void addSceneObstacles(std::vector<Ahead>& out, const Frame& me, float laneOffse
     }
 }
 
-std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::optional<NextStreet>& next, float range) {
+std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::set<int>& seek, const std::optional<NextStreet>& next,
+                             float range) {
     std::vector<Ahead> out;
     KRX_PathInfo& mover = *hero.PlayerObj;
     if (!mover.pObj) return out;
     const int street = mover.currentPathIndex;
-    addStreet(out, hero, street, mover.bTraverseReverse, 0, mover.fDistFrmStrtPnt, range);
+    addStreet(out, hero, seek, street, mover.bTraverseReverse, 0, mover.fDistFrmStrtPnt, range);
     const float toEnd = mover.pathLength[street] - mover.fDistFrmStrtPnt;
-    if (next && toEnd < range) addStreet(out, hero, next->street, next->reverse, toEnd, 0, range);
+    if (next && toEnd < range) addStreet(out, hero, seek, next->street, next->reverse, toEnd, 0, range);
     if (!hero.player) return out;
     const Frame me = travelFrame(hero);
     if (hero.isSurpriseAiAvailable)
@@ -298,7 +305,8 @@ LaneView viewOf(const KRX_Hero& hero, const std::vector<Ahead>& ahead, float lan
         if (!v.first || a.nearEdge < v.first->nearEdge) v.first = a;
     }
     for (const Ahead& a : ahead)
-        if (covers(a, lane) && a.nearEdge > 0 && a.nearEdge < v.hard) v.gain += wantOf(hero, a.type, a.id);
+        if (covers(a, lane) && a.nearEdge > 0 && a.nearEdge < v.hard)
+            v.gain += a.sought ? kSoughtGain : wantOf(hero, a.type, a.id);
     return v;
 }
 
@@ -316,6 +324,7 @@ bool heroRunning() {
 
 class Pilot {
 public:
+    explicit Pilot(std::set<int> seek) : seek(std::move(seek)) {}
     Act decide(KRX_Hero& hero) {
         trail.look(hero);
         if (KRX_Hero::bKickWithinAnimRange && (hero.nGameMode == 0 || worthAShot(hero, kShotWithin))) return Act::Tap;
@@ -336,7 +345,7 @@ public:
 
         const float speed = std::max(mover.speed, 1.0f);
         const float horizon = speed * kPlanSeconds;
-        const std::vector<Ahead> ahead = lookAhead(hero, next, horizon + 1);
+        const std::vector<Ahead> ahead = lookAhead(hero, seek, next, horizon + 1);
         const float spacing = mover.fTotalOffsetDeviation;
         const std::array<float, 3> lanes = {-spacing, 0, spacing};
         int mine = 0;
@@ -375,6 +384,7 @@ public:
     }
 
 private:
+    std::set<int> seek;
     RobberTrail trail;
     int turnedOn = -1;  // one turn per street
 };
@@ -411,11 +421,36 @@ bool runScreen(int screen) {
     return screen == Screen_GameScreen || screen == Screen_Tutorial;
 }
 
+// "200-206,400" as the ids it names.
+std::set<int> idsNamed(const std::string& list) {
+    std::set<int> ids;
+    size_t at = 0;
+    while (at <= list.size()) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, comma - at);
+        const size_t dash = item.find('-', 1);
+        try {
+            const int from = std::stoi(item.substr(0, dash));
+            const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
+            for (int id = from; id <= to; ++id) ids.insert(id);
+        } catch (const std::logic_error&) {
+            throw CommandFailed{"not an id or a range of ids: " + item};
+        }
+        at = comma + 1;
+    }
+    return ids;
+}
+
 }  // namespace
 
 void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal) {
+    runAutopilot(d, seconds, revive, goal, {});
+}
+
+void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal,
+                  const std::set<int>& seek) {
     const double end = eng::Time::time() + seconds;
-    Pilot pilot;
+    Pilot pilot(seek);
     double offerSince = kNoOffer;  // when the save-me offer showed
     while (eng::Time::time() < end) {
         if (goal && fieldMatches(gameState(), goal->first, goal->second)) return;
@@ -479,23 +514,29 @@ void runAutopilot(Driver& d, double seconds) {
 
 void addAutopilotCommand(Driver& d) {
     d.addCommand("autopilot", [](Driver& d, const std::vector<std::string>& w) {
-        // autopilot S [revive] [until FIELD VALUE]
+        // autopilot S [revive] [seek IDS] [until FIELD VALUE]
         size_t at = 2;
         const bool revive = w.size() > at && w[at] == "revive";
         if (revive) ++at;
+        std::set<int> seek;
+        if (w.size() > at + 1 && w[at] == "seek") {
+            seek = idsNamed(w[at + 1]);
+            at += 2;
+        }
         std::optional<AutopilotGoal> goal;
         if (w.size() == at + 3 && w[at] == "until") {
             goal = std::pair{w[at + 1], w[at + 2]};
             at += 3;
         }
-        if (w.size() < 2 || w.size() != at) throw CommandFailed{"usage: autopilot S [revive] [until FIELD VALUE]"};
+        if (w.size() < 2 || w.size() != at)
+            throw CommandFailed{"usage: autopilot S [revive] [seek IDS] [until FIELD VALUE]"};
         double seconds = 0;
         try {
             seconds = std::stod(w[1]);
         } catch (const std::logic_error&) {
             throw CommandFailed{"not a number: " + w[1]};
         }
-        runAutopilot(d, seconds, revive, goal);
+        runAutopilot(d, seconds, revive, goal, seek);
     });
 }
 

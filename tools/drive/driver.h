@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,8 @@ public:
 
 // The JSON line of `state`: screen mode, balances, the run, the canvases and buttons shown, visible texts.
 nlohmann::json gameState();
-// True when the state's field has the value, or holds it when the field is a list.
+// True when the state's field has the value, or holds it when the field is a list; a value "<V" or ">V"
+// compares a number.
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value);
 
 // Registers the commands (raw input, time, checks, screenshots) with a driver.
@@ -105,6 +107,9 @@ void runAutopilot(Driver& d, double seconds);
 // `state` has a value when a goal is given (failing when the run ends or the time passes without it).
 using AutopilotGoal = std::pair<std::string, std::string>;
 void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal);
+// The same, running into the placed objects whose ids are in seek.
+void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal,
+                  const std::set<int>& seek);
 // Registers `levels A B [T]`: map levels A to B in order, each played by the autopilot until won.
 void addCampaignCommand(Driver& d);
 

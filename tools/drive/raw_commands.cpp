@@ -33,6 +33,15 @@ bool fieldMatches(const nlohmann::json& state, const std::string& field, const s
     if (!state.contains(field)) return false;
     const nlohmann::json& f = state[field];
     auto same = [&](const nlohmann::json& v) {
+        // "<0.5" and ">0.5" compare a number.
+        if (v.is_number() && value.size() > 1 && (value[0] == '<' || value[0] == '>')) {
+            try {
+                const double bound = std::stod(value.substr(1));
+                return value[0] == '<' ? v.get<double>() < bound : v.get<double>() > bound;
+            } catch (const std::logic_error&) {
+                return false;
+            }
+        }
         if (v.is_string()) return v.get<std::string>() == value;
         if (v.is_boolean()) return (v.get<bool>() ? "true" : "false") == value;
         if (v.is_number()) {

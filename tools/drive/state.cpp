@@ -1,8 +1,10 @@
 // What the driver reports of the game: its `state` line, and finding widgets for `press`.
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
+#include "content/objects.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
@@ -10,6 +12,8 @@
 #include "economy/life_calc.h"
 #include "missions/map_api.h"
 #include "robbers/surprise_ai_player.h"
+#include "run/timed_powers.h"
+#include "streets/anim_states_cntrler.h"
 #include "streets/human_animation_types.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
@@ -41,6 +45,27 @@ bool canBePressed(eng::Object& o) {
     return false;
 }
 
+// The kinds of the placed objects at the hero: on his street, within a step along it, across his lane.
+nlohmann::json kindsAtHero(const KRX_Hero& hero) {
+    static const char* const kKinds[] = {"hurdle", "bar",  "pit",   "vehicle", "ball", "block",
+                                         "bottle", "coin", "drink", "power",   "hit",  "escape"};
+    constexpr float kStep = 1.0f;      // world units before or past the object's middle
+    constexpr float kBodyHalf = 0.2f;  // the hero's half width, in lane-offset units
+    nlohmann::json kinds = nlohmann::json::array();
+    if (!hero.PlayerObj || !hero.PlayerObj->pObj) return kinds;
+    KRX_PathInfo& mover = *hero.PlayerObj;
+    const int street = mover.currentPathIndex;
+    const float length = mover.pathLength[street];
+    for (const KRX_ObjInfo& o : mover.objDetInGivenPath(street)) {
+        const float along = mover.bTraverseReverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt;
+        const float lateral = mover.bTraverseReverse ? -o.fOffset : o.fOffset;
+        if (std::fabs(along - mover.fDistFrmStrtPnt) > o.fWidth / 2 + kStep) continue;
+        if (std::fabs(lateral - hero.offset_Laneoffset) > o.fLength / 2 + kBodyHalf) continue;
+        if (o.objType >= 0 && o.objType < static_cast<int>(std::size(kKinds))) kinds.push_back(kKinds[o.objType]);
+    }
+    return kinds;
+}
+
 }  // namespace
 
 eng::Object* findWidget(const std::string& path) {
@@ -63,19 +88,30 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 }
 
 // The run as the game keeps it: a won mission has its stars, a won chase its tenth robber; the lane is the
-// hero's lane offset as -1, 0 or 1 (left to right); caught counts the robbers caught in this chase.
+// hero's lane offset as -1, 0 or 1 (left to right) and speed his running speed (world units a second);
+// caught counts the robbers caught in this chase; powers lists the timed powers on, heroClip the hero's
+// animation state, and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...).
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
     s["gameMode"] = hero.nGameMode;
+    s["hero"] = hero.nHeroIndex;  // display position of the character played
     s["won"] = hero.nGameMode == 1 ? !KRX_Hero::bLevelFailed && hero.nStar_Current > 0 : hero.b10thEnemyCaught;
     s["lives"] = hero.pKRx_LifeCalc ? hero.pKRx_LifeCalc->getCurrentLifeCount() : 0;
     s["spins"] = hero.nLuckyWheel_SpinCount;
     s["score"] = hero.nScore_Current;
     s["energy"] = KRX_GameView::nHealth_hero;
+    s["speed"] = hero.PlayerObj ? hero.PlayerObj->speed : 0;
     s["street"] = hero.PlayerObj ? hero.PlayerObj->currentPathIndex : -1;
     s["lane"] = int(std::lround(hero.fLaneTempOffset / kLaneWidth));
     const int caught = hero.nGameMode == 0 && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
     s["caught"] = caught + (hero.b10thEnemyCaught ? 1 : 0);
+    nlohmann::json powers = nlohmann::json::array();
+    for (int id : powers::kTimedPowers)
+        if (powers::isOn(hero, id)) powers.push_back(id);
+    s["powers"] = powers;
+    const eng::Animator* animator = KRX_AnimStatesCntrler::HeroAnimator.get();
+    s["heroClip"] = animator ? animator->currentState().name : "";
+    s["at"] = kindsAtHero(hero);
 }
 
 // What has hit a robber on this profile ("bottle", "ball"), from the kick and throw totals.

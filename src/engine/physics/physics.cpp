@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/physics/physics_system.h"
 #include "engine/render/mesh.h"
@@ -272,9 +273,14 @@ public:
 
     static bool usable(const Collider& c) { return c.enabled && c.object().activeInHierarchy(); }
 
-    static Body* activeBodyOf(const Collider& c) {
+    // The collider's own body when it has a live one; none when it hangs under a body of a parent (which
+    // takes it as a part) or under none. Only the objects that carry a live body are asked: bodies are few,
+    // static colliders many.
+    static Body* activeBodyOf(const Collider& c, const std::unordered_set<const Object*>& bodyOwners) {
         for (Object* o = &c.object(); o; o = o->parent())
-            if (auto* b = o->get<Body>(); b && b->object().activeInHierarchy()) return o == &c.object() ? b : nullptr;
+            if (bodyOwners.count(o))
+                if (auto* b = o->get<Body>(); b && b->object().activeInHierarchy())
+                    return o == &c.object() ? b : nullptr;
         return nullptr;
     }
 
@@ -397,9 +403,11 @@ public:
     }
 
     void syncStatics() {
+        std::unordered_set<const Object*> bodyOwners;
+        for (Body* b : bodies.items()) bodyOwners.insert(&b->object());
         for (Collider* c : colliders.items()) {
             ColliderNative& n = *of(*c);
-            bool wanted = usable(*c) && !activeBodyOf(*c);
+            bool wanted = usable(*c) && !activeBodyOf(*c, bodyOwners);
             if (!wanted) {
                 if (n.object) removeStatic(n);
                 continue;

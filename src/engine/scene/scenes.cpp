@@ -190,6 +190,10 @@ WaypointPath* PathRegistry::at(int position) {
     return paths[size_t(position)];
 }
 
+std::vector<WaypointPath*> PathRegistry::all() {
+    return scenePaths();
+}
+
 WaypointPath* PathRegistry::find(std::string_view name) {
     for (WaypointPath* p : scenePaths())
         if (p->object().name == name) return p;

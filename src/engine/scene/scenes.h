@@ -52,6 +52,8 @@ class PathRegistry {
 public:
     static int count();
     static WaypointPath* at(int position);
+    // Every path in registry order, from one walk of the scene (count() and at() each walk it).
+    static std::vector<WaypointPath*> all();
     static WaypointPath* find(std::string_view name);
 };
 

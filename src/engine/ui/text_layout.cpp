@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace eng::ui {
 
@@ -26,6 +27,21 @@ constexpr NamedColor kNamedColors[] = {
 
 bool isCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Japanese lines never start with a small kana, a long-vowel mark or closing punctuation, and never end with
+// an opening bracket: a break there moves the neighbour along with it.
+bool mayStartLine(char32_t c) {
+    static constexpr std::u32string_view kNeverFirst =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿー々ゝゞヽヾ、。，．・：；！"
+        U"？"
+        U"）］｝」』】〕〉》〙〗…‥〜～";
+    return kNeverFirst.find(c) == std::u32string_view::npos;
+}
+
+bool mayEndLine(char32_t c) {
+    static constexpr std::u32string_view kNeverLast = U"（［｛「『【〔〈《〘〖";
+    return kNeverLast.find(c) == std::u32string_view::npos;
 }
 
 bool isSpace(char32_t c) {
@@ -146,7 +162,10 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::ve
             lastBreak = kNone;
             continue;
         }
-        if (i > begin && !isSpace(c) && (isSpace(chars[i - 1].c) || isCjk(c) || isCjk(chars[i - 1].c))) lastBreak = i;
+        if (i > begin && !isSpace(c) &&
+            (isSpace(chars[i - 1].c) ||
+             ((isCjk(c) || isCjk(chars[i - 1].c)) && mayStartLine(c) && mayEndLine(chars[i - 1].c))))
+            lastBreak = i;
         if (wrap && !isSpace(c) && i > begin && x + glyphs[i].advance > maxWidth) {
             // Break at the last opportunity, or inside a word that is wider than the box on its own.
             const size_t at = lastBreak != kNone ? lastBreak : i;

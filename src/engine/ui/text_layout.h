@@ -1,7 +1,8 @@
 #pragma once
 // Inside the canvases: lays a text out in a box, in pixels at the size it is drawn. Markup is <b>..</b> and
 // <color=#RRGGBB[AA]>..</color> (also a few colour names); anything else that looks like a tag is shown as
-// written. Lines break at spaces, and anywhere between Japanese characters, which have no spaces.
+// written. Lines break at spaces, and between Japanese characters, which have no spaces, except before a
+// small kana, a long-vowel mark or closing punctuation and after an opening bracket.
 
 #include <string_view>
 #include <vector>

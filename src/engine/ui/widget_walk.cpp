@@ -17,6 +17,7 @@ struct WalkState {
     ClipArea clip = ClipArea::whole();
     float alpha = 1;
     float shade = 1;
+    float sunk = 0;  // screen pixels down, by the pressed buttons above; a canvas inside one moves with it
     bool blocksRaycasts = true;
     float scaleFactor = 1;
 };
@@ -41,7 +42,9 @@ void enter(const Object& o, Placement& placement, WalkState& state) {
     }
     for (auto* s : o.getAll<Selectable>()) {
         if (!s->isPressed()) continue;
-        placement.toScreen = glm::translate(Mat4(1), Vec3(0, -s->sinkBy * state.scaleFactor, 0)) * placement.toScreen;
+        const float by = s->sinkBy * state.scaleFactor;
+        placement.toScreen = glm::translate(Mat4(1), Vec3(0, -by, 0)) * placement.toScreen;
+        state.sunk += by;
         state.shade *= kPressedShade;
     }
 }
@@ -106,7 +109,9 @@ void walkWidgets(Canvas& canvas, const std::function<void(const WidgetVisit&)>& 
     const float scaleFactor = scaleFactorOf(root);
     WalkState state = root.parent() ? inherited(root, scaleFactor) : WalkState{};
     state.scaleFactor = scaleFactor;
-    walk(root, placementOf(*rt), state, visit);
+    Placement placement = placementOf(*rt);
+    placement.toScreen = glm::translate(Mat4(1), Vec3(0, -state.sunk, 0)) * placement.toScreen;
+    walk(root, placement, state, visit);
 }
 
 bool groupInteractable(const Object& o) {

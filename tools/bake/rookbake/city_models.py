@@ -444,6 +444,9 @@ def junction_model(city, name):
                 q = [turn(p, 90 * arm, (cx, 0, cz)) for p in q]
                 geo.face(q, stripes, (0, 1, 0))
     taken = {round(((a - h) % 360) / 90) % 4 for a in j.arms.values()}
+    if district == "Bridge":
+        bridge_crossing(geo, P, ext, taken)
+        return geo
     # Corner blocks hide what lies between the streets; a closed arm gets a facade across it.
     for q in range(4):
         ang = h + 90 * q + 45
@@ -465,6 +468,55 @@ def junction_model(city, name):
     if name == "Joint_25_26_27":
         promenade(geo, rng, j)
     return geo
+
+
+DECK_DEPTH = 0.25  # how far a bridge deck's edge reaches down towards the water, as on the streets
+RAIL_OUT = 0.82  # the bridge streets' railings stand this far from the centre line
+WATER_REACH = 5.5  # the water under a bridge crossing, from its centre
+
+
+def bridge_crossing(geo, P, ext, taken):
+    """A crossing on the water: a deck under the road square, railings around its corners that carry on the
+    streets' own, a lamp at each corner and a rail across a closed arm. Water lies all round."""
+    stone, rail, post = hex_color("#8c7f70"), hex_color("#d64545"), hex_color("#f4f1e6")
+    y = g.ROAD_HEIGHT
+    corners = [(-ext, -ext), (ext, -ext), (ext, ext), (-ext, ext)]
+    # The deck's edges, down from the road towards the water (the road square is its top).
+    for k in range(4):
+        (x0, z0), (x1, z1) = corners[k], corners[(k + 1) % 4]
+        a, b = P(x0, z0, y), P(x1, z1, y)
+        lo_a, lo_b = P(x0, z0, y - DECK_DEPTH), P(x1, z1, y - DECK_DEPTH)
+        out = P((x0 + x1) * 2, (z0 + z1) * 2, y)
+        mid = P(0, 0, y)
+        geo.face([a, b, lo_b, lo_a], stone, (out[0] - mid[0], 0.0, out[2] - mid[2]), ground_shade=False)
+    w = WATER_REACH
+    geo.face([P(-w, w, 0.012), P(w, w, 0.012), P(w, -w, 0.012), P(-w, -w, 0.012)], hex_color(WATER), (0, 1, 0))
+    # Railings: on an open side the two short pieces between the street's railings and the deck's
+    # corners; a closed side is railed across.
+    def rail_piece(x0, z0, x1, z1):
+        n = max(1, int(math.hypot(x1 - x0, z1 - z0) / 0.6))
+        for k in range(n + 1):
+            q = P(x0 + (x1 - x0) * k / n, z0 + (z1 - z0) * k / n, 0.16)
+            geo.box(q, (0.04, 0.26, 0.04), post)
+        a, b = P(x0, z0, 0.29), P(x1, z1, 0.29)
+        centre = ((a[0] + b[0]) / 2, 0.29, (a[2] + b[2]) / 2)
+        length = math.hypot(b[0] - a[0], b[2] - a[2])
+        heading = math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
+        geo.box(centre, (0.03, 0.04, length), rail, heading)
+
+    for q in range(4):
+        # Side q is the edge the arm at 90 q degrees leaves through; (u, v) run along it and outwards.
+        def at(u, v, q=q):
+            r = math.radians(90 * q)
+            return (u * math.cos(r) + v * math.sin(r), -u * math.sin(r) + v * math.cos(r))
+        if q in taken:
+            for sign in (-1, 1):
+                rail_piece(*at(sign * RAIL_OUT, ext), *at(sign * ext, ext))
+        else:
+            rail_piece(*at(-ext, ext), *at(ext, ext))
+    for x, z in corners:
+        geo.cylinder(P(x, z, y), 0.025, 0.8, hex_color("#2f3e46"), segments=5)
+        geo.box(P(x, z, y + 0.82), (0.09, 0.07, 0.09), hex_color("#ffe9a8"))
 
 
 CORNER_SCATTER = 0.9  # trees of a corner stand this far about its middle, 3.3 out from the centre

@@ -257,22 +257,45 @@ def _face(b, hc, look):
         eye = (hc[0] + sx * 0.021, hc[1] + 0.006, fz)
         b.blob("head", eye, (0.011, 0.013, 0.006), white, segs=6, rings=3)
         b.blob("head", (eye[0], eye[1] - 0.001, fz + 0.005), (0.006, 0.007, 0.003), dark, segs=5, rings=2)
-        brow_c = hair if look["hair"] != "none" else shade(_c(SKIN[look["skin"]]), 0.55)
-        b.box("head", (eye[0], eye[1] + 0.019, fz - 0.001), (0.02, 0.005, 0.008), brow_c,
+        brow_c = shade(hair, 0.7) if look["hair"] != "none" else shade(_c(SKIN[look["skin"]]), 0.55)
+        b.box("head", (eye[0], eye[1] + 0.017, fz - 0.001), (0.02, 0.005, 0.008), brow_c,
               yaw=0)
     b.blob("head", (hc[0], hc[1] - 0.008, fz + 0.004), (0.008, 0.008, 0.008), shade(_c(SKIN[look["skin"]]), 0.9),
            segs=5, rings=3)  # nose
-    b.box("head", (hc[0], hc[1] - 0.028, fz - 0.006), (0.026, 0.005, 0.006), _c("#9b2c2c"))  # mouth
+    # The mouth stands out of the rounded face along its whole width, or only its two ends would show.
+    b.box("head", (hc[0], hc[1] - 0.028, fz - 0.003), (0.024, 0.005, 0.01), _c("#9b2c2c"))
     for sx in (-1, 1):
         b.blob("head", (hc[0] + sx * 0.058, hc[1], hc[2]), (0.008, 0.014, 0.01), _c(SKIN[look["skin"]]),
                segs=5, rings=2)  # ears
     if look.get("mask"):
-        b.limb("head", (hc[0], hc[1] - 0.004, hc[2]), (hc[0], hc[1] + 0.017, hc[2]), 0.0605, 0.0605, dark)
+        _mask_band(b, hc, dark)
         for sx in (-1, 1):  # eye holes show the eyes again
             b.blob("head", (hc[0] + sx * 0.021, hc[1] + 0.006, fz + 0.01), (0.009, 0.008, 0.003), white,
                    segs=6, rings=2)
             b.blob("head", (hc[0] + sx * 0.021, hc[1] + 0.005, fz + 0.0125), (0.005, 0.005, 0.002), dark,
                    segs=5, rings=2)
+
+
+HAIRLINE_TILT = -14.0  # degrees the hair cap is tipped back about its centre
+
+# The robbers' mask: a band round the head at the eyes, wide at the front and drawn in at the back, where
+# the hair's coarse facets would otherwise let its corners through.
+MASK_LOW, MASK_HIGH = -0.004, 0.017  # from the head's centre
+MASK_SIDE, MASK_FRONT, MASK_BACK = 0.0615, 0.061, 0.05
+MASK_SEGMENTS = 10
+
+
+def _mask_band(b, hc, colour):
+    g = b.geo("head")
+    ring = []
+    for k in range(MASK_SEGMENTS):
+        a = 2 * math.pi * k / MASK_SEGMENTS
+        depth = MASK_FRONT if math.cos(a) > 0 else MASK_BACK
+        ring.append((hc[0] + math.sin(a) * MASK_SIDE, hc[2] + math.cos(a) * depth))
+    lo, hi = hc[1] + MASK_LOW, hc[1] + MASK_HIGH
+    for k in range(MASK_SEGMENTS):
+        (x0, z0), (x1, z1) = ring[k], ring[(k + 1) % MASK_SEGMENTS]
+        g.face([(x0, lo, z0), (x1, lo, z1), (x1, hi, z1), (x0, hi, z0)], colour, inside=hc, ground_shade=False)
 
 
 def _hair(b, hc, look, c):
@@ -281,7 +304,8 @@ def _hair(b, hc, look, c):
         return
     top = (hc[0], hc[1] + 0.004, hc[2] - 0.004)
     if style in ("short", "spiky", "mohawk", "ponytail", "bun", "long", "curly"):
-        b.blob("head", top, (0.062, 0.064, 0.06), c, cut=0.15)
+        # Tipped back, so the hairline rises over the brows at the front and stays low at the nape.
+        b.blob("head", top, (0.062, 0.064, 0.06), c, cut=0.15, tilt=HAIRLINE_TILT)
         b.blob("head", (hc[0], hc[1] - 0.006, hc[2] - 0.01), (0.062, 0.056, 0.054), c, cut=-0.2)  # back
     if style == "spiky":
         for k in range(5 if b.detail else 3):

@@ -162,7 +162,10 @@ def wheel_geometry():
         mid = (a0 + a1) / 2
         # The amount reads along the radius, from the rim inwards; the prize's icon sits nearer the hub.
         cell = min(LABEL_LENGTH / (len(amount) * 6 - 1), LABEL_MAX_CELL)
-        label = _rotate_about_z(glyphs(amount, cell, 0.01, hex_color("#1B2A4E")), 90)
+        # On the right half the amount reads from the hub outwards instead, so that at rest no label
+        # stands on its head.
+        right_half = 0 < mid % 360 < 180
+        label = _rotate_about_z(glyphs(amount, cell, 0.01, hex_color("#1B2A4E")), 270 if right_half else 90)
         label = label.moved(offset=(0, WHEEL_RADIUS * 0.62, -0.065))
         label.merge(_prize_icon(prize).moved(offset=(0, WHEEL_RADIUS * 0.25, -0.06)))
         face.merge(_rotate_about_z(label, mid))

@@ -15,6 +15,7 @@ from .kit import Geometry, hex_color
 GROUND_SIZE = 420.0
 GROUND_CENTRE = (0.0, 0.0)
 GROUND_TILES = 60
+GROUND_PIECE_TILES = 6  # tiles along each side of one drawn piece
 TEMPLATE_PARK = [300.0, -100.0, 300.0]
 
 
@@ -46,20 +47,25 @@ FOG_START, FOG_END = 9.0, 16.5
 
 
 def ground():
-    # Tiles, so that the renderer can cull what lies behind the camera.
-    geo = Geometry()
+    # Chequered tiles in square pieces of their own, so that the renderer leaves out the pieces
+    # that lie outside the view: one piece for the whole ground would be drawn whole every frame.
     h = GROUND_SIZE / 2
     cx, cz = GROUND_CENTRE
     n = GROUND_TILES
     step = GROUND_SIZE / n
-    for i in range(n):
-        for k in range(n):
-            x0, z0 = cx - h + i * step, cz - h + k * step
-            tint = hex_color("#7cc05a" if (i + k) % 2 else "#78bb57")
-            geo.face([(x0, 0, z0 + step), (x0 + step, 0, z0 + step), (x0 + step, 0, z0), (x0, 0, z0)], tint, (0, 1, 0))
     gl = Gltf()
     mat = gl.material("Grass", (1, 1, 1, 1))
-    gl.node("Ground", mesh=gl.mesh("Ground", geo, mat))
+    for pi in range(0, n, GROUND_PIECE_TILES):
+        for pk in range(0, n, GROUND_PIECE_TILES):
+            geo = Geometry()
+            for i in range(pi, min(pi + GROUND_PIECE_TILES, n)):
+                for k in range(pk, min(pk + GROUND_PIECE_TILES, n)):
+                    x0, z0 = cx - h + i * step, cz - h + k * step
+                    tint = hex_color("#7cc05a" if (i + k) % 2 else "#78bb57")
+                    geo.face([(x0, 0, z0 + step), (x0 + step, 0, z0 + step), (x0 + step, 0, z0), (x0, 0, z0)],
+                             tint, (0, 1, 0))
+            name = f"Ground_{pi // GROUND_PIECE_TILES}_{pk // GROUND_PIECE_TILES}"
+            gl.node(name, mesh=gl.mesh(name, geo, mat))
     return gl.to_bytes()
 
 

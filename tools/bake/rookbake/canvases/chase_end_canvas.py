@@ -86,7 +86,7 @@ def _build(k):
                         icon=icon("home")),
                k.button("LevelUpRetryBtn", BOTTOM_RIGHT, (-46, 40), (70, 50), None, GO,
                         [k.call(S, "LevelUpRetryBtn")], icon=icon("retry"))]
-    return k.canvas(TEMPLATE, 20, [k.upper_backdrop()] + counters + results + [board] +
+    return k.result_canvas(TEMPLATE, 20, counters + results + [board] +
                     buttons, [k.behaviour(S)])
 
 

@@ -1,7 +1,7 @@
 """The chase HUD: both energy bars with faces and names at the top, the score in the middle, the direction
 dial with the robber's face and the distance, the coin count and the challenge counter."""
 
-from .kit import ALARM, CENTRE, NAVY, ROUND, SUN, TOP, TOP_LEFT, TOP_RIGHT, anchor_at, icon
+from .kit import ALARM, CENTRE, NAVY, ROUND, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, anchor_at, icon
 
 TEMPLATE = "ChaseGameCanvas"
 
@@ -18,13 +18,20 @@ def build(k):
               k.text("RobberName", "", TOP_RIGHT, (-90, -9), (112, 14), 11, align="middleRight"),
               *k.bar("LifeBarEnemy", "LifeBarEnemyRed", TOP_RIGHT, (-90, -26), red_fills_from=0),
               k.text("EnemyLifePercent", "100%", TOP_RIGHT, (-90, -26), (60, 12), 10)]
-    # The dial: the robber's face is anchored at its centre and orbits at radius 22.
-    dial = k.image("MapDock", ROUND, TOP_RIGHT, DIAL, (58, 58), NAVY,
-                   children=[k.text("Distance", "0.0 m", CENTRE, (0, -38), (70, 14), 11)])
+    # The dial: the robber's face is anchored at its centre and orbits at radius 22, along a lighter ring;
+    # the arrow in the middle is the hero, always heading up. The dial and the face orbiting it hang from
+    # one point, so the face stays on the dial on any screen.
+    dial = k.image("MapDock", ROUND, anchor_at(TOP_RIGHT, DIAL), (0, 0), (58, 58), NAVY,
+                   children=[k.text("Distance", "0.0 m", CENTRE, (0, -38), (70, 14), 11),
+                             k.image("Ring", ROUND, CENTRE, (0, 0), (50, 50), SKY + "60"),
+                             k.image("RingInside", ROUND, CENTRE, (0, 0), (36, 36), NAVY),
+                             k.image("Heading", icon("arrow"), CENTRE, (0, 0), (18, 18), SUN)])
     # The game writes the face's anchored position (radius 22 about its anchor), so it is anchored there.
     face = k.image("EnemyFace", None, anchor_at(TOP_RIGHT, DIAL), (0, 22), (18, 18))
-    score = [k.text("HeadingText", "Score", TOP, (0, -8), (80, 12), 10, SUN),
-             k.text("ScoreNumber", "0", TOP, (0, -24), (90, 18), 16)]
+    # Under the header, between the coins and the dial: on a narrow screen the two bars leave no room
+    # between them for a long score.
+    score = [k.text("HeadingText", "Score", TOP, (0, -52), (80, 12), 10, SUN),
+             k.text("ScoreNumber", "0", TOP, (0, -68), (90, 18), 16)]
     coins = [k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),
              k.image("TintImage", None, TOP_LEFT, (48, -56), (52, 18), NAVY + "A0"),
              k.text("CoinCount", "0", TOP_LEFT, (52, -56), (48, 16), 13, align="middleLeft")]

@@ -19,7 +19,7 @@ def _look(k, name, colour, children, active=True):
 
 
 def _tab(k):
-    tab = k.node("0", [k.rect(TOP, (0, 0), (284, 88)),
+    tab = k.node("0", [k.rect(TOP, (0, 0), (276, 88)),
                        {"type": "Image", "sprite": TAB_OPEN, "color": "#FFFFFFFF", "raycast": True},
                        {"type": "Button", "onClick": [c for c in [k.call(S, "DailyChallengeTabBtnClick")] if c],
                         "sinkBy": 2}], [
@@ -27,7 +27,7 @@ def _tab(k):
         k.image("TintRight", None, RIGHT, (-8, 0), (8, 60), SUN, active=False),
         k.text("Days", "", LEFT, (46, 0), (64, 56), 16, CREAM),
         k.text("ChallengeName", "", CENTRE, (-16, 0), (108, 62), 16, SUN, align="middleLeft"),
-        _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-8, 2), (56, 26), 15),
+        _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-12, 2), (52, 26), 15),
                               k.image("PlayImg", icon("gift"), RIGHT, (-14, 2), (22, 22), aspect=True)]),
         _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (80, 18), 13),
                                 k.text("ClaimRewardCount", "", CENTRE, (-10, -9), (44, 18), 13),
@@ -41,11 +41,11 @@ def _tab(k):
 
 
 def build(k):
-    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (290, 100), extra=[
+    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (282, 100), extra=[
         {"type": "VerticalLayout", "spacing": 8, "padding": [0, 0, 6, 6], "childAlign": "upperCenter"},
         {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
-    scroll = k.group("DailyChallengesScroll", [contents], TOP, (0, -262), (300, 348),
+    scroll = k.group("DailyChallengesScroll", [contents], TOP, (0, -262), (288, 348),
                      extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                             {"type": "ScrollRect", "content": "DailyChallengesScroll/Contents"}])
     sprites = {"DC_BlueBg": TAB_OPEN, "DC_TintBg": TAB_CLAIMED, "GiftBox1": icon("gift"),
@@ -53,10 +53,10 @@ def build(k):
                "ClaimLife": icon("life"), "ClaimSpin": icon("wheel"), "DailyChallengeRewardFont": DISPLAY}
     return k.canvas(TEMPLATE, ORDER_SCREEN, [
         k.backdrop("Backdrop", NAVY),
-        k.image("BG_Orange", "Images/UI/Kit/panel", TOP, (0, -64), (300, 44), SUN, sliced=True, children=[
-            k.text("DC_Heading", "Daily challenges", CENTRE, (0, 2), (270, 34), 22, CREAM)]),
-        k.counter("LuckyBg", icon("wheel"), "0", TOP_LEFT, (96, -20), 70, "WheelCnt", "LuckyWheel"),
-        k.counter("CoinBg", icon("coin"), "0", TOP_RIGHT, (-134, -20), 92, "CoinCnt", "Coin"),
+        k.image("BG_Orange", "Images/UI/Kit/panel", TOP, (0, -64), (284, 44), SUN, sliced=True, children=[
+            k.text("DC_Heading", "Daily challenges", CENTRE, (0, 2), (260, 34), 22, CREAM)]),
+        k.counter("LuckyBg", icon("wheel"), "0", TOP_LEFT, (88, -20), 64, "WheelCnt", "LuckyWheel"),
+        k.counter("CoinBg", icon("coin"), "0", TOP_RIGHT, (-126, -20), 88, "CoinCnt", "Coin"),
         k.counter("LifeBg", icon("life"), "0", TOP_RIGHT, (-40, -20), 70, "LifeCnt", "Heart"),
         scroll,
         k.icon_button("DailyBackButton", icon("back"), TOP_LEFT, (24, -20), 32, ALARM,

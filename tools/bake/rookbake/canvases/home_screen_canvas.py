@@ -112,6 +112,9 @@ def build(k):
 # The two mode buttons are wide enough for their longest label ("Tägliche Herausforderungen").
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
 _SIZES = {"Missions": ((-62, 84), (118, 50)), "DailyChallengeBtn": ((62, 84), (118, 50))}
+# Label heights that leave no room for a line more than the label needs: the text then shrinks rather than
+# breaking a long word ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
+_LABEL_HEIGHTS = {"Missions": 32, "DailyChallengeBtn": 32, "Shop_Icon": 24, "menu_Icon": 24}
 
 
 def _placed(tree):
@@ -123,4 +126,7 @@ def _placed(tree):
             rect["pos"], rect["size"] = map(list, _SIZES[node["name"]])
             label = node["children"][0]["components"][0]
             label["size"] = [rect["size"][0] - 14, rect["size"][1] - 10]
+        if node["name"] in _LABEL_HEIGHTS:
+            label = node["children"][0]["components"][0]
+            label["size"] = [label["size"][0], _LABEL_HEIGHTS[node["name"]]]
     return tree

@@ -186,10 +186,14 @@ class Kit:
         return self.node(name, [self.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                 {"type": "Image", "color": _colour(colour), "raycast": raycast}])
 
-    def upper_backdrop(self, name="Backdrop", colour=NAVY):
-        """The opaque top of a result screen; the bottom centre stays open for the 3D result hero."""
-        return self.node(name, [self.rect(stretch=(0, 0.42, 1, 1), size=(0, 0)),
-                                {"type": "Image", "color": _colour(colour), "raycast": False}])
+    def result_canvas(self, name, order, children, behaviours=()):
+        """A result screen. The game draws it with the result hero's camera one unit ahead (the hero stands
+        closer, so he shows in front of it); its opaque backdrop hides the run's world behind."""
+        root = self.canvas(name, order, [self.backdrop(raycast=False)] + list(children), behaviours)
+        for c in root["components"]:
+            if c["type"] == "Canvas":
+                c["mode"] = "camera"
+        return root
 
     def panel(self, name, anchor=CENTRE, pos=(0, 0), size=(280, 300), colour=CREAM, children=(), active=True,
               extra=(), raycast=True):
@@ -283,9 +287,10 @@ class Kit:
         return self.panel(name, CENTRE, pos, size, colour, children, active, extra=[clips] if clips else ())
 
     def bar(self, green, red, anchor, pos, size=(112, 13), red_fills_from=1):
-        """An energy bar: a static green bar with the red one over it, filling with lost energy."""
+        """An energy bar: a static green bar with the red one over it, filling with lost energy. The red one
+        stops short of the green one's round ends, so its square ends never stick out of them."""
         return [self.image(green, PILL, anchor, pos, size, GO, sliced=True),
-                self.image(red, None, anchor, pos, (size[0] - 4, size[1] - 4), ALARM,
+                self.image(red, None, anchor, pos, (size[0] - size[1], size[1] - 4), ALARM,
                            fill=("horizontal", red_fills_from, 0))]
 
 

@@ -29,8 +29,8 @@ def build(k):
                 k.image("WindowRim", None, TOP, (0, -WINDOW_TOP_PX), (320, 4), SUN),
                 k.image("Floor", None, BOTTOM, (0, 480 * WINDOW_BOTTOM), (320, 6), SKY)]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
-           k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (92, -18), 76, calls=[c("HS_LifeAdd")]),
-           k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-136, -18), 76, calls=[c("HS_KeyAdd")]),
+           k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
+           k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
     # Beside the window, outside the drag area (x 30 to 270).
     carousel = [k.icon_button("MoveLeft", icon("back"), TOP_LEFT, (16, -122), 28, SKY, [c("HS_CharLeftBtn")]),
@@ -39,8 +39,8 @@ def build(k):
         k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
         k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
         k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
-    bottom = [k.button("Shop", BOTTOM, (-98, 92), (112, 46), "Shop", ALARM, [c("HS_ShopBtn")], points=16),
-              k.button("FreeLives", BOTTOM, (38, 92), (136, 46), "Free lives", GO, [c("HS_FreeLives")], points=16),
+    bottom = [k.button("Shop", BOTTOM, (-74, 92), (112, 46), "Shop", ALARM, [c("HS_ShopBtn")], points=16),
+              k.button("FreeLives", BOTTOM, (62, 92), (124, 46), "Free lives", GO, [c("HS_FreeLives")], points=16),
               k.icon_button("Settings", icon("settings"), BOTTOM, (-112, 34), 38, NAVY, [c("HS_SettingsBtn")]),
               k.icon_button("LeaderBoard", icon("star"), BOTTOM, (-56, 34), 38, SKY, [c("HS_LeaderBoard")]),
               k.icon_button("AllShare", icon("share"), BOTTOM, (0, 34), 38, SKY, [c("HS_AllShare")]),
@@ -57,7 +57,10 @@ def build(k):
                                    [c("HS_GoogleLeaderBoard")]),
                           k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM,
                                         [c("HS_LeaderBoardClose", 1)])])], stretch=(0, 0, 1, 1), size=(0, 0))
-    credits = k.text("Content", CREDITS, TOP, (0, -470), (230, 420), 15, CREAM, best_fit=False)
+    # The credits start at -470 and wrap from 325 back to -480: measured from a point 120 units above the
+    # 350-unit window, they enter at its bottom edge at once and have left its top when they wrap.
+    credits = k.text("Content", CREDITS, (0.5, 1 + 120 / 350), (0, -470), (230, 420), 15, CREAM, best_fit=False,
+                     align="upperCenter")
     credits["components"][0]["pivot"] = [0.5, 1]
     about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), NAVY,
                                                                   extra=[popup_clips()], children=[

@@ -72,7 +72,7 @@ def _build(k):
                _corner(k, "Retry", 0.058, "retry", SKY, "MsnRetryBtn"),
                k.button("SkipBtn", BOTTOM_RIGHT, (-50, 100), (76, 40), None, GREY, [k.call(S, "MsnSkipBtn")],
                         active=False, children=[k.text("Skip", "Skip", CENTRE, (0, 2), (66, 26), 15)]), nxt]
-    return k.canvas(TEMPLATE, 20, [k.upper_backdrop()] + counters + titles + stars + [board] + buttons,
+    return k.result_canvas(TEMPLATE, 20, counters + titles + stars + [board] + buttons,
                     [k.behaviour(S)])
 
 

@@ -74,7 +74,7 @@ def _tab(k, content, index):
 
 
 def build(k):
-    heads = [k.button(h, TOP, (-114 + 76 * i, -70), (72, 34), label, SUN if i == 0 else SKY,
+    heads = [k.button(h, TOP, (-108 + 72 * i, -70), (68, 34), label, SKY,
                       [k.call(S, method)], points=13) for i, (h, _c, label, method) in enumerate(TABS)]
     contents = [_tab(k, c, i) for i, (_h, c, _l, _m) in enumerate(TABS)]
     alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (260, 190), CREAM, active=False, extra=[popup_clips()],
@@ -86,8 +86,8 @@ def build(k):
                                             [k.call(S, "CloseNotEnoughAlert")])])
     top = [k.icon_button("ShopBackButton", icon("back"), TOP_LEFT, (24, -24), 36, ALARM,
                          [k.call(S, "ShopBackBtnEvent")]),
-           k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (96, -24), 76, icon_name="LifeImg"),
-           k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-140, -24), 76, icon_name="KeyImg"),
+           k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (84, -24), 70, icon_name="LifeImg"),
+           k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-138, -24), 70, icon_name="KeyImg"),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-50, -24), 92, icon_name="CoinImg")]
     like = k.panel("LikePageView", CENTRE, (0, 0), (280, 380), CREAM, active=False, children=[
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 32, ALARM, [k.call(S, "LikeWebViewClose")])])

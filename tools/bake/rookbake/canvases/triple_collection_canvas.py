@@ -6,11 +6,12 @@ TEMPLATE = "TripleCollectionCanvas"
 
 
 def _slot(k, n, x):
-    return [k.image(f"TC{n}_bg", PILL, TOP, (x, -62), (94, 30), NAVY + "D0", sliced=True),
+    return [k.image(f"TC{n}_bg", PILL, TOP, (x, -62), (88, 30), NAVY + "D0", sliced=True),
             k.image(f"TC{n}_img", None, TOP, (x - 30, -62), (24, 24), aspect=True),
             k.text(f"TC{n}_txt", "0/0", TOP, (x + 12, -62), (52, 20), 14),
             k.image(f"TC{n}_Tick", icon("tick"), TOP, (x + 40, -50), (16, 16), GO, enabled=False)]
 
 
 def build(k):
-    return k.canvas(TEMPLATE, 10, _slot(k, 1, -102) + _slot(k, 2, 0) + _slot(k, 3, 102))
+    # 280 units in all: a tall screen shows less than the 320 of the design width.
+    return k.canvas(TEMPLATE, 10, _slot(k, 1, -96) + _slot(k, 2, 0) + _slot(k, 3, 96))
