@@ -74,5 +74,9 @@ void KRX_Hero::shadowprojectorCreation(bool bheroforshadow) {
         setUp(*running, kRunning, kRunning.position);
     }
     Hero_shadow_projector1 = running;
-    if (Hero_headPath) running->transform().setParent(&Hero_headPath->transform(), true);
+    if (!Hero_headPath) return;
+    // Heroes are selected while parked far from the streets, and a shadow already made may hang under the
+    // hero chosen before: either way it is put at this hero's hip, or it would ride along far away.
+    running->transform().setParent(&Hero_headPath->transform(), true);
+    running->transform().setPosition(Hero_headPath->transform().position());
 }

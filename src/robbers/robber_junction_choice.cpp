@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kRedraws = 50;  // new draws a wish may take before the last draw stands
+// Draws in all, the first included, that a fleeing robber spends on avoiding the hero's street.
+constexpr int kAvoidanceDraws = 50;
 constexpr int kSides = 3;
 constexpr int kMaxIntelligence = 100;
 constexpr float kReferenceLead = 0.25f;  // the angles are measured from this far past the street's end
@@ -32,11 +34,11 @@ int straightWithFallback(KRX_PathInfo& m) {
     return Side_Right;
 }
 
-// Draws until the wish holds for the drawn side, at most kRedraws times more; the last draw stands.
+// Draws until the wish holds for the drawn side, at most `redraws` times more; the last draw stands.
 template <class Wish>
-int drawUntil(Wish wish) {
+int drawUntil(Wish wish, int redraws = kRedraws) {
     int side = draw();
-    for (int i = 0; i < kRedraws && !wish(side); ++i) side = draw();
+    for (int i = 0; i < redraws && !wish(side); ++i) side = draw();
     return side;
 }
 
@@ -99,10 +101,12 @@ int KRX_AIPlayer::SelectNextPathIDBasedOnIntelligence() {
 
     const int heroStreet = hero.PlayerObj->currentPathIndex;
     if (streets[chosen] != heroStreet) return chosen;
-    return drawUntil([&](int side) {
-        const int street = m.getAdjPathID(t, m.bTraverseReverse, side);
-        return street != -1 && street != heroStreet;
-    });
+    return drawUntil(
+        [&](int side) {
+            const int street = m.getAdjPathID(t, m.bTraverseReverse, side);
+            return street != -1 && street != heroStreet;
+        },
+        kAvoidanceDraws - 1);
 }
 
 void KRX_AIPlayer::UTurn() {

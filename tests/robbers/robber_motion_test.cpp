@@ -117,6 +117,27 @@ TEST_F(RobberMotion, AFleeingRobberWhoseWayOutIsTheHerosStreetTakesAnotherSide) 
     for (int i = 0; i < 20; ++i) EXPECT_NE(robber->SelectNextPathIDBasedOnIntelligence(), Side_Straight);
 }
 
+TEST_F(RobberMotion, AFleeingRobberWithOnlyTheHerosStreetAheadDrawsFiftyTimesAndKeepsTheLast) {
+    const std::vector<StreetPath> ahead{fixtures::straightStreet(0, {0, 0, -20}, {0, 0, 0}),
+                                        fixtures::straightStreet(1, {0, 0, 2}, {0, 0, 22}), fixtures::farStreet(2),
+                                        fixtures::farStreet(3)};
+    hero->PlayerObj = std::make_shared<KRX_PathInfo>(ahead);
+    KRX_AIPlayer::AI_PlayerObj = std::make_shared<KRX_PathInfo>(ahead);
+    robberOn(0, 0);
+    mover().currentPoint = mover().nStartPoint = 19;
+    KRX_AIPlayer::AI_PlayerprevPos = {0, 0, -1.5f};
+    KRX_AIPlayer::AI_PlayerCurPos = {0, 0, -1};
+    heroOn(1, 0);
+    KRX_AIPlayer::nIntelligenceValue = 100;
+    eng::Random::seed(7);
+    robber->SelectNextPathIDBasedOnIntelligence();
+    const int next = eng::Random::range(0, 1 << 30);
+    eng::Random::seed(7);
+    eng::Random::range(0, 101);                             // flee or not
+    for (int i = 0; i < 50; ++i) eng::Random::range(0, 3);  // the sides drawn, none of them a way out
+    EXPECT_EQ(next, eng::Random::range(0, 1 << 30));
+}
+
 TEST_F(RobberMotion, StreetEndRulesBeforeIntelligence) {
     robberNearJunction();
     KRX_AIPlayer::nIntelligenceValue = 100;

@@ -129,6 +129,18 @@ TEST_F(Looks, TheHerosShadowsAreMadeOnceAndTheRunningOneRidesTheSelectedHip) {
               KRX_Hero::Hero_shadow_projector1->get<eng::BlobShadow>()->size);
 }
 
+TEST_F(Looks, TheRunningShadowStaysAtTheHipWhereverTheHeroRuns) {
+    // Heroes are selected while parked far off; the running shadow must still come along under the hip.
+    for (int number : {2, 5}) {
+        hero->changeCharacter(number);
+        eng::Object& runner = model(number);
+        runner.transform().setPosition({0.72f, 0.08f, -69.6f});
+        const eng::Vec3 hip = under(runner, KRX_Constants::Hero_headfor_shadow)->transform().position();
+        const eng::Vec3 shadow = KRX_Hero::Hero_shadow_projector1->transform().position();
+        EXPECT_LT(glm::distance(hip, shadow), 0.5f) << number;
+    }
+}
+
 TEST_F(Looks, TheRobbersShadowStartsAtItsHead) {
     eng::Object* head = eng::Object::create("head");
     head->transform().setPosition(eng::Vec3(3, 0.45f, 7));

@@ -11,8 +11,10 @@
 #include "drive/driver.h"
 #include "economy/life_calc.h"
 #include "missions/map_api.h"
+#include "robbers/surprise_ai_player.h"
 #include "run/timed_powers.h"
 #include "streets/anim_states_cntrler.h"
+#include "streets/human_animation_types.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
@@ -112,6 +114,46 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["at"] = kindsAtHero(hero);
 }
 
+// What has hit a robber on this profile ("bottle", "ball"), from the kick and throw totals.
+static nlohmann::json robberHitBy(const KRX_Hero& hero) {
+    nlohmann::json kinds = nlohmann::json::array();
+    if (hero.nTot_ThrowCount > 0) kinds.push_back("bottle");
+    if (hero.nTot_KickCount > 0) kinds.push_back("ball");
+    return kinds;
+}
+
+// The surprise runner out now: what it is ("tackler", "thrower", "runner") and, once it acts, what it does
+// ("tackling", "threw", "sliding"). Empty while there is none.
+static nlohmann::json bystander(const KRX_Hero& hero) {
+    nlohmann::json said = nlohmann::json::array();
+    eng::Object* runner = KRX_SurpriseAIplayer::SurpriseAI.get();
+    if (!hero.isSurpriseAiAvailable || !runner) return said;
+    eng::Animator* animator = KRX_SurpriseAIplayer::surpriseAIAnimator.get();
+    const int state = animator ? animator->getInteger(KRX_SurpriseAIplayer::ANIMATOR_VALUE) : Human_Anim_Idle;
+    switch (KRX_SurpriseAIplayer::playerAction) {
+        case Idle_Distraction:
+            said.push_back("tackler");
+            if (state == Human_Anim_Distract_punch || state == Human_Anim_Rkick ||
+                state == Human_Anim_Distract_legSweep || state == Human_Anim_Distract_UpperKick)
+                said.push_back("tackling");
+            break;
+        case stand_Throw: {
+            said.push_back("thrower");
+            auto* behaviour = runner->get<KRX_SurpriseAIplayer>();
+            eng::Object* bottle = behaviour ? behaviour->ThrwObj.get() : nullptr;
+            if (bottle && bottle->get<eng::Body>()) said.push_back("threw");
+            break;
+        }
+        case Run_Slide:
+            said.push_back("runner");
+            if (state == Human_Anim_Sliding) said.push_back("sliding");
+            break;
+        default:
+            break;
+    }
+    return said;
+}
+
 nlohmann::json gameState() {
     nlohmann::json s;
     s["mode"] = KRX_GameView::nScreenMode;
@@ -121,7 +163,11 @@ nlohmann::json gameState() {
     s["unlocked"] = KRX_Preference::getInstance()->_Get<int>(MapAPI::kUNLOCKLEVELPOINT, 1);
     s["coins"] = KRX_Constants::nTotNoOfCoins;
     s["keys"] = KRX_Constants::nTotKeysCount;
-    if (const KRX_Hero* hero = KRX_GameView::pHero) addRunState(s, *hero);
+    if (const KRX_Hero* hero = KRX_GameView::pHero) {
+        addRunState(s, *hero);
+        s["robberHitBy"] = robberHitBy(*hero);
+        s["bystander"] = bystander(*hero);
+    }
     nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::object();
     for (eng::Object* canvas : shownCanvases()) {
