@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/text_layout.h"
 
@@ -79,6 +80,24 @@ TEST(Texts, BestFitOnlyMeasuresSoTheAtlasHoldsJustTheSizeDrawn) {
     EXPECT_FALSE(drawn.quads.empty());
     EXPECT_TRUE(std::any_of(coverage.begin(), coverage.end(), [](uint8_t c) { return c != 0; }));
     EXPECT_EQ(face.atlasEpoch(), 1u) << "the atlas never started over";
+}
+
+// A full atlas starts over at twice its size, up to the largest, which then starts over at its own size.
+TEST(Texts, AFullAtlasGrowsOnceAndThenStartsOverAtItsLargestSize) {
+    eng::ui::FontFace face({kDisplayFace, kJapaneseFace}, "Fonts/Growing");
+    const int first = face.atlas().size;
+    std::vector<int> sizes;
+    uint32_t epoch = face.atlasEpoch();
+    for (char32_t c = U'\u4E00'; c < U'\u9FA0' && sizes.size() < 2; ++c) {
+        face.glyph(c, 72, false);
+        if (face.atlasEpoch() != epoch) {
+            epoch = face.atlasEpoch();
+            sizes.push_back(face.atlas().size);
+        }
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], first * 2);
+    EXPECT_EQ(sizes[1], first * 2);
 }
 
 TEST(Texts, WrappingBreaksAtSpacesAndBetweenJapaneseCharacters) {

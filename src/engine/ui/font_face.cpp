@@ -13,7 +13,10 @@ namespace eng::ui {
 
 namespace {
 
-constexpr int kAtlasSize = 2048;  // pixels a side: room for a Japanese screen's glyphs at every size drawn
+// Pixels a side. An atlas starts small and, when full, starts over at twice the size up to the largest,
+// which holds a Japanese screen's glyphs at every size drawn; only a full largest atlas is wiped at its size.
+constexpr int kFirstAtlasSize = 1024;
+constexpr int kLargestAtlasSize = 2048;
 constexpr int kGlyphPadding = 1;  // pixels of empty border, so neighbours never bleed into a sample
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -48,7 +51,7 @@ FontFace::FontFace(const std::vector<std::string>& files, std::string_view fontN
         faces_.push_back(face);
     }
     if (faces_.empty()) failf("font {}: names no font file", fontName);
-    resetAtlas();
+    resetAtlas(kFirstAtlasSize);
 }
 
 FontFace::~FontFace() {
@@ -80,9 +83,9 @@ float FontFace::lineHeight(int pixelSize) const {
     return float(f->height) * float(pixelSize) / float(f->units_per_EM);
 }
 
-void FontFace::resetAtlas() {
-    atlas_.size = kAtlasSize;
-    atlas_.coverage.assign(size_t(kAtlasSize) * kAtlasSize, 0);
+void FontFace::resetAtlas(int size) {
+    atlas_.size = size;
+    atlas_.coverage.assign(size_t(size) * size_t(size), 0);
     atlas_.dirty = true;
     penX_ = penY_ = rowHeight_ = 0;
     glyphs_.clear();
@@ -99,8 +102,8 @@ void FontFace::placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int
         rowHeight_ = 0;
     }
     if (penY_ + h + need > atlas_.size) {
-        // Full: start over. Callers notice by the epoch and fetch their glyphs again.
-        resetAtlas();
+        // Full: start over, larger while it may grow. Callers notice by the epoch and fetch their glyphs again.
+        resetAtlas(std::min(atlas_.size * 2, kLargestAtlasSize));
     }
     const int x0 = penX_ + kGlyphPadding, y0 = penY_ + kGlyphPadding;
     for (int row = 0; row < h; ++row)

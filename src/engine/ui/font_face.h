@@ -54,7 +54,7 @@ public:
 private:
     int faceFor(char32_t c) const;
     void placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int pitch);
-    void resetAtlas();
+    void resetAtlas(int size);
 
     std::vector<void*> faces_;  // FT_Face
     std::map<uint64_t, Glyph> glyphs_;
