@@ -1,5 +1,6 @@
 #include "economy/lucky_wheel.h"
 
+#include "core/animator.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "economy/balances.h"
@@ -7,6 +8,7 @@
 #include "economy/life_calc.h"
 #include "economy/shop_screen.h"
 #include "economy/widgets.h"
+#include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
@@ -23,6 +25,13 @@ constexpr float kNarrowAspect = 0.55f;
 constexpr float kNarrowFieldOfView = 68, kFieldOfView = 60;
 constexpr float kSpinDrawMin = 1, kSpinDrawMax = 5;
 constexpr float kAlertCloseDelay = 1.1f;
+
+// The prize's icons fly from the pointer to the counter they add to, bending through a point beside it.
+namespace PrizeFlight {
+constexpr int icons = 10;
+constexpr float seconds = 1.0f, delay = 0.2f, size = 40.0f;
+constexpr eng::Vec2 livesBend{-10, 100}, coinsBend{10, 100};  // pixels from the counter's icon, y up
+}  // namespace PrizeFlight
 
 KRX_LifeCalc* lives() {
     return V::pHero ? V::pHero->pKRx_LifeCalc.get() : nullptr;
@@ -61,6 +70,8 @@ void KRX_LuckyWheel::created() {
     V::pLuckyWheel = eng::Ref<KRX_LuckyWheel>(this);
     eng::Object* canvas = widgets::child(object(), "LuckyWheelCanvas");
     CanvasObj = eng::Ref<eng::Object>(canvas);
+    // The prize's flight sits on the wheel's canvas, so its icons draw over that screen.
+    pLuckyWheelAnim = eng::Ref<KRX_CollectionAnim>(object().getInChildren<KRX_CollectionAnim>(true));
     if (!canvas) return;
     LifeTxt = widgets::find<eng::Text>(*canvas, "BottomBg/HeartBg/LifeCnt");
     KeyTxt = widgets::find<eng::Text>(*canvas, "BottomBg/KeyBg/KeyCnt");
@@ -70,6 +81,10 @@ void KRX_LuckyWheel::created() {
     SpinCnt = widgets::find<eng::Text>(*canvas, "MoreSpinLW/SpinCnt");
     WrongDirection = widgets::find<eng::Text>(*canvas, "WrongDirection");
     HandTapAnim = eng::Ref<eng::Object>(widgets::child(*canvas, "HandTapAnim"));
+    heartRect = widgets::find<eng::RectTransform>(*canvas, "BottomBg/HeartBg/LifeImg");
+    keyRect = widgets::find<eng::RectTransform>(*canvas, "BottomBg/KeyBg/KeyImg");
+    coinRect = widgets::find<eng::RectTransform>(*canvas, "BottomBg/CoinBg/CoinImg");
+    arrowRect = widgets::find<eng::RectTransform>(*canvas, "ArrowPos");
     homeButton = widgets::find<eng::Image>(*canvas, "LuckyWheelHome");
     NotEnoughAlert = eng::Ref<eng::Object>(widgets::child(*canvas, "NotEnoughAlert"));
     alertAnim = widgets::find<eng::ClipAnimation>(*canvas, "NotEnoughAlert");
@@ -118,6 +133,7 @@ void KRX_LuckyWheel::_InititalSetup() {
 void KRX_LuckyWheel::shown() {
     if (!V::pHero || !lives()) return;
     if (homeButton) homeButton->sprite = KRX_Hero::bPauseButton ? BackImg : HomeImg;
+    stopFlyIn();
     cancelInvoke();
     if (NotEnoughAlert) {
         widgets::setText(widgets::textBelow(*NotEnoughAlert, "Heading"), KRX_Constants::SpinsAvailable + " : 0");
@@ -133,6 +149,7 @@ void KRX_LuckyWheel::hidden() {
     // However the wheel was left, a paid spin still pays.
     settleSpin();
     cancelInvoke();
+    stopFlyIn();
     show(NotEnoughAlert.get(), false);
     cameFromShop = false;
 }
@@ -143,6 +160,7 @@ void KRX_LuckyWheel::handleTouch(float x, float y, eng::TouchPhase phase) {
     switch (spin.handleTouch(x, y, phase, spinsLeft(), alert, eng::Time::time(), draw)) {
         case KRX_WheelSpin::TouchResult::NoSpins:
             show(NotEnoughAlert.get(), true);
+            if (V::pAnim_NoSpin) V::pAnim_NoSpin->resetAllValues();
             break;
         case KRX_WheelSpin::TouchResult::SpinUsed:
             V::pHero->decrease_LuckyWheel_SpinCount(1);
@@ -157,6 +175,7 @@ void KRX_LuckyWheel::wheelRotationSpdDataSel() {
     if (spin.tickDue) tick(true);
     if (prize) {
         if (V::pHero) V::pHero->fBezierGroupAnimTime = 0, V::pHero->pBezierAnimation_Group.clear();
+        flyInPrize(*prize);
         payPrize(*prize);
     }
 }
@@ -174,6 +193,34 @@ void KRX_LuckyWheel::payPrize(int segment) {
             balances::addKeys(p.value);
             break;
     }
+}
+
+void KRX_LuckyWheel::flyInPrize(int segment) {
+    KRX_CollectionAnim* anim = pLuckyWheelAnim.get();
+    if (!anim || !V::pHero) return;
+    eng::Sprite* icon = nullptr;
+    eng::Vec2 to, bend;
+    switch (KRX_WheelSpin::prizes()[segment].kind) {
+        case WheelPrize::Lives:
+            icon = V::pHero->Life_Img, to = widgets::screenMiddle(heartRect.get());
+            bend = to + PrizeFlight::livesBend;
+            break;
+        case WheelPrize::Coins:
+            icon = V::pHero->Coin_Img, to = widgets::screenMiddle(coinRect.get());
+            bend = to + PrizeFlight::coinsBend;
+            break;
+        case WheelPrize::Keys:
+            icon = V::pHero->Key_Img, to = widgets::screenMiddle(keyRect.get());
+            bend = to;
+            break;
+    }
+    anim->SetCanvas_CollectionAnimData(widgets::screenMiddle(arrowRect.get()), bend, to, PrizeFlight::seconds,
+                                       PrizeFlight::delay, icon, PrizeFlight::size, PrizeFlight::size,
+                                       PrizeFlight::icons, 0);
+}
+
+void KRX_LuckyWheel::stopFlyIn() {
+    if (pLuckyWheelAnim) pLuckyWheelAnim->HideCanvas();
 }
 
 void KRX_LuckyWheel::settleSpin() {

@@ -8,6 +8,8 @@
 #include "economy/wheel_spin.h"
 #include "engine/engine.h"
 
+class KRX_CollectionAnim;
+
 class KRX_LuckyWheel : public eng::Behaviour {
     ENG_BEHAVIOUR(KRX_LuckyWheel)
 public:
@@ -15,6 +17,7 @@ public:
 
     static inline bool cameFromShop = false;
     static inline eng::Ref<eng::Object> CanvasObj, NotEnoughAlert;
+    static inline eng::Ref<KRX_CollectionAnim> pLuckyWheelAnim;  // the prize's fly-in, on the wheel's canvas
     static void setLuckyWheelActive(bool active);
 
     KRX_WheelSpin spin;
@@ -49,9 +52,12 @@ private:
     void openShop(bool notice, bool closeScene);
     void refresh();
     void tick(bool play);
+    void flyInPrize(int segment);
+    void stopFlyIn();
 
     eng::Ref<eng::Text> LifeTxt, KeyTxt, CoinTxt, RewardTxt, SpinTime, SpinCnt, WrongDirection;
     eng::Ref<eng::Object> HandTapAnim, SpinCntObj;
+    eng::Ref<eng::RectTransform> heartRect, keyRect, coinRect, arrowRect;
     eng::Ref<eng::Image> homeButton;
     eng::Ref<eng::ClipAnimation> alertAnim;
 };

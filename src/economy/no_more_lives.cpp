@@ -9,6 +9,8 @@
 #include "economy/purchase_bridge.h"
 #include "economy/shop_screen.h"
 #include "economy/widgets.h"
+#include "screens/home_screen.h"
+#include "social/popup_back_key.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
@@ -64,6 +66,7 @@ void NoMoreLives::created() {
 
 void NoMoreLives::shown() {
     if (!V::pHero || !V::pHero->pKRX_IAPManagerAssist) return;
+    HomeScreenManager::Hide3Buttons(true);
     eng::Font* font = V::selectedLanguage != 0 ? NonEnglishLangFont : EnglishLangFont;
     for (auto* t : {AskFriendstxt.get(), GetFreeTxt.get()})
         if (t && font) t->font = font;
@@ -92,8 +95,9 @@ void NoMoreLives::refresh() {
 
 void NoMoreLives::step() {
     refresh();
-    if (!widgets::backReleased() || widgets::shown(V::AchievementAlertCanvas.get())) return;
+    if (!social::popupBackKey(object())) return;
     if (widgets::shown(V::AskFriendsCanvas.get())) {
+        HomeScreenManager::Hide8Buttons(false);
         show(V::AskFriendsCanvas.get(), false);
         return;
     }
@@ -107,6 +111,7 @@ void NoMoreLives::CloseNoMoreLives(bool sound) {
 }
 
 void NoMoreLives::CloseAlertAfterTime() {
+    HomeScreenManager::Hide3Buttons(false);
     V::bNoMoreLiveAlert = false;
     object().setActive(false);
 }
@@ -138,12 +143,15 @@ void NoMoreLives::HS_GetFree() {
     show(V::MissionEndCanvas.get(), false);
     show(V::ShopScreenCanvas.get(), true);
     if (V::pHero) V::pHero->post_Analytics_Screen_Button_Datas("HomeScreen", "FreeLives", false);
+    V::setFreeTabLanguageSwitching();
 }
 
 void NoMoreLives::HS_AskFriends() {
     click();
+    V::refreshFBListIfneeded();
     KRX_Hero* hero = V::pHero;
     if (!hero || !hero->isConnectedInternet()) return V::HS_ShowNoInternetAlert();
+    HomeScreenManager::Hide8Buttons(true);
     V::bNoMoreLiveAlert = false;
     object().setActive(false);
     show(V::AskFriendsCanvas.get(), true);

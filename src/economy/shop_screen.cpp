@@ -40,6 +40,13 @@ constexpr std::array<float, 3> kStoreScrollTo = {0, 322.5917f, 502.1296f};
 constexpr float kCountUpPulse = 0.1f;  // seconds to grow the counter to 1.1
 constexpr float kAlertCloseDelay = 1.1f;
 
+// The icons that fly from a counter to the row whose upgrade they paid.
+namespace UpgradeFlight {
+constexpr int icons = 10;
+constexpr float seconds = 1.0f, delay = 0.2f, size = 35.0f;
+constexpr eng::Vec2 coinBend{100, 30}, otherBend{40, 30};  // screen units taken from the counter
+}  // namespace UpgradeFlight
+
 // Free rows.
 enum FreeRow { FreeVideo = 0, FreeWheel, FreeMoreGames, FreeLike, FreeWhatsApp, FreeMail, FreeMessage };
 
@@ -551,6 +558,7 @@ void ShopScreenManager::ShopBtnClick() {
 void ShopScreenManager::rowPressed(int tab, int index) {
     KRX_Hero* hero = V::pHero;
     if (!hero) return;
+    stopFlyIn();
     if (tab == COMBOTAB && spentCombo(index)) return;
     if (tab == BOOSTTAB) {
         int level = size_t(index) < C::nUpgrade_CurState.size() ? C::nUpgrade_CurState[index] : 5;
@@ -654,7 +662,27 @@ void ShopScreenManager::applyUpgrade(int index) {
         }
         if (auto fillImg = find<eng::Image>(*r, "HeadingFilledImg")) fillImg->fillAmount = level / 5.0f;
     }
+    if (level >= upgrades::kLevels) return;
     refreshCounters();
+    flyInPaidCurrency(index, r);
+}
+
+void ShopScreenManager::flyInPaidCurrency(int index, eng::Object* r) {
+    if (!pCoinAnim || !r) return;
+    KRX_Hero* hero = V::pHero;
+    upgrades::Currency paidIn = upgrades::table()[index].paidIn;
+    eng::Sprite* icon = paidIn == upgrades::Currency::Coins  ? hero->Coin_Img
+                        : paidIn == upgrades::Currency::Keys ? hero->Key_Img
+                                                             : hero->Life_Img;
+    const eng::Ref<eng::RectTransform>& counter = paidIn == upgrades::Currency::Coins  ? coinCountRT
+                                                  : paidIn == upgrades::Currency::Keys ? keyCountRT
+                                                                                       : lifeCountRT;
+    eng::Vec2 from = widgets::screenMiddle(counter.get());
+    eng::Vec2 bend = from - (paidIn == upgrades::Currency::Coins ? UpgradeFlight::coinBend : UpgradeFlight::otherBend);
+    eng::Object* priceImage = widgets::child(*r, "PriceButton/Image");
+    eng::Vec2 to = widgets::screenMiddle(priceImage ? priceImage->get<eng::RectTransform>() : nullptr);
+    pCoinAnim->SetCanvas_CollectionAnimData(from, bend, to, UpgradeFlight::seconds, UpgradeFlight::delay, icon,
+                                            UpgradeFlight::size, UpgradeFlight::size, UpgradeFlight::icons, 0);
 }
 
 void ShopScreenManager::ShowNotEnoughAlert() {

@@ -95,6 +95,7 @@ private:
     void freeTabStep();
     void refreshCounters();
     void stopFlyIn();
+    void flyInPaidCurrency(int index, eng::Object* row);
     eng::Object* row(int tab, int index) const;
     bool spentCombo(int index) const;
 

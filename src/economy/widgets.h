@@ -43,6 +43,13 @@ void setText(const eng::Ref<T>& t, const std::string& text) {
     if (t) t->text = text;
 }
 
+// Where an overlay widget sits on the screen, in pixels from the bottom left: its rectangle's middle.
+inline eng::Vec2 screenMiddle(const eng::RectTransform* r) {
+    if (!r) return eng::Vec2(0);
+    auto c = r->screenCorners();
+    return (c[0] + c[2]) * 0.5f;
+}
+
 // The back key, released this frame.
 inline bool backReleased() {
     return eng::Input::keyUp(eng::Key::Back);

@@ -38,6 +38,7 @@ protected:
             for (int r = 0; r < 9; ++r) {
                 eng::Object* row = make(std::to_string(r), content);
                 text("Heading1", row), text("Heading2", row);
+                make("HeadingFilledImg", row)->add<eng::Image>();
                 eng::Object* price = make("PriceButton", row);
                 price->add<eng::Image>();
                 text("Text", price);
@@ -54,7 +55,7 @@ protected:
 
         eng::Object* root = make("Luckywheel", nullptr);
         eng::Object* wheelObj = make("Wheel", root);
-        make("LuckyWheelCanvas", wheelObj);
+        make("LuckyWheelCanvas", wheelObj)->add<KRX_CollectionAnim>();
         wheel = wheelObj->add<KRX_LuckyWheel>();
         root->setActive(false);
         V::nScreenMode = V::nPrevScreenMode = V::nBeforePrevScreenMode = Screen_HomeScreen;
@@ -178,6 +179,28 @@ TEST_F(Screens, ABoostRowPaysItsLevelOrOpensTheAlertWithTheShortfall) {
     EXPECT_EQ(keys(), 0);
 }
 
+TEST_F(Screens, AnUpgradeFliesThePaidKeysToItsRowUntilTheFifthLevelWhichHidesThePrice) {
+    openShop();
+    ShopScreenManager::currentTab = BOOSTTAB;
+    eng::Transform* row = V::ShopScreenCanvas->transform().find("BoostTab_Content/Scroll View/Viewport/Content/0");
+    auto flying = [&] {
+        frames(1);
+        return bool(KRX_CollectionAnim::GO_ParentObj);
+    };
+    balances::setKeys(1000000);
+    manager->rowPressed(BOOSTTAB, 0);
+    EXPECT_TRUE(flying());
+    EXPECT_TRUE(row->find("PriceButton")->object().activeSelf());
+
+    KRX_Constants::nUpgrade_CurState[0] = 4;
+    manager->rowPressed(BOOSTTAB, 0);  // a new press ends the flight before it pays
+    EXPECT_EQ(KRX_Constants::nUpgrade_CurState[0], 5);
+    EXPECT_FALSE(flying());
+    EXPECT_FALSE(row->find("PriceButton")->object().activeSelf());
+    EXPECT_FALSE(row->find("Heading2")->object().activeSelf());
+    EXPECT_FLOAT_EQ(row->find("HeadingFilledImg")->object().get<eng::Image>()->fillAmount, 1.0f);
+}
+
 TEST_F(Screens, EachWatchedStoreVideoPaysItsRewardOnce) {
     KRX_DesktopHost::installed();
     openShop();
@@ -223,6 +246,21 @@ TEST_F(Screens, LeavingTheWheelMidSpinPaysThePrizeOnce) {
     EXPECT_TRUE(V::HomeScreenCanvas->activeSelf());
 }
 
+TEST_F(Screens, APaidSpinAtRestFliesAndPaysThePrizeThePointerShows) {
+    hero().add_LuckyWheel_SpinCount(1);
+    openWheel();
+    paidSwipe();
+    ASSERT_EQ(wheel->spin.nWheelRotationState, correct);
+    int before = prizeTotal();
+    for (int i = 0; i < 3000 && wheel->spin.nWheelRotationState != none; ++i) frames(1);
+    ASSERT_EQ(wheel->spin.nWheelRotationState, none);
+    int segment = KRX_WheelSpin::segmentAt(wheel->spin.fWheel_RotationalAngle);
+    EXPECT_EQ(wheel->spin.LuckyOfffer, KRX_WheelSpin::label(segment));
+    EXPECT_EQ(prizeTotal() - before, KRX_WheelSpin::prizes()[segment].value);
+    frames(1);
+    EXPECT_TRUE(KRX_CollectionAnim::GO_ParentObj);
+}
+
 TEST_F(Screens, TheWheelOpenedFromTheSaveMeShopLeadsBackToThatShop) {
     V::setScreenMode(Screen_SurviveScreen);
     V::setScreenMode(Screen_NotEnoughKeys);
@@ -257,6 +295,27 @@ TEST_F(Screens, ComingBackFromTheKeyShopOffersTheReviveAgainAndItsBackKeyClosesO
     EXPECT_TRUE(saveMe->activeSelf());  // the same back key did not decline the revive
     EXPECT_FALSE(KRX_Hero::bLevelFailed);
     EXPECT_LT(eng::Time::time() - KRX_Constants::useKeyLifeStartTime, 0.1f);
+}
+
+TEST_F(Screens, TheOutOfLivesPopupLeavesTheBackKeyToTheNoInternetAlertOverIt) {
+    eng::Object* popup = make("NoMoreLivesCanvas", nullptr);
+    popup->add<eng::Canvas>()->sortingOrder = 40;
+    popup->add<NoMoreLives>();
+    auto back = [&] {
+        eng::Input::pushKey(eng::Key::Back, true);
+        frames(1);
+        eng::Input::pushKey(eng::Key::Back, false);
+        frames(90);  // past the popup's closing
+    };
+    frames(1);
+    V::NoInternetConnectionAlert = eng::Ref<eng::Object>(make("NoInternetConnectionAlert", nullptr));
+    V::NoInternetConnectionAlert->add<eng::Canvas>()->sortingOrder = 50;
+    frames(1);
+    back();
+    EXPECT_TRUE(popup->activeSelf());
+    V::NoInternetConnectionAlert->setActive(false);
+    back();
+    EXPECT_FALSE(popup->activeSelf());
 }
 
 TEST_F(Screens, FreeLivesFromAResultScreenLeaveNoResultUnderTheShop) {

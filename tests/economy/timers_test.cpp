@@ -43,4 +43,19 @@ TEST_F(Timers, TheMoreGamesRewardWaitsADayAfterAVisit) {
     EXPECT_TRUE(V::bMoreGameEnableInPurchaseWindow);
 }
 
+TEST_F(Timers, AdsWaitFiveMinutesAfterTheFirstStartOnly) {
+    KRX_Preference& prefs = *KRX_Preference::getInstance();
+    EXPECT_TRUE(V::CanIgnoreAdOnFirstInstall());  // no first start recorded
+    prefs._Set(KRX_Constants::playerPref_AdsIgonreFirstInstall, 0);
+    EXPECT_FALSE(V::CanIgnoreAdOnFirstInstall());  // nor its time: it starts now
+    prefs._Set(KRX_Constants::playerPref_AdsIgonreFirstInstall_StrtTime, float(V::currentTimeSecs()));
+    // The start time is a float of seconds since 2017, good to about half a minute.
+    eng::App::moveClock(270);
+    EXPECT_FALSE(V::CanIgnoreAdOnFirstInstall());
+    eng::App::moveClock(60);
+    EXPECT_TRUE(V::CanIgnoreAdOnFirstInstall());
+    eng::App::moveClock(-1000);
+    EXPECT_TRUE(V::CanIgnoreAdOnFirstInstall());
+}
+
 }  // namespace

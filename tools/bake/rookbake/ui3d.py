@@ -311,7 +311,9 @@ def wheel_canvas(k):
         k.text("WrongDirection", "", ck.TOP, (0, -90), (260, 22), 15, ck.ALARM),
         k.image("ArrowPos", ck.icon("pointer"), ck.TOP, (0, -POINTER_FROM_TOP), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
-        more, bottom, alert])
+        more, bottom, alert],
+        # The prize's icons fly over this screen, so their flight belongs to its canvas.
+        behaviours=[b for b in [k.behaviour("KRX_CollectionAnim")] if b])
     return tree
 
 
