@@ -11,14 +11,14 @@
 namespace {
 
 // The first five chase runs and the first ten mission levels (the tutorial among them) are free.
-constexpr int kFreeChaseRuns = 6;
+constexpr int kFirstCountedChaseAttempt = 6;  // the attempt count from which a chase costs lives
 constexpr int kFreeMissionLevels = 10;
 
 }  // namespace
 
 bool KRX_Hero::isCountedRun() const {
     if (KRX_GameView::bDailyChallenge) return false;
-    return (nGameMode == 0 && nChaseTotAttemps >= kFreeChaseRuns) ||
+    return (nGameMode == 0 && nChaseTotAttemps >= kFirstCountedChaseAttempt) ||
            (nGameMode == 1 && nMissionID >= kFreeMissionLevels);
 }
 
@@ -75,7 +75,7 @@ void KRX_Hero::canDecrease_Life() {
     if (nGameMode == 0) {
         ++nChaseTotAttemps;
         KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_chaseTotAttempts, nChaseTotAttemps);
-        if (nChaseTotAttemps < kFreeChaseRuns) return;
+        if (nChaseTotAttemps < kFirstCountedChaseAttempt) return;
         played = eng::Time::time() - dChaseModeStrtTime;
     } else if (nGameMode == 1 && nMissionID >= kFreeMissionLevels) {
         played = eng::Time::time() - dMissionStrtTime;

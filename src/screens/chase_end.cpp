@@ -24,7 +24,7 @@ namespace {
 // The result list's tabs (KRX_GameView::nGameoverScrollType).
 constexpr int kTabFriends = 0, kTabTopChase = 1, kTabCaught = 2, kTabs = 3;
 constexpr int kRobbers = 10;
-constexpr int kFreeChaseRuns = 4;  // retries free without lives up to this attempt count
+constexpr int kLastLifeFreeChaseAttempt = 4;  // retries free without lives up to this attempt count
 constexpr int kFreeMissionIndex = 9;
 constexpr int kEnvironmentStop = 1;  // playEnvironmentSound action
 constexpr float kEnvironmentVolume = 0.6f;
@@ -202,7 +202,7 @@ void ChaseEndManager::LevelUpRetryBtn() {
         h->bRestart = true;
         KRX_GameView::mission_ButtonEvents(KRX_GameView::nDailyChallengeCurIndex);
     } else {
-        bool free = (h->nGameMode == 0 && h->nChaseTotAttemps <= kFreeChaseRuns) ||
+        bool free = (h->nGameMode == 0 && h->nChaseTotAttemps <= kLastLifeFreeChaseAttempt) ||
                     (h->nGameMode == 1 && h->nMissionID <= kFreeMissionIndex);
         if (!KRX_GameView::canPlayGameUsingLife() && !free) {
             KRX_GameView::NoMoLiveAlertScreen();

@@ -28,8 +28,8 @@ constexpr float kFreeTabScrollFrom = 30;
 constexpr float kScrollSeconds = 0.6f;
 constexpr int kStoreTab = 0;
 constexpr int kFreeTab = 3;
-// The first five chase runs (attempt counts 0 to 4) need no life.
-constexpr int kFreeChaseRuns = 4;
+// The chase button lets the first five chase runs (attempt counts 0 to 4) start without a life.
+constexpr int kLastLifeFreeChaseAttempt = 4;
 constexpr float kMenuModelScale = 1.085f;
 
 KRX_Hero* hero() {
@@ -77,7 +77,7 @@ void HomeScreenManager::HS_ChaseBtn() {
         showUnlockToast(KRX_Constants::Complete5Levels);
         return;
     }
-    if (!KRX_GameView::canPlayGameUsingLife() && h->nChaseTotAttemps > kFreeChaseRuns) {
+    if (!KRX_GameView::canPlayGameUsingLife() && h->nChaseTotAttemps > kLastLifeFreeChaseAttempt) {
         KRX_GameView::NoMoLiveAlertScreen();
         return;
     }
