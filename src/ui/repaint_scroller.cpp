@@ -7,9 +7,9 @@
 
 namespace {
 
-// Ease-out progress at u of 0..1.
-float easedOut(float u) {
-    return u * (2 - u);
+// The share of span covered at u of 0..1 on an ease-out, multiplied left to right: span x u x (2 - u).
+float easedOut(float span, float u) {
+    return span * u * (2 - u);
 }
 
 float now() {
@@ -103,7 +103,7 @@ void KRX_Scroller::fling(float startX, float startY, float, float, float minX, f
 // start + v x u x (2 - u) over the fling's length: the whole travel is one second's worth of the speed.
 // Past a bound by more than fEdgeDistance the fling stops at that limit.
 float KRX_Scroller::flingAlong(float start, float velocity, eng::Vec2 bounds, float& clamped) {
-    const float pos = start + velocity * easedOut(fFlingTimeInterval / fFlingTotTmeInterval);
+    const float pos = start + easedOut(velocity, fFlingTimeInterval / fFlingTotTmeInterval);
     const float low = bounds.x - fEdgeDistance, high = bounds.y + fEdgeDistance;
     if (pos >= low && pos <= high) return pos;
     clamped = pos < low ? low : high;
@@ -149,11 +149,11 @@ bool KRX_Scroller::CalcEdgeEffect() {
 }
 
 float KRX_Scroller::getEdgeX() const {
-    return mEdgeStart.x + (mEdgeEnd.x - mEdgeStart.x) * easedOut(fEdgeTimeInterval / fEdgeTotTmeInterval);
+    return mEdgeStart.x + easedOut(mEdgeEnd.x - mEdgeStart.x, fEdgeTimeInterval / fEdgeTotTmeInterval);
 }
 
 float KRX_Scroller::getEdgeY() const {
-    return mEdgeStart.y + (mEdgeEnd.y - mEdgeStart.y) * easedOut(fEdgeTimeInterval / fEdgeTotTmeInterval);
+    return mEdgeStart.y + easedOut(mEdgeEnd.y - mEdgeStart.y, fEdgeTimeInterval / fEdgeTotTmeInterval);
 }
 
 void KRX_Scroller::forceStopFlingAction() {
@@ -167,9 +167,9 @@ float KRX_Scroller::lineartwean(float t, float from, float to, float d) {
 
 float KRX_Scroller::easeInQuad(float t, float from, float to, float d) {
     const float u = t / d;
-    return from + (to - from) * u * u;
+    return from + (to - from) * (u * u);
 }
 
 float KRX_Scroller::easeOutQuad(float t, float from, float to, float d) {
-    return from + (to - from) * easedOut(t / d);
+    return from + easedOut(to - from, t / d);
 }

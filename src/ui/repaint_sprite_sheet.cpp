@@ -13,8 +13,9 @@ KRX_Sprites::KRX_Sprites(eng::Texture* texture, int, float animationTime, int ro
 }
 
 void KRX_Sprites::cropFrame() {
-    const float w = 1.0f / float(nColumns), h = 1.0f / float(nRows);
-    cropRect = {float(nFrameNumber % nColumns) * w, 1 - float(nFrameNumber / nColumns) * h - h, w, h};
+    const float columns = float(nColumns), rows = float(nRows);
+    cropRect = {float(nFrameNumber % nColumns) / columns, 1 - float(nFrameNumber / nColumns) / rows - 1 / rows,
+                1 / columns, 1 / rows};
 }
 
 void KRX_Sprites::draw() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/constants.h"
 #include "repaint_fixture.h"
@@ -334,6 +335,24 @@ TEST_F(RepaintTest, AFlingEasesOutOverFiveSecondsAndOnePastABoundSpringsBackInOn
     EXPECT_EQ(s.getEdgeY(), 0) << "the axis in range stays put";
 }
 
+// Single precision, multiplied in the written order: (to - from) x u x (2 - u) and (to - from) x u^2 differ
+// from the other groupings in the last bit on these inputs.
+TEST_F(RepaintTest, TheScrollersEasesRoundAsTheirFormulasAreWritten) {
+    boot();
+    EXPECT_EQ(KRX_Scroller::lineartwean(7, 0, 3, 10), 2.0999999f);
+    EXPECT_EQ(KRX_Scroller::easeOutQuad(2, 0, 3, 10), 1.08000004f);
+    EXPECT_EQ(KRX_Scroller::easeInQuad(1, 0, 5, 10), 0.0500000045f);
+
+    KRX_Scroller s(120, {5, 5}, kScrollHorizontal);
+    s.mVelocity = {3, 0};
+    s.fling(0, 0, 0, 0, 0, 100, 0, 0);
+    s.fFlingTimeInterval = 1;  // a fifth of the fling
+    EXPECT_EQ(s.getFlingX(), 1.08000004f);
+    s.checkOutOfEdge(0, 0, 3, 10, 0, 0);
+    s.fEdgeTimeInterval = 0.6f;  // a fifth of the spring
+    EXPECT_EQ(s.getEdgeX(), 1.08000004f);
+}
+
 // ---- sprite sheet ----
 
 TEST_F(RepaintTest, ATwoByFourSheetAtOneSecondShowsEightFramesASecondTopRowFirstAndWraps) {
@@ -360,4 +379,18 @@ TEST_F(RepaintTest, ATwoByFourSheetAtOneSecondShowsEightFramesASecondTopRowFirst
     EXPECT_TRUE(drawn([&] { s.draw(); }).green(80, 80));
     frames(30, [&] { s.draw(); });
     EXPECT_EQ(s.getFramNumber(), stopped);
+}
+
+TEST_F(RepaintTest, EachFrameOfASheetIsCutAtItsExactFraction) {
+    boot();
+    auto sheet = plain(kWhite);
+    KRX_Sprites s(sheet.get(), 10, 1.0f, 1, 10, {0, 0, 10, 10});
+    std::optional<eng::Rect> last;
+    frames(60, [&] {
+        s.draw();
+        if (s.getFramNumber() == 9) last = s.cropRect;
+    });
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->x, 0.9f) << "nine tenths, rounded once";
+    EXPECT_EQ(last->width, 0.1f);
 }
