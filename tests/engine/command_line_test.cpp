@@ -63,6 +63,18 @@ TEST(CommandLine, NoDisplayEndsWithOneClearLine) {
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
 }
 
+// A machine whose driver offers OpenGL ES 2 at most, as the common software driver reports when told to.
+TEST(CommandLine, NoOpenGlEs3EndsWithOneClearLine) {
+    auto profile = std::filesystem::temp_directory_path() / "rookrun-nogles3-profile";
+    Outcome r = game("--profile " + profile.string(),
+                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0 timeout 20");
+    std::filesystem::remove_all(profile);
+    if (r.code == 124) GTEST_SKIP() << "this driver still made an OpenGL ES 3 context";
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_NE(r.output.find("no OpenGL ES 3"), std::string::npos) << r.output;
+}
+
 TEST(CommandLine, InstalledTheGameFindsItsAssetsFromAnyFolderAndKeepsProgressInTheUsersDataFolder) {
     // The layout an install makes: bin/rookrun beside share/rookrun/assets; started from another folder.
     const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();

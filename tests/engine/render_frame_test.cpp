@@ -154,6 +154,23 @@ TEST_F(RenderFrame, CamerasDrawByDepthIntoViewportsClampedToTheScreen) {
     EXPECT_TRUE(near(gl.pixel(0, 0), 0, 0, 255)) << "bottom left: the back camera";
 }
 
+TEST_F(RenderFrame, ACameraCopiedAtRunTimeDrawsWithItsOriginalsSettings) {
+    auto red = material({1, 0, 0, 1});
+    place(*box, *red, {0, 0, 3}, 3);
+    eng::Camera* back = lookingForward({0, 0, 0}, Color(0, 0, 1, 1));
+    back->depth = 0;
+    eng::Camera* original = lookingForward({0, 0, 0}, Color(0, 1, 0, 1));
+    original->depth = 1;
+    original->cullingMask = ~(1u << 3);
+    original->viewport = eng::Rect{0, 0, 0.5f, 1};
+    eng::Object* copy = eng::Object::instantiate(original->object());
+    eng::Object::destroyNow(&original->object());  // only the copy is left to draw the left half
+    ASSERT_NE(copy->get<eng::Camera>(), nullptr);
+    gl.draw();
+    EXPECT_TRUE(near(gl.pixel(kWidth / 2 - 2, kHeight / 2), 0, 255, 0)) << "the copy's background, box culled";
+    EXPECT_TRUE(near(gl.pixel(kWidth / 2 + 2, kHeight / 2), 255, 0, 0)) << "the back camera sees the box";
+}
+
 TEST_F(RenderFrame, AQualityChangeTurnsAntiAliasingOnAndOffFromTheNextFrame) {
     auto white = material({1, 1, 1, 1});
     eng::Object* o = place(*box, *white, {0, 0, 3});
