@@ -58,7 +58,14 @@ bool fieldMatches(const nlohmann::json& state, const std::string& field, const s
             if (same(item)) return true;
         return false;
     }
-    if (f.is_object()) return f.contains(value);
+    if (f.is_object()) {
+        // "PATH=TEXT" asks for that entry to hold that text; a bare key only for the entry to be there.
+        if (f.contains(value)) return true;
+        const size_t eq = value.find('=');
+        if (eq == std::string::npos) return false;
+        const auto entry = f.find(value.substr(0, eq));
+        return entry != f.end() && entry->is_string() && entry->get<std::string>() == value.substr(eq + 1);
+    }
     return same(f);
 }
 

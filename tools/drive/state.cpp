@@ -99,6 +99,7 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["lives"] = hero.pKRx_LifeCalc ? hero.pKRx_LifeCalc->getCurrentLifeCount() : 0;
     s["spins"] = hero.nLuckyWheel_SpinCount;
     s["score"] = hero.nScore_Current;
+    s["stars"] = hero.nStar_Current;  // this run's, -1 until a mission is scored
     s["energy"] = KRX_GameView::nHealth_hero;
     s["speed"] = hero.PlayerObj ? hero.PlayerObj->speed : 0;
     s["street"] = hero.PlayerObj ? hero.PlayerObj->currentPathIndex : -1;
