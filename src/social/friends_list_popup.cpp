@@ -104,7 +104,7 @@ void FriendsListPopup::shown() {
     setText(checkAllTxt, C::CheckAll);
     setText(headingTxt, mail ? C::MailBox : send ? C::SendLife : C::AskLife);
     if (!mail && !send) place(contentsRect, kOrigin);
-    if (mail || send) place(connectRect, kConnectPlace);
+    place(connectRect, kConnectPlace);
     if (statusText) statusText->enabled = true;
     if (send) {
         show(contents.get(), false);

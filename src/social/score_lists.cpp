@@ -119,6 +119,7 @@ void KRX_GameView::postScoreURL(int, int userCurrentScore, int gametype, bool bF
         int unlocked = pMapObj ? pMapObj->getUnlockedLevel() : 1;
         if (int64_t(userCurrentScore) > int64_t(unlocked) * kMissionScorePerLevel) return;
     }
+    if (strDeviceID.empty()) strDeviceID = getDeviceID();
     if (bForcePost) {
         fLeaderBoard_Chase_LastUpdatedTime = 0;
         fLeaderBoard_Mission_LastUpdatedTime = 0;
@@ -295,6 +296,32 @@ void KRX_GameView::getScoreFromInternet_Failed_Chase(int) {
 
 void KRX_GameView::getScoreFromInternet_Failed_Misison(int) {
     bCanGetScoreFrmInternet = false;
+}
+
+namespace {
+
+// Pictures made from the service's bytes live as long as the game.
+std::vector<std::unique_ptr<eng::Texture>> gDownloadedPictures;
+
+void setGlobalRow(List* list, int ival, const std::vector<uint8_t>& data, const std::string& name) {
+    // The row number comes from outside: one that names no row changes nothing.
+    if (!list || ival < 0 || size_t(ival) >= list->size()) return;
+    KRX_ScrollData& row = (*list)[size_t(ival)];
+    if (std::unique_ptr<eng::Texture> picture = eng::Texture::decode(data)) {
+        row.pTexture = picture.get();
+        gDownloadedPictures.push_back(std::move(picture));
+    }
+    row.Name = name;
+}
+
+}  // namespace
+
+void KRX_GameView::chaseglobalimgsuccess(int ival, const std::vector<uint8_t>& data, const std::string& name) {
+    setGlobalRow(pKRX_ScrollData_GameOver_Topchase, ival, data, name);
+}
+
+void KRX_GameView::missionglobalimgsuccess(int ival, const std::vector<uint8_t>& data, const std::string& name) {
+    setGlobalRow(pKRX_ScrollData_MC_FbGlobal, ival, data, name);
 }
 
 void KRX_GameView::PostDataSucess(int type) {

@@ -202,6 +202,8 @@ public:
     static void copyScoreDatas_Mission(std::function<void(int)> didFinishd);
     static void copyScoreDatas_Chase_Success(int flag);
     static void copyScoreDatas_Mission_Success(int flag);
+    static void chaseglobalimgsuccess(int ival, const std::vector<uint8_t>& data, const std::string& name);
+    static void missionglobalimgsuccess(int ival, const std::vector<uint8_t>& data, const std::string& name);
     // The life exchange (life_requests.cpp): the mail box's rows rebuilt from the received requests
     // (unless an accept is out and bForce is false), accepting ticked gifts, unticking on close.
     static void processAppReqDataHandling(bool bForce);

@@ -191,6 +191,16 @@ TEST_F(Popups, AnOfflineShowingNoLongerStripsALaterOnlineShowingOfItsListAndButt
     EXPECT_FALSE(shown(ask));
 }
 
+TEST_F(Popups, EveryLifePopupPutsItsConnectButtonBackInPlaceWhenShown) {
+    for (eng::Ref<eng::Object>* canvas : {&V::MailBoxCanvas, &V::SendLifeCanvas, &V::AskFriendsCanvas}) {
+        auto* connect = at(*canvas, "MasterObj/FConnectBtn")->get<eng::RectTransform>();
+        connect->anchoredPosition = eng::Vec2(40, 40);
+        open(*canvas);
+        EXPECT_EQ(connect->anchoredPosition, eng::Vec2(0, -16.1f)) << (*canvas)->name;
+        (*canvas)->setActive(false);
+    }
+}
+
 TEST_F(Popups, TickingEveryRowByHandDisablesTickAllAndUntickingOneEnablesItAgain) {
     auto& ask = V::AskFriendsCanvas;
     eng::App::setReachable(true);
@@ -306,6 +316,14 @@ TEST_F(Popups, OnlyTheLastOfQuickStarTapsSwitchesTheWindowTwoSecondsLater) {
     EXPECT_TRUE(shown(rate));  // until the player closes it
     press(rate, "RateItNow/Close");
     EXPECT_FALSE(shown(rate));
+}
+
+TEST_F(Popups, TheOlderRateItWindowsButtonsAllHaveTheirPictures) {
+    KRX_RateIt& prompt = *V::pRateit;
+    for (KRX_Button* b : {prompt.btnClose.get(), prompt.btnRateNow.get(), prompt.btnSend.get()})
+        EXPECT_TRUE(b->pTexture) << b->getID();
+    for (auto& star : prompt.btnStars) EXPECT_TRUE(star->pTexture) << star->getID();
+    EXPECT_TRUE(eng::Resources::texture(C::_StarImg));
 }
 
 TEST_F(Popups, FourStarsThankAndCloseWithoutFinishingThePrompt) {

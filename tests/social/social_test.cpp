@@ -2,6 +2,7 @@
 
 #include "../core/core_fixture.h"
 #include "core/preference.h"
+#include "missions/map_api.h"
 #include "social/achievements.h"
 #include "social/score_data.h"
 #include "ui/game_view.h"
@@ -68,6 +69,26 @@ TEST_F(Social, FreshChaseListsAreReadyAndStaleOnesLoadAgain) {
     frames(1000, 0.1);
     V::getScoreFromInternet(0);
     EXPECT_EQ(V::nLeaderBoard_Chase_DispState, Loading);
+}
+
+TEST_F(Social, AMissionTotalAboveFiftyThousandPerUnlockedLevelIsNotPostedAndAPostMakesThePlayerId) {
+    int limit = (V::pMapObj ? V::pMapObj->getUnlockedLevel() : 1) * 50000;
+    V::strDeviceID.clear();
+    V::gameMissionsLeveUpItems(0, 1, limit + 1, 1);
+    EXPECT_EQ(V::nLeaderBoard_Mission_DispState, Loading);
+    EXPECT_TRUE(V::strDeviceID.empty());
+    V::gameMissionsLeveUpItems(0, 1, limit, 1);
+    EXPECT_EQ(V::nLeaderBoard_Mission_DispState, Success);
+    EXPECT_EQ(V::strDeviceID, V::getDeviceID());
+}
+
+TEST_F(Social, ADownloadedWorldPictureNamesItsRowAndARowNumberOutsideTheListIsIgnored) {
+    *V::pKRX_ScrollData_GameOver_Topchase = rows({{"a", 10}});
+    V::chaseglobalimgsuccess(1, {}, "far");
+    V::chaseglobalimgsuccess(-1, {}, "far");
+    V::chaseglobalimgsuccess(0, {1, 2, 3}, "Ann");
+    EXPECT_EQ((*V::pKRX_ScrollData_GameOver_Topchase)[0].Name, "Ann");
+    EXPECT_EQ((*V::pKRX_ScrollData_GameOver_Topchase)[0].pTexture, nullptr);  // the bytes were no picture
 }
 
 TEST_F(Social, TheChecksumIsAdlerOverTheTextsCodeUnits) {
