@@ -217,7 +217,7 @@ void drawMapDemonstration(const KRX_Hero& hero) {
 
 // Signed angle in degrees from a to b, counter-clockwise positive.
 float signedAngle(eng::Vec2 a, eng::Vec2 b) {
-    return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 57.29578f;
+    return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * eng::math::kRadToDeg;
 }
 
 void drawMapDial(const KRX_Hero& hero) {
