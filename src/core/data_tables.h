@@ -15,6 +15,7 @@ namespace KRX_DataTables {
 
 inline constexpr int kHeroCount = 13;
 inline constexpr int kRobberCount = 10;
+inline constexpr int kLastRobber = kRobberCount - 1;  // the tenth robber: catching him ends the chase
 
 // line: the row's line in the data file, for the message when the row is malformed.
 KRX_HeroData parseHeroRow(const std::string& row, int line);
