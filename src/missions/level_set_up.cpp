@@ -27,7 +27,6 @@ constexpr float kInitialAccDiff = 10000;
 constexpr float kShortDisplayTime = 0.25f;
 constexpr float kStagedPlacementShare = 0.4f;  // share of the street over which its exits are filled
 constexpr int kChasePowerGrid = 4;
-constexpr int kLevel13 = 13;  // a bring-back with a layout of its own
 
 bool robberAnimator(eng::Animator*& out) {
     out = nullptr;
@@ -299,8 +298,8 @@ void KRX_Hero::commonTail() {
         aimRunCamera();
         if (eng::Object* heroine = Heroine.get(); heroine && heroine->activeSelf() && !bringBack)
             heroine->setActive(false);
-        if (nMissionID == kLevel13 && !KRX_GameView::bDailyChallenge)
-            mover.tutorial_ObjPlacing_atStarting(mover.nGameStrtPath, kLevel13);
+        if (nMissionID == KRX_Constants::nBB_Demo_LevelID && !KRX_GameView::bDailyChallenge)
+            mover.tutorial_ObjPlacing_atStarting(mover.nGameStrtPath, KRX_Constants::nBB_Demo_LevelID);
     }
 
     if (!Endless_Bag && isAIplayerAvailable && KRX_AIPlayer::AI_Wrist)

@@ -22,7 +22,6 @@ enum MissionKind { Collection = 0, Challenge = 1, Catching = 2, WordFinding = 3,
 enum CatchingKind { CatchAgainstTime = 0, CatchOverDistance = 1 };
 enum ChallengeKind { Kick = 0, Throw = 1 };
 
-constexpr int kBringBackDemoMission = 13;       // the tutorial mission that shows the map dial
 constexpr float kCloudFadeSeconds = 0.5f;       // the speech cloud fades for this long after its time
 constexpr float kCloudFadeAlpha = 0.5f;         // toward this alpha ...
 constexpr float kCloudCrossFadeSeconds = 4.0f;  // ... over this long, restarted every frame
@@ -165,7 +164,7 @@ void drawWordFinding(const KRX_Hero& hero) {
 }
 
 bool isBringBackDemo(const KRX_Hero& hero) {
-    return hero.nMissionID == kBringBackDemoMission && !GV::bDailyChallenge;
+    return hero.nMissionID == KRX_Constants::nBB_Demo_LevelID && !GV::bDailyChallenge;
 }
 
 void stepSpeechCloud(const KRX_Hero& hero) {
