@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kChaseStartStreet = 25;
 constexpr int kChaseStartPoint = 1;
 constexpr int kLowestStartEnergy = 25;    // per cent: a record below this starts the hero here
 constexpr float kChaseCoinInterval = 60;  // seconds between the chase's coin placements
@@ -218,7 +217,7 @@ void KRX_Hero::chaseBranch() {
     KRX_PathInfo& mover = *PlayerObj;
     isAIplayerAvailable = true;
     dChaseModeStrtTime = eng::Time::time();
-    mover.nGameStrtPath = kChaseStartStreet;
+    mover.nGameStrtPath = krx_streets::kChaseStartStreet;
     mover.nGameStrtPoint = kChaseStartPoint;
     bNextAIPlayerGonnaPickPurse = bLevelUpButtonPressed = false;
     bBagMovingInCurve = false;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kChaseStartStreet = 25;
 constexpr int kChaseStartPoint = 0;
 constexpr int kFirstRobber = 0;
 constexpr int kChaseLevel = -1;  // the level set-up's number for a chase
@@ -47,7 +46,7 @@ void KRX_GameView::Chase_ButtonEvents() {
     KRX_Hero::bPauseButton = false;
     KRX_Hero::bMissionIntro = true;
     resetIntroClocks();
-    hero.ChasingMode_AIPlayerInfoSel(kFirstRobber, kChaseStartStreet, kChaseStartPoint);
+    hero.ChasingMode_AIPlayerInfoSel(kFirstRobber, krx_streets::kChaseStartStreet, kChaseStartPoint);
     setScreenMode(Screen_None);
     restartCameraFollow(hero);
     hero.nGameMode = 0;
@@ -100,7 +99,8 @@ void KRX_GameView::playTutorialRobbery(KRX_Hero& hero, int buttonID) {
             break;
     }
     restartCameraFollow(hero);
-    hero.ChasingMode_AIPlayerInfoSel(hero.nTutorialAIindex[hero.nMissionID], kChaseStartStreet, kChaseStartPoint);
+    hero.ChasingMode_AIPlayerInfoSel(hero.nTutorialAIindex[hero.nMissionID], krx_streets::kChaseStartStreet,
+                                     kChaseStartPoint);
 }
 
 void KRX_GameView::homeScreenButtonEvents() {
@@ -112,7 +112,7 @@ void KRX_GameView::homeScreenButtonEvents() {
     hero.ReducingPlayerAlphaWhileUsingUseKey(true);
     hero.Chase_RobbScene_DataSel();
     bDailyChallenge = false;
-    if (hero.PlayerObj) hero.PlayerObj->ShowGiven_Streets(kChaseStartStreet, false, false);
+    if (hero.PlayerObj) hero.PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
 }
 
 void KRX_GameView::menubackbtnevent() {
