@@ -18,7 +18,6 @@ constexpr float kDemoTapDelay = 3;         // seconds before the demonstration t
 constexpr float kCrossFadeLead = 4;        // seconds before a track ends
 constexpr float kCrossFadeStarted = 9999;  // audioclipstartTime once the cross-fade began
 constexpr int64_t kShareCreditDelay = 30;  // seconds after the share
-constexpr float kMusicStepPeriod = 0.1f;
 
 }  // namespace
 
@@ -85,7 +84,7 @@ void KRX_GameView::stepCarouselOrMusic() {
     if (float(eng::Time::time()) > audioclipstartTime + audioclipLength - kCrossFadeLead &&
         audioclipstartTime != kCrossFadeStarted) {
         audioclipstartTime = kCrossFadeStarted;
-        pHero->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, kMusicStepPeriod);
+        pHero->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, KRX_Hero::kMusicStepPeriod);
     }
 }
 

@@ -18,7 +18,6 @@ constexpr int kChaseStartPoint = 0;
 constexpr int kFirstRobber = 0;
 constexpr int kChaseLevel = -1;  // the level set-up's number for a chase
 constexpr int kTutorialTargetCount = 2;
-constexpr float kMusicStepPeriod = 0.1f;
 
 void resetIntroClocks() {
     KRX_Hero::fdist_robbingscene = 0;
@@ -51,7 +50,7 @@ void KRX_GameView::Chase_ButtonEvents() {
     restartCameraFollow(hero);
     hero.nGameMode = 0;
     hero.setLevelData(kChaseLevel);
-    hero.invokeRepeating("StopMusicWithFade", 0, kMusicStepPeriod);
+    hero.invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
 }
 
 void KRX_GameView::mission_ButtonEvents(int buttonID) {
