@@ -15,6 +15,9 @@ namespace KRX_DataTables {
 
 inline constexpr int kHeroCount = 13;
 inline constexpr int kRobberCount = 10;
+// The hero display order: display position to hero number, the asset number of its model and material.
+inline constexpr std::array<int, kHeroCount> kCharacterDisplayOrder = {0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4};
+inline constexpr int kLastRobber = kRobberCount - 1;  // the tenth robber: catching him ends the chase
 
 // line: the row's line in the data file, for the message when the row is malformed.
 KRX_HeroData parseHeroRow(const std::string& row, int line);

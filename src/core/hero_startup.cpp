@@ -3,6 +3,7 @@
 
 #include "content/obj_placing.h"
 #include "core/constants.h"
+#include "core/data_tables.h"
 #include "core/file_reading.h"
 #include "core/hero.h"
 #include "core/lagrange_interpolation.h"
@@ -20,8 +21,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kMaxLives = 25;
 constexpr float kLifeIntervalMinutes = 3.0f;
 constexpr float kFadeInPeriod = 0.2f;  // seconds between the start-up's fade-in ticks
-
-constexpr std::array<int, 13> kCharacterDisplayOrder = {0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4};
 
 // Reference points (speed ratio, animation speed) of the two interpolation tables.
 const std::vector<float> kHeroAnimSpeedPoints = {0.10f, 0.95f, 0.08f, 0.80f, 0.06f, 0.50f,
@@ -56,7 +55,7 @@ void KRX_Hero::firstStep() {
 
 void KRX_Hero::startUpSequence() {
     // 1-3: display order, coin textures, the frame-rate clock.
-    Character_DisplayOrder = kCharacterDisplayOrder;
+    Character_DisplayOrder = KRX_DataTables::kCharacterDisplayOrder;
     CoinYellow = eng::Resources::texture(std::string(KRX_Constants::Path_ObjTextures) + "Coin");
     CoinOrange_2X = eng::Resources::texture(std::string(KRX_Constants::Path_ObjTextures) + "Coin_2x");
     CoinBlue_3X = eng::Resources::texture(std::string(KRX_Constants::Path_ObjTextures) + "Coin_3x");

@@ -91,7 +91,7 @@ float KRX_Math::angle(eng::Vec3 a, eng::Vec3 b) {
     if (ua == eng::Vec3(0) || ub == eng::Vec3(0)) return 0;
     float dot = ua.x * ub.x + ua.y * ub.y + ua.z * ub.z;
     dot = dot < -1 ? -1 : (dot > 1 ? 1 : dot);
-    return std::acos(dot) * 57.29578f;
+    return std::acos(dot) * eng::math::kRadToDeg;
 }
 
 float KRX_Math::AngleBtwPoints(eng::Vec3 pointA, eng::Vec3 pointB, eng::Vec3 RefVec) {

@@ -9,7 +9,6 @@ namespace {
 constexpr float kDesignWidth = 320, kDesignHeight = 480;
 constexpr float kAreaX = 30, kAreaY = 150, kAreaW = 275, kAreaH = 235;  // design units
 constexpr float kPivotX = 160, kPivotY = 240;
-constexpr float kRadToDeg = 57.29578f;
 constexpr float kFastSwipe = 800;  // pixels per second
 constexpr float kPaidBaseSpeed = 18;
 constexpr float kSlowSpeed = 3;
@@ -91,7 +90,7 @@ KRX_WheelSpin::TouchResult KRX_WheelSpin::handleTouch(float x, float y, eng::Tou
         case eng::TouchPhase::Moved: {
             float a = std::atan2(y - pivotY, x - pivotX),
                   b = std::atan2(moveTouchPosY - pivotY, moveTouchPosX - pivotX);
-            float stepDeg = (a - b) * kRadToDeg;
+            float stepDeg = (a - b) * eng::math::kRadToDeg;
             // Crossing the line left of the centre is a small step, not nearly a whole turn.
             if (stepDeg > 180) stepDeg -= 360;
             if (stepDeg < -180) stepDeg += 360;

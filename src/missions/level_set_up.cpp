@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kChaseStartStreet = 25;
 constexpr int kChaseStartPoint = 1;
 constexpr int kLowestStartEnergy = 25;    // per cent: a record below this starts the hero here
 constexpr float kChaseCoinInterval = 60;  // seconds between the chase's coin placements
@@ -27,7 +26,6 @@ constexpr float kInitialAccDiff = 10000;
 constexpr float kShortDisplayTime = 0.25f;
 constexpr float kStagedPlacementShare = 0.4f;  // share of the street over which its exits are filled
 constexpr int kChasePowerGrid = 4;
-constexpr int kLevel13 = 13;  // a bring-back with a layout of its own
 
 bool robberAnimator(eng::Animator*& out) {
     out = nullptr;
@@ -219,7 +217,7 @@ void KRX_Hero::chaseBranch() {
     KRX_PathInfo& mover = *PlayerObj;
     isAIplayerAvailable = true;
     dChaseModeStrtTime = eng::Time::time();
-    mover.nGameStrtPath = kChaseStartStreet;
+    mover.nGameStrtPath = krx_streets::kChaseStartStreet;
     mover.nGameStrtPoint = kChaseStartPoint;
     bNextAIPlayerGonnaPickPurse = bLevelUpButtonPressed = false;
     bBagMovingInCurve = false;
@@ -299,8 +297,8 @@ void KRX_Hero::commonTail() {
         aimRunCamera();
         if (eng::Object* heroine = Heroine.get(); heroine && heroine->activeSelf() && !bringBack)
             heroine->setActive(false);
-        if (nMissionID == kLevel13 && !KRX_GameView::bDailyChallenge)
-            mover.tutorial_ObjPlacing_atStarting(mover.nGameStrtPath, kLevel13);
+        if (nMissionID == KRX_Constants::nBB_Demo_LevelID && !KRX_GameView::bDailyChallenge)
+            mover.tutorial_ObjPlacing_atStarting(mover.nGameStrtPath, KRX_Constants::nBB_Demo_LevelID);
     }
 
     if (!Endless_Bag && isAIplayerAvailable && KRX_AIPlayer::AI_Wrist)

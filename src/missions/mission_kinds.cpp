@@ -25,7 +25,6 @@ constexpr int kRobberLead = 4;  // waypoints between the hero's start and the ro
 constexpr int kBringBackSeconds = 180;
 constexpr int kRetriesForEasierKicks = 5;
 constexpr float kEasierKickFactor = 3.0f;
-constexpr int kLevel13 = 13;  // a bring-back with a layout of its own
 constexpr int kLevel13Street = 22;
 constexpr int kLevel13Point = 5;
 constexpr int kLevel13SpotStreet = 7;
@@ -263,7 +262,7 @@ void KRX_Hero::applyMissionKind() {
 
             eng::Vec3 spot(0);
             bool speedSet = false;
-            if (nMissionID == kLevel13 && !GV::bDailyChallenge) {
+            if (nMissionID == KRX_Constants::nBB_Demo_LevelID && !GV::bDailyChallenge) {
                 m.nStartPathID = mover.nGameStrtPath = kLevel13Street;
                 m.nStartPointID = mover.nGameStrtPoint = kLevel13Point;
                 m.bTravRev = mover.bTraverseReverse = false;

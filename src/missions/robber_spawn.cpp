@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/constants.h"
+#include "core/data_tables.h"
 #include "core/hero.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kLastRobber = 9;
 const eng::Vec3 kSpawnPoint{0.5f, 0.08f, -63.59f};  // where a new robber's model stands until set up
 constexpr int kCatchLevel = 3;
 constexpr int kCatchLevelLead = 2;         // waypoints ahead of the hero, forward
@@ -22,7 +22,7 @@ constexpr int kCatchLevelReverseLead = 3;  // waypoints ahead of the hero, in re
 
 void KRX_Hero::AIPlayerSelection(int index, int path, int point) {
     DestroyAllAIPlayersUsingTags();
-    nAIPlayerIndex = std::clamp(index, 0, kLastRobber);
+    nAIPlayerIndex = std::clamp(index, 0, KRX_DataTables::kLastRobber);
     if (eng::Object* model = KRX_AIPlayer::instantiateRobberModel(*this, nAIPlayerIndex, kSpawnPoint)) {
         model->layer = KRX_Layers::named(KRX_Constants::layer_Characters);
         auto* robber = model->get<KRX_AIPlayer>();

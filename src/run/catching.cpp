@@ -5,6 +5,7 @@
 #include "content/obj_placing.h"
 #include "content/objects.h"
 #include "core/constants.h"
+#include "core/data_tables.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
@@ -31,7 +32,6 @@ constexpr int kTutorialRobberLevel = 3;
 constexpr int kTutorialRobberStreet = 13;
 constexpr int kTutorialExitStreet = 29;
 constexpr float kTutorialDrain = 0.075f;  // per second, off the tutorial's streets
-constexpr int kLastRobber = 9;
 
 float distanceToRobber(const KRX_Hero& h) {
     if (!h.player || !KRX_AIPlayer::AI_Player) return 0;
@@ -217,7 +217,7 @@ void KRX_Hero::countCatch() {
     playSound(Sound_LevelUp, 0.35f);
     const int robber = nAIPlayerIndex;
     const bool valid = robber >= 0 && robber < static_cast<int>(pKRX_CaughtDet.size());
-    if (robber == kLastRobber) {
+    if (robber == KRX_DataTables::kLastRobber) {
         KRX_GameView::setScreenMode(Screen_GameOverScreen);
         if (valid && pKRX_CaughtDet[robber].nCaughtCount == 1 && isConnectedInternet()) rate_prompt::force();
         b10thEnemyCaught = true;

@@ -17,7 +17,6 @@
 
 namespace {
 constexpr float kIdleToRunFrom = 0.35f;
-constexpr int kBringBackDemoLevel = 13;
 
 void show(const eng::Ref<eng::Object>& o, bool on) {
     if (o) o->setActive(on);
@@ -41,7 +40,7 @@ void KRX_Hero::countDownChange() {
         KRX_GameView::setScreenMode(playScreen);
         resume::shiftClocksAfterPause(*this, *this, nGameMode, now - KRX_Constants::fPauseScreenStrtTime,
                                       KRX_GameView::pKrxDispProp);
-        if (nGameMode == GMT_Missions && nMissionID == kBringBackDemoLevel && !daily &&
+        if (nGameMode == GMT_Missions && nMissionID == KRX_Constants::nBB_Demo_LevelID && !daily &&
             KRX_GameView::bBringBackDemoTapToContinueAlert) {
             KRX_GameView::fBringBack_Demo__TaptoContinue_StartTime = now;
             KRX_GameView::freezeGame(true);

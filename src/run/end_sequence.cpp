@@ -1,12 +1,12 @@
 #include "run/end_sequence.h"
 
+#include "core/constants.h"
 #include "ui/screen_modes.h"
 
 namespace ending {
 
 namespace {
 constexpr int kFirstPlayedLevel = 5;
-constexpr int kBringBackDemoLevel = 13;
 
 bool resultScreenUp(int screen) {
     return screen == Screen_MissionCompleted || screen == Screen_MapScreen;
@@ -16,7 +16,7 @@ bool resultScreenUp(int screen) {
 FailureStep failureStep(const FailureFacts& f) {
     const bool offerNotShown = f.screen != Screen_SurviveScreen && f.screen != Screen_NotEnoughKeys;
     if (f.stopAnimationDone && !f.levelUp && !f.outOfEnergyAlert && !f.reviveRunning && offerNotShown) {
-        const bool retryLevel = f.missionId < kFirstPlayedLevel || f.missionId == kBringBackDemoLevel;
+        const bool retryLevel = f.missionId < kFirstPlayedLevel || f.missionId == KRX_Constants::nBB_Demo_LevelID;
         if (f.missionMode && !f.dailyChallenge && retryLevel) return FailureStep::RetryAtOnce;
         if (f.missionLost) return FailureStep::SkipOffer;
         return FailureStep::OfferSaveMe;

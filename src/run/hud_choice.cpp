@@ -1,12 +1,12 @@
 #include "run/hud_choice.h"
 
+#include "core/constants.h"
 #include "run/mission_score.h"
 #include "ui/screen_modes.h"
 
 namespace hud {
 
 namespace {
-constexpr int kBringBackDemoLevel = 13;
 constexpr int kFullScreenModes[] = {Screen_MissionInfoScreen, Screen_MapScreen, Screen_Menu, Screen_PurchaseScreen,
                                     Screen_PauseScreen};
 constexpr int kKeepWhileCatchScreens[] = {Screen_GameScreen, Screen_SurviveScreen, Screen_MapScreen,
@@ -74,8 +74,8 @@ std::vector<Action> chooseRunHud(const HudFacts& f) {
     const bool running = f.screen == Screen_GameScreen;
 
     if (running) {
-        const bool demoAlert =
-            f.missionMode && f.missionId == kBringBackDemoLevel && !f.dailyChallenge && f.bringBackDemoAlertUp;
+        const bool demoAlert = f.missionMode && f.missionId == KRX_Constants::nBB_Demo_LevelID && !f.dailyChallenge &&
+                               f.bringBackDemoAlertUp;
         if (!demoAlert) out.push_back({Step::Enable, PauseButtonCanvas});
     } else {
         out.push_back({Step::HideHandTapObject});

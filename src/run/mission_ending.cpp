@@ -30,7 +30,6 @@ constexpr float kCarriedItemScale = 25;
 constexpr float kDirMapBlinkSeconds = 3;
 constexpr int kTutorialScore = 50000;
 constexpr int kDailyScore = 50000;
-constexpr int kBringBackDemoLevel = 13;
 constexpr int kLastTutorialLevel = 4;
 constexpr int kMissionScoreMark = 1000000;
 constexpr int kFirstLevels = 10;
@@ -279,7 +278,7 @@ void KRX_Hero::ScoreCalc_Missions() {
     }
 
     const int prevStars = m.nLevelStarCount;
-    if (nMissionID < nTutorialLevelCount || nMissionID == kBringBackDemoLevel) {
+    if (nMissionID < nTutorialLevelCount || nMissionID == KRX_Constants::nBB_Demo_LevelID) {
         if (nMissionID == kLastTutorialLevel && prevStars == -1) nNoOfCollectedCoins += nCollectedItemCount;
         nStar_Current = m.nLevelStarCount = 3;
         if (m.nLevelScore <= 0) nTotScore_Mission += kTutorialScore;

@@ -50,7 +50,6 @@ constexpr float kJoinCap = 1.75f;
 constexpr float kJoinLaneShiftUntil = 0.05f;
 constexpr float kBagInHeroineHandYaw = 80;  // degrees about the vertical axis
 constexpr float kJoinGapMargin = 2;         // world units short of the start gap
-constexpr int kChaseStreet = 25;
 
 eng::Animator* heroAnimator() {
     return KRX_AnimStatesCntrler::HeroAnimator.get();
@@ -300,7 +299,7 @@ void KRX_Hero::showTutorialThrowArrow() {
 
 void KRX_Hero::robberyIntro() {
     KRX_PathInfo& mover = *PlayerObj;
-    const auto& chaseStreet = mover.pointPos[kChaseStreet];
+    const auto& chaseStreet = mover.pointPos[krx_streets::kChaseStartStreet];
 
     // The bag sits in the heroine's hand until the robber takes it.
     if (Endless_Bag && !bAIplayerStart) {

@@ -24,7 +24,6 @@ namespace {
 enum RewardType { Reward_Coins = 0, Reward_Lives = 1, Reward_Spins = 2 };
 const eng::Color kClaimedName{1, 1, 1, 1};
 const eng::Color kOpenName = eng::Color::fromHex("#FFC93C");
-constexpr int kStartStreet = 25;
 // The reward icon bends away from its counter on its way up.
 constexpr float kBendAside = 40, kBendUp = -100;
 
@@ -317,5 +316,5 @@ void DailyChallengeScreenEvents::HS_DailyChallengeBack(bool sound) {
         h->Chase_RobbScene_DataSel();
     }
     KRX_GameView::bDailyChallenge = false;
-    if (h && h->PlayerObj) h->PlayerObj->ShowGiven_Streets(kStartStreet, false, false);
+    if (h && h->PlayerObj) h->PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
 }

@@ -31,7 +31,6 @@ constexpr int kFriendsTab = 0, kWorldTab = 1;
 constexpr int kLoading = 0, kOffline = 1, kReady = 2, kFailed = 3;
 constexpr int kEnvironmentStop = 1;
 constexpr float kEnvironmentVolume = 0.6f;
-constexpr int kStartStreet = 25;
 // Anchors of the two layouts, fractions of the canvas from its bottom left.
 constexpr eng::Vec2 kLowSlot{0.084375f, 0.05766668f};
 constexpr eng::Vec2 kHighSlot{0.084375f, 0.1536667f};
@@ -458,7 +457,7 @@ void MissionEndManager::homeScreenButtonEvents() {
         h->Chase_RobbScene_DataSel();
     }
     KRX_GameView::bDailyChallenge = false;
-    if (h && h->PlayerObj) h->PlayerObj->ShowGiven_Streets(kStartStreet, false, false);
+    if (h && h->PlayerObj) h->PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
 }
 
 void MissionEndManager::playOneStar() {

@@ -11,7 +11,6 @@
 namespace street_math {
 
 constexpr float kUnitEpsilon = 0.00001f;  // shorter vectors have no direction
-constexpr float kRadToDeg = 57.29578f;
 inline const eng::Vec3 kUp{0, 1, 0};
 inline const eng::Vec3 kForward{0, 0, 1};
 
@@ -30,7 +29,7 @@ inline float angle(eng::Vec3 a, eng::Vec3 b) {
     const float denominator = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
     if (denominator < 1e-15f) return 0;
     const float cosine = std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * kRadToDeg;
+    return std::acos(cosine) * eng::math::kRadToDeg;
 }
 
 inline float distance(eng::Vec3 a, eng::Vec3 b) {

@@ -18,8 +18,7 @@ constexpr float kSpeedBandLow = 0.98f;   // the step is corrected outside this s
 constexpr float kSpeedBandHigh = 1.02f;
 constexpr float kRobberEnergyForPlacement = 0.1f;
 constexpr int kFirstMissionWithPlacement = 4;
-constexpr int kMissionWithoutPlacement = 13;  // its street is laid out by hand
-constexpr float kGateCloseLead = 3.5f;        // world units before the gate's distance
+constexpr float kGateCloseLead = 3.5f;  // world units before the gate's distance
 
 }  // namespace
 
@@ -67,8 +66,9 @@ bool hero_motion::stagedPlacementDue(const KRX_Hero& hero) {
     if (hero.PartialObjPlacement_curStep >= KRX_Constants::PartialObjPlacement_MaxStep) return false;
     const bool chase = hero.nGameMode == 0 && KRX_AIPlayer::AI_PlayerObj &&
                        KRX_AIPlayer::AI_PlayerObj->nEnergyMeter > kRobberEnergyForPlacement;
+    // The bring-back demo's street is laid out by hand.
     const bool mission = hero.nGameMode == 1 && hero.nMissionID >= kFirstMissionWithPlacement &&
-                         hero.nMissionID != kMissionWithoutPlacement;
+                         hero.nMissionID != KRX_Constants::nBB_Demo_LevelID;
     return chase || mission || KRX_GameView::bDailyChallenge;
 }
 

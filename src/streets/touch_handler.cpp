@@ -95,7 +95,7 @@ float KRX_TouchHandler::angleBtwTwoPts(float cenx, float ceny, float ptx, float 
     if (dx == 0 && dy == 0) return -1;
     if (dx == 0) return dy > 0 ? 90 : 270;
     if (dy == 0) return dx > 0 ? 0 : 180;
-    const float t = std::atan(dy / dx) * street_math::kRadToDeg;
+    const float t = std::atan(dy / dx) * eng::math::kRadToDeg;
     if (dx > 0) return dy > 0 ? t : t + 360;
     return t + 180;
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kAlertCloseDelay = 1.1f;  // seconds: the closing clip, then the canvas hides
 constexpr float kCreditsStartY = 440;     // design units
-constexpr int kBringBackDemoMission = 13;
 
 }  // namespace
 
@@ -98,7 +97,7 @@ void KRX_GameView::HS_BringBackDemoTapToCont() {
     BringBackDemoBlue->enabled = false;
     ArrowPicForDemo->enabled = false;
     bShowMissionTapToContinue = false;
-    if (pHero->nGameMode == 1 && pHero->nMissionID == kBringBackDemoMission && !bDailyChallenge) {
+    if (pHero->nGameMode == 1 && pHero->nMissionID == KRX_Constants::nBB_Demo_LevelID && !bDailyChallenge) {
         bBringBackDemoTapToContinueAlert = false;
         freezeGame(false);
     }

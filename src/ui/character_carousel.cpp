@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/constants.h"
+#include "core/data_tables.h"
 #include "ui/character_tables.h"
 #include "ui/game_view.h"
 #include "ui/ui_common_func.h"
@@ -34,10 +35,6 @@ constexpr float kCameraRadius = 3;
 constexpr float kCameraY = -1000.4f;
 constexpr eng::Vec3 kRingCentreSeen{0, -1000.49f, 0};
 
-// Display position to hero id; prices by hero id.
-constexpr std::array<int, 13> kDisplayOrder = {0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4};
-constexpr std::array<int, 13> kBuyCoins = {0,      50000,  100000, 1000000, 2000000, 75000, 20000,
-                                           100000, 250000, 500000, 150000,  30000,   200000};
 const char* const kFirstOwnedList = "1~0~0~0~0~0~0~0~0~0~0~0~0";
 constexpr size_t kOlderFormatFields = 5;
 const char* const kOlderFormatPadding = "~0~0~0~0~0~0~0~0";
@@ -169,7 +166,7 @@ KRX_GameView::OwnedCharacters KRX_GameView::restoreOwnedCharacters(std::string s
         out.list = stored;
         out.listChanged = olderFormat;
         for (int j = 0; j < static_cast<int>(out.owned.size()); ++j) {
-            const size_t field = static_cast<size_t>(kDisplayOrder[j]);
+            const size_t field = static_cast<size_t>(KRX_DataTables::kCharacterDisplayOrder[j]);
             if (field < fields.size()) out.owned[j] = std::atoi(fields[field].c_str());
         }
     } else {
@@ -181,8 +178,11 @@ KRX_GameView::OwnedCharacters KRX_GameView::restoreOwnedCharacters(std::string s
         out.selectionChanged = true;
     } else if (olderFormat) {
         // The older lists stored a hero id; it becomes the display position that shows that hero.
-        const auto* at = std::find(kDisplayOrder.begin(), kDisplayOrder.end(), storedSelection);
-        out.playing = at == kDisplayOrder.end() ? 0 : static_cast<int>(at - kDisplayOrder.begin());
+        const auto* at = std::find(KRX_DataTables::kCharacterDisplayOrder.begin(),
+                                   KRX_DataTables::kCharacterDisplayOrder.end(), storedSelection);
+        out.playing = at == KRX_DataTables::kCharacterDisplayOrder.end()
+                          ? 0
+                          : static_cast<int>(at - KRX_DataTables::kCharacterDisplayOrder.begin());
         out.selectionChanged = true;
     } else {
         out.playing = storedSelection;
@@ -191,7 +191,7 @@ KRX_GameView::OwnedCharacters KRX_GameView::restoreOwnedCharacters(std::string s
 }
 
 int KRX_GameView::charDisplayMapping(int i) {
-    return kDisplayOrder[static_cast<size_t>(i)];
+    return KRX_DataTables::kCharacterDisplayOrder[static_cast<size_t>(i)];
 }
 
 void KRX_GameView::fillCharacterTitles() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/constants.h"
+#include "core/data_tables.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "robbers/ai_player.h"
@@ -115,7 +116,7 @@ void KRX_GameView::Instantiate_3DGUIcharacters() {
 }
 
 void KRX_GameView::InstantiateCharacter_select() {
-    Character_DisplayOrder = characters::kDisplayOrder;
+    Character_DisplayOrder = KRX_DataTables::kCharacterDisplayOrder;
     Character_Buy_Coins = characters::kBuyCoins;
     fillCharacterTitles();
     ang_btwn_Characters = kRingStep;

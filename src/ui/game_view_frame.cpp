@@ -14,12 +14,10 @@
 namespace {
 
 constexpr int kTapInput = 5;
-constexpr int kBringBackDemoMission = 13;
 constexpr float kDemoTapDelay = 3;         // seconds before the demonstration takes a tap
 constexpr float kCrossFadeLead = 4;        // seconds before a track ends
 constexpr float kCrossFadeStarted = 9999;  // audioclipstartTime once the cross-fade began
 constexpr int64_t kShareCreditDelay = 30;  // seconds after the share
-constexpr float kMusicStepPeriod = 0.1f;
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void KRX_GameView::takeMapTouches() {
 void KRX_GameView::takeTapToContinue() {
     KRX_Hero& hero = *pHero;
     const bool briefing = nScreenMode == Screen_MissionInfoScreen && bShowMissionTapToContinue;
-    const bool demo = hero.nMissionID == kBringBackDemoMission && bBringBackDemoTapToContinueAlert &&
+    const bool demo = hero.nMissionID == KRX_Constants::nBB_Demo_LevelID && bBringBackDemoTapToContinueAlert &&
                       float(eng::Time::time()) - fBringBack_Demo__TaptoContinue_StartTime > kDemoTapDelay &&
                       !bDailyChallenge;
     if (!briefing && !demo) return;
@@ -63,7 +61,7 @@ void KRX_GameView::takeTapToContinue() {
     KRX_Hero::userInputQueue = {};
     if (nScreenMode == Screen_MissionInfoScreen) {
         bShowMissionTapToContinue = false;
-    } else if (hero.nMissionID == kBringBackDemoMission && bBringBackDemoTapToContinueAlert &&
+    } else if (hero.nMissionID == KRX_Constants::nBB_Demo_LevelID && bBringBackDemoTapToContinueAlert &&
                nScreenMode == Screen_GameScreen && !bDailyChallenge) {
         bBringBackDemoTapToContinueAlert = false;
         freezeGame(false);
@@ -86,7 +84,7 @@ void KRX_GameView::stepCarouselOrMusic() {
     if (float(eng::Time::time()) > audioclipstartTime + audioclipLength - kCrossFadeLead &&
         audioclipstartTime != kCrossFadeStarted) {
         audioclipstartTime = kCrossFadeStarted;
-        pHero->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, kMusicStepPeriod);
+        pHero->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, KRX_Hero::kMusicStepPeriod);
     }
 }
 

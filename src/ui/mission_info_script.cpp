@@ -20,7 +20,6 @@ using GV = KRX_GameView;
 constexpr float kSlideSeconds = 1.0f;  // the briefing's slide in and slide out
 constexpr float kHandAfter = 3.0f;     // the hand appears when no tap came
 constexpr float kHideAfterClose = 1.1f;
-constexpr int kBringBackDemoMission = 13;
 constexpr int kBottleMission = 1, kBallMission = 2;
 constexpr float kIdleToRunFrom = 0.35f;  // of the clip: the hero is already leaning into his run
 constexpr float kMusicStepSeconds = 0.1f;
@@ -195,7 +194,8 @@ void MissionInfoScript::HS_TapToContinue() {
     HS_CloseMissionInfo(true);
     GV::bShowMissionTapToContinue = false;
     KRX_Hero* hero = GV::pHero;
-    if (hero && hero->nGameMode == GMT_Missions && hero->nMissionID == kBringBackDemoMission && !GV::bDailyChallenge) {
+    if (hero && hero->nGameMode == GMT_Missions && hero->nMissionID == KRX_Constants::nBB_Demo_LevelID &&
+        !GV::bDailyChallenge) {
         GV::bBringBackDemoTapToContinueAlert = false;
         GV::freezeGame(false);
     }

@@ -14,12 +14,10 @@
 
 namespace {
 
-constexpr int kChaseStartStreet = 25;
 constexpr int kChaseStartPoint = 0;
 constexpr int kFirstRobber = 0;
 constexpr int kChaseLevel = -1;  // the level set-up's number for a chase
 constexpr int kTutorialTargetCount = 2;
-constexpr float kMusicStepPeriod = 0.1f;
 
 void resetIntroClocks() {
     KRX_Hero::fdist_robbingscene = 0;
@@ -47,12 +45,12 @@ void KRX_GameView::Chase_ButtonEvents() {
     KRX_Hero::bPauseButton = false;
     KRX_Hero::bMissionIntro = true;
     resetIntroClocks();
-    hero.ChasingMode_AIPlayerInfoSel(kFirstRobber, kChaseStartStreet, kChaseStartPoint);
+    hero.ChasingMode_AIPlayerInfoSel(kFirstRobber, krx_streets::kChaseStartStreet, kChaseStartPoint);
     setScreenMode(Screen_None);
     restartCameraFollow(hero);
     hero.nGameMode = 0;
     hero.setLevelData(kChaseLevel);
-    hero.invokeRepeating("StopMusicWithFade", 0, kMusicStepPeriod);
+    hero.invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
 }
 
 void KRX_GameView::mission_ButtonEvents(int buttonID) {
@@ -100,7 +98,8 @@ void KRX_GameView::playTutorialRobbery(KRX_Hero& hero, int buttonID) {
             break;
     }
     restartCameraFollow(hero);
-    hero.ChasingMode_AIPlayerInfoSel(hero.nTutorialAIindex[hero.nMissionID], kChaseStartStreet, kChaseStartPoint);
+    hero.ChasingMode_AIPlayerInfoSel(hero.nTutorialAIindex[hero.nMissionID], krx_streets::kChaseStartStreet,
+                                     kChaseStartPoint);
 }
 
 void KRX_GameView::homeScreenButtonEvents() {
@@ -112,7 +111,7 @@ void KRX_GameView::homeScreenButtonEvents() {
     hero.ReducingPlayerAlphaWhileUsingUseKey(true);
     hero.Chase_RobbScene_DataSel();
     bDailyChallenge = false;
-    if (hero.PlayerObj) hero.PlayerObj->ShowGiven_Streets(kChaseStartStreet, false, false);
+    if (hero.PlayerObj) hero.PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
 }
 
 void KRX_GameView::menubackbtnevent() {

@@ -22,7 +22,6 @@ enum MissionKind { Collection = 0, Challenge = 1, Catching = 2, WordFinding = 3,
 enum CatchingKind { CatchAgainstTime = 0, CatchOverDistance = 1 };
 enum ChallengeKind { Kick = 0, Throw = 1 };
 
-constexpr int kBringBackDemoMission = 13;       // the tutorial mission that shows the map dial
 constexpr float kCloudFadeSeconds = 0.5f;       // the speech cloud fades for this long after its time
 constexpr float kCloudFadeAlpha = 0.5f;         // toward this alpha ...
 constexpr float kCloudCrossFadeSeconds = 4.0f;  // ... over this long, restarted every frame
@@ -165,7 +164,7 @@ void drawWordFinding(const KRX_Hero& hero) {
 }
 
 bool isBringBackDemo(const KRX_Hero& hero) {
-    return hero.nMissionID == kBringBackDemoMission && !GV::bDailyChallenge;
+    return hero.nMissionID == KRX_Constants::nBB_Demo_LevelID && !GV::bDailyChallenge;
 }
 
 void stepSpeechCloud(const KRX_Hero& hero) {
@@ -217,7 +216,7 @@ void drawMapDemonstration(const KRX_Hero& hero) {
 
 // Signed angle in degrees from a to b, counter-clockwise positive.
 float signedAngle(eng::Vec2 a, eng::Vec2 b) {
-    return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 57.29578f;
+    return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * eng::math::kRadToDeg;
 }
 
 void drawMapDial(const KRX_Hero& hero) {

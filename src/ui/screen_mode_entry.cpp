@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kFullFrameRate = 60;
-constexpr float kMusicStepPeriod = 0.1f;     // seconds between the music's fade steps
 constexpr float kAssetReleaseInterval = 50;  // seconds between asking the engine to drop unused assets
 const eng::Vec3 kParkedModels{-100, -100, -100};
 
@@ -73,7 +72,7 @@ void KRX_GameView::enterModeMusicAndEndScreens(int m, int p) {
     auto changeTrack = [&] {
         if (!hero) return;
         hero->MusicAudioSelector();
-        hero->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, kMusicStepPeriod);
+        hero->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, KRX_Hero::kMusicStepPeriod);
     };
     if ((p == Screen_PauseScreen && (m == Screen_MapScreen || m == Screen_HomeScreen)) ||
         (p == Screen_None && m == Screen_GameScreen)) {
@@ -84,7 +83,7 @@ void KRX_GameView::enterModeMusicAndEndScreens(int m, int p) {
             sendHostNotice("ShowLoseAndWin");
             setActive(end, true);
         }
-        if (hero) hero->invokeRepeating("StopMusicWithFadeAndPlayAfterDelay", 0, kMusicStepPeriod);
+        if (hero) hero->invokeRepeating("StopMusicWithFadeAndPlayAfterDelay", 0, KRX_Hero::kMusicStepPeriod);
     } else if (p == Screen_GameOverScreen || p == Screen_MissionCompleted) {
         if (hero && hero->_AudioSource2) hero->_AudioSource2->stop();
     } else if (p == Screen_MissionInfoScreen && m == Screen_MapScreen) {

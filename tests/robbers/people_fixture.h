@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/constants.h"
+#include "core/data_tables.h"
 #include "core/hero.h"
 #include "engine/engine.h"
 #include "streets/path_info.h"
@@ -34,7 +35,7 @@ protected:
         hero = playerObject->add<KRX_Hero>();
         hero->PlayerObj = std::make_shared<KRX_PathInfo>(std::vector<StreetPath>{});
         hero->pHeroData.assign(13, KRX_HeroData());
-        KRX_Hero::Character_DisplayOrder = {0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4};
+        KRX_Hero::Character_DisplayOrder = KRX_DataTables::kCharacterDisplayOrder;
         eng::Object* voice = eng::Object::create("Voice");
         hero->_AudioSource5 = voice->add<eng::AudioSource>();
     }

@@ -1,3 +1,4 @@
+#include "core/data_tables.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "screens/menu_screen.h"
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr std::array<int, 13> kDisplayOrder = {0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4};
 constexpr std::array<int, 13> kPriceByHeroId = {0,      50000,  100000, 1000000, 2000000, 75000, 20000,
                                                 100000, 250000, 500000, 150000,  30000,   200000};
 
@@ -16,8 +16,8 @@ protected:
     MenuScreenManager* menu = nullptr;
     void SetUp() override {
         startGame();
-        KRX_GameView::Character_DisplayOrder = kDisplayOrder;
-        KRX_Hero::Character_DisplayOrder = kDisplayOrder;
+        KRX_GameView::Character_DisplayOrder = KRX_DataTables::kCharacterDisplayOrder;
+        KRX_Hero::Character_DisplayOrder = KRX_DataTables::kCharacterDisplayOrder;
         KRX_GameView::Character_Buy_Coins = kPriceByHeroId;
         KRX_GameView::ready_character_idx = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         KRX_GameView::Character_DisplayString.assign(13, "");

@@ -153,7 +153,7 @@ TEST_F(ShellTest, TheBringBackArrowPointsAtTheItemsMarker) {
         V::BB_mapItem = item;
         V::draw_GameScreen();
         const eng::Vec2 marker = V::BB_ItemRect->anchoredPosition;
-        const float towardMarker = std::atan2(marker.y, marker.x) * 57.29578f;
+        const float towardMarker = std::atan2(marker.y, marker.x) * eng::math::kRadToDeg;
         const float pointing = 90 + V::BB_mapArrowRect->object().transform().localEulerAngles().z;
         const float off = std::remainder(pointing - towardMarker, 360.0f);
         EXPECT_NEAR(off, 0, 1) << item;
