@@ -21,6 +21,7 @@ using GV = KRX_GameView;
 constexpr float kRingY = -1000.19f;                // world units: the carousel stands far below the playing area
 constexpr float kRingStep = 20, kRingStart = 270;  // degrees
 constexpr float kCarouselGrowth = 0.085f;
+constexpr float kMenuButtonTurn = 2;  // the menu button's turn once the carousel stands
 const eng::Vec3 kResultHeroAt{0.742f, 0.04f, -69.551f};
 constexpr float kResultHeroYaw = 180;
 constexpr float kResultHeroScale = 0.8f;
@@ -120,6 +121,7 @@ void KRX_GameView::InstantiateCharacter_select() {
     Character_Buy_Coins = characters::kBuyCoins;
     fillCharacterTitles();
     ang_btwn_Characters = kRingStep;
+    menu_btn_rotAng = kMenuButtonTurn;
     eng::AnimatorController* menu = eng::Resources::controller(kMenuController);
     for (int a = 0; a < array_size; ++a) {
         const float theta = (kRingStep * static_cast<float>(a) + kRingStart) * 3.14159265358979f / 180.0f;

@@ -105,6 +105,10 @@ public:
 
     // The repaint pass's label drawer with the game's twelve fonts, into pKrx_Lable (game_view_fonts.cpp).
     static void loadFonts();
+    // Reloads the texts and shop rows in the chosen language a frame after it starts, then calls loaded 1.5 s
+    // later (game_view_language.cpp); LanguageLoadedSuccess takes the language window and its indicator down.
+    static eng::Routine LoadLangugaeDatas(std::function<void()> loaded);
+    static void LanguageLoadedSuccess();
 
 private:
     eng::Ref<eng::Object> lastCreated;  // the canvas made last during the set-up
