@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
 #include "missions/missions.h"
@@ -92,7 +93,7 @@ void KRX_Hero::StopMusicWithFadeAndPlayAnother() {
     eng::AudioSource& music = *_AudioSource;
     if (music.isPlaying()) {
         if (fadeOutTick()) {
-            if (nGameMode == 0) MusicAudioSelector();
+            if (nGameMode == GMT_EndlessRun) MusicAudioSelector();
             cancelInvoke(StopFadePlayAnother);
             invokeRepeating(PlayFade, 0, kMusicStepPeriod);
         }
@@ -228,14 +229,14 @@ void KRX_Hero::MusicAudioSelector() {
                 mode == Screen_None;
     if (menu) {
         track = BG_Menu;
-    } else if (nGameMode == 0 || mode == Screen_SurviveScreen) {
+    } else if (nGameMode == GMT_EndlessRun || mode == Screen_SurviveScreen) {
         int current = currentTrack();
         bool afterChaseTrack = current == BG_Matrix || current == BG_ChaseAction || current == BG_Chase;
         track = nextChaseTrack(current, eng::Random::range(0, afterChaseTrack ? 2 : 3));
         eng::AudioClip* clip = _AudioClips_BGM[track];
         KRX_GameView::audioclipLength = clip ? clip->length() : 0;
         KRX_GameView::audioclipstartTime = float(eng::Time::time());
-    } else if (nGameMode == 1) {
+    } else if (nGameMode == GMT_Missions) {
         if (nMissionID >= nTutorialLevelCount || KRX_GameView::bDailyChallenge)
             track = pMissionData ? missionTrack(pMissionData->nMissionType) : -1;
         else

@@ -3,6 +3,7 @@
 
 #include "content/obj_placing.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
 #include "missions/missions.h"
@@ -97,8 +98,8 @@ void hero_motion::enterStreet(KRX_Hero& hero) {
     }
 
     const bool tutorialWithSideStreets = hero.nMissionID == 1 || hero.nMissionID == 2;
-    if (hero.nGameMode == 1 && hero.nMissionID < hero.nTutorialLevelCount && !KRX_GameView::bDailyChallenge &&
-        tutorialWithSideStreets)
+    if (hero.nGameMode == GMT_Missions && hero.nMissionID < hero.nTutorialLevelCount &&
+        !KRX_GameView::bDailyChallenge && tutorialWithSideStreets)
         mover.tutorial_ObjPlacing_AdjPath(hero.nMissionID, street, mover.bTraverseReverse);
 
     const bool bringBack = hero.pMissionData && hero.pMissionData->nMissionType == kBringBackMission;
@@ -110,7 +111,7 @@ void hero_motion::enterStreet(KRX_Hero& hero) {
     for (int side = Side_Straight; side <= Side_Right; ++side)
         hero.nHeroAdjPath.push_back(mover.getAdjPathID(street, mover.bTraverseReverse, side));
 
-    if (hero.nGameMode == 0 &&
+    if (hero.nGameMode == GMT_EndlessRun &&
         eng::Time::time() - KRX_Constants::splPowers_Chase_LastPlacedTime > KRX_Constants::splPowers_Chase_Interval)
         mover.splPowersInfoSelection_Chase(street);
 

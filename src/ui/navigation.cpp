@@ -3,6 +3,7 @@
 
 #include "core/animator.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "core/sound_ids.h"
@@ -48,7 +49,7 @@ void KRX_GameView::Chase_ButtonEvents() {
     hero.ChasingMode_AIPlayerInfoSel(kFirstRobber, krx_streets::kChaseStartStreet, kChaseStartPoint);
     setScreenMode(Screen_None);
     restartCameraFollow(hero);
-    hero.nGameMode = 0;
+    hero.nGameMode = GMT_EndlessRun;
     hero.setLevelData(kChaseLevel);
     hero.invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
 }
@@ -56,7 +57,7 @@ void KRX_GameView::Chase_ButtonEvents() {
 void KRX_GameView::mission_ButtonEvents(int buttonID) {
     if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     KRX_Hero& hero = *pHero;
-    hero.nGameMode = 1;
+    hero.nGameMode = GMT_Missions;
     if (buttonID >= hero.nTutorialLevelCount - 2 || bDailyChallenge) {
         KRX_Hero::bRobbingSceneFinished = true;
         KRX_Hero::bAIplayerStart = true;
