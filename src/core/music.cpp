@@ -8,6 +8,7 @@
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -184,15 +185,15 @@ int KRX_Hero::nextChaseTrack(int current, int draw) {
 
 int KRX_Hero::missionTrack(int missionType) {
     switch (missionType) {
-        case 0:
-        case 5:
+        case MT_Collection:
+        case MT_MultipleCollection:
             return BG_Chase;
-        case 1:
+        case MT_Challenges:
             return BG_Matrix;
-        case 2:
+        case MT_Catching:
             return BG_ChaseAction;
-        case 3:
-        case 4:
+        case MT_WordFinding:
+        case MT_BringBackHere:
             return BG_HybridTension;
         default:
             return -1;
@@ -201,12 +202,12 @@ int KRX_Hero::missionTrack(int missionType) {
 
 int KRX_Hero::tutorialTrack(int level) {
     switch (level) {
-        case 1:
-        case 3:
+        case TL_ThrowBottle:
+        case TL_CatchRobber:
             return BG_ChaseAction;
-        case 0:
-        case 2:
-        case 4:
+        case TL_LearnToChase:
+        case TL_KickBall:
+        case TL_CollectCoins:
             return BG_Chase;
         default:
             return -1;
