@@ -7,6 +7,7 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "core/sound_ids.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "streets/cam_control.h"
 #include "streets/path_info.h"
@@ -81,17 +82,17 @@ void KRX_GameView::playTutorialRobbery(KRX_Hero& hero, int buttonID) {
     hero.nMissionID = buttonID;
     KRX_Hero::bMissionIntro = false;
     switch (buttonID) {
-        case 2:
+        case TL_KickBall:
             MissionInfo = KRX_Constants::KickBall;
             pMissionInfo_TextureName = KRX_Constants::Ball;
             if (hero.pMissionData) hero.pMissionData->nTargetCount = kTutorialTargetCount;
             break;
-        case 1:
+        case TL_ThrowBottle:
             MissionInfo = KRX_Constants::ThrowBottle;
             pMissionInfo_TextureName = KRX_Constants::Bottle;
             if (hero.pMissionData) hero.pMissionData->nTargetCount = kTutorialTargetCount;
             break;
-        case 0:
+        case TL_LearnToChase:
             pMissionInfo_TextureName = "Null";
             MissionInfo = KRX_Constants::LearnChase;
             break;

@@ -4,6 +4,7 @@
 // again runs its actions again.
 
 #include "core/constants.h"
+#include "core/data_tables.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
@@ -120,8 +121,8 @@ void KRX_GameView::reSetAnimationsInCurScreen(int screenID) {
         case Screen_GameOverScreen:
             nCurBustedFaceIdx = 0;
             // The losing pose unless the tenth robber was caught in this chase.
-            showResultHero(*hero,
-                           hero->nGameMode != GMT_EndlessRun || hero->nAIPlayerIndex != 9 || !KRX_Hero::bLevelUp);
+            showResultHero(*hero, hero->nGameMode != GMT_EndlessRun ||
+                                      hero->nAIPlayerIndex != KRX_DataTables::kLastRobber || !KRX_Hero::bLevelUp);
             if (hero->nGameMode == GMT_EndlessRun) markChaseBadge(*hero);
             startCoinVideoOffer(*hero, now);
             break;
