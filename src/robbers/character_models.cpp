@@ -4,6 +4,7 @@
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
+#include "core/hero_voice.h"
 #include "core/preference.h"
 #include "robbers/ai_player.h"
 #include "robbers/character_layers.h"
@@ -33,11 +34,6 @@ const BodyBox kThighBox{KRX_Constants::Path_Hero_thingR, {-0.0005f, 0.005f, 0}, 
 const BodyBox kChestBox{KRX_Constants::Path_Hero_Chest, {0, 0, 0}, {0.004f, 0.008f, 0.002f}};
 
 constexpr int kRobberySceneLevels = 3;  // missions 0-2 open with the robbery
-constexpr float kHighVoicePitch = 1.35f;
-constexpr float kVoicePitch = 1.0f;
-bool hasHighVoice(int heroNumber) {
-    return heroNumber == 1 || heroNumber == 3 || heroNumber == 4 || heroNumber == 6;
-}
 
 // A bone is named by joining the model's name and the bone path; the path is looked up under the
 // model itself, which finds the same bone without depending on other objects' names.
