@@ -27,6 +27,14 @@ double number(const std::string& text) {
     }
 }
 
+// The words from the first'th on, joined by single spaces: a widget's path may hold a space, as a scroll
+// view's "Scroll View" does.
+std::string restOfLine(const Words& w, size_t first) {
+    std::string joined = w[first];
+    for (size_t i = first + 1; i < w.size(); ++i) joined += " " + w[i];
+    return joined;
+}
+
 }  // namespace
 
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value) {
@@ -144,7 +152,7 @@ void addRawCommands(Driver& d) {
     });
     d.addCommand("press", [](Driver& d, const Words& w) {
         need(w, 2, "press Canvas/child/path");
-        pressWidget(d, w[1]);
+        pressWidget(d, restOfLine(w, 1));
     });
     d.addCommand("tap", [](Driver& d, const Words& w) {
         need(w, 3, "tap X Y");
@@ -181,9 +189,7 @@ void addRawCommands(Driver& d) {
     });
     d.addCommand("type", [](Driver& d, const Words& w) {
         need(w, 2, "type TEXT");
-        std::string text = w[1];
-        for (size_t i = 2; i < w.size(); ++i) text += " " + w[i];
-        eng::Input::pushText(text);
+        eng::Input::pushText(restOfLine(w, 1));
         d.frame();
     });
     d.addCommand("background", [](Driver& d, const Words& w) {
