@@ -58,6 +58,13 @@ public:
     void created() override;    // the creation step: 60 frames per second
     void firstStep() override;  // runs the start-up sequence
     void startUpSequence();
+    // Its steps, in order: later steps read what earlier ones made.
+    void makeOwnedObjects();
+    void loadStreetsAndLanguage();
+    void buildSceneObjects();
+    void restoreProgressAndShop();
+    void setRunStartValues();
+    void startMusicAndPauseFlags();
     static int swipeThresholdPixels(int width, int height);
 
     // Data tables.
