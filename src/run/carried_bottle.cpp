@@ -17,7 +17,7 @@ constexpr const char* kBottleName = "700";  // the throwable bottle's catalogue 
 constexpr float kCarriedBottleScale = 40;
 constexpr float kTutorialArrowFrom = 1;  // world units into the robber's street
 constexpr float kTutorialArrowWithin = 8;
-constexpr int kTutorialThrowLevelStreet = 23;  // the chase lesson shows no arrow on this street
+constexpr int kTutorialThrowLevelStreet = 23;  // the first lesson shows no arrow on this street
 }  // namespace
 
 void KRX_Hero::carryBottle() {
@@ -48,6 +48,6 @@ void KRX_Hero::showTutorialThrowArrow() {
     if (!KRX_AIPlayer::AI_Player || !player) return;
     const float gap = glm::distance(KRX_AIPlayer::AI_Player->transform().position(), player->transform().position());
     if (gap >= kTutorialArrowWithin) return;
-    if (nMissionID == tutorial::kChaseLesson && mover.currentPathIndex == kTutorialThrowLevelStreet) return;
+    if (nMissionID == TL_LearnToChase && mover.currentPathIndex == kTutorialThrowLevelStreet) return;
     KRX_GameView::nArrowAnimType = tutorial::kTapArrow;
 }

@@ -9,6 +9,7 @@
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "robbers/surprise_ai_player.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr float kBystanderBlocks = 8;       // world units: a bystander this close on the street stops the hit
 constexpr float kWalkOnLaneSeconds = 0.5f;  // a lane change while the hero walks on after the catch
-constexpr int kTutorialRobberLevel = 3;
 constexpr int kTutorialRobberStreet = 13;
 constexpr int kTutorialExitStreet = 29;
 constexpr float kTutorialDrain = 0.075f;  // per second, off the tutorial's streets
@@ -120,8 +120,8 @@ void KRX_Hero::DemoLevels_LevelUp_Checking() {
         startCatchingHit();
         nAIPlayerActionState = ActionState_Died;
     }
-    if (nMissionID != kTutorialRobberLevel) return;
-    // The third tutorial's robber keeps to the centre on its street, and the hero tires off the route.
+    if (nMissionID != TL_CatchRobber) return;
+    // The catch lesson's robber keeps to the centre on its street, and the hero tires off the route.
     const KRX_PathInfo& robber = *KRX_AIPlayer::AI_PlayerObj;
     if (robber.currentPathIndex == kTutorialRobberStreet && KRX_AIPlayer::AI_offset_Laneoffset != 0) {
         KRX_Constants::AI_dStrtTimefrOffsetSwitchng = eng::Time::time();

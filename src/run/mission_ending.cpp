@@ -35,7 +35,6 @@ constexpr float kDirMapBlinkSeconds = 3;
 constexpr int kSuccessAnimationStarted = -1;  // nGameOverAnimFinshd until the success clip reports its end
 constexpr int kTutorialScore = 50000;
 constexpr int kDailyScore = 50000;
-constexpr int kLastTutorialLevel = 4;
 constexpr int kMissionScoreMark = 1000000;
 constexpr int kFirstLevels = 10;
 constexpr int kThirtyStars = 30;
@@ -120,7 +119,7 @@ void KRX_Hero::MissionCompletionChecking() {
     if (!pMissionData) return;
     if (!bMissionManualEnding) manualMissionEnding();
     const mission::MissionFacts f = missionFacts(*this);
-    const bool tutorialShortcut = tutorial::isCollectionLesson(nMissionID) && !KRX_GameView::bDailyChallenge;
+    const bool tutorialShortcut = tutorial::isThrowOrKickLesson(nMissionID) && !KRX_GameView::bDailyChallenge;
     if (tutorialShortcut && mission::tutorialWon(f)) {
         setData_MissionCompleted();
         return;
@@ -271,7 +270,7 @@ void KRX_Hero::ScoreCalc_Missions() {
 
     const int prevStars = m.nLevelStarCount;
     if (nMissionID < nTutorialLevelCount || nMissionID == KRX_Constants::nBB_Demo_LevelID) {
-        if (nMissionID == kLastTutorialLevel && prevStars == mission::kNeverCleared)
+        if (nMissionID == TL_CollectCoins && prevStars == mission::kNeverCleared)
             nNoOfCollectedCoins += nCollectedItemCount;
         nStar_Current = m.nLevelStarCount = mission::kMaxStars;
         if (m.nLevelScore <= 0) nTotScore_Mission += kTutorialScore;
