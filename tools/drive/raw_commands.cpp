@@ -27,7 +27,7 @@ double number(const std::string& text) {
     }
 }
 
-// The words from the first'th on, joined by single spaces: a widget's path may hold a space, as a scroll
+// The words from index first on, joined by single spaces: a widget's path may hold a space, as a scroll
 // view's "Scroll View" does.
 std::string restOfLine(const Words& w, size_t first) {
     std::string joined = w[first];
