@@ -16,13 +16,6 @@ void need(const Words& w, size_t count, const char* usage) {
     if (w.size() < count) throw CommandFailed{std::string("usage: ") + usage};
 }
 
-// The words from the first on, joined by single spaces: widget names may hold one ("Scroll View").
-std::string rest(const Words& w, size_t first) {
-    std::string joined;
-    for (size_t i = first; i < w.size(); ++i) joined += (i > first ? " " : "") + w[i];
-    return joined;
-}
-
 double number(const std::string& text) {
     try {
         size_t used = 0;
@@ -32,6 +25,14 @@ double number(const std::string& text) {
     } catch (const std::logic_error&) {
         throw CommandFailed{"not a number: " + text};
     }
+}
+
+// The words from the first'th on, joined by single spaces: a widget's path may hold a space, as a scroll
+// view's "Scroll View" does.
+std::string restOfLine(const Words& w, size_t first) {
+    std::string joined = w[first];
+    for (size_t i = first + 1; i < w.size(); ++i) joined += " " + w[i];
+    return joined;
 }
 
 }  // namespace
@@ -152,11 +153,12 @@ void addRawCommands(Driver& d) {
     });
     d.addCommand("expect", [](Driver&, const Words& w) {
         need(w, 3, "expect FIELD VALUE");
-        if (!fieldMatches(gameState(), w[1], rest(w, 2))) throw CommandFailed{"expected " + w[1] + " " + rest(w, 2)};
+        if (!fieldMatches(gameState(), w[1], restOfLine(w, 2)))
+            throw CommandFailed{"expected " + w[1] + " " + restOfLine(w, 2)};
     });
     d.addCommand("press", [](Driver& d, const Words& w) {
         need(w, 2, "press Canvas/child/path");
-        pressWidget(d, rest(w, 1));
+        pressWidget(d, restOfLine(w, 1));
     });
     d.addCommand("tap", [](Driver& d, const Words& w) {
         need(w, 3, "tap X Y");
@@ -193,9 +195,7 @@ void addRawCommands(Driver& d) {
     });
     d.addCommand("type", [](Driver& d, const Words& w) {
         need(w, 2, "type TEXT");
-        std::string text = w[1];
-        for (size_t i = 2; i < w.size(); ++i) text += " " + w[i];
-        eng::Input::pushText(text);
+        eng::Input::pushText(restOfLine(w, 1));
         d.frame();
     });
     d.addCommand("background", [](Driver& d, const Words& w) {
