@@ -38,43 +38,48 @@ std::string restOfLine(const Words& w, size_t first) {
 }  // namespace
 
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value) {
+    // "!V" asks for the field not to have, or not to hold, V.
+    if (value.size() > 1 && value[0] == '!') return !fieldMatches(state, field, value.substr(1));
     if (!state.contains(field)) return false;
     const nlohmann::json& f = state[field];
-    auto same = [&](const nlohmann::json& v) {
+    auto same = [](const nlohmann::json& v, const std::string& want) {
         // "<0.5" and ">0.5" compare a number.
-        if (v.is_number() && value.size() > 1 && (value[0] == '<' || value[0] == '>')) {
+        if (v.is_number() && want.size() > 1 && (want[0] == '<' || want[0] == '>')) {
             try {
-                const double bound = std::stod(value.substr(1));
-                return value[0] == '<' ? v.get<double>() < bound : v.get<double>() > bound;
+                const double bound = std::stod(want.substr(1));
+                return want[0] == '<' ? v.get<double>() < bound : v.get<double>() > bound;
             } catch (const std::logic_error&) {
                 return false;
             }
         }
-        if (v.is_string()) return v.get<std::string>() == value;
-        if (v.is_boolean()) return (v.get<bool>() ? "true" : "false") == value;
+        if (v.is_string()) return v.get<std::string>() == want;
+        if (v.is_boolean()) return (v.get<bool>() ? "true" : "false") == want;
         if (v.is_number()) {
             try {
-                return std::fabs(v.get<double>() - std::stod(value)) < 1e-6;
+                return std::fabs(v.get<double>() - std::stod(want)) < 1e-6;
             } catch (const std::logic_error&) {
                 return false;
             }
         }
-        return v.dump() == value;
+        return v.dump() == want;
     };
     if (f.is_array()) {
         for (auto& item : f)
-            if (same(item)) return true;
+            if (same(item, value)) return true;
         return false;
     }
     if (f.is_object()) {
-        // "PATH=TEXT" asks for that entry to hold that text; a bare key only for the entry to be there.
+        // "PATH=TEXT" asks for that entry to hold that text; a bare key only for the entry to be there;
+        // "KEY<V" and "KEY>V" compare a number entry.
         if (f.contains(value)) return true;
-        const size_t eq = value.find('=');
-        if (eq == std::string::npos) return false;
-        const auto entry = f.find(value.substr(0, eq));
-        return entry != f.end() && entry->is_string() && entry->get<std::string>() == value.substr(eq + 1);
+        const size_t op = value.find_first_of("=<>");
+        if (op == std::string::npos) return false;
+        const auto entry = f.find(value.substr(0, op));
+        if (entry == f.end()) return false;
+        if (value[op] != '=') return entry->is_number() && same(*entry, value.substr(op));
+        return entry->is_string() && entry->get<std::string>() == value.substr(op + 1);
     }
-    return same(f);
+    return same(f, value);
 }
 
 namespace {
@@ -148,7 +153,8 @@ void addRawCommands(Driver& d) {
     });
     d.addCommand("expect", [](Driver&, const Words& w) {
         need(w, 3, "expect FIELD VALUE");
-        if (!fieldMatches(gameState(), w[1], w[2])) throw CommandFailed{"expected " + w[1] + " " + w[2]};
+        if (!fieldMatches(gameState(), w[1], restOfLine(w, 2)))
+            throw CommandFailed{"expected " + w[1] + " " + restOfLine(w, 2)};
     });
     d.addCommand("press", [](Driver& d, const Words& w) {
         need(w, 2, "press Canvas/child/path");
