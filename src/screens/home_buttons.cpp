@@ -8,7 +8,6 @@
 #include "economy/economy_settings.h"
 #include "economy/lucky_wheel.h"
 #include "economy/shop_screen.h"
-#include "missions/map_api.h"
 #include "screens/home_screen.h"
 #include "screens/screen_widgets.h"
 #include "screens/shortcut_buttons.h"
@@ -65,17 +64,9 @@ void HomeScreenManager::HS_Missions() {
     click();
     setShown(KRX_GameView::HomeScreenCanvas, false);
     if (hero()) hero()->nGameMode = GMT_Missions;
+    // The map's hint hand is placed on the first sign by the map camera's step, each frame it shows
+    // (KRX_CamControl::lateStep): the map lies on the ground, so only the camera that draws it can aim it.
     KRX_GameView::setScreenMode(Screen_MapScreen);
-    // The map's tutorial hand points at the second point of the map's path.
-    MapAPI* map = KRX_GameView::pMapObj;
-    if (!map || map->listVectorPos.size() <= 1 || !KRX_GameView::HandTapParent) return;
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
-    eng::Vec3 p = map->listVectorPos[1];
-    eng::Vec3 pixel = cam->worldToScreenPoint(eng::Vec3(p.x, p.y, 0));
-    eng::Vec2 view(pixel.x / float(eng::Screen::width()), pixel.y / float(eng::Screen::height()));
-    KRX_GameView::HandTapParent->anchorMin = view;
-    KRX_GameView::HandTapParent->anchorMax = view;
 }
 
 void HomeScreenManager::HS_dailyCHallenge() {
