@@ -85,6 +85,13 @@ protected:
         eng::Input::pushTouch(eng::TouchPhase::Ended, at(245, 170));
         frames(1);
     }
+    // The back key pressed in one frame and released in the next, where it acts.
+    void releaseBack() {
+        eng::Input::pushKey(eng::Key::Back, true);
+        frames(1);
+        eng::Input::pushKey(eng::Key::Back, false);
+        frames(1);
+    }
     int prizeTotal() { return coins() + keys() + lives(); }
     ShopScreenManager* manager = nullptr;
     KRX_LuckyWheel* wheel = nullptr;
@@ -128,10 +135,7 @@ TEST_F(Screens, TheBackKeyClosesTheNoInternetAlertBeforeTheShop) {
     V::NoInternetConnectionAlert = eng::Ref<eng::Object>(make("NoInternetConnectionAlert", nullptr));
     openShop();
     frames(1);
-    eng::Input::pushKey(eng::Key::Back, true);
-    frames(1);
-    eng::Input::pushKey(eng::Key::Back, false);
-    frames(1);
+    releaseBack();
     EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
     EXPECT_EQ(V::nScreenMode, Screen_PurchaseScreen);
 }
@@ -285,10 +289,7 @@ TEST_F(Screens, ComingBackFromTheKeyShopOffersTheReviveAgainAndItsBackKeyClosesO
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
     frames(120);  // longer than the offer
-    eng::Input::pushKey(eng::Key::Back, true);
-    frames(1);
-    eng::Input::pushKey(eng::Key::Back, false);
-    frames(1);
+    releaseBack();
     EXPECT_FALSE(V::ShopScreenCanvas->activeSelf());
     EXPECT_EQ(V::nScreenMode, Screen_SurviveScreen);
     EXPECT_TRUE(panel->activeSelf());
@@ -302,10 +303,8 @@ TEST_F(Screens, TheOutOfLivesPopupLeavesTheBackKeyToTheNoInternetAlertOverIt) {
     popup->add<eng::Canvas>()->sortingOrder = 40;
     popup->add<NoMoreLives>();
     auto back = [&] {
-        eng::Input::pushKey(eng::Key::Back, true);
-        frames(1);
-        eng::Input::pushKey(eng::Key::Back, false);
-        frames(90);  // past the popup's closing
+        releaseBack();
+        frames(89);  // past the popup's closing
     };
     frames(1);
     V::NoInternetConnectionAlert = eng::Ref<eng::Object>(make("NoInternetConnectionAlert", nullptr));
