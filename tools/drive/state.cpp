@@ -170,6 +170,7 @@ nlohmann::json gameState() {
         addRunState(s, *hero);
         s["robberHitBy"] = robberHitBy(*hero);
         s["bystander"] = bystander(*hero);
+        addUpgradeState(s, *hero);
     }
     nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::object();
