@@ -50,7 +50,8 @@ void ShopScreenManager::applyUpgrade(int index) {
             setText(find<eng::Text>(*r, "Heading2"), item.pKRX_UpgradeData[level].Description);
             setText(widgets::textBelow(*r, "PriceButton"), item.pKRX_UpgradeData[level].Amount);
         }
-        if (auto fillImg = find<eng::Image>(*r, "HeadingFilledImg")) fillImg->fillAmount = level / 5.0f;
+        if (auto fillImg = find<eng::Image>(*r, "HeadingFilledImg"))
+            fillImg->fillAmount = level / float(upgrades::kLevels);
     }
     if (level >= upgrades::kLevels) return;
     refreshCounters();
