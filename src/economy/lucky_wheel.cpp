@@ -3,8 +3,10 @@
 #include "core/animator.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/sound_ids.h"
 #include "economy/balances.h"
 #include "economy/host_bridge.h"
+#include "economy/icon_flight.h"
 #include "economy/life_calc.h"
 #include "economy/shop_screen.h"
 #include "economy/widgets.h"
@@ -19,7 +21,7 @@ namespace {
 using V = KRX_GameView;
 using widgets::show;
 
-constexpr int kTickSound = 38;
+constexpr int kTickSound = Sound_Spin;
 constexpr float kTickVolume = 1.5f;
 constexpr float kNarrowAspect = 0.55f;
 constexpr float kNarrowFieldOfView = 68, kFieldOfView = 60;
@@ -27,11 +29,8 @@ constexpr float kSpinDrawMin = 1, kSpinDrawMax = 5;
 constexpr float kAlertCloseDelay = 1.1f;
 
 // The prize's icons fly from the pointer to the counter they add to, bending through a point beside it.
-namespace PrizeFlight {
-constexpr int icons = 10;
-constexpr float seconds = 1.0f, delay = 0.2f, size = 40.0f;
-constexpr eng::Vec2 livesBend{-10, 100}, coinsBend{10, 100};  // pixels from the counter's icon, y up
-}  // namespace PrizeFlight
+constexpr IconFlight kPrizeFlight{.size = 40.0f};
+constexpr eng::Vec2 kLivesBend{-10, 100}, kCoinsBend{10, 100};  // pixels from the counter's icon, y up
 
 KRX_LifeCalc* lives() {
     return V::pHero ? V::pHero->pKRx_LifeCalc.get() : nullptr;
@@ -42,7 +41,7 @@ bool spinsLeft() {
 }
 
 void click(bool sound = true) {
-    if (sound && V::pHero) V::pHero->playSound(6, 1, false);
+    if (sound && V::pHero) V::pHero->playSound(Sound_ButtonClick, 1, false);
 }
 
 eng::Object* sceneRoot(eng::Object& wheel) {
@@ -204,20 +203,18 @@ void KRX_LuckyWheel::flyInPrize(int segment) {
     switch (KRX_WheelSpin::prizes()[segment].kind) {
         case WheelPrize::Lives:
             icon = V::pHero->Life_Img, to = widgets::screenMiddle(heartRect.get());
-            bend = to + PrizeFlight::livesBend;
+            bend = to + kLivesBend;
             break;
         case WheelPrize::Coins:
             icon = V::pHero->Coin_Img, to = widgets::screenMiddle(coinRect.get());
-            bend = to + PrizeFlight::coinsBend;
+            bend = to + kCoinsBend;
             break;
         case WheelPrize::Keys:
             icon = V::pHero->Key_Img, to = widgets::screenMiddle(keyRect.get());
             bend = to;
             break;
     }
-    anim->SetCanvas_CollectionAnimData(widgets::screenMiddle(arrowRect.get()), bend, to, PrizeFlight::seconds,
-                                       PrizeFlight::delay, icon, PrizeFlight::size, PrizeFlight::size,
-                                       PrizeFlight::icons, 0);
+    flyIcons(*anim, kPrizeFlight, widgets::screenMiddle(arrowRect.get()), bend, to, icon);
 }
 
 void KRX_LuckyWheel::stopFlyIn() {

@@ -12,6 +12,10 @@
 
 using namespace shop;
 
+namespace {
+constexpr double kMoreGamesPaysAfter = 2;  // seconds on the more-games page
+}  // namespace
+
 bool ShopScreenManager::takeBackKey() {
     if (!widgets::backReleased() || widgets::shown(V::AchievementAlertCanvas.get())) return false;
     eng::Object* more = eng::Object::findIncludingInactive("MoreGamesCanvas");
@@ -66,7 +70,7 @@ void ShopScreenManager::ShopBackBtnEvent() {
 
 void ShopScreenManager::MoreGamesClose(bool sound) {
     if (sound) click();
-    if (eng::Time::time() - V::fMoreGamesClickedTime > 2 && V::bHS_moregames &&
+    if (eng::Time::time() - V::fMoreGamesClickedTime > kMoreGamesPaysAfter && V::bHS_moregames &&
         V::nScreenMode == Screen_PurchaseScreen) {
         balances::addCoins(moregamescoins);
         V::bMoreGameEnableInPurchaseWindow = false;

@@ -14,7 +14,8 @@ using namespace shop;
 
 namespace {
 
-constexpr float kCountUpPulse = 0.1f;  // seconds to grow the counter to 1.1
+constexpr float kCountUpPulse = 0.1f;   // seconds to grow the counter to 1.1
+constexpr float kCountUpGrowth = 0.1f;  // of the counter's size
 enum Counted { CountedLives = 0, CountedKeys = 1, CountedCoins = 2 };
 
 void credit(Counted type, int amount) {
@@ -62,7 +63,8 @@ void ShopScreenManager::countUps(float dt) {
         int shownValue = int(double(c.src) + double(c.des - c.src) * t);
         eng::Object* parent = c.text ? c.text->object().parent() : nullptr;
         if (parent)
-            parent->transform().localScale = eng::Vec3(1 + 0.1f * std::clamp(c.clock / kCountUpPulse, 0.0f, 1.0f));
+            parent->transform().localScale =
+                eng::Vec3(1 + kCountUpGrowth * std::clamp(c.clock / kCountUpPulse, 0.0f, 1.0f));
         if (c.text) c.text->text = std::to_string(shownValue);
         if (c.clock < 1) continue;
         // Ends with the clock, crediting what was bought: a spend or reward made meanwhile stays.

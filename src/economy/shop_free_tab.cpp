@@ -10,6 +10,10 @@
 
 using namespace shop;
 
+namespace {
+constexpr float kWaitingAlpha = 0.3f;  // a waiting button, dimmed
+}  // namespace
+
 std::string ShopScreenManager::getRewardedVideoTimeIntervelInShop() {
     double e = double(V::currentTimeSecs()) - V::dRewardedVideoLastShowIntervelSecShop;
     double T = SHOP_REWARD_VIDEO_TOTAL_TIME;
@@ -41,25 +45,26 @@ void ShopScreenManager::freeTabStep() {
         if (!c.available && c.interval <= now - double(c.sharedAt)) c.available = true;
     showShareTexts(channels);
     std::string videoWait = getRewardedVideoTimeIntervelInShop();
-    showFreeButton(FreeVideo, bRewardedVideoTimeUpShop, freePrice(0), videoWait, true);
+    showFreeButton(FreeVideo, bRewardedVideoTimeUpShop, freePrice(FreeVideo), videoWait, true);
     for (ShareChannel& c : channels)
         showFreeButton(c.rowName, c.available, freePrice(c.rowName),
                        getgetTimeStringFromMinutes(c.interval, now - double(c.sharedAt)), true);
-    showFreeButton(FreeMoreGames, V::bMoreGameEnableInPurchaseWindow, freePrice(2),
+    showFreeButton(FreeMoreGames, V::bMoreGameEnableInPurchaseWindow, freePrice(FreeMoreGames),
                    getgetTimeStringFromMinutes(moreGameInterVal, now - V::dMoregamesLastShownIntervalTimeSec), false);
     showFreeRewardTexts(videoWait);
 }
 
 ShopScreenManager::ShareChannels ShopScreenManager::shareChannels() {
-    return {{{V::canwhatsappShare, whatsAppInterval, V::whatsappShareTime, 4, whatsAppcoins, FreeWhatsApp},
-             {V::cansmsShare, smsInterval, V::smsShareTime, 5, smscoins, FreeMessage},
-             {V::canmailShare, mailInterval, V::mailShareTime, 6, mailcoins, FreeMail}}};
+    // The mail and message rows take each other's data row for their description.
+    return {{{V::canwhatsappShare, whatsAppInterval, V::whatsappShareTime, FreeWhatsApp, whatsAppcoins, FreeWhatsApp},
+             {V::cansmsShare, smsInterval, V::smsShareTime, FreeMail, smscoins, FreeMessage},
+             {V::canmailShare, mailInterval, V::mailShareTime, FreeMessage, mailcoins, FreeMail}}};
 }
 
 // The share rows say what a share earns, that one is being credited, or that it was.
 void ShopScreenManager::showShareTexts(const ShareChannels& channels) {
     const std::array<int, 3> pending = {V::isPendingwhatsappShare, V::isPendingsmsShare, V::isPendingmailShare};
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < channels.size(); ++i) {
         const ShareChannel& c = channels[i];
         std::string text = c.available       ? stars(freeDescription(c.dataRow), c.amount)
                            : pending[i] == 1 ? C::Processing
@@ -75,7 +80,7 @@ void ShopScreenManager::showFreeButton(int rowName, bool ready, const std::strin
     if (auto img = find<eng::Image>(*r, "PriceButton")) {
         img->enabled = true;
         if (auto* b = img->object().get<eng::Button>()) b->interactable = ready;
-        if (tint) img->color.a = ready ? 1.0f : 0.3f;  // the row keeps its own colour
+        if (tint) img->color.a = ready ? 1.0f : kWaitingAlpha;  // the row keeps its own colour
     }
     if (eng::Ref<eng::Text> t = widgets::textBelow(*r, "PriceButton")) {
         t->text = ready ? readyText : waitText;
@@ -88,10 +93,11 @@ void ShopScreenManager::showFreeButton(int rowName, bool ready, const std::strin
 void ShopScreenManager::showFreeRewardTexts(const std::string& videoWait) {
     if (eng::Object* r = row(FREETAB, FreeVideo)) {
         bool watchedText = bRewardedVideoTimeUpShop ? videoWait != "00:00" : didRewardVideoWatch == 1;
-        setText(find<eng::Text>(*r, "Heading2"), stars(watchedText ? C::CoinAdded : freeDescription(0), videocoins));
+        setText(find<eng::Text>(*r, "Heading2"),
+                stars(watchedText ? C::CoinAdded : freeDescription(FreeVideo), videocoins));
     }
     if (eng::Object* r = row(FREETAB, FreeMoreGames))
-        setText(
-            find<eng::Text>(*r, "Heading2"),
-            stars(V::canEnableMoreGamesButtonInPurchaseWindow() ? freeDescription(2) : C::CoinAdded, moregamescoins));
+        setText(find<eng::Text>(*r, "Heading2"),
+                stars(V::canEnableMoreGamesButtonInPurchaseWindow() ? freeDescription(FreeMoreGames) : C::CoinAdded,
+                      moregamescoins));
 }

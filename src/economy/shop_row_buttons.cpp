@@ -38,7 +38,7 @@ void ShopScreenManager::rowPressed(int tab, int index) {
 }
 
 void ShopScreenManager::pressBoostRow(int index) {
-    int level = size_t(index) < C::nUpgrade_CurState.size() ? C::nUpgrade_CurState[index] : 5;
+    int level = size_t(index) < C::nUpgrade_CurState.size() ? C::nUpgrade_CurState[index] : upgrades::kLevels;
     if (level < 0 || level >= upgrades::kLevels) return;
     click();
     if (canUpgrade(index))

@@ -13,6 +13,8 @@ using namespace shop;
 
 namespace {
 
+constexpr float kSpentDealAlpha = 0.4f;
+
 void fill(eng::Object* r, const std::string& title, const std::string& description) {
     if (!r) return;
     setText(find<eng::Text>(*r, "Heading1"), title);
@@ -22,7 +24,7 @@ void fill(eng::Object* r, const std::string& title, const std::string& descripti
 }  // namespace
 
 eng::Object* ShopScreenManager::row(int tab, int index) const {
-    if (tab < 0 || tab > 3 || !rowContainers_[tab]) return nullptr;
+    if (tab < 0 || tab >= kShopTabs || !rowContainers_[tab]) return nullptr;
     eng::Transform* t = rowContainers_[tab]->object().transform().find(std::to_string(index));
     return t ? &t->object() : nullptr;
 }
@@ -61,7 +63,7 @@ void ShopScreenManager::fillComboRows(const KRX_Hero& hero) {
         if (!r) continue;
         bool spent = spentCombo(int(j));
         if (auto* b = r->get<eng::Button>()) b->interactable = !spent;
-        if (auto* img = r->get<eng::Image>()) img->color.a = spent ? 0.4f : 1.0f;
+        if (auto* img = r->get<eng::Image>()) img->color.a = spent ? kSpentDealAlpha : 1.0f;
         show(widgets::child(*r, "PriceButton"), !spent);
         if (!spent) setText(widgets::textBelow(*r, "PriceButton"), free);
     }
@@ -77,7 +79,7 @@ void ShopScreenManager::fillBoostRows(const KRX_Hero& hero) {
         bool complete = level < 0 || level >= upgrades::kLevels || size_t(level) >= item.pKRX_UpgradeData.size();
         setText(find<eng::Text>(*r, "Heading1"), item.ProductTitle);
         if (auto fillImg = find<eng::Image>(*r, "HeadingFilledImg"))
-            fillImg->fillAmount = std::clamp(level, 0, 5) / 5.0f;
+            fillImg->fillAmount = std::clamp(level, 0, upgrades::kLevels) / float(upgrades::kLevels);
         show(widgets::child(*r, "Heading2"), !complete);
         show(widgets::child(*r, "PriceButton"), !complete);
         if (!complete) {
@@ -95,7 +97,7 @@ void ShopScreenManager::ChangeShopLanguage() {
 void ShopScreenManager::nameTabs() {
     const std::array<const std::string*, 4> names = {&C::StoreLableName, &C::ComboLableName, &C::BoostLableName,
                                                      &C::FreeLableName};
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < kShopTabs; ++t)
         if (headings_[t]) setText(eng::Ref<eng::Text>(headings_[t]->getInChildren<eng::Text>(true)), *names[t]);
 }
 

@@ -60,7 +60,7 @@ void ShopScreenManager::created() {
     KRX_Preference& prefs = *KRX_Preference::getInstance();
     if (!prefs._isKey_AlreadyPresent(C::playerPref_rewardvidstatus)) prefs._Set(C::playerPref_rewardvidstatus, 0);
     didRewardVideoWatch = prefs._Get(C::playerPref_rewardvidstatus, 0);
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < kShopTabs; ++t) {
         headings_[t] = eng::Ref<eng::Object>(widgets::child(root, kHeadings[t]));
         contents_[t] = eng::Ref<eng::Object>(widgets::child(root, kContents[t]));
         std::string content = std::string(kContents[t]) + "/Scroll View/Viewport/Content";
@@ -100,7 +100,7 @@ void ShopScreenManager::shown() {
     FirebaseValueChecking();
     InitPricesAndValues();
     ChangeShopLanguage();
-    if (currentTab >= 0 && currentTab < 4) showTab(currentTab);
+    if (currentTab >= 0 && currentTab < kShopTabs) showTab(currentTab);
     scaleHeadings(currentTab);
     if (eng::Object* more = eng::Object::findIncludingInactive("MoreGamesCanvas")) show(more, false);
     for (auto* t : {lifeCountObj.get(), keyCountObj.get(), coinCountObj.get()})

@@ -13,6 +13,7 @@ class KRX_GameView;
 class KRX_Hero;
 
 enum ShopScreenTab { STORETAB = 0, COMBOTAB = 1, BOOSTTAB = 2, FREETAB = 3 };
+inline constexpr int kShopTabs = 4;
 
 class ShopScreenManager : public eng::Behaviour {
     ENG_BEHAVIOUR(ShopScreenManager)

@@ -15,6 +15,8 @@ namespace {
 constexpr std::array<float, 4> kTabScrollFrom = {570, 79, 299, 30};
 constexpr float kTabScrollTime = 0.6f;
 constexpr float kSelectedHeadingScale = 1.1f;
+// Where the store's list starts, and how softly it springs back, when its heading is pressed.
+constexpr float kStoreListFrom = -300, kStoreElasticity = 0.2f;
 // The store's rows of each currency: coins at the top, then keys and lives further down.
 constexpr std::array<float, 3> kStoreScrollTo = {0, 322.5917f, 502.1296f};
 
@@ -28,11 +30,11 @@ void ShopScreenManager::setScrollValInTab(float src, float dest, float duration,
 }
 
 void ShopScreenManager::showTab(int tab) {
-    for (int t = 0; t < 4; ++t) show(contents_[t].get(), t == tab);
+    for (int t = 0; t < kShopTabs; ++t) show(contents_[t].get(), t == tab);
 }
 
 void ShopScreenManager::scaleHeadings(int tab) {
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < kShopTabs; ++t)
         if (headings_[t]) headings_[t]->transform().localScale = eng::Vec3(t == tab ? kSelectedHeadingScale : 1.0f);
 }
 
@@ -42,7 +44,7 @@ void ShopScreenManager::stepScroll(float dt) {
         // A scroll of no duration is already at its end.
         float t = scrollDuration > 0 ? scrollTimer / scrollDuration : 2.0f;
         if (eng::RectTransform* c =
-                scrollInTabVal >= 0 && scrollInTabVal < 4 ? rowContainers_[scrollInTabVal].get() : nullptr) {
+                scrollInTabVal >= 0 && scrollInTabVal < kShopTabs ? rowContainers_[scrollInTabVal].get() : nullptr) {
             eng::Vec3 p = c->transform().localPosition;
             float y = srcY + (destY - srcY) * std::clamp(t, 0.0f, 1.0f);
             c->transform().localPosition = eng::Vec3(p.x, y, 0);
@@ -62,8 +64,8 @@ void ShopScreenManager::tabButton(int tab, float src) {
 
 void ShopScreenManager::StorebtnEvent() {
     if (currentTab == STORETAB) return;
-    if (rowContainers_[STORETAB]) rowContainers_[STORETAB]->transform().localPosition = eng::Vec3(0, -300, 0);
-    if (scrollBars_[STORETAB]) scrollBars_[STORETAB]->elasticity = 0.2f;
+    if (rowContainers_[STORETAB]) rowContainers_[STORETAB]->transform().localPosition = eng::Vec3(0, kStoreListFrom, 0);
+    if (scrollBars_[STORETAB]) scrollBars_[STORETAB]->elasticity = kStoreElasticity;
     tabButton(STORETAB, kTabScrollFrom[STORETAB]);
 }
 void ShopScreenManager::CombobtnEvent() {

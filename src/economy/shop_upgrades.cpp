@@ -3,6 +3,7 @@
 // the store's packs of that currency.
 
 #include "core/constants.h"
+#include "economy/icon_flight.h"
 #include "economy/shop_screen.h"
 #include "economy/shop_screen_parts.h"
 #include "economy/upgrade_payment.h"
@@ -14,11 +15,8 @@ using namespace shop;
 namespace {
 
 // The icons that fly from a counter to the row whose upgrade they paid.
-namespace UpgradeFlight {
-constexpr int icons = 10;
-constexpr float seconds = 1.0f, delay = 0.2f, size = 35.0f;
-constexpr eng::Vec2 coinBend{100, 30}, otherBend{40, 30};  // screen units taken from the counter
-}  // namespace UpgradeFlight
+constexpr IconFlight kUpgradeFlight{.size = 35.0f};
+constexpr eng::Vec2 kCoinBend{100, 30}, kOtherBend{40, 30};  // screen units taken from the counter
 
 constexpr float kAlertCloseDelay = 1.1f;
 
@@ -52,7 +50,8 @@ void ShopScreenManager::applyUpgrade(int index) {
             setText(find<eng::Text>(*r, "Heading2"), item.pKRX_UpgradeData[level].Description);
             setText(widgets::textBelow(*r, "PriceButton"), item.pKRX_UpgradeData[level].Amount);
         }
-        if (auto fillImg = find<eng::Image>(*r, "HeadingFilledImg")) fillImg->fillAmount = level / 5.0f;
+        if (auto fillImg = find<eng::Image>(*r, "HeadingFilledImg"))
+            fillImg->fillAmount = level / float(upgrades::kLevels);
     }
     if (level >= upgrades::kLevels) return;
     refreshCounters();
@@ -70,11 +69,10 @@ void ShopScreenManager::flyInPaidCurrency(int index, eng::Object* r) {
                                                   : paidIn == upgrades::Currency::Keys ? keyCountRT
                                                                                        : lifeCountRT;
     eng::Vec2 from = widgets::screenMiddle(counter.get());
-    eng::Vec2 bend = from - (paidIn == upgrades::Currency::Coins ? UpgradeFlight::coinBend : UpgradeFlight::otherBend);
+    eng::Vec2 bend = from - (paidIn == upgrades::Currency::Coins ? kCoinBend : kOtherBend);
     eng::Object* priceImage = widgets::child(*r, "PriceButton/Image");
     eng::Vec2 to = widgets::screenMiddle(priceImage ? priceImage->get<eng::RectTransform>() : nullptr);
-    pCoinAnim->SetCanvas_CollectionAnimData(from, bend, to, UpgradeFlight::seconds, UpgradeFlight::delay, icon,
-                                            UpgradeFlight::size, UpgradeFlight::size, UpgradeFlight::icons, 0);
+    flyIcons(*pCoinAnim, kUpgradeFlight, from, bend, to, icon);
 }
 
 void ShopScreenManager::ShowNotEnoughAlert() {

@@ -64,8 +64,9 @@ void ChaseEndManager::created() {
     Lb_Caught = &child(c, "LB_Caught");
     const char* highlights[] = {"LB_Frnds/F_", "LB_TopChase/T_", "LB_Caught/C_"};
     const char* tabs[] = {"FriendsTxt", "TopChaseTxt", "CaughtTxt"};
-    for (int h = 0; h < 3; ++h)
-        for (int t = 0; t < 3; ++t) tabLabels[h * 3 + t] = &widget<eng::Text>(c, std::string(highlights[h]) + tabs[t]);
+    for (int h = 0; h < kTabs; ++h)
+        for (int t = 0; t < kTabs; ++t)
+            tabLabels[h * kTabs + t] = &widget<eng::Text>(c, std::string(highlights[h]) + tabs[t]);
     CaughtListScroll = &child(c, "CaughListScroll");
     CaughtContent = &child(c, "CaughListScroll/Contents");
     CaughtScrollRT = CaughtContent->get<eng::RectTransform>();
@@ -98,9 +99,9 @@ void ChaseEndManager::shown() {
     if (!h || h->pKRX_CaughtDet.empty()) return;
     screens::result::playForest(*h);
     screens::result::drawByResultCamera(object());
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < int(tabLabels.size()); ++i) {
         const std::string* names[] = {&KRX_Constants::Friends, &KRX_Constants::Topchase, &KRX_Constants::Caught};
-        setText(tabLabels[i], *names[i % 3]);
+        setText(tabLabels[i], *names[i % kTabs]);
     }
     for (int i = 0; i < kRobbers && i < int(h->pKRX_CaughtDet.size()); ++i) {
         setText(Chs_Attempt[i], KRX_Constants::Attempt);
@@ -150,7 +151,7 @@ void ChaseEndManager::takeBackKey() {
 void ChaseEndManager::stepCaughtListScroll() {
     if (!isScrolling || !CaughtScrollRT) return;
     scrollTimer += eng::Time::deltaTime();
-    float t = scrollDuration > 0 ? scrollTimer / scrollDuration : 2;
+    float t = scrollDuration > 0 ? scrollTimer / scrollDuration : 2;  // no duration: already past its end
     CaughtScrollRT->anchoredPosition.y = eng::math::lerp(srcY, destY, t);
     if (t > 1) {
         isScrolling = false;

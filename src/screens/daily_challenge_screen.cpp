@@ -22,6 +22,7 @@ using screens::visible;
 namespace {
 
 enum RewardType { Reward_Coins = 0, Reward_Lives = 1, Reward_Spins = 2 };
+constexpr int kGiftBoxes = 3;  // gift pictures, taken in turn
 const eng::Color kClaimedName{1, 1, 1, 1};
 const eng::Color kOpenName = eng::Color::fromHex("#FFC93C");
 // The reward icon bends away from its counter on its way up.
@@ -67,7 +68,7 @@ void DailyChallengeScreenEvents::describe(eng::Describer<DailyChallengeScreenEve
 }
 
 int DailyChallengeScreenEvents::giftBoxOf(int challenge) {
-    return ((challenge + 2) % 3) + 1;
+    return ((challenge + 2) % kGiftBoxes) + 1;
 }
 
 void DailyChallengeScreenEvents::created() {

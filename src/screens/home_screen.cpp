@@ -12,6 +12,7 @@
 #include "screens/shortcut_buttons.h"
 #include "social/achievements.h"
 #include "ui/game_view.h"
+#include "ui/screen_modes.h"
 
 ENG_REGISTER(HomeScreenManager)
 
@@ -274,7 +275,7 @@ void HomeScreenManager::takeBackKey() {
           KRX_GameView::AskFriendsCanvas, KRX_GameView::SendLifeCanvas, KRX_GameView::MailBoxCanvas,
           KRX_GameView::AchievementAlertCanvas})
         if (visible(popup)) return;
-    if (KRX_GameView::nScreenMode == 22) return;
+    if (KRX_GameView::nScreenMode == Screen_DailyChallenge) return;
     if (!screens::BackKey::takenBy(object())) return;
     if (visible(ChaseUnlockedAlert)) {
         setShown(ChaseUnlockedAlert, false);

@@ -29,8 +29,9 @@ namespace {
 
 constexpr int kCharacters = 13;
 constexpr int kLastPosition = kCharacters - 1;
-constexpr float kFirstAngle = 270;                    // the camera angle facing position 0
-constexpr float kLastAngle = kCharacters * 20 + 250;  // the angle facing position 12
+constexpr float kRingStep = 20;                                        // degrees between two places on the ring
+constexpr float kFirstAngle = 270;                                     // the camera angle facing position 0
+constexpr float kLastAngle = kFirstAngle + kRingStep * kLastPosition;  // the angle facing position 12
 constexpr float kCarouselPlaneDistance = 2.14f;
 constexpr int kIdleAnimation = 50;  // the "animate" value of a model that is not centred
 constexpr float kLeaderBoardCloseSeconds = 1, kAboutCloseSeconds = 1.1f;
@@ -128,7 +129,7 @@ void MenuScreenManager::created() {
 
 void MenuScreenManager::shown() {
     int centre = KRX_GameView::centre_character;
-    KRX_GameView::HScam_cur_angle = 20.0f * float(centre) + kFirstAngle;
+    KRX_GameView::HScam_cur_angle = kRingStep * float(centre) + kFirstAngle;
     if (KRX_GameView::heroSelection_onGUICam) {
         setShown(KRX_GameView::heroSelection_onGUICam, true);
         for (int i = 0; i < kCharacters; ++i) {

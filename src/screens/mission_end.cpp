@@ -8,7 +8,6 @@
 #include "missions/missions.h"
 #include "screens/result_screen.h"
 #include "screens/screen_widgets.h"
-#include "social/score_data.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -19,15 +18,13 @@ using screens::click;
 using screens::enableGraphic;
 using screens::setShown;
 using screens::setText;
-using screens::visible;
 using screens::result::kFreeMissionIndex;
 
 namespace {
 
 constexpr int kRows = 4, kDotRows = 5;
-constexpr int kFriendsTab = 0, kWorldTab = 1;
-constexpr int kLoading = screens::result::kBoardLoading, kOffline = screens::result::kBoardOffline,
-              kReady = screens::result::kBoardReady, kFailed = screens::result::kBoardFailed;
+constexpr int kRetriesBeforeSkip = 3;  // Skip is offered once the newest level was retried more often
+constexpr int kLoading = screens::result::kBoardLoading, kOffline = screens::result::kBoardOffline;
 // Anchors of the two layouts, fractions of the canvas from its bottom left.
 constexpr eng::Vec2 kLowSlot{0.084375f, 0.05766668f};
 constexpr eng::Vec2 kHighSlot{0.084375f, 0.1536667f};
@@ -173,7 +170,8 @@ void MissionEndManager::shown() {
     for (auto& t : {F_MsnWorldTxt, W_MsnWorldTxt}) setText(t, KRX_Constants::World);
 
     bool skip = !completed && h->nGameMode == GMT_Missions && h->pMissionData && KRX_GameView::pMapObj &&
-                h->nMissionID + 1 >= KRX_GameView::pMapObj->getUnlockedLevel() && h->pMissionData->nRetryCount > 3;
+                h->nMissionID + 1 >= KRX_GameView::pMapObj->getUnlockedLevel() &&
+                h->pMissionData->nRetryCount > kRetriesBeforeSkip;
     setShown(Msn_SkipBtn, skip);
     setShown(Msn_FConnectBtn, false);
     enableGraphic(Msn_FConnectTxt, false);
@@ -222,65 +220,6 @@ void MissionEndManager::showTotalScore() {
     setText(Msn_TotalScore, KRX_Constants::TotalScore);
     enableGraphic(Msn_TotalScoreTxt, true);
     if (hero()) setText(Msn_TotalScoreTxt, std::to_string(hero()->nTotScore_Mission));
-}
-
-void MissionEndManager::hideRows() {
-    for (auto& row : Msn_LB_List) setShown(row, false);
-    for (auto& row : Msn_LB_DotList) setShown(row, false);
-}
-
-void MissionEndManager::panelRules() {
-    int& state = KRX_GameView::nLeaderBoard_Mission_DispState;
-    bool rowsUp = visible(Msn_LB_List[1]) || visible(Msn_LB_DotList[1]);
-    switch (state) {
-        case kLoading:
-            enableGraphic(Msn_NoInternetTxt, false);
-            setText(Msn_LoadingTxt, KRX_Constants::Loading);
-            enableGraphic(Msn_LoadingTxt, true);
-            enableGraphic(Msn_LoginToContinue, false);
-            setShown(Msn_FConnectBtn, false);
-            setShown(MsnLB_RetryBtn, false);
-            if (eng::Time::time() - KRX_GameView::fLoadingStrtTime > KRX_GameView::fLoadingTotTime) state = kFailed;
-            enableGraphic(Msn_LB_Dots, false);
-            if (rowsUp) hideRows();
-            break;
-        case kOffline:
-        case kFailed:
-            enableGraphic(Msn_LoadingTxt, false);
-            enableGraphic(Msn_LoginToContinue, false);
-            setShown(Msn_FConnectBtn, false);
-            setShown(MsnLB_RetryBtn, false);
-            if (rowsUp) hideRows();
-            enableGraphic(Msn_NoInternetTxt, false);
-            break;
-        case kReady:
-            enableGraphic(Msn_NoInternetTxt, false);
-            enableGraphic(Msn_LoadingTxt, false);
-            setShown(MsnLB_RetryBtn, false);
-            Alt_missionCompletedScrollDataSel();
-            break;
-        default:
-            break;
-    }
-}
-
-// The world rows; a row without an entry keeps what it showed before.
-void MissionEndManager::Alt_missionCompletedScrollDataSel() {
-    const auto* world = KRX_GameView::pKRX_ScrollData_MC_FbGlobal;
-    if (KRX_GameView::nMC_ScrollType != kWorldTab || !world) return;
-    setShown(Msn_FConnectBtn, false);
-    setShown(Msn_FInviteBtn, false);
-    enableGraphic(Msn_LB_Dots, false);
-    for (auto& row : Msn_LB_List) setShown(row, true);
-    for (auto& row : Msn_LB_DotList) setShown(row, false);
-    for (int r = 0; r < kRows && r < int(world->size()); ++r) {
-        const KRX_ScrollData& e = (*world)[r];
-        for (auto* t : {Msn_LB_ListRank[r].get(), Msn_LB_ListName[r].get(), Msn_LB_ListScore[r].get()})
-            if (t) t->color = eng::Color(1, 1, 1, 1);
-        setText(Msn_LB_ListRank[r], e.Rank);
-        setText(Msn_LB_ListName[r], e.Name.empty() ? "Player_" + std::to_string(r + 1) : e.Name);
-        setText(Msn_LB_ListScore[r], e.Score);
-    }
 }
 
 void MissionEndManager::takeBackKey() {
@@ -363,45 +302,6 @@ void MissionEndManager::HSDoubleCoinCallBack() {
     if (h) h->post_Analytics_Screen_Button_Datas("CoinMultiplier", "RewardVideo", true);
     screens::result::payRunCoinsAgain(h);
     if (bNextOffered || KRX_GameView::bDailyChallenge) MsnNextBtn();
-}
-
-void MissionEndManager::MsnFriendsTab() {
-    if (KRX_GameView::nMC_ScrollType == kFriendsTab) return;
-    click();
-    KRX_GameView::bFBLBglobal = false;
-    KRX_GameView::nMC_ScrollType = kFriendsTab;
-    enableGraphic(Msn_LB_Dots, false);
-    hideRows();
-    setShown(Lb_MsnFriends, true);
-    setShown(Lb_MsnWorld, false);
-}
-
-void MissionEndManager::MsnWorldTab() {
-    if (KRX_GameView::nMC_ScrollType == kWorldTab) return;
-    click();
-    KRX_GameView::bFBLBglobal = true;
-    KRX_GameView::nMC_ScrollType = kWorldTab;
-    setShown(Msn_FConnectBtn, false);
-    setShown(Msn_FInviteBtn, false);
-    enableGraphic(Msn_LB_Dots, false);
-    hideRows();
-    setShown(Lb_MsnFriends, false);
-    setShown(Lb_MsnWorld, true);
-}
-
-void MissionEndManager::MsnLb_RetryBtn() {
-    click();
-    if (!hero() || !hero()->isConnectedInternet()) return;
-    KRX_GameView::refreshFBListIfneeded();
-    KRX_GameView::getScoreFromInternet(screens::kMissionScores);
-}
-
-void MissionEndManager::FB_ConnectionBtn() {
-    screens::result::connectToScores(hero());
-}
-
-void MissionEndManager::FB_InviteBtn() {
-    if (!hero() || !hero()->isConnectedInternet()) KRX_GameView::HS_ShowNoInternetAlert();
 }
 
 void MissionEndManager::homeScreenButtonEvents() {

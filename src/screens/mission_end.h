@@ -41,6 +41,7 @@ public:
     void MsnSkipBtn();
     void HS_WatchVideo();
     void HSDoubleCoinCallBack();
+    // The leaderboard panel (mission_end_board.cpp).
     void MsnFriendsTab();
     void MsnWorldTab();
     void MsnLb_RetryBtn();
@@ -66,6 +67,7 @@ private:
     void showTotalScore();
     void panelRules();
     void hideRows();
+    void switchBoardTab(int tab);
     void takeBackKey();
     bool outOfLivesFor(int missionIndex) const;
 };

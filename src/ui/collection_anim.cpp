@@ -36,6 +36,19 @@ eng::Object* makeCopy(const std::string& name, eng::Object& parent, eng::Sprite*
     return copy;
 }
 
+// Copy i's flight along the curve src, center, dst: it flies at a rate of time + i x delay and arrives
+// when its progress reaches time.
+ChildCanvasData flightOf(int i, eng::Vec2 src, eng::Vec2 center, eng::Vec2 dst, float time, float delay) {
+    ChildCanvasData d;
+    d.fAnimTime = time + static_cast<float>(i) * delay;
+    d.fAnimTotalTime = time;
+    d.vSrc = src;
+    d.vCenter = center;
+    d.vDst = dst;
+    d.bChildAnim = true;
+    return d;
+}
+
 }  // namespace
 
 void KRX_CollectionAnim::describe(eng::Describer<KRX_CollectionAnim>&) {}
@@ -49,9 +62,7 @@ eng::Vec2 KRX_CollectionAnim::bezier(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, floa
 // copy of it can stay frozen over later screens.
 void KRX_CollectionAnim::clearRunning() {
     destroy(GO_ParentObj);
-    for (auto& copy : GO_ChildObj) destroy(copy);
-    GO_ChildObj.clear();
-    childAnimData.clear();
+    dropCopies();
     if (running && running.get() != this) running->bCollectAnim = false;
     running = this;
 }
@@ -79,26 +90,27 @@ void KRX_CollectionAnim::addScreenCopies(eng::Vec2 src, eng::Vec2 center, eng::V
         eng::Object* copy = makeCopy("childcanvas" + std::to_string(i), *GO_ParentObj, sprite, {width, height});
         copy->get<eng::RectTransform>()->anchoredPosition = src / ppu;  // at the start before it first draws
         GO_ChildObj.emplace_back(copy);
-        ChildCanvasData d;
-        d.fAnimTime = time + static_cast<float>(i) * delay;
-        d.fAnimTotalTime = time;
-        d.vSrc = src;
-        d.vCenter = center;
-        d.vDst = dst;
+        ChildCanvasData d = flightOf(i, src, center, dst, time, delay);
         d.vCurrPos = src;
-        d.bChildAnim = true;
         childAnimData.push_back(d);
     }
+}
+
+void KRX_CollectionAnim::startScreenFlight(eng::CanvasMode mode, eng::Vec2 src, eng::Vec2 center, eng::Vec2 dst,
+                                           float time, float delay, eng::Sprite* sprite, float width, float height,
+                                           int count, int sortingOrder) {
+    clearRunning();
+    bCollectAnim = true;
+    bisWorldCanvas = false;
+    makeRoot(sortingOrder, mode);
+    addScreenCopies(src, center, dst, time, delay, sprite, width, height, count);
 }
 
 void KRX_CollectionAnim::SetCanvas_CollectionAnimData(eng::Vec2 src, eng::Vec2 center, eng::Vec2 dst, float time,
                                                       float delay, eng::Sprite* sprite, float width, float height,
                                                       int count, int sortingOrder) {
-    clearRunning();
-    bCollectAnim = true;
-    bisWorldCanvas = false;
-    makeRoot(sortingOrder, eng::CanvasMode::Overlay);
-    addScreenCopies(src, center, dst, time, delay, sprite, width, height, count);
+    startScreenFlight(eng::CanvasMode::Overlay, src, center, dst, time, delay, sprite, width, height, count,
+                      sortingOrder);
 }
 
 void KRX_CollectionAnim::SetCanvas_CollectionAnimDataWithText(eng::Vec2 src, eng::Vec2 center, eng::Vec2 dst,
@@ -125,11 +137,8 @@ void KRX_CollectionAnim::SetCanvas_CollectionAnimData_CameraSpace(eng::Vec2 src,
                                                                   float time, float delay, eng::Sprite* sprite,
                                                                   float width, float height, int count,
                                                                   int sortingOrder) {
-    clearRunning();
-    bCollectAnim = true;
-    bisWorldCanvas = false;
-    makeRoot(sortingOrder, eng::CanvasMode::Camera);
-    addScreenCopies(src, center, dst, time, delay, sprite, width, height, count);
+    startScreenFlight(eng::CanvasMode::Camera, src, center, dst, time, delay, sprite, width, height, count,
+                      sortingOrder);
 }
 
 void KRX_CollectionAnim::SetCanvas_CollectionAnimData_WorldSpace(eng::Object* parent, eng::Vec2 startPos,
@@ -146,25 +155,25 @@ void KRX_CollectionAnim::SetCanvas_CollectionAnimData_WorldSpace(eng::Object* pa
         eng::Object* copy = makeCopy("childcanvas" + std::to_string(i), *parent, sprite, eng::Vec2(width, height));
         copy->transform().localScale = srcScale;
         GO_ChildObj.emplace_back(copy);
-        ChildCanvasData d;
-        d.fAnimTime = time + static_cast<float>(i) * delay;
-        d.fAnimTotalTime = time;
-        d.vSrc = src;
-        d.vCenter = center;
-        d.vDst = dst;
+        ChildCanvasData d = flightOf(i, src, center, dst, time, delay);
         d.startPos = startPos;
         d.midPos = midPos;
         d.endPos = endPos;
         d.vSrcScale = d.vCurrScale = srcScale;
         d.vCenterScale = centerScale;
         d.vDstScale = dstScale;
-        d.bChildAnim = true;
         childAnimData.push_back(d);
     }
 }
 
 bool KRX_CollectionAnim::GetCanvasAnimStatus() const {
     return !GO_ParentObj || GO_ParentObj->children().empty();
+}
+
+void KRX_CollectionAnim::dropCopies() {
+    for (auto& copy : GO_ChildObj) destroy(copy);
+    GO_ChildObj.clear();
+    childAnimData.clear();
 }
 
 void KRX_CollectionAnim::HideCanvas() {
@@ -226,18 +235,14 @@ void KRX_CollectionAnim::moveWorldCopies() {
     }
     // Copy 0 flies slowest: once it has landed, all have.
     if (childAnimData.empty() || !childAnimData[0].bChildAnim) {
-        for (auto& copy : GO_ChildObj) destroy(copy);
-        GO_ChildObj.clear();
-        childAnimData.clear();
+        dropCopies();
         bCollectAnim = false;
     }
 }
 
 void KRX_CollectionAnim::hidden() {
     if (!bCollectAnim || !bisWorldCanvas) return;
-    for (auto& copy : GO_ChildObj) destroy(copy);
-    GO_ChildObj.clear();
-    childAnimData.clear();
+    dropCopies();
     bCollectAnim = false;
 }
 

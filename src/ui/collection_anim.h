@@ -65,7 +65,10 @@ public:
 
 private:
     void clearRunning();
+    void dropCopies();
     eng::Object* makeRoot(int sortingOrder, eng::CanvasMode mode);
+    void startScreenFlight(eng::CanvasMode mode, eng::Vec2 src, eng::Vec2 center, eng::Vec2 dst, float time,
+                           float delay, eng::Sprite* sprite, float width, float height, int count, int sortingOrder);
     void addScreenCopies(eng::Vec2 src, eng::Vec2 center, eng::Vec2 dst, float time, float delay, eng::Sprite* sprite,
                          float width, float height, int count);
     void moveScreenCopies();

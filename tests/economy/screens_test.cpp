@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "economy/balances.h"
 #include "economy/lucky_wheel.h"
@@ -6,6 +8,7 @@
 #include "economy/save_me.h"
 #include "economy/shop_screen.h"
 #include "economy_fixture.h"
+#include "engine/ui/text_layout.h"
 #include "host/desktop_host.h"
 #include "streets/path_info.h"
 #include "ui/collection_anim.h"
@@ -85,6 +88,13 @@ protected:
         eng::Input::pushTouch(eng::TouchPhase::Ended, at(245, 170));
         frames(1);
     }
+    // The back key pressed in one frame and released in the next, where it acts.
+    void releaseBack() {
+        eng::Input::pushKey(eng::Key::Back, true);
+        frames(1);
+        eng::Input::pushKey(eng::Key::Back, false);
+        frames(1);
+    }
     int prizeTotal() { return coins() + keys() + lives(); }
     ShopScreenManager* manager = nullptr;
     KRX_LuckyWheel* wheel = nullptr;
@@ -128,10 +138,7 @@ TEST_F(Screens, TheBackKeyClosesTheNoInternetAlertBeforeTheShop) {
     V::NoInternetConnectionAlert = eng::Ref<eng::Object>(make("NoInternetConnectionAlert", nullptr));
     openShop();
     frames(1);
-    eng::Input::pushKey(eng::Key::Back, true);
-    frames(1);
-    eng::Input::pushKey(eng::Key::Back, false);
-    frames(1);
+    releaseBack();
     EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
     EXPECT_EQ(V::nScreenMode, Screen_PurchaseScreen);
 }
@@ -285,10 +292,7 @@ TEST_F(Screens, ComingBackFromTheKeyShopOffersTheReviveAgainAndItsBackKeyClosesO
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
     frames(120);  // longer than the offer
-    eng::Input::pushKey(eng::Key::Back, true);
-    frames(1);
-    eng::Input::pushKey(eng::Key::Back, false);
-    frames(1);
+    releaseBack();
     EXPECT_FALSE(V::ShopScreenCanvas->activeSelf());
     EXPECT_EQ(V::nScreenMode, Screen_SurviveScreen);
     EXPECT_TRUE(panel->activeSelf());
@@ -302,10 +306,8 @@ TEST_F(Screens, TheOutOfLivesPopupLeavesTheBackKeyToTheNoInternetAlertOverIt) {
     popup->add<eng::Canvas>()->sortingOrder = 40;
     popup->add<NoMoreLives>();
     auto back = [&] {
-        eng::Input::pushKey(eng::Key::Back, true);
-        frames(1);
-        eng::Input::pushKey(eng::Key::Back, false);
-        frames(90);  // past the popup's closing
+        releaseBack();
+        frames(89);  // past the popup's closing
     };
     frames(1);
     V::NoInternetConnectionAlert = eng::Ref<eng::Object>(make("NoInternetConnectionAlert", nullptr));
@@ -330,6 +332,42 @@ TEST_F(Screens, FreeLivesFromAResultScreenLeaveNoResultUnderTheShop) {
     EXPECT_TRUE(V::ShopScreenCanvas->activeSelf());
     EXPECT_EQ(V::nScreenMode, Screen_PurchaseScreen);
     EXPECT_EQ(ShopScreenManager::currentTab, FREETAB);
+}
+
+// The free rows' buttons show how long to wait ("00 : 59 : 51"); the countdown broke after its second
+// colon, its seconds alone on a second line. Only the like row's question may take two lines.
+TEST(ShippedShop, TheFreeRowsCountdownStaysOnOneLineInItsButtonOnSmallAndLargeScreens) {
+    namespace fs = std::filesystem;
+    eng::throwOnFail();
+    std::string profile = (fs::temp_directory_path() / "rookrun-shop-XXXXXX").string();
+    ASSERT_NE(mkdtemp(profile.data()), nullptr);
+    eng::AppConfig c;
+    c.assetDir = ROOKRUN_TEST_ASSETS;
+    c.profileDir = profile;
+    c.window = c.draw = c.sound = false;
+    c.simulatedClock = true;
+    ASSERT_TRUE(eng::App::init(c));
+    eng::Object& shop = eng::Resources::requireTemplate("CanvasPrefabs/ShopScreenCanvas");
+    for (int row : {0, 2, 4, 5, 6}) {
+        eng::Transform* t = shop.transform().find("FreeTab_Content/Scroll View/Viewport/Content/" +
+                                                  std::to_string(row) + "/PriceButton/Text");
+        ASSERT_NE(t, nullptr) << row;
+        const eng::Text& label = *t->object().get<eng::Text>();
+        auto& face = eng::ui::faceOf(*label.font);
+        for (float scale : {1.0f, 2.0f}) {  // 320 x 480 and 640 x 960
+            eng::ui::TextSettings s;
+            s.wrap = label.wrap;
+            s.box = t->object().get<eng::RectTransform>()->sizeDelta * scale;
+            for (const char* wait : {"00 : 59 : 51", "167 : 59 : 59", "59 : 59"}) {
+                s.pixelSize = eng::ui::bestFitSize(face, wait, s, int(std::lround(float(label.minSize) * scale)),
+                                                   int(std::lround(float(label.maxSize) * scale)));
+                EXPECT_EQ(eng::ui::layoutText(face, wait, s).lines, 1) << "row " << row << ", " << wait;
+            }
+        }
+    }
+    eng::App::shutdown();
+    std::error_code ignored;
+    fs::remove_all(profile, ignored);
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ protected:
     static void setCurrent(int point) {
         KRX_Preference::getInstance()->_Set<int>(MapAPI::kCurrentCameraPosIndex, point);
     }
+    // The map entered with levels up to unlocked open and the camera saved at point current: the buttons
+    // placed, then the map camera set on its start, its glide begun.
+    MapLevelCamMove enterMap(int unlocked, int current) {
+        setUnlocked(unlocked);
+        setCurrent(current);
+        map->nBtnUnlockedCnt = unlocked;
+        map->placeLevelObjects1();
+        MapLevelCamMove cam;
+        cam.setCameraStartPos();
+        return cam;
+    }
     eng::Material* slot(int k, size_t s) { return map->button(k)->get<eng::Renderer>()->sharedMaterials.at(s); }
     // Where button k shows on screen, after the camera has been put in front of it.
     eng::Vec2 aimAt(int k) {
@@ -263,12 +274,7 @@ TEST_F(MapTest, AHeldButtonIsLetGoWhenTheTouchIsCancelledOrThePoolGoes) {
 }
 
 TEST_F(MapTest, TheCameraGlidesTowardsTheCurrentLevelOnEntry) {
-    setUnlocked(60);
-    setCurrent(50);
-    map->nBtnUnlockedCnt = 60;
-    map->placeLevelObjects1();
-    MapLevelCamMove cam;
-    cam.setCameraStartPos();
+    MapLevelCamMove cam = enterMap(60, 50);
     EXPECT_EQ(cam.cameraStartIdx, 46);
     EXPECT_EQ(cam.idx, 46);
     for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {
@@ -281,12 +287,7 @@ TEST_F(MapTest, TheCameraGlidesTowardsTheCurrentLevelOnEntry) {
 }
 
 TEST_F(MapTest, TheEntryGlideFromLevel201EndsOnTheNextPass) {
-    setUnlocked(201);
-    setCurrent(201);
-    map->nBtnUnlockedCnt = 201;
-    map->placeLevelObjects1();
-    MapLevelCamMove cam;
-    cam.setCameraStartPos();
+    MapLevelCamMove cam = enterMap(201, 201);
     EXPECT_EQ(cam.idx, 198);
     for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {
         eng::App::stepFrame(1.0 / 60);
@@ -298,12 +299,7 @@ TEST_F(MapTest, TheEntryGlideFromLevel201EndsOnTheNextPass) {
 }
 
 TEST_F(MapTest, DraggingStopsAtTheUnlockedLevelAndAtTheStartOfTheMap) {
-    setUnlocked(10);
-    setCurrent(1);  // start index -2: no glide
-    map->nBtnUnlockedCnt = 10;
-    map->placeLevelObjects1();
-    MapLevelCamMove cam;
-    cam.setCameraStartPos();
+    MapLevelCamMove cam = enterMap(10, 1);  // start index -2: no glide
     cam.checkLateUpdate();
     EXPECT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
     for (int i = 0; i < 2000; ++i) {
@@ -328,12 +324,7 @@ TEST_F(MapTest, DraggingStopsAtTheUnlockedLevelAndAtTheStartOfTheMap) {
 // A finger drawn down the screen takes the camera towards higher levels; lifted quickly, the camera coasts
 // on, slows and stops, and the shown buttons follow it.
 TEST_F(MapTest, ASwipeDownTheScreenMovesTheCameraOnAndItsFlingCoastsToAStop) {
-    setUnlocked(100);
-    setCurrent(1);  // start index -2: the camera starts on point 0 with no glide
-    map->nBtnUnlockedCnt = 100;
-    map->placeLevelObjects1();
-    MapLevelCamMove cam;
-    cam.setCameraStartPos();
+    MapLevelCamMove cam = enterMap(100, 1);  // start index -2: the camera starts on point 0 with no glide
     cam.checkLateUpdate();
     ASSERT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
     auto frame = [&] {
@@ -374,12 +365,7 @@ TEST_F(MapTest, ASwipeDownTheScreenMovesTheCameraOnAndItsFlingCoastsToAStop) {
 }
 
 TEST_F(MapTest, DraggingBackFromTheSecondPassGoesOnIntoTheEndOfTheFirst) {
-    setUnlocked(300);
-    setCurrent(203);  // start index 200: point 0 of the second pass
-    map->nBtnUnlockedCnt = 300;
-    map->placeLevelObjects1();
-    MapLevelCamMove cam;
-    cam.setCameraStartPos();
+    MapLevelCamMove cam = enterMap(300, 203);  // start index 200: point 0 of the second pass
     EXPECT_EQ(cam.idx, 0);
     EXPECT_NEAR(map->fCameraTravesDistance, MapAPI::kPassLength, 1e-3);
     for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {

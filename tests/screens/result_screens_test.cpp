@@ -191,4 +191,24 @@ TEST_F(MissionEnd, SkippingWithoutAThousandCoinsTakesNothingAndStays) {
     EXPECT_TRUE(livesPopup->activeSelf());
 }
 
+// The panel's two tabs swap their strips; the world tab has no connect or invite button.
+TEST_F(MissionEnd, TheWorldTabSwapsTheStripAndHidesConnectAndInviteAndFriendsSwapsBack) {
+    showFor(Screen_MissionCompleted, 3, -1);
+    KRX_GameView::nMC_ScrollType = 0;
+    for (const char* button : {"FConnectBtn", "FInviteBtn"}) part(canvas, button)->setActive(true);
+    screen->MsnWorldTab();
+    EXPECT_TRUE(KRX_GameView::bFBLBglobal);
+    EXPECT_TRUE(shown(canvas, "LB_World"));
+    EXPECT_FALSE(shown(canvas, "LB_Frnds"));
+    EXPECT_FALSE(shown(canvas, "FConnectBtn"));
+    EXPECT_FALSE(shown(canvas, "FInviteBtn"));
+    part(canvas, "FConnectBtn")->setActive(true);
+    screen->MsnFriendsTab();
+    EXPECT_FALSE(KRX_GameView::bFBLBglobal);
+    EXPECT_EQ(KRX_GameView::nMC_ScrollType, 0);
+    EXPECT_TRUE(shown(canvas, "LB_Frnds"));
+    EXPECT_FALSE(shown(canvas, "LB_World"));
+    EXPECT_TRUE(shown(canvas, "FConnectBtn"));  // the friends tab leaves it as it was
+}
+
 }  // namespace

@@ -18,23 +18,32 @@ COMBO_VIDEOS = {0: 0, 1: 1, 2: 2}
 STORE_ICONS = ["coin"] * 5 + ["key"] * 4 + ["life"] * 3 + ["wheel"] * 2
 BOOST_ICONS = ["key", "coin", "life", "life", "coin", "coin", "coin", "coin", "key"]
 FREE_ICONS = ["play", "wheel", "gift", "star", "share", "share", "share"]
+# The like row's button holds a question, which may take two lines; the others wait with a countdown
+# ("00 : 59 : 51"), which must stay on one line, smaller if need be.
+FREE_LIKE_ROW = 3
 ROW_W, ROW_H = 288, 66
 
 
-def _price_button(k, calls, colour=GO, currency=None):
+def _price_button(k, calls, colour=GO, currency=None, one_line=False):
     """The row's button; a boost row's shows the currency it is paid in beside the price."""
     if not currency:
-        return k.button("PriceButton", RIGHT, (-46, 0), (82, 38), "", colour, calls, points=14)
+        button = k.button("PriceButton", RIGHT, (-46, 0), (82, 38), "", colour, calls, points=14)
+        if one_line:
+            for c in button["children"][0]["components"]:
+                if c["type"] == "Text":
+                    c["wrap"] = False
+        return button
     kids = [k.image("Image", icon(currency), LEFT, (13, 2), (18, 18), aspect=True),
             k.text("Text", "", CENTRE, (10, 2), (58, 26), 14)]
     return k.button("PriceButton", RIGHT, (-46, 0), (82, 38), None, colour, calls, children=kids)
 
 
-def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None):
+def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
+         one_line=False):
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
             k.text("Heading1", "", TOP_LEFT, (128, -15), (140, 22), 15, SUN, align="left"),
             k.body("Heading2", "", TOP_LEFT, (128, -42), (140, 30), 11, NAVY, align="left"),
-            _price_button(k, calls, colour, currency)]
+            _price_button(k, calls, colour, currency, one_line)]
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 8), (150, 6), GO,
                                fill=("horizontal", 0, 0)))
@@ -56,8 +65,8 @@ def _rows(k, tab):
     if tab == 2:
         return [_row(k, str(i), "star", [k.call(S, "ShopBtnClick")], fill=True, colour=SKY,
                      currency=BOOST_ICONS[i]) for i in range(9)]
-    return [_row(k, str(i), FREE_ICONS[i], [k.call(S, "ShopBtnClick")], colour=GO if i in (0, 1) else GREY)
-            for i in range(7)]
+    return [_row(k, str(i), FREE_ICONS[i], [k.call(S, "ShopBtnClick")], colour=GO if i in (0, 1) else GREY,
+                 one_line=i != FREE_LIKE_ROW) for i in range(7)]
 
 
 def _tab(k, content, index):
