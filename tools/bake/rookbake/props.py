@@ -667,11 +667,15 @@ def glow_star():
     return g
 
 
+BAG_SIZE = 0.65  # of the first cut, which stood as big as the girl's body in her hand
+
+
 def money_bag():
+    k = BAG_SIZE
     g = Geometry()
-    g.blob((0, 0.12, 0), 0.12, hex_color("#c8a165"), squash=0.9)
-    g.cylinder((0, 0.22, 0), 0.04, 0.05, hex_color("#a07d45"), segments=6)
-    g.box((0, 0.12, 0.11), (0.06, 0.08, 0.01), hex_color("#2e7d32"))
+    g.blob((0, 0.12 * k, 0), 0.12 * k, hex_color("#c8a165"), squash=0.9)
+    g.cylinder((0, 0.22 * k, 0), 0.04 * k, 0.05 * k, hex_color("#a07d45"), segments=6)
+    g.box((0, 0.12 * k, 0.11 * k), (0.06 * k, 0.08 * k, 0.01 * k), hex_color("#2e7d32"))
     return g
 
 
