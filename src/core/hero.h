@@ -61,6 +61,13 @@ public:
     void created() override;    // the creation step: 60 frames per second
     void firstStep() override;  // runs the start-up sequence
     void startUpSequence();
+    // Its steps, in order: later steps read what earlier ones made.
+    void makeOwnedObjects();
+    void loadStreetsAndLanguage();
+    void buildSceneObjects();
+    void restoreProgressAndShop();
+    void setRunStartValues();
+    void startMusicAndPauseFlags();
     static int swipeThresholdPixels(int width, int height);
 
     // Data tables.
@@ -332,6 +339,41 @@ public:
     // The mission kind's start: texts, speed, energies, robber, letters, bring-back item (mission_kinds.cpp).
     void applyMissionKind();
     void placeMissionRobber();
+
+private:
+    // The steps of one kind's start (mission_kinds.cpp) and of putting the run state back (level_set_up.cpp).
+    void setUpCollection();
+    void setUpChallenge();
+    void showChallengeTarget();
+    void placeChallengeRobber();
+    void setUpCatching();
+    void setUpWordFinding();
+    void layOutWordSlots(const std::string& word);
+    void setUpBringBack();
+    eng::Vec3 placeBringBackDemo();
+    eng::Vec3 placeBringBackItemSpot();
+    void recordBringBackSpot(int street, float distance, eng::Vec3 spot);
+    void fillBringBackHud(int item);
+    void setUpMultipleCollection();
+    void fillMultipleCollectionHud();
+    void clearBagHandOver();
+    void clearRunEvents();
+    void resetStreetMotion();
+    void resetReviveClocks();
+    void resetScore();
+    void resetHeroLook();
+    void resetKickAndThrow();
+    void resetSpeeds();
+    void restartAnimators();
+    void resetMissionCounters();
+    void removeUnneededRobbers();
+    void idleAfterRobbery();
+    void standHeroAtStart();
+    void prepareStreetFill();
+    void faceHeroUpStartStreet();
+    void fillStartStreet(bool mission, bool bringBack);
+
+public:
     // The bring-back item, its spot and the companion at the start (bring_back_item.cpp).
     void BringBackItem_instantiation(int id, eng::Vec3 pos);
     eng::Vec3 bringBackSpot(float distance);

@@ -9,11 +9,15 @@
 #include "core/level_stores.h"
 #include "engine/engine.h"
 #include "missions/level_generator.h"
+#include "missions/map_looks.h"
 #include "missions/missions.h"
+#include "missions/retry_ladder.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
 namespace {
+
+using namespace retry_ladder;
 
 constexpr int kStarterLevelEnd = 35;  // rows of the predefined level table
 constexpr int kStoredRecord = 1;      // kind of a level store entry: the mission record
@@ -24,33 +28,40 @@ constexpr int kBringBackStartInset = 7;  // waypoints between a bring-back start
 constexpr int kStartInset = 2;
 constexpr int kReverseStartInset = 3;
 
-// Map looks of the five tutorial levels: chase, bottle, ball, chase, collection.
-constexpr int kTutorialLooks[] = {4, 6, 5, 4, 0};
+// Map looks of the five tutorial levels.
+constexpr MapLook kTutorialLooks[] = {ML_Chase, ML_Bottle, ML_Ball, ML_Chase, ML_Collection};
+
+float stepForRetries(float weightedRetries) {
+    for (const Rung& rung : kNewStartRungs)
+        if (weightedRetries < rung.below) return rung.step;
+    return kManyRetriesStep;
+}
 
 int lookOfPair(int mode, int base) {
     switch (mode) {
         case MT_Collection:
         case MT_MultipleCollection:
-            return 0;
+            return ML_Collection;
         case MT_Challenges:
-            if (base == 0 || base == 1) return 6;
-            if (base == 2 || base == 3) return 5;
-            return base == 4 ? 7 : -1;
+            // The generator's challenge bases 0-1 throw, 2-3 kick, 4 jump and slide.
+            if (base == 0 || base == 1) return ML_Bottle;
+            if (base == 2 || base == 3) return ML_Ball;
+            return base == 4 ? ML_JumpOrSlide : ML_None;
         case MT_Catching:
-            return 4;
+            return ML_Chase;
         case MT_WordFinding:
-            return 3;
+            return ML_WordHunt;
         case MT_BringBackHere:
-            return 2;
+            return ML_BringBack;
         default:
-            return -1;
+            return ML_None;
     }
 }
 
 }  // namespace
 
 int KRX_Hero::getMissionModeInfo(int index) {
-    if (index < nTutorialLevelCount) return index >= 0 ? kTutorialLooks[index] : -1;
+    if (index < nTutorialLevelCount) return index >= 0 ? kTutorialLooks[index] : ML_None;
     if (index < kStarterLevelEnd)
         return lookOfPair(nPreDefinedMissionLevelInfo[index][0], nPreDefinedMissionLevelInfo[index][1]);
     const int generated = index - kStarterLevelEnd;
@@ -61,7 +72,7 @@ int KRX_Hero::getMissionModeInfo(int index) {
     // Beyond the code table only the level's stored record can tell.
     if (auto stored = retrive_Saved_LevelData(index, kStoredRecord))
         return lookOfPair(stored->nMissionType, stored->nBaseLevelIdx);
-    return -1;
+    return ML_None;
 }
 
 KRX_ZoneData KRX_Hero::selectStartPathInfo(int index_zone) {
@@ -82,37 +93,15 @@ float KRX_Hero::Mission_Spd_Adjustments(int curMissionID) {
     const auto beforeIt = retrive_Saved_LevelData(curMissionID - 2, kStoredRecord);
     float f = previous ? previous->spdFactor : kNoRecordFactor;
     if (f < kSmallestFactor) f = kNoRecordFactor;
-    const float w = 0.7f * static_cast<float>(previous ? previous->nRetryCount : 0) +
-                    0.3f * static_cast<float>(beforeIt ? beforeIt->nRetryCount : 0);
-    if (w < 0.3f)
-        f += 0.15f;
-    else if (w < 0.7f)
-        f += 0.10f;
-    else if (w < 1.4f)
-        f += 0.07f;
-    else if (w < 2.0f)
-        f += 0.04f;
-    else if (w < 3.0f)
-        f += 0.02f;
-    else if (w >= 6.0f)
-        f -= 0.15f;
-    else if (w >= 5.0f)
-        f -= 0.10f;
-    else if (w >= 4.4f)
-        f -= 0.07f;
-    else if (w >= 3.7f)
-        f -= 0.04f;
-    else
-        f -= 0.02f;
+    const float w = kPreviousLevelWeight * static_cast<float>(previous ? previous->nRetryCount : 0) +
+                    kLevelBeforeWeight * static_cast<float>(beforeIt ? beforeIt->nRetryCount : 0);
+    f += stepForRetries(w);
     return std::clamp(f, KRX_Constants::fDiffSpd_MinVal_Mission, KRX_Constants::fDiffSpd_MaxVal_Mission);
 }
 
 float KRX_Hero::Mission_Spd_Adjustments_DecOnRetry(int retryCount, float curFactor) {
-    constexpr int kFreeRetries = 3;
-    constexpr float kStep = 0.05f;
-    constexpr float kMostLowered = 0.25f;
     if (retryCount < kFreeRetries) return curFactor;
-    const float lowered = std::min(kStep * static_cast<float>(retryCount - kFreeRetries), kMostLowered);
+    const float lowered = std::min(kRetrySlowdown * static_cast<float>(retryCount - kFreeRetries), kMostSlowdown);
     return std::clamp(curFactor - lowered, KRX_Constants::fDiffSpd_MinVal_Mission,
                       KRX_Constants::fDiffSpd_MaxVal_Mission);
 }

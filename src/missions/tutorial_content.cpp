@@ -4,6 +4,8 @@
 #include "content/obj_placing.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
+#include "missions/companion.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "robbers/character_layers.h"
@@ -18,9 +20,7 @@ namespace {
 constexpr int kEndGateStreet = 17;
 constexpr float kEndGateLane = 0.4f;
 constexpr float kEndGateLookBack = 2;
-constexpr int kLastGateLevel = 2;  // levels 0-2 close street 17 with the gate
-constexpr int kCatchLevel = 3;
-constexpr int kCoinLevel = 4;
+constexpr int kLastGateLevel = TL_KickBall;  // levels 0-2 close street 17 with the gate
 constexpr float kTutorialSpeed = 2.5f;
 constexpr float kCatchLevelHeroSpeed = 3.25f;
 constexpr float kCatchLevelRobberSpeed = 3.31f;
@@ -28,14 +28,10 @@ constexpr float kCatchLevelRobberDrain = 0.047f;
 constexpr float kCoinLevelSpeed = 3.25f;
 const eng::Vec3 kSceneHeroPos{1.1f, 0.042f, -69.751f};
 constexpr float kSceneHeroYaw = -30;
-const eng::Vec3 kSceneHeroinePos{0.887f, 0.042f, -69.669f};
+// The girl waits left of the glide the camera takes after the hero, where the robber's snatch ends beside her
+// and the hero's run onto the chase street passes in front of her.
+const eng::Vec3 kSceneHeroinePos{0.39f, 0.042f, -69.78f};
 constexpr float kSceneHeroineYaw = 150;
-
-// Heroes 1, 3, 4 and 6 run with the hero model 0 as companion and carry a suitcase; the others with the girl
-// and her bag.
-bool companionIsHeroZero(int hero) {
-    return hero == 1 || hero == 3 || hero == 4 || hero == 6;
-}
 
 }  // namespace
 
@@ -60,13 +56,14 @@ void KRX_Hero::tutorial_DataSel() {
             missionEndWall = gate;
         }
     }
-    if (level == 1 || level == 2) mover.tutorial_ObjPlacing_AdjPath(level, m.nStartPathID, mover.bTraverseReverse);
-    if (level == kCatchLevel) mover.placingObjAtStartPah(mover.nGameStrtPath);
-    if (level == kCoinLevel) mover.coinPlacing_In_GivenPath(mover.nGameStrtPath, true);
+    if (level == TL_ThrowBottle || level == TL_KickBall)
+        mover.tutorial_ObjPlacing_AdjPath(level, m.nStartPathID, mover.bTraverseReverse);
+    if (level == TL_CatchRobber) mover.placingObjAtStartPah(mover.nGameStrtPath);
+    if (level == TL_CollectCoins) mover.coinPlacing_In_GivenPath(mover.nGameStrtPath, true);
 
     if (isAIplayerAvailable) {
         KRX_PathInfo* robber = KRX_AIPlayer::AI_PlayerObj.get();
-        if (level == kCatchLevel) {
+        if (level == TL_CatchRobber) {
             mover.speed = kCatchLevelHeroSpeed;
             fTempMissionSpdStrtUpAdj = kCatchLevelHeroSpeed;
             if (robber) {
@@ -79,7 +76,7 @@ void KRX_Hero::tutorial_DataSel() {
             if (robber) robber->speed = kTutorialSpeed;
             mover.speed = kTutorialSpeed;
         }
-    } else if (level == kCoinLevel) {
+    } else if (level == TL_CollectCoins) {
         mover.speed = kCoinLevelSpeed;
     }
     bMissionManualEnding = false;

@@ -11,6 +11,7 @@
 #include "core/preference.h"
 #include "drive/driver.h"
 #include "economy/life_calc.h"
+#include "economy/lucky_wheel.h"
 #include "missions/map_api.h"
 #include "robbers/surprise_ai_player.h"
 #include "run/timed_powers.h"
@@ -67,6 +68,15 @@ nlohmann::json kindsAtHero(const KRX_Hero& hero) {
     return kinds;
 }
 
+// World units the hero still has to run on his street (a power can be laid ahead only with room left).
+float streetLeft(const KRX_Hero& hero) {
+    if (!hero.PlayerObj) return 0;
+    const KRX_PathInfo& mover = *hero.PlayerObj;
+    const int street = mover.currentPathIndex;
+    if (street < 0 || size_t(street) >= mover.pathLength.size()) return 0;
+    return mover.pathLength[street] - mover.fDistFrmStrtPnt;
+}
+
 }  // namespace
 
 eng::Object* findWidget(const std::string& path) {
@@ -105,6 +115,7 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["energy"] = KRX_GameView::nHealth_hero;
     s["speed"] = hero.PlayerObj ? hero.PlayerObj->speed : 0;
     s["street"] = hero.PlayerObj ? hero.PlayerObj->currentPathIndex : -1;
+    s["streetLeft"] = streetLeft(hero);
     s["lane"] = int(std::lround(hero.fLaneTempOffset / kLaneWidth));
     const int caught = hero.nGameMode == GMT_EndlessRun && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
     s["caught"] = caught + (hero.b10thEnemyCaught ? 1 : 0);
@@ -170,6 +181,7 @@ nlohmann::json gameState() {
         addRunState(s, *hero);
         s["robberHitBy"] = robberHitBy(*hero);
         s["bystander"] = bystander(*hero);
+        addUpgradeState(s, *hero);
     }
     nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::object();
@@ -181,6 +193,9 @@ nlohmann::json gameState() {
             if (t->enabled && !t->text.empty()) texts[pathOf(t->object())] = t->text;
     }
     s["canvases"] = canvases;
+    // The lucky wheel's scene is up; its canvas hangs below the wheel, so it is not among the canvases.
+    s["wheel"] = KRX_GameView::bLuckyWheel && KRX_GameView::pLuckyWheel &&
+                 KRX_GameView::pLuckyWheel->object().activeInHierarchy();
     s["buttons"] = buttons;
     s["texts"] = texts;
     return s;
