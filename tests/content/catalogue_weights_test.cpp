@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, ChallengesAndCollectionsRefuseTheObjectsTheyCannotUse) {
 
 TEST_F(CatalogueTest, AChaseKeepsTheLastMissionsRecordButNoneOfItsRules) {
     enterMission(MT_Challenges, CH_Jump);
-    KRX_ContentRun::standInRun.nGameMode = 0;
+    KRX_ContentRun::standInRun.nGameMode = GMT_EndlessRun;
     mover.CumulativeProbCalc();
     bool sawBall = false;
     for (int i = 0; i < 3000 && !sawBall; ++i) sawBall = rowType(mover.DynObjSeletion(1)) == Collision_Type_Kick;
