@@ -9,6 +9,7 @@
 #include "content/content_run.h"
 #include "content/obj_catalogue.h"
 #include "content/obj_placing.h"
+#include "content/placed_record.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "streets/path_info.h"
@@ -144,9 +145,7 @@ private:
             target_.emplace_back(row.placeType, street_, d, offset, pos, rot, Coins, -1, row.name, row.length, 1.0f,
                                  2 * row.height, row.height1, false, placedAt_, row.lifeTime, row.minDist, false);
         else
-            target_.emplace_back(row.placeType, street_, d, offset, pos, rot, row.objId, row.objType, row.name,
-                                 row.length, row.width, row.height, row.height1, false, placedAt_, row.lifeTime,
-                                 row.minDist, false);
+            target_.push_back(krxPlacedRecord(row, street_, d, offset, pos, rot, placedAt_));
     }
 
     // A hurdle trail starting at d must not begin inside an earlier one, nor run past the street's end.

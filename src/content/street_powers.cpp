@@ -6,6 +6,7 @@
 #include "content/look_ahead.h"
 #include "content/obj_catalogue.h"
 #include "content/obj_placing.h"
+#include "content/placed_record.h"
 #include "content/power_rows.h"
 #include "core/constants.h"
 
@@ -78,10 +79,9 @@ float appendPower(KRX_PathInfo& mover, int street, const KRX_CatalogueRow& row, 
     lane = mover.offset_Adjustment_fr_Splpowers(lane, street, place.at);
     const eng::Vec3 pos = mover.findPos(street, place.at, lane);
     const eng::Vec3 rot = KRX_PathInfo::findRotation(mover.posFrFndngRot, mover.prevPosFrFndngRot);
-    mover.pObj->splPowersObj_PlacedDetails.emplace_back(
-        row.placeType, street, place.at, lane, pos, rot, row.objId, row.objType, row.name, row.length, row.width,
-        row.height, row.height1, false, static_cast<float>(eng::Time::timeSinceLevelLoad()), row.lifeTime,
-        row.minDist + kExtraSpacing, false);
+    mover.pObj->splPowersObj_PlacedDetails.push_back(
+        krxPlacedRecord(row, street, place.at, lane, pos, rot, static_cast<float>(eng::Time::timeSinceLevelLoad()),
+                        row.lifeTime, row.minDist + kExtraSpacing));
     return lane;
 }
 
