@@ -2,6 +2,7 @@
 // it has really started.
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/life_calc.h"
@@ -18,8 +19,8 @@ constexpr int kFreeMissionLevels = 10;
 
 bool KRX_Hero::isCountedRun() const {
     if (KRX_GameView::bDailyChallenge) return false;
-    return (nGameMode == 0 && nChaseTotAttemps >= kFirstCountedChaseAttempt) ||
-           (nGameMode == 1 && nMissionID >= kFreeMissionLevels);
+    return (nGameMode == GMT_EndlessRun && nChaseTotAttemps >= kFirstCountedChaseAttempt) ||
+           (nGameMode == GMT_Missions && nMissionID >= kFreeMissionLevels);
 }
 
 bool KRX_Hero::isRunUnderWay() const {
@@ -72,12 +73,12 @@ void KRX_Hero::returnFromBackground() {
 
 void KRX_Hero::canDecrease_Life() {
     double played = 0;
-    if (nGameMode == 0) {
+    if (nGameMode == GMT_EndlessRun) {
         ++nChaseTotAttemps;
         KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_chaseTotAttempts, nChaseTotAttemps);
         if (nChaseTotAttemps < kFirstCountedChaseAttempt) return;
         played = eng::Time::time() - dChaseModeStrtTime;
-    } else if (nGameMode == 1 && nMissionID >= kFreeMissionLevels) {
+    } else if (nGameMode == GMT_Missions && nMissionID >= kFreeMissionLevels) {
         played = eng::Time::time() - dMissionStrtTime;
     } else {
         return;

@@ -13,6 +13,17 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A number that fills the whole cell, blanks around it aside; a leading '+' is allowed.
+template <typename Number>
+bool parseWhole(const std::string& text, Number& out) {
+    std::string t = trimmed(text);
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (b != e && *b == '+') ++b;
+    auto [p, ec] = std::from_chars(b, e, out);
+    return b != e && ec == std::errc() && p == e;
+}
+
 }  // namespace
 
 std::vector<std::string> KRX_DataRow::split(const std::string& text, char sep) {
@@ -28,21 +39,11 @@ std::vector<std::string> KRX_DataRow::split(const std::string& text, char sep) {
 }
 
 bool KRX_DataRow::parseInt(const std::string& text, int& out) {
-    std::string t = trimmed(text);
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    return b != e && ec == std::errc() && p == e;
+    return parseWhole(text, out);
 }
 
 bool KRX_DataRow::parseFloat(const std::string& text, float& out) {
-    std::string t = trimmed(text);
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    return b != e && ec == std::errc() && p == e;
+    return parseWhole(text, out);
 }
 
 KRX_DataRow::KRX_DataRow(const std::string& row, char sep, std::string file, int line, size_t minColumns)

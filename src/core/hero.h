@@ -299,6 +299,34 @@ public:
     // The mission kind's start: texts, speed, energies, robber, letters, bring-back item (mission_kinds.cpp).
     void applyMissionKind();
     void placeMissionRobber();
+
+private:
+    // The steps of one kind's start (mission_kinds.cpp) and of putting the run state back (level_set_up.cpp).
+    void setUpCollection();
+    void setUpChallenge();
+    void showChallengeTarget();
+    void placeChallengeRobber();
+    void setUpCatching();
+    void setUpWordFinding();
+    void layOutWordSlots(const std::string& word);
+    void setUpBringBack();
+    eng::Vec3 placeBringBackDemo();
+    eng::Vec3 placeBringBackItemSpot();
+    void recordBringBackSpot(int street, float distance, eng::Vec3 spot);
+    void fillBringBackHud(int item);
+    void setUpMultipleCollection();
+    void fillMultipleCollectionHud();
+    void clearBagHandOver();
+    void clearRunEvents();
+    void resetStreetMotion();
+    void resetReviveClocks();
+    void resetScore();
+    void resetHeroLook();
+    void resetKickAndThrow();
+    void resetSpeeds();
+    void restartAnimators();
+
+public:
     // The bring-back item, its spot and the companion at the start (bring_back_item.cpp).
     void BringBackItem_instantiation(int id, eng::Vec3 pos);
     eng::Vec3 bringBackSpot(float distance);

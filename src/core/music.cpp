@@ -5,8 +5,10 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -92,7 +94,7 @@ void KRX_Hero::StopMusicWithFadeAndPlayAnother() {
     eng::AudioSource& music = *_AudioSource;
     if (music.isPlaying()) {
         if (fadeOutTick()) {
-            if (nGameMode == 0) MusicAudioSelector();
+            if (nGameMode == GMT_EndlessRun) MusicAudioSelector();
             cancelInvoke(StopFadePlayAnother);
             invokeRepeating(PlayFade, 0, kMusicStepPeriod);
         }
@@ -183,15 +185,15 @@ int KRX_Hero::nextChaseTrack(int current, int draw) {
 
 int KRX_Hero::missionTrack(int missionType) {
     switch (missionType) {
-        case 0:
-        case 5:
+        case MT_Collection:
+        case MT_MultipleCollection:
             return BG_Chase;
-        case 1:
+        case MT_Challenges:
             return BG_Matrix;
-        case 2:
+        case MT_Catching:
             return BG_ChaseAction;
-        case 3:
-        case 4:
+        case MT_WordFinding:
+        case MT_BringBackHere:
             return BG_HybridTension;
         default:
             return -1;
@@ -200,12 +202,12 @@ int KRX_Hero::missionTrack(int missionType) {
 
 int KRX_Hero::tutorialTrack(int level) {
     switch (level) {
-        case 1:
-        case 3:
+        case TL_ThrowBottle:
+        case TL_CatchRobber:
             return BG_ChaseAction;
-        case 0:
-        case 2:
-        case 4:
+        case TL_LearnToChase:
+        case TL_KickBall:
+        case TL_CollectCoins:
             return BG_Chase;
         default:
             return -1;
@@ -228,14 +230,14 @@ void KRX_Hero::MusicAudioSelector() {
                 mode == Screen_None;
     if (menu) {
         track = BG_Menu;
-    } else if (nGameMode == 0 || mode == Screen_SurviveScreen) {
+    } else if (nGameMode == GMT_EndlessRun || mode == Screen_SurviveScreen) {
         int current = currentTrack();
         bool afterChaseTrack = current == BG_Matrix || current == BG_ChaseAction || current == BG_Chase;
         track = nextChaseTrack(current, eng::Random::range(0, afterChaseTrack ? 2 : 3));
         eng::AudioClip* clip = _AudioClips_BGM[track];
         KRX_GameView::audioclipLength = clip ? clip->length() : 0;
         KRX_GameView::audioclipstartTime = float(eng::Time::time());
-    } else if (nGameMode == 1) {
+    } else if (nGameMode == GMT_Missions) {
         if (nMissionID >= nTutorialLevelCount || KRX_GameView::bDailyChallenge)
             track = pMissionData ? missionTrack(pMissionData->nMissionType) : -1;
         else

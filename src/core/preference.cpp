@@ -1,4 +1,5 @@
 #include "core/preference.h"
+#include "core/checksum.h"
 
 #include <charconv>
 #include <cmath>
@@ -150,15 +151,10 @@ std::string KRX_Preference::_Decode_String(const std::string& text) {
 }
 
 int64_t KRX_Preference::CRC(const std::string& encoded) {
-    constexpr uint32_t kMod = 65521;
-    uint32_t a = 1, b = 0;
-    auto add = [&](unsigned char unit) {
-        a = (a + unit) % kMod;
-        b = (b + a) % kMod;
-    };
-    for (unsigned char c : encoded) add(c);
-    for (const char* s = kSalt; *s; ++s) add(static_cast<unsigned char>(*s));
-    return int64_t(b) * 65536 + a;
+    KRX_Checksum sum;
+    for (unsigned char c : encoded) sum.add(c);
+    for (const char* s = kSalt; *s; ++s) sum.add(static_cast<unsigned char>(*s));
+    return sum.value();
 }
 
 // ---- the store ----

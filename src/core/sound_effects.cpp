@@ -8,6 +8,7 @@
 #include "content/objects.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/hero_voice.h"
 #include "core/sound_ids.h"
 #include "robbers/surprise_ai_player.h"
 #include "streets/path_info.h"
@@ -57,6 +58,8 @@ constexpr std::array<const char*, Sound_Count> kEffectClips = {"",
 constexpr std::array<const char*, BG_Count> kMusicClips = {"bg_matrix", "bg_chaseaction", "bg_hybridtension",
                                                            "bg_chase", "bg_menu"};
 constexpr int kCoinClips = 6;
+constexpr float kEnvironmentFullFrom = 6;     // world units from the listener
+constexpr float kEnvironmentSilentFrom = 14;  // world units
 
 // The hero's screams, jumps, slides, throws, rolls, footsteps and falls.
 bool isVoiceSound(int idx) {
@@ -77,11 +80,6 @@ bool isVoiceSound(int idx) {
         default:
             return false;
     }
-}
-
-// Heroes whose voice is pitched up (1.35) play their body sounds on the voice source.
-bool hasOwnVoice(int heroIndex) {
-    return heroIndex == 1 || heroIndex == 3 || heroIndex == 4 || heroIndex == 6;
 }
 
 eng::AudioSource* makeSource(const char* objectName, eng::Ref<eng::Object>& carrier) {
@@ -121,13 +119,13 @@ void KRX_Hero::loadAudios() {
     MusicAudioSelector();
     invokeRepeating("PlayMusicWithFade", 0, kMusicStepPeriod);
 
-    // The environment sound fades out linearly between 6 and 14 units from the listener.
+    // The environment sound fades out linearly between these distances from the listener.
     eng::AudioSource* env = makeSource("AudioSource_2", _AudioSource2Obj);
     env->loop = true;
     env->setVolume(0.6f);
     env->spatialBlend = 1;
-    env->minDistance = 6;
-    env->maxDistance = 14;
+    env->minDistance = kEnvironmentFullFrom;
+    env->maxDistance = kEnvironmentSilentFrom;
     _AudioSource2 = env;
 
     eng::AudioSource* heart = makeSource("HeartSound", _AudioSource3Obj);
@@ -149,7 +147,7 @@ void KRX_Hero::playSound(int idx, float _volumeScale, bool bIsCoinSound) {
         return;
     }
     if (idx <= Sound_None || idx >= int(_AudioClips.size()) || !_AudioClips[idx]) return;
-    eng::Ref<eng::AudioSource>& source = hasOwnVoice(nHeroIndex) && isVoiceSound(idx) ? _AudioSource5 : _AudioSource4;
+    eng::Ref<eng::AudioSource>& source = hasHighVoice(nHeroIndex) && isVoiceSound(idx) ? _AudioSource5 : _AudioSource4;
     if (source) source->playOneShot(_AudioClips[idx], _volumeScale);
 }
 

@@ -5,8 +5,10 @@
 
 #include "core/constants.h"
 #include "core/data_row.h"
+#include "core/data_tables.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "core/tutorial_levels.h"
 #include "missions/map_api.h"
 #include "ui/game_view.h"
 
@@ -14,12 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kTutorialLevels = 5;
-constexpr std::array<int, kTutorialLevels> kTutorialStartPath = {25, 25, 25, 29, 15};
-constexpr std::array<int, kTutorialLevels> kTutorialRobber = {0, 1, 2, 0, 0};
+constexpr std::array<int, TL_Count> kTutorialStartPath = {25, 25, 25, 29, 15};
+constexpr std::array<int, TL_Count> kTutorialRobber = {0, 1, 2, 0, 0};
 // Players who have not reached this map level play the first daily challenges from the predefined table.
 constexpr int kPrefilledDailyChallengeBelowLevel = 21;
-constexpr int kCaughtRecordCount = 10;
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
@@ -87,12 +87,7 @@ void KRX_Hero::getSavedDatas() {
     else
         freshCaughtDetails();
 
-    if (prefs()._isKey_AlreadyPresent(playerPref_RemoveAds)) {
-        bRemoveAds = prefs()._Get(playerPref_RemoveAds, 0) != 0;
-    } else {
-        bRemoveAds = false;
-        prefs()._Set(playerPref_RemoveAds, 0);
-    }
+    bRemoveAds = loadOrCreate(playerPref_RemoveAds, 0) != 0;
     if (!prefs()._isKey_AlreadyPresent(playerPref_AdsIgonreFirstInstall)) {
         prefs()._Set(playerPref_AdsIgonreFirstInstall, 0);
         prefs()._Set(playerPref_AdsIgonreFirstInstall_StrtTime, float(KRX_GameView::currentTimeSecs()));
@@ -120,7 +115,7 @@ void KRX_Hero::getSavedDatas() {
     Copy_v111_DailyChallengeDatas();
     prefs()._SaveAll();
 
-    nTutorialLevelCount = kTutorialLevels;
+    nTutorialLevelCount = TL_Count;
     nTutorialStartPath = kTutorialStartPath;
     nTutorialAIindex = kTutorialRobber;
 }
@@ -147,12 +142,12 @@ void KRX_Hero::retrive_CaughtDetails() {
     // One record per robber; a text that does not hold them all is replaced by fresh records.
     std::vector<std::string> parts = KRX_DataRow::split(text, '~');
     std::vector<KRX_CaughtDetails> records;
-    for (int i = 0; i < kCaughtRecordCount && i < int(parts.size()); ++i) {
+    for (int i = 0; i < KRX_DataTables::kRobberCount && i < int(parts.size()); ++i) {
         KRX_CaughtDetails c;
         if (!parseCaughtRecord(parts[i], c)) break;
         records.push_back(c);
     }
-    if (int(records.size()) != kCaughtRecordCount) {
+    if (int(records.size()) != KRX_DataTables::kRobberCount) {
         eng::warn("stored catch records are damaged; they start again from zero");
         freshCaughtDetails();
         return;

@@ -127,6 +127,7 @@ void KRX_GameView::LuckyWheel_Setup(bool show) {
 
 void KRX_LuckyWheel::_InititalSetup() {
     spin.setup(eng::Screen::width(), eng::Screen::height(), spinsLeft());
+    fingerDownSinceSetup_ = false;
     tick(false);
 }
 
@@ -271,7 +272,8 @@ void KRX_LuckyWheel::step() {
     if (!CanvasObj || CanvasObj->activeInHierarchy()) {
         for (int i = 0; i < eng::Input::touchCount(); ++i) {
             eng::Touch t = eng::Input::touch(i);
-            handleTouch(t.position.x, float(eng::Screen::height()) - t.position.y, t.phase);
+            if (t.phase == eng::TouchPhase::Began) fingerDownSinceSetup_ = true;
+            if (fingerDownSinceSetup_) handleTouch(t.position.x, float(eng::Screen::height()) - t.position.y, t.phase);
         }
         if (widgets::backReleased() && !widgets::shown(V::AchievementAlertCanvas.get())) {
             if (widgets::shown(NotEnoughAlert.get()))

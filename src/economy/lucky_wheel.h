@@ -55,6 +55,9 @@ private:
     void flyInPrize(int segment);
     void stopFlyIn();
 
+    // A finger was put down since the last set-up: the release of the tap that opened the wheel (the free
+    // tab's row lies over the wheel's touch area) is no swipe.
+    bool fingerDownSinceSetup_ = false;
     eng::Ref<eng::Text> LifeTxt, KeyTxt, CoinTxt, RewardTxt, SpinTime, SpinCnt, WrongDirection;
     eng::Ref<eng::Object> HandTapAnim, SpinCntObj;
     eng::Ref<eng::RectTransform> heartRect, keyRect, coinRect, arrowRect;

@@ -55,6 +55,7 @@ void SaveMeScript::describe(eng::Describer<SaveMeScript>& d) {
 void SaveMeScript::created() {
     eng::Object& root = object();
     SaveMeBg = eng::Ref<eng::Object>(widgets::child(root, "ParentObj/SaveMeBG"));
+    OfferTint = eng::Ref<eng::Object>(widgets::child(root, "Tint"));
     SaveMeAnimationObj = find<eng::ClipAnimation>(root, "ParentObj/SaveMeBG");
     const std::string bg = "ParentObj/SaveMeBG/";
     SaveMeRedImg = find<eng::Image>(root, bg + "SaveMeRed");
@@ -86,7 +87,7 @@ void SaveMeScript::restartOffer() {
 void SaveMeScript::shown() {
     show(NotEnoughKeys.get(), false);
     // Every showing offers the revive, whatever an earlier one left hidden.
-    show(SaveMeBg.get(), true);
+    showOfferPanel(true);
     bool first = V::bIsEnglishLanguage;
     show(SaveMeTxtObj.get(), !first);
     show(SaveMeRedImg, first);
@@ -100,6 +101,11 @@ void SaveMeScript::shown() {
     widgets::setText(priceVal3, storePackPrice(kKeyPackRows[2]));
     widgets::setText(UseKeyCountOneText, std::to_string(C::nNoOfKeysToRevive));
     widgets::setText(UseKeyCountText, std::to_string(C::nNoOfKeysToRevive));
+}
+
+void SaveMeScript::showOfferPanel(bool on) {
+    show(SaveMeBg.get(), on);
+    show(OfferTint.get(), on);
 }
 
 bool SaveMeScript::videoOffered() {
@@ -157,7 +163,7 @@ void SaveMeScript::HS_surviveClosebtn(bool sound) {
 
 void SaveMeScript::HS_NotEnoughKeys() {
     click();
-    show(SaveMeBg.get(), false);
+    showOfferPanel(false);
     V::setScreenMode(Screen_NotEnoughKeys);
     show(V::ShopScreenCanvas.get(), true);
 }
@@ -165,14 +171,14 @@ void SaveMeScript::HS_NotEnoughKeys() {
 void SaveMeScript::HS_CloseNotEnoughKeys(bool sound) {
     if (sound) click();
     restartOffer();
-    show(SaveMeBg.get(), true);
+    showOfferPanel(true);
     show(NotEnoughKeys.get(), false);
     V::setScreenMode(V::nPrevScreenMode);
 }
 
 void SaveMeScript::RestoreOffer() {
     restartOffer();
-    show(SaveMeBg.get(), true);
+    showOfferPanel(true);
 }
 
 void SaveMeScript::HS_BuyKeys() {

@@ -28,8 +28,11 @@ public:
 private:
     void restartOffer();
     bool videoOffered();
+    // The offer panel with the dim backdrop behind it: the shop opened for keys lies under this canvas
+    // and must take the player's taps while the panel is away.
+    void showOfferPanel(bool on);
 
-    eng::Ref<eng::Object> SaveMeBg, NotEnoughKeys, SaveMeTxtObj, UseKeyBtnOne, UseKeyBtn, WatchVideoBtn;
+    eng::Ref<eng::Object> SaveMeBg, OfferTint, NotEnoughKeys, SaveMeTxtObj, UseKeyBtnOne, UseKeyBtn, WatchVideoBtn;
     eng::Ref<eng::Image> SaveMeRedImg, SaveMeGreenImg, SmileyRedImg;
     eng::Ref<eng::Text> SaveMeTxt, UseKeyCountOneText, UseKeyCountText, WatchVideoTxt, KeyCount, NotEnoughKeysTxt;
     eng::Ref<eng::Text> priceVal1, priceVal2, priceVal3;

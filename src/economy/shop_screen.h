@@ -10,6 +10,7 @@
 
 class KRX_CollectionAnim;
 class KRX_GameView;
+class KRX_Hero;
 
 enum ShopScreenTab { STORETAB = 0, COMBOTAB = 1, BOOSTTAB = 2, FREETAB = 3 };
 
@@ -83,21 +84,51 @@ public:
     static int pressedRow();
 
 private:
+    // A share row of the free tab: whether it can be shared again, when it last was, what it pays.
+    struct ShareChannel {
+        bool& available;
+        float interval;  // seconds between shares
+        long& sharedAt;  // seconds of the clock
+        int dataRow, amount, rowName;
+    };
+    using ShareChannels = std::array<ShareChannel, 3>;
+
+    // The rows (shop_rows.cpp).
+    void fillStoreRows(const KRX_Hero& hero);
+    void fillComboRows(const KRX_Hero& hero);
+    void fillBoostRows(const KRX_Hero& hero);
     void ChangeShopLanguage();
+    void nameTabs();
+    void nameFreeRows();
+    eng::Object* row(int tab, int index) const;
+    bool spentCombo(int index) const;
+    // The tabs and their slide (shop_tabs.cpp).
     void showTab(int tab);
     void scaleHeadings(int tab);
     void tabButton(int tab, float src);
+    void stepScroll(float dt);
+    // The counters and their count-up after a purchase (shop_count_up.cpp).
+    void refreshCounters();
+    void countUps(float dt);
+    // The free tab's texts and countdowns (shop_free_tab.cpp).
+    void freeTabStep();
+    ShareChannels shareChannels();
+    void showShareTexts(const ShareChannels& channels);
+    void showFreeButton(int rowName, bool ready, const std::string& readyText, const std::string& waitText, bool tint);
+    void showFreeRewardTexts(const std::string& videoWait);
+    // The rows' buttons (shop_row_buttons.cpp).
+    void pressBoostRow(int index);
+    void pressPackRow(int tab, int index);
+    void pressFreeRow(int index);
+    void freeAction(int row);
+    // An upgrade paid for, and the alert when it can't be (shop_upgrades.cpp).
     bool canUpgrade(int idx);
     void applyUpgrade(int row);
     void ShowNotEnoughAlert();
-    void freeAction(int row);
-    void countUps(float dt);
-    void freeTabStep();
-    void refreshCounters();
     void stopFlyIn();
     void flyInPaidCurrency(int index, eng::Object* row);
-    eng::Object* row(int tab, int index) const;
-    bool spentCombo(int index) const;
+    // Leaving (shop_back.cpp): true when the back key closed the shop.
+    bool takeBackKey();
 
     std::array<eng::Ref<eng::Object>, 4> contents_, headings_;
     std::array<eng::Ref<eng::RectTransform>, 4> rowContainers_;

@@ -37,8 +37,8 @@ const std::map<std::string, int>& entryMethods() {
 }
 
 constexpr const char* kHideEntry = "-1";
-constexpr int kCardOrder = 32000;  // above every canvas of the game
-const eng::Color kNavy{0.106f, 0.165f, 0.306f, 0.94f};
+constexpr int kCardOrder = 32000;                   // above every canvas of the game
+const eng::Color kNavy{0.106f, 0.165f, 0.306f, 1};  // opaque: the game behind a video page is not seen
 const eng::Color kCream{1.0f, 0.965f, 0.878f, 1};
 const eng::Color kSun{1.0f, 0.788f, 0.235f, 1};
 const eng::Color kOutline{0.05f, 0.08f, 0.16f, 1};

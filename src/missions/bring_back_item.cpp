@@ -1,6 +1,7 @@
 // The bring-back mission's item and where it lies, and the companion who waits at the start as the spot to
 // bring it back to.
 
+#include "content/content_kinds.h"
 #include "content/obj_info.h"
 #include "content/obj_placing.h"
 #include "content/objects.h"
@@ -17,6 +18,10 @@ constexpr float kItemLift = 0.5f;  // share of the hero's height the item floats
 constexpr float kFlatCollider = 0.006f;
 constexpr float kCompanionAhead = 0.3f;
 constexpr float kCompanionBeside = 0.25f;
+// The item's spot as a placed record: its size across and along the street and its top and lower edge in
+// world units, seconds it lives, and the gap other placements keep from it.
+constexpr float kSpotLength = 0.5f, kSpotWidth = 0.25f, kSpotHeight = 0.35f, kSpotLowerEdge = 0.25f;
+constexpr float kSpotLifeTime = 5.0f, kSpotMinGap = 2.0f;
 
 eng::Object* itemTemplate(int id) {
     using P = KRX_ObjPlacing;
@@ -61,10 +66,14 @@ eng::Vec3 KRX_Hero::bringBackSpot(float distance) {
     const int street = mover.nGameStrtPath;
     const float end = mover.bTraverseReverse ? 0.0f : mover.pathLength[street];
     const eng::Vec3 spot = mover.findPos(street, end, 0);
-    mover.pObj->missionObj_PlacedDetails.emplace_back(1, street, end, 0.0f, spot, eng::Vec3(0), -1, -1, "null", 0.5f,
-                                                      0.25f, 0.35f, 0.25f, false, static_cast<float>(eng::Time::time()),
-                                                      5.0f, 2.0f, false);
+    recordBringBackSpot(street, end, spot);
     return spot;
+}
+
+void KRX_Hero::recordBringBackSpot(int street, float distance, eng::Vec3 spot) {
+    PlayerObj->pObj->missionObj_PlacedDetails.emplace_back(
+        OPT_Dynamic, street, distance, 0.0f, spot, eng::Vec3(0), -1, -1, "null", kSpotLength, kSpotWidth, kSpotHeight,
+        kSpotLowerEdge, false, static_cast<float>(eng::Time::time()), kSpotLifeTime, kSpotMinGap, false);
 }
 
 void KRX_Hero::BringBackItem_instantiation(int id, eng::Vec3 pos) {
@@ -99,8 +108,8 @@ void KRX_Hero::placeBringBackCompanion() {
     heroine_DataSel(at, hero ? hero->transform().rotation() : eng::Quat(1, 0, 0, 0));
     if (eng::Object* heroine = Heroine.get(); heroine && hero)
         heroine->transform().lookAt(hero->transform().position());
-    mover.pObj->missionObj_PlacedDetails.emplace_back(1, street, mover.fDistFrmStrtPnt, mover.fTotalOffsetDeviation,
-                                                      Heroine ? Heroine->transform().position() : at, eng::Vec3(0), -1,
-                                                      -1, "null", 0.5f, 0.5f, 0.25f, 0.25f, false,
-                                                      static_cast<float>(eng::Time::time()), 10.0f, 7.0f, false);
+    mover.pObj->missionObj_PlacedDetails.emplace_back(
+        OPT_Dynamic, street, mover.fDistFrmStrtPnt, mover.fTotalOffsetDeviation,
+        Heroine ? Heroine->transform().position() : at, eng::Vec3(0), -1, -1, "null", 0.5f, 0.5f, 0.25f, 0.25f, false,
+        static_cast<float>(eng::Time::time()), 10.0f, 7.0f, false);
 }

@@ -8,6 +8,7 @@
 
 #include "content/objects.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "economy/save_me.h"
 #include "missions/hud_writes.h"
@@ -21,11 +22,33 @@ namespace {
 
 constexpr int kChaseStartPoint = 1;
 constexpr int kLowestStartEnergy = 25;    // per cent: a record below this starts the hero here
+constexpr int kChaseCoinChance = 100;     // per cent
 constexpr float kChaseCoinInterval = 60;  // seconds between the chase's coin placements
 constexpr float kInitialAccDiff = 10000;
 constexpr float kShortDisplayTime = 0.25f;
 constexpr float kStagedPlacementShare = 0.4f;  // share of the street over which its exits are filled
 constexpr int kChasePowerGrid = 4;
+constexpr float kNoKeyGrace = -100;  // seconds: a key grace start long before any run
+
+// What the last run left on screen: the map button's pulse, the catch's end, the score fly-ups, and the
+// save-me offer's one video.
+void clearLastRunScreens() {
+    KRX_GameView::bMapButtonAnim = false;
+    SaveMeScript::canShowWatchVideoOnce = true;
+    KRX_GameView::bCatchMode_End = false;
+    if (KRX_GameView::pKrxDispProp) KRX_GameView::pKrxDispProp->clear();
+}
+
+void resetEnergies(KRX_PathInfo& mover) {
+    mover.nEnergyMeter = mover.nEnergyMeterPrev = mover.nEnergyMeterNext = 1;
+    KRX_GameView::nHealth_hero = 1;
+    mover.bEnergyMeterChangesinBezier = false;
+    mover.fTimeForEnergyMeterChanges = 0;
+    KRX_GameView::bLowEnergy_Hero = false;
+    KRX_GameView::fLowEnergy_Hero_StrtTime = 0;
+    KRX_GameView::bDirMapBlink = false;
+    KRX_GameView::fDirMapBlink_StartTime = 0;
+}
 
 bool robberAnimator(eng::Animator*& out) {
     out = nullptr;
@@ -38,7 +61,7 @@ bool robberAnimator(eng::Animator*& out) {
 void KRX_Hero::setLevelData(int missionNum) {
     nLastLoadedLevel = missionNum + 1;
     resetRunState();
-    if (nGameMode == 1)
+    if (nGameMode == GMT_Missions)
         missionBranch(missionNum);
     else
         chaseBranch();
@@ -48,20 +71,32 @@ void KRX_Hero::setLevelData(int missionNum) {
 void KRX_Hero::ReStartGame() {
     bRestart = true;
     // A mission restarts its own level; the chase has no level number.
-    setLevelData(nGameMode == 1 ? nMissionID : -1);
+    setLevelData(nGameMode == GMT_Missions ? nMissionID : -1);
     if (eng::Object* hero = player.get())
         hero->transform().setPosition(PlayerObj->pointPos[PlayerObj->nGameStrtPath][PlayerObj->nGameStrtPoint]);
 }
 
 void KRX_Hero::resetRunState() {
-    using namespace KRX_Constants;
     KRX_PathInfo& mover = *PlayerObj;
+    clearLastRunScreens();
+    clearRunEvents();
+    resetStreetMotion();
+    resetReviveClocks();
+    resetScore();
+    resetHeroLook();
+    resetKickAndThrow();
+    nAIPlayerActionState = 0;
+    KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
+    resetEnergies(mover);
+    fEndlessBag_offset_inPicking = 0;
+    mover.collItemPlacdTimeInPath.assign(eng::PathRegistry::count(), 0.0f);
+    resetSpeeds();
+    mover.DestroyAllTypesofObjects(false);
+    restartAnimators();
+}
 
-    KRX_GameView::bMapButtonAnim = false;
-    SaveMeScript::canShowWatchVideoOnce = true;
-    KRX_GameView::bCatchMode_End = false;
-    if (KRX_GameView::pKrxDispProp) KRX_GameView::pKrxDispProp->clear();
-
+// The surprise runner, queued input, the fly-ins and the end flags of the last run.
+void KRX_Hero::clearRunEvents() {
     isSurpriseAiAvailable = false;
     userInputQueue = {};
     nUserInput = 0;
@@ -76,7 +111,11 @@ void KRX_Hero::resetRunState() {
 
     bPauseButton = bGameOver = bLevelUp = false;
     bMissionCompleted = bMissionManualEnding = false;
+}
 
+// Street progress, the lanes and the tilt control.
+void KRX_Hero::resetStreetMotion() {
+    KRX_PathInfo& mover = *PlayerObj;
     bNxtPathAvail = true;
     bSelectDataFrMovingBWPath = false;
     mover.bMovingFinishdInPath = false;
@@ -90,12 +129,20 @@ void KRX_Hero::resetRunState() {
     initAccDiff = kInitialAccDiff;
     bAcceleroMeterEnabled = false;
     fInitAccAngle = fMinAccRange = fMaxAccRange = 0;
+}
 
-    useKeyLifeStartTime = -100;
+// The key grace, the resume count-down and the pause screen's clocks.
+void KRX_Hero::resetReviveClocks() {
+    using namespace KRX_Constants;
+    useKeyLifeStartTime = kNoKeyGrace;
     bReduceAlpha = bCanResume = bUseKey = false;
     fResumeCountDownStartTime = fUseKeyCountDownStrtTime = fPauseScreenStrtTime = 0;
     nNoOfKeysToRevive = 1;
+}
 
+void KRX_Hero::resetScore() {
+    KRX_PathInfo& mover = *PlayerObj;
+    using namespace KRX_Constants;
     nScore_Current = nScore_Coin_Chase = 0;
     fDistBw2Points = 0;
     nStar_Current = -1;
@@ -106,10 +153,17 @@ void KRX_Hero::resetRunState() {
     nNoOfCollectedCoins = 0;
     nCoinSoundIdx = 0;
     lastCollidedCoinPosition = eng::Vec3(0);
+}
 
+// Full size and fully drawn, whatever a shrink or the key grace left.
+void KRX_Hero::resetHeroLook() {
     if (eng::Object* hero = player.get()) hero->transform().localScale = eng::Vec3(1);
     ReducingPlayerAlphaWhileUsingUseKey(true);
+}
 
+// Nothing kicked, picked or thrown.
+void KRX_Hero::resetKickAndThrow() {
+    KRX_PathInfo& mover = *PlayerObj;
     mover.pObj->kickObjId = -1;
     mover.pObj->PickObjId = -1;
     KRX_Objects::kickObj_InstanceID = -1;
@@ -118,34 +172,22 @@ void KRX_Hero::resetRunState() {
     bKickobjCanMove = bThrowObjCanMove = true;
     bkickObjFly = bKickObjMoving = bKickWithinAnimRange = bKickAnimCanEnable = bKickAnimMissed = false;
     bThrwObjPicked = bPickdObjCanThrow = bThrowObjMoving = bPickObjSelected = false;
+}
 
-    nAIPlayerActionState = 0;
-    KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
-
-    mover.nEnergyMeter = mover.nEnergyMeterPrev = mover.nEnergyMeterNext = 1;
-    KRX_GameView::nHealth_hero = 1;
-    mover.bEnergyMeterChangesinBezier = false;
-    mover.fTimeForEnergyMeterChanges = 0;
-    KRX_GameView::bLowEnergy_Hero = false;
-    KRX_GameView::fLowEnergy_Hero_StrtTime = 0;
-    KRX_GameView::bDirMapBlink = false;
-    KRX_GameView::fDirMapBlink_StartTime = 0;
-
-    fEndlessBag_offset_inPicking = 0;
-    mover.collItemPlacdTimeInPath.assign(eng::PathRegistry::count(), 0.0f);
-
-    // The speed powers restore the speed the previous run left, so this comes before any new speed.
+// The speed powers restore the speed the previous run left, so this comes before any new speed.
+void KRX_Hero::resetSpeeds() {
+    using namespace KRX_Constants;
     fGlobal_Spd_Multiplier = fGlobal_Spd_Multiplier_Min;
     resetRunRulesForLevel();
     fAvgSpdFluctuation = 0;
     fMission_Spd_Multiplier = 1;
+}
 
-    mover.DestroyAllTypesofObjects(false);
-
-    // A run stopped while frozen (paused, or held for a demonstration) leaves its animators held; the next
-    // run starts them again. The robber's is the previous run's, so this comes before the mode branch.
+// A run stopped while frozen (paused, or held for a demonstration) leaves its animators held; the next run
+// starts them again. The robber's is the previous run's, so this comes before the mode branch.
+void KRX_Hero::restartAnimators() {
     if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) {
-        animator->speed = nAnimation_Default_Spd;
+        animator->speed = KRX_Constants::nAnimation_Default_Spd;
         animator->enabled = true;
     }
     eng::Animator* robber = nullptr;
@@ -219,9 +261,8 @@ void KRX_Hero::chaseBranch() {
     dChaseModeStrtTime = eng::Time::time();
     mover.nGameStrtPath = krx_streets::kChaseStartStreet;
     mover.nGameStrtPoint = kChaseStartPoint;
-    bNextAIPlayerGonnaPickPurse = bLevelUpButtonPressed = false;
-    bBagMovingInCurve = false;
-    KRX_Constants::nCoin_PlacingProb = 100;
+    clearBagHandOver();
+    KRX_Constants::nCoin_PlacingProb = kChaseCoinChance;
     if (nAIPlayerIndex >= 0 && nAIPlayerIndex < static_cast<int>(pKRX_CaughtDet.size()))
         ++pKRX_CaughtDet[nAIPlayerIndex].nAttempts;
     save_CaugthDetails();
@@ -274,7 +315,7 @@ void KRX_Hero::commonTail() {
     mover.pObj->ObjListInCurPathOfHero = mover.objDetInGivenPath(mover.currentPathIndex);
     mover.nAdjpathToCurPath.clear();
 
-    const bool mission = nGameMode == 1;
+    const bool mission = nGameMode == GMT_Missions;
     const bool bringBack = mission && pMissionData->nMissionType == MT_BringBackHere;
     if (bRobbingSceneFinished) {
         if (eng::Object* hero = player.get()) {

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "content/content_kinds.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/translator.h"
+#include "missions/companion.h"
 #include "missions/hud_writes.h"
 #include "missions/missions.h"
+#include "missions/retry_ladder.h"
 #include "robbers/ai_player.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
@@ -23,15 +26,34 @@ constexpr float kCollectionSpeed = 3.25f;
 constexpr float kChallengeRobberGap = 3.0f;
 constexpr int kRobberLead = 4;  // waypoints between the hero's start and the robber's
 constexpr int kBringBackSeconds = 180;
-constexpr int kRetriesForEasierKicks = 5;
-constexpr float kEasierKickFactor = 3.0f;
-constexpr int kLevel13Street = 22;
-constexpr int kLevel13Point = 5;
-constexpr int kLevel13SpotStreet = 7;
-constexpr float kLevel13SpotDistance = 10;
-constexpr float kLevel13Speed = 2.75f;
+constexpr float kPerCent = 100.0f;
+
+// The hero's pace in a catching mission, a multiple of his speed: wearing the robber down, catching him
+// within a distance (streets with standing obstacles are harder, so faster) and within a time.
+constexpr float kEnergyCatchPace = 1.1f;
+constexpr float kDistanceCatchPace = 1.08f;
+constexpr float kDistanceCatchPaceWithObstacles = 1.12f;
+constexpr float kTimedCatchPace = 1.05f;
+constexpr int kNoStandingObstacles = 1;  // a record's standing-obstacle chance below this places none
+
+// The bring-back demo level starts on street 22 and lays its item on street 7.
+constexpr int kDemoStreet = 22;
+constexpr int kDemoPoint = 5;
+constexpr int kDemoSpotStreet = 7;
+constexpr float kDemoSpotDistance = 10;
+constexpr float kDemoSpeed = 2.75f;
+constexpr int kHeroZeroFace = 0;  // the companion's face in the bring-back HUD: hero 0 or the girl
+constexpr int kHeroineFace = 3;
+const char* const kItemNames[] = {"Hat", "Cooler", "Ring", "Pendant", "Carcanet", "Torc", "Necklace"};
+
 constexpr float kDesignWidth = 320;
 constexpr float kDesignHeight = 480;
+
+// The word's dock row, by word length from 3 to 7 letters.
+constexpr int kShortestDockedWord = 3;
+constexpr int kLongestDockedWord = 7;
+constexpr float kDockScale[] = {1.3f, 1.3f, 1.15f, 1.0f, 1.0f};
+constexpr float kDockX[] = {39, 27, 17, 11, 1};
 
 std::string replaced(std::string text, const std::string& word, const std::string& by) {
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size()))
@@ -55,14 +77,70 @@ float scaleY(float design) {
     return design / kDesignHeight * static_cast<float>(eng::Screen::height());
 }
 
+// The briefing's picture of the item, when the list has one for it.
+void setMissionTexture(const std::vector<std::string>& names, int item) {
+    if (item >= 0 && item < static_cast<int>(names.size())) GV::pMissionInfo_TextureName = names[item];
+}
+
 void showChaseHud() {
     showAll(true, GV::coinCount, GV::ChaseTintImg, GV::ChaseCoinImg, GV::lifebarHeroTxt, GV::heroLifeRedBar,
             GV::heroLifeBar, GV::nickNameTxt, GV::lifebarRobberTxt, GV::robberNameTxt, GV::EnemyLifeRedBar,
             GV::EnemyLifeBar);
 }
 
+// A retried level runs slower; the factor is kept for the run's later speed changes.
+float speedFactorAfterRetries(const KRX_Missions& m) {
+    KRX_Constants::fDiffSpd_CurVal_Mission = KRX_Hero::Mission_Spd_Adjustments_DecOnRetry(m.nRetryCount, m.spdFactor);
+    return KRX_Constants::fDiffSpd_CurVal_Mission;
+}
+
 void setEnergy(KRX_PathInfo& mover, float energy) {
     mover.nEnergyMeter = mover.nEnergyMeterPrev = mover.nEnergyMeterNext = energy;
+}
+
+void setHeroEnergy(KRX_PathInfo& mover, const KRX_Missions& m) {
+    const float energy = static_cast<float>(m.HeroStartEnergy) / kPerCent;
+    setEnergy(mover, energy);
+    GV::nHealth_hero = energy;
+}
+
+void setRobberEnergy(const KRX_Missions& m) {
+    const float energy = static_cast<float>(m.EnemyStartEnergy) / kPerCent;
+    if (KRX_AIPlayer::AI_PlayerObj) setEnergy(*KRX_AIPlayer::AI_PlayerObj, energy);
+    GV::nHelath_Enemy = energy;
+}
+
+// The catching kind's line of mission text, its pace and the HUD's heading and target.
+void setCatchingTarget(KRX_Missions& m) {
+    using namespace KRX_Constants;
+    const std::string target = std::to_string(m.nTargetCount);
+    switch (m.nCatchingInnerItemType) {
+        case CT_Energy:
+            GV::MissionInfo = translated("CatchRobber");
+            fMission_Spd_Multiplier = kEnergyCatchPace;
+            showAll(false, GV::headingTxt, GV::scoreTxt);
+            break;
+        case CT_Dist:
+            GV::MissionInfo = replaced(translated("CatchRobInMts"), "999", "\n" + target);
+            fMission_Spd_Multiplier = m.nStaticObjEnablingInPathVal < kNoStandingObstacles
+                                          ? kDistanceCatchPace
+                                          : kDistanceCatchPaceWithObstacles;
+            setText(GV::headingTxt, Distance);
+            setText(GV::scoreTxt, "0 / " + target);
+            showAll(true, GV::headingTxt, GV::scoreTxt);
+            break;
+        case CT_Time:
+            GV::MissionInfo = replaced(translated("CatchRobInSec"), "999", "\n" + target);
+            fMission_Spd_Multiplier = kTimedCatchPace;
+            if (m.nRetryCount >= retry_ladder::kRetriesForEasierKicks)
+                m.nKickThrowAdjVal = retry_ladder::kEasierKickFactor;
+            setText(GV::headingTxt, Time);
+            setText(GV::scoreTxt, target);
+            showAll(true, GV::headingTxt, GV::scoreTxt);
+            break;
+        default:
+            break;
+    }
 }
 
 struct WordRow {
@@ -77,10 +155,20 @@ WordRow wordRow(int length) {
     return {235, 4, 20, 20, 20};
 }
 
+// Seconds to find a word: 90 for two to four letters, 120 for five or six, else 150.
 int wordSeconds(int length) {
     if (length >= 2 && length <= 4) return 90;
     if (length == 5 || length == 6) return 120;
     return 150;
+}
+
+void fillWordHud(int seconds) {
+    using namespace KRX_Constants;
+    setText(GV::WF_Heading, Time);
+    setText(GV::WF_TimeCount, minutesSeconds(seconds));
+    setText(GV::WF_NickName, nickname());
+    setText(GV::WF_HeroLifePercent, percent(GV::nHealth_hero));
+    showAll(true, GV::WF_LifeBarHero, GV::WF_LifeBarHeroRed, GV::WF_NickName, GV::WF_HeroLifePercent);
 }
 
 }  // namespace
@@ -99,235 +187,244 @@ void KRX_Hero::placeMissionRobber() {
 }
 
 void KRX_Hero::applyMissionKind() {
+    switch (pMissionData->nMissionType) {
+        case MT_Collection:
+            setUpCollection();
+            break;
+        case MT_Challenges:
+            setUpChallenge();
+            break;
+        case MT_Catching:
+            setUpCatching();
+            break;
+        case MT_WordFinding:
+            setUpWordFinding();
+            break;
+        case MT_BringBackHere:
+            setUpBringBack();
+            break;
+        case MT_MultipleCollection:
+            setUpMultipleCollection();
+            break;
+        default:
+            break;
+    }
+}
+
+void KRX_Hero::clearBagHandOver() {
+    bNextAIPlayerGonnaPickPurse = bLevelUpButtonPressed = false;
+    bBagMovingInCurve = false;
+}
+
+void KRX_Hero::setUpCollection() {
     using namespace KRX_Constants;
-    KRX_Missions& m = *pMissionData;
+    const KRX_Missions& m = *pMissionData;
     KRX_PathInfo& mover = *PlayerObj;
-    const float heroEnergy = static_cast<float>(m.HeroStartEnergy) / 100.0f;
-    const float robberEnergy = static_cast<float>(m.EnemyStartEnergy) / 100.0f;
-    auto factorAfterRetries = [&] {
-        fDiffSpd_CurVal_Mission = Mission_Spd_Adjustments_DecOnRetry(m.nRetryCount, m.spdFactor);
-        return fDiffSpd_CurVal_Mission;
-    };
-    auto setHeroEnergy = [&] {
-        setEnergy(mover, heroEnergy);
-        GV::nHealth_hero = heroEnergy;
-    };
-    auto setRobberEnergy = [&] {
-        if (KRX_AIPlayer::AI_PlayerObj) setEnergy(*KRX_AIPlayer::AI_PlayerObj, robberEnergy);
-        GV::nHelath_Enemy = robberEnergy;
-    };
-    auto noHandOver = [&] {
-        bNextAIPlayerGonnaPickPurse = bLevelUpButtonPressed = false;
-        bBagMovingInCurve = false;
-    };
+    GV::MissionInfo = CollectBelowObjects;
+    setMissionTexture(collectionItemsImg, m.nCollectionInnerItemType);
+    fMinDistBtwCollectionItems = m.fMinDistBtwCollectionObj;
+    nCollItemPlacingProb = m.nCollectionItemPlacingProb;
+    fMissionItemMissingProb = m.fCollectionItem_MissingProb;
+    mover.speed = m.nCollectionInnerItemType == CollectionItemTypes::Coins ? kCoinCollectionSpeed : kCollectionSpeed;
+    mover.speed *= speedFactorAfterRetries(m);
+    setPicture(GV::Single_TargetImg, pictureAt(CanvasCollectionImg, m.nCollectionInnerItemType));
+    setText(GV::Single_CountVsTarget, collectedOfTarget(nCollectedItemCount, m.nTargetCount));
+}
 
-    switch (m.nMissionType) {
-        case MT_Collection: {
-            GV::MissionInfo = CollectBelowObjects;
-            if (m.nCollectionInnerItemType >= 0 &&
-                m.nCollectionInnerItemType < static_cast<int>(collectionItemsImg.size()))
-                GV::pMissionInfo_TextureName = collectionItemsImg[m.nCollectionInnerItemType];
-            fMinDistBtwCollectionItems = m.fMinDistBtwCollectionObj;
-            nCollItemPlacingProb = m.nCollectionItemPlacingProb;
-            fMissionItemMissingProb = m.fCollectionItem_MissingProb;
-            mover.speed = m.nCollectionInnerItemType == 0 ? kCoinCollectionSpeed : kCollectionSpeed;
-            mover.speed *= factorAfterRetries();
-            setPicture(GV::Single_TargetImg, pictureAt(CanvasCollectionImg, m.nCollectionInnerItemType));
-            setText(GV::Single_CountVsTarget, collectedOfTarget(nCollectedItemCount, m.nTargetCount));
-            break;
-        }
-        case MT_Challenges: {
-            const std::string target = std::to_string(m.nTargetCount);
-            switch (m.nChallengesInnerItemType) {
-                case CT_Kick:
-                case CT_Throw: {
-                    const bool kick = m.nChallengesInnerItemType == CT_Kick;
-                    GV::pMissionInfo_TextureName = kick ? Ball : Bottle;
-                    GV::MissionInfo = replaced(kick ? KickBall : ThrowBottle, "2", target);
-                    setPicture(GV::ChallengeImg, kick ? Ball_Img : Bottle_Img);
-                    setText(GV::scoreTxt, "0/2");
-                    showChaseHud();
-                    break;
-                }
-                case CT_Jump:
-                case CT_Slide: {
-                    const bool jump = m.nChallengesInnerItemType == CT_Jump;
-                    GV::pMissionInfo_TextureName = jump ? Jump : Slide;
-                    GV::MissionInfo = replaced(jump ? JumpHurdles : SlideObstacles, "99", target);
-                    setPicture(GV::ChallengeMsnImg, jump ? Jump_Img : Slide_Img);
-                    setText(GV::ChallengeMsnCount, collectedOfTarget(nCollectedItemCount, m.nTargetCount));
-                    setText(GV::ChallengeCoinCount, std::to_string(nNoOfCollectedCoins));
-                    break;
-                }
-                default:
-                    break;
-            }
-            if (isAIplayerAvailable) {
-                placeMissionRobber();
-                if (KRX_AIPlayer::AI_PlayerObj)
-                    KRX_AIPlayer::AI_PlayerObj->speed = KRX_AIPlayer::AI_PlayerObj->BaseSpeed =
-                        pHeroData[nHeroIndex].BaseSpeed;
-                setPicture(GV::EnemyFaceImg, pictureAt(enemyFaceSprite, nAIPlayerIndex));
-            }
-            noHandOver();
-            fMissionItemMissingProb = m.fCollectionItem_MissingProb;
-            fChallengeItemCrossedProb = m.fChallengeCrossedProb;
-            factorAfterRetries();
-            setHeroEnergy();
-            if (isAIplayerAvailable) setRobberEnergy();
-            INITIAL_DISTGAP_BTW_HERO_ENEMY = kChallengeRobberGap;
-            break;
-        }
-        case MT_Catching: {
+void KRX_Hero::setUpChallenge() {
+    using namespace KRX_Constants;
+    const KRX_Missions& m = *pMissionData;
+    showChallengeTarget();
+    if (isAIplayerAvailable) placeChallengeRobber();
+    clearBagHandOver();
+    fMissionItemMissingProb = m.fCollectionItem_MissingProb;
+    fChallengeItemCrossedProb = m.fChallengeCrossedProb;
+    speedFactorAfterRetries(m);
+    setHeroEnergy(*PlayerObj, m);
+    if (isAIplayerAvailable) setRobberEnergy(m);
+    INITIAL_DISTGAP_BTW_HERO_ENEMY = kChallengeRobberGap;
+}
+
+// Kicks and throws count hits on the robber in the chase HUD; jumps and slides count obstacles cleared.
+void KRX_Hero::showChallengeTarget() {
+    using namespace KRX_Constants;
+    const KRX_Missions& m = *pMissionData;
+    const std::string target = std::to_string(m.nTargetCount);
+    switch (m.nChallengesInnerItemType) {
+        case CT_Kick:
+        case CT_Throw: {
+            const bool kick = m.nChallengesInnerItemType == CT_Kick;
+            GV::pMissionInfo_TextureName = kick ? Ball : Bottle;
+            GV::MissionInfo = replaced(kick ? KickBall : ThrowBottle, "2", target);
+            setPicture(GV::ChallengeImg, kick ? Ball_Img : Bottle_Img);
+            setText(GV::scoreTxt, "0/2");
             showChaseHud();
-            const std::string target = std::to_string(m.nTargetCount);
-            switch (m.nCatchingInnerItemType) {
-                case CT_Energy:
-                    GV::MissionInfo = translated("CatchRobber");
-                    fMission_Spd_Multiplier = 1.1f;
-                    showAll(false, GV::headingTxt, GV::scoreTxt);
-                    break;
-                case CT_Dist:
-                    GV::MissionInfo = replaced(translated("CatchRobInMts"), "999", "\n" + target);
-                    fMission_Spd_Multiplier = m.nStaticObjEnablingInPathVal < 1 ? 1.08f : 1.12f;
-                    setText(GV::headingTxt, Distance);
-                    setText(GV::scoreTxt, "0 / " + target);
-                    showAll(true, GV::headingTxt, GV::scoreTxt);
-                    break;
-                case CT_Time:
-                    GV::MissionInfo = replaced(translated("CatchRobInSec"), "999", "\n" + target);
-                    fMission_Spd_Multiplier = 1.05f;
-                    if (m.nRetryCount >= kRetriesForEasierKicks) m.nKickThrowAdjVal = kEasierKickFactor;
-                    setText(GV::headingTxt, Time);
-                    setText(GV::scoreTxt, target);
-                    showAll(true, GV::headingTxt, GV::scoreTxt);
-                    break;
-                default:
-                    break;
-            }
-            placeMissionRobber();
-            noHandOver();
-            factorAfterRetries();
-            setHeroEnergy();
-            setRobberEnergy();
-            setPicture(GV::EnemyFaceImg, pictureAt(enemyFaceSprite, nAIPlayerIndex));
             break;
         }
-        case MT_WordFinding: {
-            GV::MissionInfo = FindWord;
-            fWF_OriginalCharPlacedTime = static_cast<float>(eng::Time::time());
-            const std::string& word = m.WordTobeFind;
-            const int length = static_cast<int>(word.size());
-            const WordRow row = wordRow(length);
-            for (auto& dock : GV::WordDocks) show(dock, false);
-            for (auto& letter : GV::YellowTextAry) show(letter, false);
-            if (eng::RectTransform* docks = GV::WordDocksParentRect.get(); docks && length >= 3 && length <= 7) {
-                static constexpr float kScale[] = {1.3f, 1.3f, 1.15f, 1.0f, 1.0f};
-                static constexpr float kX[] = {39, 27, 17, 11, 1};
-                docks->transform().localScale = eng::Vec3(kScale[length - 3]);
-                docks->anchoredPosition = eng::Vec2(kX[length - 3], 0);
-            }
-            pCharArray.clear();
-            for (int j = 0; j < length; ++j) {
-                pCharArray.emplace_back(word[j], false, scaleX(row.firstX + row.width * static_cast<float>(j)),
-                                        scaleY(row.y), scaleX(row.width), scaleY(row.height),
-                                        static_cast<int>(scaleX(row.font)));
-                if (j < static_cast<int>(GV::WordDocks.size())) {
-                    show(GV::WordDocks[j], true);
-                    setText(GV::YellowTextAry[j], std::string(1, word[j]));
-                    show(GV::YellowTextAry[j], true);
-                }
-            }
-            const int seconds = wordSeconds(length);
-            dLiftTime_of_WordFindingMode = seconds;
-            nTimeLeft_in_WordFindingMode = seconds;
-            setHeroEnergy();
-            mover.speed = mover.BaseSpeed * factorAfterRetries() * fMission_Spd_Multiplier;
-            setText(GV::WF_Heading, Time);
-            setText(GV::WF_TimeCount, minutesSeconds(seconds));
-            setText(GV::WF_NickName, nickname());
-            setText(GV::WF_HeroLifePercent, percent(GV::nHealth_hero));
-            showAll(true, GV::WF_LifeBarHero, GV::WF_LifeBarHeroRed, GV::WF_NickName, GV::WF_HeroLifePercent);
-            break;
-        }
-        case MT_BringBackHere: {
-            const int item = m.nBringBackItemInnerType;
-            static const char* const kItemNames[] = {"Hat",      "Cooler", "Ring",    "Pendant",
-                                                     "Carcanet", "Torc",   "Necklace"};
-            if (item >= Hat && item <= Necklace) GV::MissionInfo = translated(kItemNames[item]);
-            if (item >= 0 && item < static_cast<int>(BringBackItemsImg.size()))
-                GV::pMissionInfo_TextureName = BringBackItemsImg[item];
-            setPicture(GV::BB_CollectionImg, pictureAt(CanvasBringBack, item));
-            mover.pObj->missionObj_PlacedDetails.clear();
-
-            eng::Vec3 spot(0);
-            bool speedSet = false;
-            if (nMissionID == KRX_Constants::nBB_Demo_LevelID && !GV::bDailyChallenge) {
-                m.nStartPathID = mover.nGameStrtPath = kLevel13Street;
-                m.nStartPointID = mover.nGameStrtPoint = kLevel13Point;
-                m.bTravRev = mover.bTraverseReverse = false;
-                spot = mover.findPos(kLevel13SpotStreet, kLevel13SpotDistance, 0);
-                mover.speed = kLevel13Speed;
-                speedSet = true;
-                mover.pObj->missionObj_PlacedDetails.emplace_back(
-                    1, kLevel13SpotStreet, kLevel13SpotDistance, 0.0f, spot, eng::Vec3(0), -1, -1, "null", 0.5f, 0.25f,
-                    0.35f, 0.25f, false, static_cast<float>(eng::Time::time()), 5.0f, 2.0f, false);
-            } else {
-                spot = bringBackSpot(static_cast<float>(m.fBringBackitem_AbsDistfrmStrt));
-                if (GV::bDailyChallenge)
-                    Save_DailyChallenge_ObjPlacedInfo(nMissionID, 0, mover.pObj->missionObj_PlacedDetails);
-                else
-                    Save_MissionObjPlacedInfo(nMissionID, 0, mover.pObj->missionObj_PlacedDetails);
-            }
-            if (!speedSet) mover.speed = mover.BaseSpeed * factorAfterRetries() * fMission_Spd_Multiplier;
-            BringBackItem_instantiation(item, spot);
-            dLifeTime_of_BringBackMode = kBringBackSeconds;
-            nTimeLeft_in_BringBackMode = kBringBackSeconds;
-            setHeroEnergy();
-            GV::bBringBackDemoTapToContinueAlert = false;
-            GV::bBringBackAlert = false;
-
-            const bool companion = nHeroIndex == 1 || nHeroIndex == 3 || nHeroIndex == 4 || nHeroIndex == 6;
-            setPicture(GV::BB_HeroineFace, pictureAt(heroFaceSprites, companion ? 0 : 3));
-            show(GV::BB_HeroineFace, false);
-            setPicture(GV::BB_MapCollection, pictureAt(CanvasBringBack, item));
-            show(GV::BB_MapCollection, true);
-            setText(GV::BB_HeroNameText, nickname());
-            setText(GV::BB_HeroLifePercent, percent(GV::nHealth_hero));
-            setText(GV::BB_Timer, minutesSeconds(kBringBackSeconds));
-            setText(GV::BB_MapDistance, metres(GV::fDirMapDist));
-            showAll(true, GV::BB_HeroLifePercent, GV::BB_heroGreenBar, GV::BB_heroRedBar, GV::BB_HeroNameText);
-            break;
-        }
-        case MT_MultipleCollection: {
-            GV::MissionInfo = CollectBelowObjects;
-            const int firstKind = m.nMultipleCollectionDatas[0][MCD_ObjType];
-            if (firstKind >= 0 && firstKind < static_cast<int>(collectionItemsImg.size()))
-                GV::pMissionInfo_TextureName = collectionItemsImg[firstKind];
-            fMissionItemMissingProb = m.fCollectionItem_MissingProb;
-            mover.speed = kCollectionSpeed * factorAfterRetries();
-            const auto label = [&](int row) {
-                return collectedOfTarget(nCollectedMultipleItemCount[row], m.nMultipleCollectionDatas[row][MCD_Target]);
-            };
-            const auto kind = [&](int row) {
-                return pictureAt(CanvasCollectionImg, m.nMultipleCollectionDatas[row][MCD_ObjType]);
-            };
-            if (m.nNumOfMultipleCollection == 3) {
-                setPicture(GV::Triple_TargetImg1, kind(0));
-                setPicture(GV::Triple_TargetImg2, kind(1));
-                setPicture(GV::Triple_TargetImg3, kind(2));
-                setText(GV::Triple_CountVsTarget1, label(0));
-                setText(GV::Triple_CountVsTarget2, label(1));
-                setText(GV::Triple_CountVsTarget3, label(2));
-            } else if (m.nNumOfMultipleCollection == 2) {
-                setPicture(GV::Double_TargetImg1, kind(0));
-                setPicture(GV::Double_TargetImg2, kind(1));
-                setText(GV::Double_CountVsTarget1, label(0));
-                setText(GV::Double_CountVsTarget2, label(1));
-            }
+        case CT_Jump:
+        case CT_Slide: {
+            const bool jump = m.nChallengesInnerItemType == CT_Jump;
+            GV::pMissionInfo_TextureName = jump ? Jump : Slide;
+            GV::MissionInfo = replaced(jump ? JumpHurdles : SlideObstacles, "99", target);
+            setPicture(GV::ChallengeMsnImg, jump ? Jump_Img : Slide_Img);
+            setText(GV::ChallengeMsnCount, collectedOfTarget(nCollectedItemCount, m.nTargetCount));
+            setText(GV::ChallengeCoinCount, std::to_string(nNoOfCollectedCoins));
             break;
         }
         default:
             break;
+    }
+}
+
+// The challenge's robber runs at the hero's own base speed.
+void KRX_Hero::placeChallengeRobber() {
+    placeMissionRobber();
+    if (KRX_AIPlayer::AI_PlayerObj)
+        KRX_AIPlayer::AI_PlayerObj->speed = KRX_AIPlayer::AI_PlayerObj->BaseSpeed = pHeroData[nHeroIndex].BaseSpeed;
+    setPicture(GV::EnemyFaceImg, pictureAt(enemyFaceSprite, nAIPlayerIndex));
+}
+
+void KRX_Hero::setUpCatching() {
+    KRX_Missions& m = *pMissionData;
+    showChaseHud();
+    setCatchingTarget(m);
+    placeMissionRobber();
+    clearBagHandOver();
+    speedFactorAfterRetries(m);
+    setHeroEnergy(*PlayerObj, m);
+    setRobberEnergy(m);
+    setPicture(GV::EnemyFaceImg, pictureAt(enemyFaceSprite, nAIPlayerIndex));
+}
+
+void KRX_Hero::setUpWordFinding() {
+    using namespace KRX_Constants;
+    const KRX_Missions& m = *pMissionData;
+    KRX_PathInfo& mover = *PlayerObj;
+    GV::MissionInfo = FindWord;
+    fWF_OriginalCharPlacedTime = static_cast<float>(eng::Time::time());
+    layOutWordSlots(m.WordTobeFind);
+    const int seconds = wordSeconds(static_cast<int>(m.WordTobeFind.size()));
+    dLiftTime_of_WordFindingMode = seconds;
+    nTimeLeft_in_WordFindingMode = seconds;
+    setHeroEnergy(mover, m);
+    mover.speed = mover.BaseSpeed * speedFactorAfterRetries(m) * fMission_Spd_Multiplier;
+    fillWordHud(seconds);
+}
+
+// One dock and one yellow letter per letter of the word, the row scaled and shifted to sit centred, and the
+// letters' screen boxes for the pick-up check.
+void KRX_Hero::layOutWordSlots(const std::string& word) {
+    const int length = static_cast<int>(word.size());
+    const WordRow row = wordRow(length);
+    for (auto& dock : GV::WordDocks) show(dock, false);
+    for (auto& letter : GV::YellowTextAry) show(letter, false);
+    if (eng::RectTransform* docks = GV::WordDocksParentRect.get();
+        docks && length >= kShortestDockedWord && length <= kLongestDockedWord) {
+        docks->transform().localScale = eng::Vec3(kDockScale[length - kShortestDockedWord]);
+        docks->anchoredPosition = eng::Vec2(kDockX[length - kShortestDockedWord], 0);
+    }
+    pCharArray.clear();
+    for (int j = 0; j < length; ++j) {
+        pCharArray.emplace_back(word[j], false, scaleX(row.firstX + row.width * static_cast<float>(j)), scaleY(row.y),
+                                scaleX(row.width), scaleY(row.height), static_cast<int>(scaleX(row.font)));
+        if (j < static_cast<int>(GV::WordDocks.size())) {
+            show(GV::WordDocks[j], true);
+            setText(GV::YellowTextAry[j], std::string(1, word[j]));
+            show(GV::YellowTextAry[j], true);
+        }
+    }
+}
+
+void KRX_Hero::setUpBringBack() {
+    using namespace KRX_Constants;
+    const KRX_Missions& m = *pMissionData;
+    KRX_PathInfo& mover = *PlayerObj;
+    const int item = m.nBringBackItemInnerType;
+    if (item >= Hat && item <= Necklace) GV::MissionInfo = translated(kItemNames[item]);
+    setMissionTexture(BringBackItemsImg, item);
+    setPicture(GV::BB_CollectionImg, pictureAt(CanvasBringBack, item));
+    mover.pObj->missionObj_PlacedDetails.clear();
+
+    // The demo level lays its item on a fixed spot and runs at its own speed.
+    const bool demo = nMissionID == nBB_Demo_LevelID && !GV::bDailyChallenge;
+    const eng::Vec3 spot = demo ? placeBringBackDemo() : placeBringBackItemSpot();
+    if (!demo) mover.speed = mover.BaseSpeed * speedFactorAfterRetries(m) * fMission_Spd_Multiplier;
+    BringBackItem_instantiation(item, spot);
+    dLifeTime_of_BringBackMode = kBringBackSeconds;
+    nTimeLeft_in_BringBackMode = kBringBackSeconds;
+    setHeroEnergy(mover, m);
+    GV::bBringBackDemoTapToContinueAlert = false;
+    GV::bBringBackAlert = false;
+    fillBringBackHud(item);
+}
+
+eng::Vec3 KRX_Hero::placeBringBackDemo() {
+    KRX_Missions& m = *pMissionData;
+    KRX_PathInfo& mover = *PlayerObj;
+    m.nStartPathID = mover.nGameStrtPath = kDemoStreet;
+    m.nStartPointID = mover.nGameStrtPoint = kDemoPoint;
+    m.bTravRev = mover.bTraverseReverse = false;
+    const eng::Vec3 spot = mover.findPos(kDemoSpotStreet, kDemoSpotDistance, 0);
+    mover.speed = kDemoSpeed;
+    recordBringBackSpot(kDemoSpotStreet, kDemoSpotDistance, spot);
+    return spot;
+}
+
+// The spot is found at the record's distance from the start and kept with the level, so a retry finds the
+// item where it lay.
+eng::Vec3 KRX_Hero::placeBringBackItemSpot() {
+    KRX_PathInfo& mover = *PlayerObj;
+    const eng::Vec3 spot = bringBackSpot(static_cast<float>(pMissionData->fBringBackitem_AbsDistfrmStrt));
+    if (GV::bDailyChallenge)
+        Save_DailyChallenge_ObjPlacedInfo(nMissionID, 0, mover.pObj->missionObj_PlacedDetails);
+    else
+        Save_MissionObjPlacedInfo(nMissionID, 0, mover.pObj->missionObj_PlacedDetails);
+    return spot;
+}
+
+void KRX_Hero::fillBringBackHud(int item) {
+    setPicture(GV::BB_HeroineFace,
+               pictureAt(heroFaceSprites, companionIsHeroZero(nHeroIndex) ? kHeroZeroFace : kHeroineFace));
+    show(GV::BB_HeroineFace, false);
+    setPicture(GV::BB_MapCollection, pictureAt(CanvasBringBack, item));
+    show(GV::BB_MapCollection, true);
+    setText(GV::BB_HeroNameText, nickname());
+    setText(GV::BB_HeroLifePercent, percent(GV::nHealth_hero));
+    setText(GV::BB_Timer, minutesSeconds(kBringBackSeconds));
+    setText(GV::BB_MapDistance, metres(GV::fDirMapDist));
+    showAll(true, GV::BB_HeroLifePercent, GV::BB_heroGreenBar, GV::BB_heroRedBar, GV::BB_HeroNameText);
+}
+
+void KRX_Hero::setUpMultipleCollection() {
+    using namespace KRX_Constants;
+    const KRX_Missions& m = *pMissionData;
+    GV::MissionInfo = CollectBelowObjects;
+    setMissionTexture(collectionItemsImg, m.nMultipleCollectionDatas[0][MCD_ObjType]);
+    fMissionItemMissingProb = m.fCollectionItem_MissingProb;
+    PlayerObj->speed = kCollectionSpeed * speedFactorAfterRetries(m);
+    fillMultipleCollectionHud();
+}
+
+// Two or three rows of item picture and count against target.
+void KRX_Hero::fillMultipleCollectionHud() {
+    const KRX_Missions& m = *pMissionData;
+    const auto label = [&](int row) {
+        return collectedOfTarget(nCollectedMultipleItemCount[row], m.nMultipleCollectionDatas[row][MCD_Target]);
+    };
+    const auto kind = [&](int row) {
+        return pictureAt(KRX_Constants::CanvasCollectionImg, m.nMultipleCollectionDatas[row][MCD_ObjType]);
+    };
+    if (m.nNumOfMultipleCollection == 3) {
+        setPicture(GV::Triple_TargetImg1, kind(0));
+        setPicture(GV::Triple_TargetImg2, kind(1));
+        setPicture(GV::Triple_TargetImg3, kind(2));
+        setText(GV::Triple_CountVsTarget1, label(0));
+        setText(GV::Triple_CountVsTarget2, label(1));
+        setText(GV::Triple_CountVsTarget3, label(2));
+    } else if (m.nNumOfMultipleCollection == 2) {
+        setPicture(GV::Double_TargetImg1, kind(0));
+        setPicture(GV::Double_TargetImg2, kind(1));
+        setText(GV::Double_CountVsTarget1, label(0));
+        setText(GV::Double_CountVsTarget2, label(1));
     }
 }

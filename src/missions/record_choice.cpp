@@ -10,10 +10,13 @@
 #include "engine/engine.h"
 #include "missions/level_generator.h"
 #include "missions/missions.h"
+#include "missions/retry_ladder.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
 namespace {
+
+using namespace retry_ladder;
 
 constexpr int kStarterLevelEnd = 35;  // rows of the predefined level table
 constexpr int kStoredRecord = 1;      // kind of a level store entry: the mission record
@@ -26,6 +29,12 @@ constexpr int kReverseStartInset = 3;
 
 // Map looks of the five tutorial levels: chase, bottle, ball, chase, collection.
 constexpr int kTutorialLooks[] = {4, 6, 5, 4, 0};
+
+float stepForRetries(float weightedRetries) {
+    for (const Rung& rung : kNewStartRungs)
+        if (weightedRetries < rung.below) return rung.step;
+    return kManyRetriesStep;
+}
 
 int lookOfPair(int mode, int base) {
     switch (mode) {
@@ -82,37 +91,15 @@ float KRX_Hero::Mission_Spd_Adjustments(int curMissionID) {
     const auto beforeIt = retrive_Saved_LevelData(curMissionID - 2, kStoredRecord);
     float f = previous ? previous->spdFactor : kNoRecordFactor;
     if (f < kSmallestFactor) f = kNoRecordFactor;
-    const float w = 0.7f * static_cast<float>(previous ? previous->nRetryCount : 0) +
-                    0.3f * static_cast<float>(beforeIt ? beforeIt->nRetryCount : 0);
-    if (w < 0.3f)
-        f += 0.15f;
-    else if (w < 0.7f)
-        f += 0.10f;
-    else if (w < 1.4f)
-        f += 0.07f;
-    else if (w < 2.0f)
-        f += 0.04f;
-    else if (w < 3.0f)
-        f += 0.02f;
-    else if (w >= 6.0f)
-        f -= 0.15f;
-    else if (w >= 5.0f)
-        f -= 0.10f;
-    else if (w >= 4.4f)
-        f -= 0.07f;
-    else if (w >= 3.7f)
-        f -= 0.04f;
-    else
-        f -= 0.02f;
+    const float w = kPreviousLevelWeight * static_cast<float>(previous ? previous->nRetryCount : 0) +
+                    kLevelBeforeWeight * static_cast<float>(beforeIt ? beforeIt->nRetryCount : 0);
+    f += stepForRetries(w);
     return std::clamp(f, KRX_Constants::fDiffSpd_MinVal_Mission, KRX_Constants::fDiffSpd_MaxVal_Mission);
 }
 
 float KRX_Hero::Mission_Spd_Adjustments_DecOnRetry(int retryCount, float curFactor) {
-    constexpr int kFreeRetries = 3;
-    constexpr float kStep = 0.05f;
-    constexpr float kMostLowered = 0.25f;
     if (retryCount < kFreeRetries) return curFactor;
-    const float lowered = std::min(kStep * static_cast<float>(retryCount - kFreeRetries), kMostLowered);
+    const float lowered = std::min(kRetrySlowdown * static_cast<float>(retryCount - kFreeRetries), kMostSlowdown);
     return std::clamp(curFactor - lowered, KRX_Constants::fDiffSpd_MinVal_Mission,
                       KRX_Constants::fDiffSpd_MaxVal_Mission);
 }

@@ -4,6 +4,7 @@
 #include "content/obj_placing.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "missions/companion.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "robbers/character_layers.h"
@@ -30,12 +31,6 @@ const eng::Vec3 kSceneHeroPos{1.1f, 0.042f, -69.751f};
 constexpr float kSceneHeroYaw = -30;
 const eng::Vec3 kSceneHeroinePos{0.887f, 0.042f, -69.669f};
 constexpr float kSceneHeroineYaw = 150;
-
-// Heroes 1, 3, 4 and 6 run with the hero model 0 as companion and carry a suitcase; the others with the girl
-// and her bag.
-bool companionIsHeroZero(int hero) {
-    return hero == 1 || hero == 3 || hero == 4 || hero == 6;
-}
 
 }  // namespace
 

@@ -2,13 +2,17 @@
 // hero model the playing one: its material, animator, body boxes, carry point, shadows and voice.
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
+#include "core/hero_voice.h"
 #include "core/preference.h"
 #include "robbers/ai_player.h"
 #include "robbers/character_layers.h"
+#include "run/run_states.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/cam_control.h"
 #include "ui/game_view.h"
+#include "ui/screen_modes.h"
 
 namespace {
 
@@ -30,11 +34,6 @@ const BodyBox kThighBox{KRX_Constants::Path_Hero_thingR, {-0.0005f, 0.005f, 0}, 
 const BodyBox kChestBox{KRX_Constants::Path_Hero_Chest, {0, 0, 0}, {0.004f, 0.008f, 0.002f}};
 
 constexpr int kRobberySceneLevels = 3;  // missions 0-2 open with the robbery
-constexpr float kHighVoicePitch = 1.35f;
-constexpr float kVoicePitch = 1.0f;
-bool hasHighVoice(int heroNumber) {
-    return heroNumber == 1 || heroNumber == 3 || heroNumber == 4 || heroNumber == 6;
-}
 
 // A bone is named by joining the model's name and the bone path; the path is looked up under the
 // model itself, which finds the same bone without depending on other objects' names.
@@ -91,7 +90,7 @@ bool hasBehaviourNamed(const eng::Object& o, std::string_view kind) {
 
 // A quality change between High and Medium keeps the shadows as they are.
 bool onlyHighMediumSwap(int mode, int previous) {
-    return (mode == 0 && previous == 1) || (mode == 1 && previous == 0);
+    return (mode == High && previous == Medium) || (mode == Medium && previous == High);
 }
 
 }  // namespace
@@ -213,7 +212,8 @@ void KRX_Hero::HeroComponentsSel() {
     // 8: in a chase, the first three tutorial levels and at home the robbery scene stands ready, whatever
     // robber the scene's set-up clears.
     const int robber = nAIPlayerIndex;
-    if (nGameMode == 0 || (nGameMode == 1 && nMissionID < kRobberySceneLevels) || KRX_GameView::nScreenMode == 0)
+    if (nGameMode == GMT_EndlessRun || (nGameMode == GMT_Missions && nMissionID < kRobberySceneLevels) ||
+        KRX_GameView::nScreenMode == Screen_HomeScreen)
         Chase_RobbScene_DataSel();
     nAIPlayerIndex = robber;
 

@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
 #include "robbers/ai_player.h"
 #include "robbers/robber_run_kind.h"
 #include "robbers/runner_walk.h"
@@ -144,7 +145,8 @@ void KRX_AIPlayer::stoppedRunReactions() {
             const bool heroCelebrates = heroAnimator && heroAnimator->currentState(0).is(kHeroSuccessState);
             if (finished != 1 && !heroCelebrates) Movement_AiPlayer();
             if (finished == 1 && !caughtScreen) setState(Human_Anim_LevelUp);
-        } else if (hero.nGameMode == GMT_Missions && (hero.nMissionID == 1 || hero.nMissionID == 2)) {
+        } else if (hero.nGameMode == GMT_Missions &&
+                   (hero.nMissionID == TL_ThrowBottle || hero.nMissionID == TL_KickBall)) {
             setState(Human_Anim_GonnaDie);
         } else if (robber_run::isCatchingMission(hero) && hero.bMissionManualEnding) {
             Movement_AiPlayer();

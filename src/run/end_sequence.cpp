@@ -11,11 +11,17 @@ constexpr int kFirstPlayedLevel = 5;
 bool resultScreenUp(int screen) {
     return screen == Screen_MissionCompleted || screen == Screen_MapScreen;
 }
+
+// This run's result is up: the hero lies on in the street, and a knock there ends nothing more.
+bool runResultUp(int screen) {
+    return screen == Screen_GameOverScreen || screen == Screen_MissionCompleted;
+}
 }  // namespace
 
 FailureStep failureStep(const FailureFacts& f) {
     const bool offerNotShown = f.screen != Screen_SurviveScreen && f.screen != Screen_NotEnoughKeys;
-    if (f.stopAnimationDone && !f.levelUp && !f.outOfEnergyAlert && !f.reviveRunning && offerNotShown) {
+    if (f.stopAnimationDone && !f.levelUp && !f.outOfEnergyAlert && !f.reviveRunning && offerNotShown &&
+        !runResultUp(f.screen)) {
         const bool retryLevel = f.missionId < kFirstPlayedLevel || f.missionId == KRX_Constants::nBB_Demo_LevelID;
         if (f.missionMode && !f.dailyChallenge && retryLevel) return FailureStep::RetryAtOnce;
         if (f.missionLost) return FailureStep::SkipOffer;

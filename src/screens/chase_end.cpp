@@ -2,11 +2,9 @@
 
 #include "core/caught_details.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
-#include "core/preference.h"
-#include "core/sound_ids.h"
-#include "economy/life_calc.h"
-#include "screens/back_key.h"
+#include "screens/result_screen.h"
 #include "screens/screen_widgets.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
@@ -17,7 +15,9 @@ ENG_REGISTER(ChaseEndManager)
 using screens::click;
 using screens::setShown;
 using screens::setText;
-using screens::visible;
+using screens::result::kBoardFailed;
+using screens::result::kBoardLoading;
+using screens::result::kFreeMissionIndex;
 
 namespace {
 
@@ -25,9 +25,6 @@ namespace {
 constexpr int kTabFriends = 0, kTabTopChase = 1, kTabCaught = 2, kTabs = 3;
 constexpr int kRobbers = 10;
 constexpr int kLastLifeFreeChaseAttempt = 4;  // retries free without lives up to this attempt count
-constexpr int kFreeMissionIndex = 9;
-constexpr int kEnvironmentStop = 1;  // playEnvironmentSound action
-constexpr float kEnvironmentVolume = 0.6f;
 
 KRX_Hero* hero() {
     return KRX_GameView::pHero;
@@ -38,6 +35,10 @@ constexpr const char* kHiddenPanelParts[] = {
     "List1",      "List2",    "List3",          "List4",       "DotList1",   "DotList2",           "DotList3",
     "DotList4",   "DotList5", "DotimageInList", "FConnectBtn", "FInviteBtn", "FInviteBtn/lifeImg", "RetryBtn",
     "Connection", "Loading"};
+
+const screens::result::Counters counters{
+    ChaseEndManager::Chs_KeyCount,          ChaseEndManager::Chs_LifeCount,  ChaseEndManager::Chs_WatchVideoCoinCntImg,
+    ChaseEndManager::Chs_WatchVideoCoinCnt, ChaseEndManager::Chs_CoinCntImg, ChaseEndManager::Chs_CoinCount};
 
 }  // namespace
 
@@ -80,12 +81,7 @@ void ChaseEndManager::created() {
     Chs_Meters = &widget<eng::Text>(c, "MetersTxt");
     Chs_Score = &widget<eng::Text>(c, "ScoreTxt");
     Chs_ScoreNumber = &widget<eng::Text>(c, "ScoreCountTxt");
-    Chs_KeyCount = &widget<eng::Text>(c, "KeyCnt/KeyTxt");
-    Chs_LifeCount = &widget<eng::Text>(c, "LifeCnt/LifeTxt");
-    Chs_WatchVideoCoinCntImg = &child(c, "CoinCntWatchVideo");
-    Chs_WatchVideoCoinCnt = &widget<eng::Text>(c, "CoinCntWatchVideo/CoinTextWatchVideo");
-    Chs_CoinCntImg = &child(c, "CoinCnt");
-    Chs_CoinCount = &widget<eng::Text>(c, "CoinCnt/CoinText");
+    counters.find(c);
     if (eng::Object* player = eng::Object::findWithTag("Player")) gameViewOBJ = player->get<KRX_GameView>();
 
     for (auto* o : {Lb_Friends.get(), Lb_TopChase.get(), Lb_Caught.get(), CaughtListScroll.get(),
@@ -100,14 +96,8 @@ void ChaseEndManager::shown() {
     KRX_Hero* h = hero();
     // The canvas also shows once at boot, before there is a run to show.
     if (!h || h->pKRX_CaughtDet.empty()) return;
-    h->playEnvironmentSound(Sound_Forest, kEnvironmentStop, eng::Vec3(0), kEnvironmentVolume, false, false, 0, 0);
-    auto* canvas = object().get<eng::Canvas>();
-    if (canvas && !canvas->camera && KRX_GameView::pOnGUI_3dObj_Camera) {
-        // Drawn by the result camera, one unit in front of it: the result hero stands before the screen.
-        canvas->mode = eng::CanvasMode::Camera;
-        canvas->camera = KRX_GameView::pOnGUI_3dObj_Camera->get<eng::Camera>();
-        canvas->planeDistance = 1;
-    }
+    screens::result::playForest(*h);
+    screens::result::drawByResultCamera(object());
     for (int i = 0; i < 9; ++i) {
         const std::string* names[] = {&KRX_Constants::Friends, &KRX_Constants::Topchase, &KRX_Constants::Caught};
         setText(tabLabels[i], *names[i % 3]);
@@ -125,7 +115,7 @@ void ChaseEndManager::shown() {
     int distance = h->PlayerObj ? int(h->PlayerObj->fTotDistTraveled) : 0;
     setText(Chs_DistanceNumber, std::to_string(distance));
     setText(Chs_Meters, KRX_Constants::Meters);
-    showCounters();
+    counters.show();
 
     KRX_GameView::nGameoverScrollType = eng::Random::range(0, kTabs);
     if (KRX_GameView::nGameoverScrollType == kTabCaught)
@@ -138,35 +128,17 @@ void ChaseEndManager::step() {
     stepCaughtListScroll();
     takeBackKey();
     // The panel's only rule with an effect: loading that lasted too long counts as a failed connection.
-    if (KRX_GameView::nLeaderBoard_Chase_DispState == 0 &&
+    if (KRX_GameView::nLeaderBoard_Chase_DispState == kBoardLoading &&
         eng::Time::time() - KRX_GameView::fLoadingStrtTime > KRX_GameView::fLoadingTotTime)
-        KRX_GameView::nLeaderBoard_Chase_DispState = 3;
-    showCoinGroups();
-    showCounters();
+        KRX_GameView::nLeaderBoard_Chase_DispState = kBoardFailed;
+    counters.showOffer(KRX_GameView::bCoinWatchVideoEnable);
+    counters.show();
     if (KRX_GameView::canpostFeedStory) KRX_GameView::postFeedStory(1, "0", KRX_GameView::feedString);
 }
 
-void ChaseEndManager::showCounters() {
-    setText(Chs_KeyCount, std::to_string(KRX_Constants::nTotKeysCount));
-    KRX_Hero* h = hero();
-    if (h && h->pKRx_LifeCalc) setText(Chs_LifeCount, std::to_string(h->pKRx_LifeCalc->nCurLifeCount));
-    setText(Chs_WatchVideoCoinCnt, std::to_string(KRX_Constants::nNoOfCollectedCoins));
-    setText(Chs_CoinCount, std::to_string(KRX_Constants::nNoOfCollectedCoins));
-}
-
-void ChaseEndManager::showCoinGroups() {
-    setShown(Chs_WatchVideoCoinCntImg, KRX_GameView::bCoinWatchVideoEnable);
-    setShown(Chs_CoinCntImg, !KRX_GameView::bCoinWatchVideoEnable);
-}
-
 void ChaseEndManager::takeBackKey() {
-    if (visible(KRX_GameView::AchievementAlertCanvas)) return;
-    if (!screens::BackKey::takenBy(object())) return;
-    if (visible(KRX_GameView::NoInternetConnectionAlert)) {
-        if (gameViewOBJ) gameViewOBJ->HS_CloseNoInternetAlert();
-    } else if (visible(KRX_GameView::RateItAlertCanvas)) {
-        setShown(KRX_GameView::RateItAlertCanvas, false);
-    } else if (KRX_GameView::bDailyChallenge) {
+    if (!screens::result::backKeyLeaves(object(), gameViewOBJ)) return;
+    if (KRX_GameView::bDailyChallenge) {
         setShown(&object(), false);
         KRX_GameView::homeScreenButtonEvents();
         KRX_GameView::setScreenMode(Screen_DailyChallenge);
@@ -202,13 +174,13 @@ void ChaseEndManager::LevelUpRetryBtn() {
         h->bRestart = true;
         KRX_GameView::mission_ButtonEvents(KRX_GameView::nDailyChallengeCurIndex);
     } else {
-        bool free = (h->nGameMode == 0 && h->nChaseTotAttemps <= kLastLifeFreeChaseAttempt) ||
-                    (h->nGameMode == 1 && h->nMissionID <= kFreeMissionIndex);
+        bool free = (h->nGameMode == GMT_EndlessRun && h->nChaseTotAttemps <= kLastLifeFreeChaseAttempt) ||
+                    (h->nGameMode == GMT_Missions && h->nMissionID <= kFreeMissionIndex);
         if (!KRX_GameView::canPlayGameUsingLife() && !free) {
             KRX_GameView::NoMoLiveAlertScreen();
             return;
         }
-        if (h->nGameMode == 0) {
+        if (h->nGameMode == GMT_EndlessRun) {
             h->Chase_RobbScene_DataSel();
             KRX_GameView::Chase_ButtonEvents();
         } else {
@@ -236,15 +208,7 @@ void ChaseEndManager::WatchVideoBtnEvent() {
 void ChaseEndManager::CHSDoubleCoinsCallBack() {
     if (!KRX_GameView::bCoinWatchVideoEnable) return;
     KRX_GameView::bCoinWatchVideoEnable = false;
-    auto* pref = KRX_Preference::getInstance();
-    int stored = pref->_Get(KRX_Constants::playerPref_TotCoins, KRX_Constants::nTotNoOfCoins);
-    KRX_Constants::nTotNoOfCoins = stored + KRX_Constants::nNoOfCollectedCoins;
-    pref->_Set(KRX_Constants::playerPref_TotCoins, KRX_Constants::nTotNoOfCoins);
-    KRX_Hero* h = hero();
-    if (h && h->nCoinWatchVideoHandAnim == 0) {
-        h->nCoinWatchVideoHandAnim = 1;
-        pref->_Set(KRX_Constants::playerPref_CoinWatchvideo_HandAnim, 1);
-    }
+    screens::result::payRunCoinsAgain(hero());
     LevelUpRetryBtn();
 }
 
@@ -273,24 +237,12 @@ void ChaseEndManager::LB_CaughtBtn() {
 void ChaseEndManager::HS_LBRetry() {
     click();
     KRX_GameView::refreshFBListIfneeded();
-    KRX_GameView::getScoreFromInternet(0);
+    KRX_GameView::getScoreFromInternet(screens::kChaseScores);
 }
 
 void ChaseEndManager::FB_ConnectionBtn() {
     click();
-    KRX_Hero* h = hero();
-    if (h && h->isConnectedInternet()) {
-        h->bCanShowAdOnForeGround = false;
-        int m = KRX_GameView::nScreenMode;
-        if (m == 0 || m == 5 || m == 10 || m == 12) {
-            KRX_GameView::nLeaderBoard_Chase_DispState = 0;
-            KRX_GameView::nLeaderBoard_Mission_DispState = 0;
-            KRX_GameView::fLoadingStrtTime = float(eng::Time::time());
-        }
-    } else {
-        KRX_GameView::HS_ShowNoInternetAlert();
-    }
-    if (h) h->post_Analytics_Screen_Button_Datas("HomeScreen", "FConnect", true);
+    screens::result::connectToScores(hero());
 }
 
 void ChaseEndManager::FB_InviteBtn() {

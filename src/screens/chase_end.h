@@ -48,8 +48,6 @@ public:
     static constexpr float kCaughtListSeconds = 0.6f;
 
 private:
-    void showCounters();
-    void showCoinGroups();
     void takeBackKey();
     void stepCaughtListScroll();
     void selectTab(int tab);

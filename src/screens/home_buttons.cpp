@@ -2,32 +2,25 @@
 // panels, and the buttons of the screen's alerts.
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/economy_settings.h"
 #include "economy/lucky_wheel.h"
 #include "economy/shop_screen.h"
-#include "missions/map_api.h"
 #include "screens/home_screen.h"
 #include "screens/screen_widgets.h"
-#include "social/achievements.h"
+#include "screens/shortcut_buttons.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
 using screens::click;
 using screens::hostNotice;
 using screens::setShown;
+using namespace screens::shortcuts;
 
 namespace {
 
-// Scroll offsets of the store tab's packs and the free tab's top, in the shop's list units.
-constexpr float kStoreScrollFrom = 570;
-constexpr float kCoinPacksAt = 0;
-constexpr float kKeyPacksAt = 322.5917f;
-constexpr float kFreeTabScrollFrom = 30;
-constexpr float kScrollSeconds = 0.6f;
-constexpr int kStoreTab = 0;
-constexpr int kFreeTab = 3;
 // The chase button lets the first five chase runs (attempt counts 0 to 4) start without a life.
 constexpr int kLastLifeFreeChaseAttempt = 4;
 constexpr float kMenuModelScale = 1.085f;
@@ -41,30 +34,11 @@ void analytics(const char* screen, const char* button, bool hasParams) {
 }
 
 void openShop() {
-    KRX_GameView::setScreenMode(Screen_PurchaseScreen);
-    setShown(KRX_GameView::HomeScreenCanvas, false);
-    setShown(KRX_GameView::ShopScreenCanvas, true);
+    openShopOver(KRX_GameView::HomeScreenCanvas.get());
 }
 
 void openStoreAt(float packsAt) {
-    ShopScreenManager::setScrollValInTab(kStoreScrollFrom, packsAt, kScrollSeconds, kStoreTab);
-    ShopScreenManager::currentTab = kStoreTab;
-}
-
-// The game-service buttons ask for a sign-in first; offline they stop there.
-bool signedInOrAsked() {
-    if (!KRX_GameView::pLeaderBoard) KRX_GameView::pLeaderBoard = KRX_LeaderboardAchievements::getInstance();
-    KRX_LeaderboardAchievements* lb = KRX_GameView::pLeaderBoard;
-    if (!lb) return false;
-    if (!lb->isLogInSucess()) {
-        if (!hero() || !hero()->isConnectedInternet()) {
-            KRX_GameView::HS_ShowNoInternetAlert();
-            return false;
-        }
-        hero()->bCanShowAdOnForeGround = false;
-        lb->LeaderAchivLogin();
-    }
-    return true;
+    scrollShopTo(kStoreScrollFrom, packsAt, STORETAB);
 }
 
 }  // namespace
@@ -89,18 +63,10 @@ void HomeScreenManager::HS_Missions() {
     hostNotice("ShowStart");
     click();
     setShown(KRX_GameView::HomeScreenCanvas, false);
-    if (hero()) hero()->nGameMode = 1;
+    if (hero()) hero()->nGameMode = GMT_Missions;
+    // The map's hint hand is placed on the first sign by the map camera's step, each frame it shows
+    // (KRX_CamControl::lateStep): the map lies on the ground, so only the camera that draws it can aim it.
     KRX_GameView::setScreenMode(Screen_MapScreen);
-    // The map's tutorial hand points at the second point of the map's path.
-    MapAPI* map = KRX_GameView::pMapObj;
-    if (!map || map->listVectorPos.size() <= 1 || !KRX_GameView::HandTapParent) return;
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
-    eng::Vec3 p = map->listVectorPos[1];
-    eng::Vec3 pixel = cam->worldToScreenPoint(eng::Vec3(p.x, p.y, 0));
-    eng::Vec2 view(pixel.x / float(eng::Screen::width()), pixel.y / float(eng::Screen::height()));
-    KRX_GameView::HandTapParent->anchorMin = view;
-    KRX_GameView::HandTapParent->anchorMax = view;
 }
 
 void HomeScreenManager::HS_dailyCHallenge() {
@@ -156,8 +122,7 @@ void HomeScreenManager::HS_AddLife() {
 void HomeScreenManager::HS_FreeLives() {
     hostNotice("ShowShop");
     click();
-    ShopScreenManager::currentTab = kFreeTab;
-    ShopScreenManager::setScrollValInTab(kFreeTabScrollFrom, 0, kScrollSeconds, kFreeTab);
+    scrollShopTo(kFreeTabScrollFrom, 0, FREETAB);
     openShop();
     analytics("HomeScreen", "FreeLives", true);
     KRX_GameView::setFreeTabLanguageSwitching();
@@ -197,15 +162,11 @@ void HomeScreenManager::HS_AllShare() {
 }
 
 void HomeScreenManager::HS_Achievement() {
-    click();
-    if (signedInOrAsked()) KRX_GameView::pLeaderBoard->OnShowAchievements();
+    showAchievements();
 }
 
 void HomeScreenManager::HS_GoogleLeaderBoard() {
-    click();
-    KRX_GameView::bleaderboardHSbtnClick = false;
-    KRX_GameView::bLeaderBoardbtnClick = false;
-    if (signedInOrAsked()) KRX_GameView::pLeaderBoard->OnShowLeaderBoard();
+    showServiceLeaderboard();
 }
 
 void HomeScreenManager::HS_LeaderBoard() {
@@ -215,9 +176,7 @@ void HomeScreenManager::HS_LeaderBoard() {
 }
 
 void HomeScreenManager::HS_FBLeaderboardBtn() {
-    click();
-    KRX_GameView::getScoreFromInternet(2);
-    setShown(KRX_GameView::LeaderBoardCanvasAlert, true);
+    showScoreList();
 }
 
 void HomeScreenManager::HS_FaceBookBtn() {

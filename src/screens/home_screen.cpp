@@ -6,10 +6,10 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/life_calc.h"
-#include "economy/more_games_page.h"
 #include "economy/startup_alerts.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
+#include "screens/shortcut_buttons.h"
 #include "social/achievements.h"
 #include "ui/game_view.h"
 
@@ -27,6 +27,7 @@ constexpr float kToastSteadyFor = 1;  // seconds at full strength
 constexpr float kToastFadeFrom = 1.07f;
 constexpr float kToastFadeOver = 3;  // seconds of the fade's factor
 constexpr float kToastImageAlpha = 0.75f;
+constexpr float kAlertCloseSeconds = 1;  // the closing clips of the screen's alerts
 
 eng::Vec2 bezier(eng::Vec2 p0, eng::Vec2 p1, eng::Vec2 p2, float t) {
     return (1 - t) * (1 - t) * p0 + 2 * t * (1 - t) * p1 + t * t * p2;
@@ -392,9 +393,8 @@ void HomeScreenManager::showUnlockToast(const std::string& text) {
 
 void HomeScreenManager::HS_LeaderBoardClose(bool sound) {
     if (!visible(LeaderBoardAnimOBJ)) return;
-    if (sound) screens::click();
-    if (auto* clip = LeaderBoardAnimOBJ->get<eng::ClipAnimation>()) clip->play("BobbleReverseEffect");
-    invoke("ForceCloseLeaderBoard", 1);
+    screens::closeByClip(*this, LeaderBoardAnimOBJ ? LeaderBoardAnimOBJ->get<eng::ClipAnimation>() : nullptr,
+                         "BobbleReverseEffect", "ForceCloseLeaderBoard", kAlertCloseSeconds, sound);
 }
 
 void HomeScreenManager::ForceCloseLeaderBoard() {
@@ -403,16 +403,12 @@ void HomeScreenManager::ForceCloseLeaderBoard() {
 }
 
 void HomeScreenManager::MoreGamesClose(bool sound) {
-    if (sound) screens::click();
-    if (KRX_GameView::pMoregame) KRX_GameView::pMoregame->OnClose();
-    KRX_GameView::bHS_moregames = false;
-    setShown(KRX_GameView::MoreGamesCanvas, false);
+    screens::shortcuts::closeMoreGamesPage(sound);
 }
 
 void HomeScreenManager::HS_ExitAlert_Cancel(bool sound) {
-    if (sound) screens::click();
-    if (ExitAlertAnim) ExitAlertAnim->play("AlertDisappearToBottom");
-    invoke("CloseExitAlert", 1);
+    screens::closeByClip(*this, ExitAlertAnim.get(), "AlertDisappearToBottom", "CloseExitAlert", kAlertCloseSeconds,
+                         sound);
 }
 
 void HomeScreenManager::CloseExitAlert() {
@@ -421,10 +417,9 @@ void HomeScreenManager::CloseExitAlert() {
 }
 
 void HomeScreenManager::HS_UpdateAlertClose(bool sound) {
-    if (sound) screens::click();
-    if (eng::Transform* bg = UpdateAlert ? UpdateAlert->transform().find("UpdateBg") : nullptr)
-        if (auto* clip = bg->object().get<eng::ClipAnimation>()) clip->play("AlertDisappearToRight");
-    invoke("UpdateAlertClose", 1);
+    eng::Transform* bg = UpdateAlert ? UpdateAlert->transform().find("UpdateBg") : nullptr;
+    screens::closeByClip(*this, bg ? bg->object().get<eng::ClipAnimation>() : nullptr, "AlertDisappearToRight",
+                         "UpdateAlertClose", kAlertCloseSeconds, sound);
 }
 
 void HomeScreenManager::UpdateAlertClose() {

@@ -10,7 +10,7 @@
 #include "economy/shop_screen.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
-#include "social/achievements.h"
+#include "screens/shortcut_buttons.h"
 #include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -23,6 +23,7 @@ using screens::hostNotice;
 using screens::setShown;
 using screens::setText;
 using screens::visible;
+using namespace screens::shortcuts;
 
 namespace {
 
@@ -32,15 +33,7 @@ constexpr float kFirstAngle = 270;                    // the camera angle facing
 constexpr float kLastAngle = kCharacters * 20 + 250;  // the angle facing position 12
 constexpr float kCarouselPlaneDistance = 2.14f;
 constexpr int kIdleAnimation = 50;  // the "animate" value of a model that is not centred
-// Scroll offsets of the store tab's packs, in the shop's list units.
-constexpr float kStoreScrollFrom = 570;
-constexpr float kCoinPacksAt = 0;
-constexpr float kKeyPacksAt = 322.5917f;
-constexpr float kLifePacksAt = 502.1296f;
-constexpr float kFreeTabScrollFrom = 30;
-constexpr float kScrollSeconds = 0.6f;
-constexpr int kStoreTab = 0;
-constexpr int kFreeTab = 3;
+constexpr float kLeaderBoardCloseSeconds = 1, kAboutCloseSeconds = 1.1f;
 // The price sits beside the coin icon; the ready text is centred.
 constexpr eng::Vec2 kPriceBesideIcon{7.5f, 0};
 constexpr eng::Vec2 kReadyCentred{0, 0.7f};
@@ -66,22 +59,6 @@ void analytics(const char* screen, const char* button, bool hasParams) {
 
 int priceAt(int position) {
     return KRX_GameView::Character_Buy_Coins[KRX_Hero::charDisplayMapping(position)];
-}
-
-// Game-service buttons ask for a sign-in first; offline they stop there.
-bool signedInOrAsked() {
-    if (!KRX_GameView::pLeaderBoard) KRX_GameView::pLeaderBoard = KRX_LeaderboardAchievements::getInstance();
-    KRX_LeaderboardAchievements* lb = KRX_GameView::pLeaderBoard;
-    if (!lb) return false;
-    if (!lb->isLogInSucess()) {
-        if (!hero() || !hero()->isConnectedInternet()) {
-            KRX_GameView::HS_ShowNoInternetAlert();
-            return false;
-        }
-        hero()->bCanShowAdOnForeGround = false;
-        lb->LeaderAchivLogin();
-    }
-    return true;
 }
 
 }  // namespace
@@ -280,7 +257,7 @@ void MenuScreenManager::HS_BuyCharacter() {
         int price = priceAt(c);
         if (price > KRX_Constants::nTotNoOfCoins) {
             click();
-            openShopTab(kStoreScrollFrom, kCoinPacksAt, kStoreTab);
+            openShopTab(kStoreScrollFrom, kCoinPacksAt, STORETAB);
             KRX_GameView::nPurchaseType = 0;
         } else {
             click();
@@ -338,42 +315,39 @@ void MenuScreenManager::HS_CharRightBtn() {
 }
 
 void MenuScreenManager::openShopTab(float from, float to, int tab) {
-    ShopScreenManager::setScrollValInTab(from, to, kScrollSeconds, tab);
-    ShopScreenManager::currentTab = tab;
-    KRX_GameView::setScreenMode(Screen_PurchaseScreen);
-    setShown(&object(), false);
-    setShown(KRX_GameView::ShopScreenCanvas, true);
+    scrollShopTo(from, to, tab);
+    openShopOver(&object());
 }
 
 void MenuScreenManager::HS_ShopBtn() {
     hostNotice("ShowShop");
-    ShopScreenManager::currentTab = kStoreTab;
+    ShopScreenManager::currentTab = STORETAB;
     click();
-    openShopTab(kStoreScrollFrom, kCoinPacksAt, kStoreTab);
+    openShopTab(kStoreScrollFrom, kCoinPacksAt, STORETAB);
 }
 
 void MenuScreenManager::HS_CoinAdd() {
     click();
-    openShopTab(kStoreScrollFrom, kCoinPacksAt, kStoreTab);
+    openShopTab(kStoreScrollFrom, kCoinPacksAt, STORETAB);
     analytics("HomeScreen", "AddCoin", true);
 }
 
 void MenuScreenManager::HS_KeyAdd() {
     click();
-    openShopTab(kStoreScrollFrom, kKeyPacksAt, kStoreTab);
+    openShopTab(kStoreScrollFrom, kKeyPacksAt, STORETAB);
     analytics("HomeScreen", "AddKey", true);
 }
 
 void MenuScreenManager::HS_LifeAdd() {
     click();
-    openShopTab(kStoreScrollFrom, kLifePacksAt, kStoreTab);
+    openShopTab(kStoreScrollFrom, kLifePacksAt, STORETAB);
     analytics("HomeScreen", "AddLife", true);
 }
 
 void MenuScreenManager::HS_FreeLives() {
     hostNotice("ShowShop");
     click();
-    openShopTab(kFreeTabScrollFrom, 0, kFreeTab);
+    openShopTab(kFreeTabScrollFrom, 0, FREETAB);
     analytics("HomeScreen", "FreeLives", true);
     KRX_GameView::setFreeTabLanguageSwitching();
 }
@@ -391,10 +365,8 @@ void MenuScreenManager::HS_LeaderBoard() {
 }
 
 void MenuScreenManager::HS_LeaderBoardClose(bool sound) {
-    if (sound) click();
-    if (LeaderBoardAnimOBJ)
-        if (auto* clip = LeaderBoardAnimOBJ->get<eng::ClipAnimation>()) clip->play("BobbleReverseEffect");
-    invoke("ForceCloseLeaderBoard", 1);
+    screens::closeByClip(*this, LeaderBoardAnimOBJ ? LeaderBoardAnimOBJ->get<eng::ClipAnimation>() : nullptr,
+                         "BobbleReverseEffect", "ForceCloseLeaderBoard", kLeaderBoardCloseSeconds, sound);
 }
 
 void MenuScreenManager::ForceCloseLeaderBoard() {
@@ -403,21 +375,15 @@ void MenuScreenManager::ForceCloseLeaderBoard() {
 }
 
 void MenuScreenManager::HS_GoogleLeaderBoard() {
-    click();
-    KRX_GameView::bleaderboardHSbtnClick = false;
-    KRX_GameView::bLeaderBoardbtnClick = false;
-    if (signedInOrAsked()) KRX_GameView::pLeaderBoard->OnShowLeaderBoard();
+    showServiceLeaderboard();
 }
 
 void MenuScreenManager::HS_Achievement() {
-    click();
-    if (signedInOrAsked()) KRX_GameView::pLeaderBoard->OnShowAchievements();
+    showAchievements();
 }
 
 void MenuScreenManager::HS_FBLeaderboardBtn() {
-    click();
-    KRX_GameView::getScoreFromInternet(2);
-    setShown(KRX_GameView::LeaderBoardCanvasAlert, true);
+    showScoreList();
 }
 
 // Kept for a social-leaderboard button, but no template binds it: its flag stops the carousel for good.
@@ -427,7 +393,7 @@ void MenuScreenManager::HS_FacebookLeaderBoard() {
     KRX_GameView::bleaderboardHSbtnClick = false;
     KRX_GameView::bFBbtnClick = true;
     KRX_GameView::bLeaderBoardbtnClick = false;
-    KRX_GameView::getScoreFromInternet(2);
+    KRX_GameView::getScoreFromInternet(screens::kAllScores);
 }
 
 void MenuScreenManager::HS_AllShare() {
@@ -441,9 +407,7 @@ void MenuScreenManager::HS_About() {
 }
 
 void MenuScreenManager::HS_CloseAbout(bool sound) {
-    if (sound) click();
-    if (AboutAnim) AboutAnim->play("AlertDisappearToBottom");
-    invoke("HS_AboutClose", 1.1f);
+    screens::closeByClip(*this, AboutAnim.get(), "AlertDisappearToBottom", "HS_AboutClose", kAboutCloseSeconds, sound);
 }
 
 void MenuScreenManager::HS_AboutClose() {
@@ -457,10 +421,7 @@ void MenuScreenManager::HS_PrivacyClose() {
 }
 
 void MenuScreenManager::MoreGamesClose(bool sound) {
-    if (sound) click();
-    if (KRX_GameView::pMoregame) KRX_GameView::pMoregame->OnClose();
-    KRX_GameView::bHS_moregames = false;
-    setShown(KRX_GameView::MoreGamesCanvas, false);
+    closeMoreGamesPage(sound);
 }
 
 void MenuScreenManager::HS_MoreGames() {}

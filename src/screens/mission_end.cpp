@@ -1,13 +1,12 @@
 #include "screens/mission_end.h"
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
-#include "core/sound_ids.h"
-#include "economy/life_calc.h"
 #include "missions/map_api.h"
 #include "missions/missions.h"
-#include "screens/back_key.h"
+#include "screens/result_screen.h"
 #include "screens/screen_widgets.h"
 #include "social/score_data.h"
 #include "streets/path_info.h"
@@ -21,16 +20,14 @@ using screens::enableGraphic;
 using screens::setShown;
 using screens::setText;
 using screens::visible;
+using screens::result::kFreeMissionIndex;
 
 namespace {
 
 constexpr int kRows = 4, kDotRows = 5;
-constexpr int kFreeMissionIndex = 9;  // missions up to this index need no life
 constexpr int kFriendsTab = 0, kWorldTab = 1;
-// Leaderboard display states.
-constexpr int kLoading = 0, kOffline = 1, kReady = 2, kFailed = 3;
-constexpr int kEnvironmentStop = 1;
-constexpr float kEnvironmentVolume = 0.6f;
+constexpr int kLoading = screens::result::kBoardLoading, kOffline = screens::result::kBoardOffline,
+              kReady = screens::result::kBoardReady, kFailed = screens::result::kBoardFailed;
 // Anchors of the two layouts, fractions of the canvas from its bottom left.
 constexpr eng::Vec2 kLowSlot{0.084375f, 0.05766668f};
 constexpr eng::Vec2 kHighSlot{0.084375f, 0.1536667f};
@@ -49,6 +46,13 @@ void anchorAt(eng::RectTransform* r, eng::Vec2 min, eng::Vec2 max) {
 void fadeMusicOut() {
     if (hero()) hero()->invokeRepeating("StopMusicWithFade", 0, 0.1f);
 }
+
+const screens::result::Counters counters{MissionEndManager::Msn_KeyCount,
+                                         MissionEndManager::Msn_LifeCount,
+                                         MissionEndManager::Msn_WatchVideoCoinCntImg,
+                                         MissionEndManager::Msn_WatchVideoCoinCnt,
+                                         MissionEndManager::Msn_CoinCntImg,
+                                         MissionEndManager::Msn_CoinCount};
 
 }  // namespace
 
@@ -79,12 +83,7 @@ void MissionEndManager::created() {
     Lb_MsnWorld = &child(c, "LB_World");
     W_MsnFriendsTxt = &widget<eng::Text>(c, "LB_World/W_FriendsTxt");
     W_MsnWorldTxt = &widget<eng::Text>(c, "LB_World/W_WorldTxt");
-    Msn_KeyCount = &widget<eng::Text>(c, "KeyCnt/KeyTxt");
-    Msn_LifeCount = &widget<eng::Text>(c, "LifeCnt/LifeTxt");
-    Msn_WatchVideoCoinCntImg = &child(c, "CoinCntWatchVideo");
-    Msn_WatchVideoCoinCnt = &widget<eng::Text>(c, "CoinCntWatchVideo/CoinTextWatchVideo");
-    Msn_CoinCntImg = &child(c, "CoinCnt");
-    Msn_CoinCount = &widget<eng::Text>(c, "CoinCnt/CoinText");
+    counters.find(c);
     for (int r = 0; r < kRows; ++r) {
         std::string n = std::to_string(r + 1), row = "List" + n;
         Msn_LB_List[r] = &child(c, row);
@@ -136,7 +135,7 @@ void MissionEndManager::created() {
 
 bool MissionEndManager::failedReplay() {
     KRX_Hero* h = hero();
-    return h && h->nGameMode == 1 && KRX_GameView::nScreenMode == Screen_GameOverScreen && h->pMissionData &&
+    return h && h->nGameMode == GMT_Missions && KRX_GameView::nScreenMode == Screen_GameOverScreen && h->pMissionData &&
            h->pMissionData->nLevelStarCount != -1;
 }
 
@@ -148,24 +147,18 @@ void MissionEndManager::shown() {
     if (h->isConnectedInternet()) {
         if (KRX_GameView::nLeaderBoard_Mission_DispState == kOffline) {
             KRX_GameView::nLeaderBoard_Mission_DispState = kLoading;
-            KRX_GameView::getScoreFromInternet(1);
+            KRX_GameView::getScoreFromInternet(screens::kMissionScores);
         }
     } else {
         KRX_GameView::nLeaderBoard_Mission_DispState = kOffline;
     }
-    h->playEnvironmentSound(Sound_Forest, kEnvironmentStop, eng::Vec3(0), kEnvironmentVolume, false, false, 0, 0);
+    screens::result::playForest(*h);
 
     bool completed = KRX_GameView::nScreenMode == Screen_MissionCompleted;
     for (auto* star : {Star1.get(), Star2.get(), Star3.get()}) setShown(star, false);
     if (completed && h->nStar_Current > 0) playOneStar();
     hideRows();
-    auto* canvas = object().get<eng::Canvas>();
-    if (canvas && !canvas->camera && KRX_GameView::pOnGUI_3dObj_Camera) {
-        // Drawn by the result camera, one unit in front of it: the result hero stands before the screen.
-        canvas->mode = eng::CanvasMode::Camera;
-        canvas->camera = KRX_GameView::pOnGUI_3dObj_Camera->get<eng::Camera>();
-    }
-    if (canvas) canvas->planeDistance = 1;
+    screens::result::drawByResultCamera(object());
 
     setShown(GreyThreeStars, completed);
     enableGraphic(Msn_MissionFailed, !completed);
@@ -179,17 +172,16 @@ void MissionEndManager::shown() {
     for (auto& t : {F_MsnFriendsTxt, W_MsnFriendsTxt}) setText(t, KRX_Constants::Friends);
     for (auto& t : {F_MsnWorldTxt, W_MsnWorldTxt}) setText(t, KRX_Constants::World);
 
-    bool skip = !completed && h->nGameMode == 1 && h->pMissionData && KRX_GameView::pMapObj &&
+    bool skip = !completed && h->nGameMode == GMT_Missions && h->pMissionData && KRX_GameView::pMapObj &&
                 h->nMissionID + 1 >= KRX_GameView::pMapObj->getUnlockedLevel() && h->pMissionData->nRetryCount > 3;
     setShown(Msn_SkipBtn, skip);
     setShown(Msn_FConnectBtn, false);
     enableGraphic(Msn_FConnectTxt, false);
     enableGraphic(Msn_LoginToContinue, false);
-    showCounters();
+    counters.show();
     panelRules();
     showTotalScore();
-    setShown(Msn_WatchVideoCoinCntImg, KRX_GameView::bCoinWatchVideoEnable);
-    setShown(Msn_CoinCntImg, !KRX_GameView::bCoinWatchVideoEnable);
+    counters.showOffer(KRX_GameView::bCoinWatchVideoEnable);
 }
 
 void MissionEndManager::hidden() {
@@ -201,12 +193,11 @@ void MissionEndManager::step() {
     takeBackKey();
     panelRules();
     bool offer = KRX_GameView::bCoinWatchVideoEnable;
-    setShown(Msn_WatchVideoCoinCntImg, offer);
-    setShown(Msn_CoinCntImg, !offer && !failedReplay());
+    counters.showOffer(offer, failedReplay());
     KRX_Hero* h = hero();
     if (h && KRX_GameView::nScreenMode == Screen_MissionCompleted)
         setText(Msn_MissionScoreNumber, std::to_string(h->nScore_Current));
-    showCounters();
+    counters.show();
     if (KRX_GameView::canpostFeedStory && h) KRX_GameView::postFeedStory(0, std::to_string(h->nMissionID + 1), "0");
 }
 
@@ -224,14 +215,6 @@ void MissionEndManager::layOutButtons() {
         if (next) anchorAt(Msn_RetryBtnPosition, next->anchorMin, next->anchorMax);
         anchorAt(Msn_HomeBtnPosition, kLowSlot, kLowSlot);
     }
-}
-
-void MissionEndManager::showCounters() {
-    setText(Msn_KeyCount, std::to_string(KRX_Constants::nTotKeysCount));
-    KRX_Hero* h = hero();
-    if (h && h->pKRx_LifeCalc) setText(Msn_LifeCount, std::to_string(h->pKRx_LifeCalc->nCurLifeCount));
-    setText(Msn_WatchVideoCoinCnt, std::to_string(KRX_Constants::nNoOfCollectedCoins));
-    setText(Msn_CoinCount, std::to_string(KRX_Constants::nNoOfCollectedCoins));
 }
 
 void MissionEndManager::showTotalScore() {
@@ -301,19 +284,12 @@ void MissionEndManager::Alt_missionCompletedScrollDataSel() {
 }
 
 void MissionEndManager::takeBackKey() {
-    if (visible(KRX_GameView::AchievementAlertCanvas)) return;
-    if (!screens::BackKey::takenBy(object())) return;
-    if (visible(KRX_GameView::NoInternetConnectionAlert)) {
-        if (gameViewOBJ) gameViewOBJ->HS_CloseNoInternetAlert();
-    } else if (visible(KRX_GameView::RateItAlertCanvas)) {
-        setShown(KRX_GameView::RateItAlertCanvas, false);
-    } else {
-        if (KRX_GameView::bDailyChallenge)
-            homeScreenButtonEvents();
-        else
-            KRX_GameView::setScreenMode(Screen_MapScreen);
-        setShown(&object(), false);
-    }
+    if (!screens::result::backKeyLeaves(object(), gameViewOBJ)) return;
+    if (KRX_GameView::bDailyChallenge)
+        homeScreenButtonEvents();
+    else
+        KRX_GameView::setScreenMode(Screen_MapScreen);
+    setShown(&object(), false);
 }
 
 // Beyond the free missions a run needs a life; daily challenges never do.
@@ -385,14 +361,7 @@ void MissionEndManager::HSDoubleCoinCallBack() {
     KRX_GameView::bCoinWatchVideoEnable = false;
     KRX_Hero* h = hero();
     if (h) h->post_Analytics_Screen_Button_Datas("CoinMultiplier", "RewardVideo", true);
-    auto* pref = KRX_Preference::getInstance();
-    int stored = pref->_Get(KRX_Constants::playerPref_TotCoins, KRX_Constants::nTotNoOfCoins);
-    KRX_Constants::nTotNoOfCoins = stored + KRX_Constants::nNoOfCollectedCoins;
-    pref->_Set(KRX_Constants::playerPref_TotCoins, KRX_Constants::nTotNoOfCoins);
-    if (h && h->nCoinWatchVideoHandAnim == 0) {
-        h->nCoinWatchVideoHandAnim = 1;
-        pref->_Set(KRX_Constants::playerPref_CoinWatchvideo_HandAnim, 1);
-    }
+    screens::result::payRunCoinsAgain(h);
     if (bNextOffered || KRX_GameView::bDailyChallenge) MsnNextBtn();
 }
 
@@ -424,23 +393,11 @@ void MissionEndManager::MsnLb_RetryBtn() {
     click();
     if (!hero() || !hero()->isConnectedInternet()) return;
     KRX_GameView::refreshFBListIfneeded();
-    KRX_GameView::getScoreFromInternet(1);
+    KRX_GameView::getScoreFromInternet(screens::kMissionScores);
 }
 
 void MissionEndManager::FB_ConnectionBtn() {
-    KRX_Hero* h = hero();
-    if (h && h->isConnectedInternet()) {
-        h->bCanShowAdOnForeGround = false;
-        int m = KRX_GameView::nScreenMode;
-        if (m == 0 || m == 5 || m == 10 || m == 12) {
-            KRX_GameView::nLeaderBoard_Chase_DispState = kLoading;
-            KRX_GameView::nLeaderBoard_Mission_DispState = kLoading;
-            KRX_GameView::fLoadingStrtTime = float(eng::Time::time());
-        }
-    } else {
-        KRX_GameView::HS_ShowNoInternetAlert();
-    }
-    if (h) h->post_Analytics_Screen_Button_Datas("HomeScreen", "FConnect", true);
+    screens::result::connectToScores(hero());
 }
 
 void MissionEndManager::FB_InviteBtn() {

@@ -63,7 +63,6 @@ public:
 private:
     static bool failedReplay();
     void layOutButtons();
-    void showCounters();
     void showTotalScore();
     void panelRules();
     void hideRows();

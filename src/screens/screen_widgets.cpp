@@ -32,6 +32,13 @@ void click() {
     if (KRX_GameView::pHero) KRX_GameView::pHero->playSound(Sound_ButtonClick, 1, false);
 }
 
+void closeByClip(eng::Behaviour& screen, eng::ClipAnimation* clip, std::string_view clipName, std::string_view then,
+                 float seconds, bool sound) {
+    if (sound) click();
+    if (clip) clip->play(clipName);
+    screen.invoke(then, seconds);
+}
+
 void hostNotice(const std::string& method) {
     KRX_GameView::sendHostNotice(method.c_str());
 }

@@ -28,8 +28,14 @@ void setShown(eng::Object* o, bool shown);
 void setText(eng::Text* t, std::string_view text);
 void enableGraphic(eng::Graphic* g, bool on);
 
+// Which score lists KRX_GameView::getScoreFromInternet asks for.
+inline constexpr int kChaseScores = 0, kMissionScores = 1, kAllScores = 2;
+
 // The button click: sound effect 6 at full volume.
 void click();
+// A popup or tab leaves by its clip; the screen's method `then` hides it once the clip is over.
+void closeByClip(eng::Behaviour& screen, eng::ClipAnimation* clip, std::string_view clipName, std::string_view then,
+                 float seconds, bool sound);
 // A page notice to the host activity: logged, sent, any failure ignored.
 void hostNotice(const std::string& method);
 

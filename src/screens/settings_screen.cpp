@@ -286,9 +286,8 @@ void SettingsScreenManager::HS_FB() {
 }
 
 void SettingsScreenManager::HS_CloseSettings(bool sound) {
-    if (sound) click();
-    if (currAnim) currAnim->play("AlertDisappearToLeft");
-    invoke("closeAlertAfterTime", kCloseClipSeconds);
+    screens::closeByClip(*this, currAnim.get(), "AlertDisappearToLeft", "closeAlertAfterTime", kCloseClipSeconds,
+                         sound);
 }
 
 void SettingsScreenManager::closeAlertAfterTime() {

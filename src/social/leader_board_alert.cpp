@@ -1,4 +1,5 @@
 #include "social/leader_board_alert.h"
+#include "core/game_mode.h"
 
 #include "core/constants.h"
 #include "core/hero.h"
@@ -269,7 +270,7 @@ void LeaderBoardAlert::RetryButton() {
     click();
     V::refreshFBListIfneeded();
     const int mode = V::nScreenMode;
-    const bool chaseRun = V::pHero && V::pHero->nGameMode == 0;
+    const bool chaseRun = V::pHero && V::pHero->nGameMode == GMT_EndlessRun;
     int flag = 2;
     if (mode == Screen_GameOverScreen) flag = chaseRun ? 0 : 1;
     if (mode == Screen_MissionCompleted) flag = 1;

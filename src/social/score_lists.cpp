@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/checksum.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "core/text_units.h"
 #include "missions/map_api.h"
 #include "social/achievements.h"
 #include "social/score_data.h"
@@ -69,28 +71,9 @@ void updateOwnRow(List* list, long long score) {
 
 int64_t KRX_GameView::CRC(const std::string& text) {
     // Over UTF-16 code units, as the id has always been made.
-    constexpr uint32_t kMod = 65521;
-    uint32_t s1 = 1, s2 = 0;
-    auto add = [&](uint32_t unit) {
-        s1 = (s1 + unit) % kMod;
-        s2 = (s2 + s1) % kMod;
-    };
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = text[i];
-        uint32_t cp = c;
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (extra) cp = c & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (uint8_t(text[i + k]) & 0x3F);
-        i += extra + 1;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            add(0xD800 + (cp >> 10));
-            add(0xDC00 + (cp & 0x3FF));
-        } else {
-            add(cp);
-        }
-    }
-    return int64_t(s2) * 65536 + s1;
+    KRX_Checksum sum;
+    for (char16_t unit : text_units::utf16(text)) sum.add(unit);
+    return sum.value();
 }
 
 void KRX_GameView::gameMissionsLeveUpItems(int levelId, int starCount, int score, int gameType) {

@@ -4,6 +4,7 @@
 // wait for a service that would call them.
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/shop_screen.h"
@@ -104,7 +105,7 @@ void KRX_GameView::nickNameOkEvent() {
     const bool named = !strNickName.empty();
     if (named && !eng::Prefs::hasKey(kGetNickName)) {
         if (!bHS_settings && pHero) {
-            pHero->nGameMode = 1;
+            pHero->nGameMode = GMT_Missions;
             setScreenMode(Screen_MapScreen);
         }
         bShowNickName = false;

@@ -25,7 +25,8 @@ void KRX_CamControl::_Start() {
 namespace {
 
 // The map's hint hand for a new player points at the first sign, which stands at the map's second point. The
-// map lies on the city's ground, so the sign is seen through the map camera as it glides in, each frame.
+// map lies on the city's ground, so the sign is seen through the map camera as it glides in, each frame; this
+// is the hand's only placement.
 void keepMapHandOnItsPoint() {
     MapAPI* map = KRX_GameView::pMapObj;
     const eng::Ref<eng::Object>& canvas = KRX_GameView::HandTapCanvas;

@@ -21,6 +21,41 @@ eng::Vec3 entryWaypoint(const KRX_PathInfo& net, const std::array<int, 6>& found
     return net.pointPos[found[0]][found[1] == 0 ? 0 : found[1] - 1];
 }
 
+// The camera walk's points before and after segment a-b (w[1] and w[4]): the waypoints beside it, or at a
+// street's end the entry of the straight neighbour, else a point carried on along the segment.
+void cameraSegmentNeighbours(KRX_PathInfo& net, int path, int a, int b, bool reverse, eng::Vec3 d, float length,
+                             KRX_WalkResult& w) {
+    const auto& p = net.pointPos[path];
+    const int count = net.pointCount[path];
+    if (!reverse) {
+        if (a == 0) {
+            const auto behind = net.findPathBasedInput(path, true, Side_Straight);
+            w[1] = behind[0] != -1 ? entryWaypoint(net, behind) : p[a] - d * length;
+            w[4] = p[2];
+        } else {
+            w[1] = p[a - 1];
+            if (b + 1 < count) {
+                w[4] = p[b + 1];
+            } else {
+                const auto ahead = net.findPathBasedInput(path, false, Side_Straight);
+                w[4] = ahead[0] != -1 ? entryWaypoint(net, ahead) : p[b] + d * length;
+            }
+        }
+    } else if (a == count - 1) {
+        const auto behind = net.findPathBasedInput(path, false, Side_Straight);
+        w[1] = behind[0] != -1 ? entryWaypoint(net, behind) : p[a] - d * length;
+        w[4] = p[b - 1];
+    } else {
+        w[1] = p[a + 1];
+        if (b - 1 >= 1) {
+            w[4] = p[b - 1];
+        } else {
+            const auto ahead = net.findPathBasedInput(path, true, Side_Straight);
+            w[4] = ahead[0] != -1 ? entryWaypoint(net, ahead) : p[b] + d * (2 * length);
+        }
+    }
+}
+
 // Shared body of the two movers' walks; they differ only in whether a point exactly at a segment's end is
 // taken at the start of the next one (passAtEnd) or at that end.
 KRX_WalkResult walkNetwork(KRX_PathInfo& net, int path, int start, float distance, bool reverse, int sideCode,
@@ -112,33 +147,7 @@ KRX_WalkResult KRX_PathInfo::findPos_FrmGivenDatas(int given_PathID, int given_S
             const eng::Vec3 d = unit(p[b] - p[a]);
             const float length = street_math::distance(p[a], p[b]);
             KRX_WalkResult w{eng::Vec3(0), eng::Vec3(0), p[a], p[b], eng::Vec3(0)};
-            if (!reverse) {
-                if (a == 0) {
-                    const auto behind = findPathBasedInput(path, true, Side_Straight);
-                    w[1] = behind[0] != -1 ? entryWaypoint(*this, behind) : p[a] - d * length;
-                    w[4] = p[2];
-                } else {
-                    w[1] = p[a - 1];
-                    if (b + 1 < count) {
-                        w[4] = p[b + 1];
-                    } else {
-                        const auto ahead = findPathBasedInput(path, false, Side_Straight);
-                        w[4] = ahead[0] != -1 ? entryWaypoint(*this, ahead) : p[b] + d * length;
-                    }
-                }
-            } else if (a == count - 1) {
-                const auto behind = findPathBasedInput(path, false, Side_Straight);
-                w[1] = behind[0] != -1 ? entryWaypoint(*this, behind) : p[a] - d * length;
-                w[4] = p[b - 1];
-            } else {
-                w[1] = p[a + 1];
-                if (b - 1 >= 1) {
-                    w[4] = p[b - 1];
-                } else {
-                    const auto ahead = findPathBasedInput(path, true, Side_Straight);
-                    w[4] = ahead[0] != -1 ? entryWaypoint(*this, ahead) : p[b] + d * (2 * length);
-                }
-            }
+            cameraSegmentNeighbours(*this, path, a, b, reverse, d, length, w);
             if (g >= v + length) {
                 v += length;
                 continue;

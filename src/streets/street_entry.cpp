@@ -3,8 +3,10 @@
 
 #include "content/obj_placing.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "streets/hero_motion_steps.h"
 #include "streets/path_info.h"
@@ -16,7 +18,6 @@ constexpr float kPlacementShareOfStreet = 0.4f;
 constexpr int kEnvironmentPlay = 0;      // playEnvironmentSound action
 constexpr float kAmbientHeardFrom = 8;   // world units
 constexpr float kAmbientFadeMargin = 2;  // heard out to half the street's length less this
-constexpr int kBringBackMission = 4;     // MT_BringBackHere
 constexpr int kSpeedPowerType = 9;       // Collision_Based_Anim_Type of special objects
 constexpr int kSpeedUpId = 908, kSpeedDownId = 909;
 constexpr float kPickupGroundHeight = 0.1f;
@@ -96,12 +97,12 @@ void hero_motion::enterStreet(KRX_Hero& hero) {
                                   kAmbientHeardFrom, mover.pathLength[street] * 0.5f - kAmbientFadeMargin);
     }
 
-    const bool tutorialWithSideStreets = hero.nMissionID == 1 || hero.nMissionID == 2;
-    if (hero.nGameMode == 1 && hero.nMissionID < hero.nTutorialLevelCount && !KRX_GameView::bDailyChallenge &&
-        tutorialWithSideStreets)
+    const bool tutorialWithSideStreets = hero.nMissionID == TL_ThrowBottle || hero.nMissionID == TL_KickBall;
+    if (hero.nGameMode == GMT_Missions && hero.nMissionID < hero.nTutorialLevelCount &&
+        !KRX_GameView::bDailyChallenge && tutorialWithSideStreets)
         mover.tutorial_ObjPlacing_AdjPath(hero.nMissionID, street, mover.bTraverseReverse);
 
-    const bool bringBack = hero.pMissionData && hero.pMissionData->nMissionType == kBringBackMission;
+    const bool bringBack = hero.pMissionData && hero.pMissionData->nMissionType == MT_BringBackHere;
     if (hero.Heroine && hero.Heroine->activeSelf() && !bringBack) hero.Heroine->setActive(false);
 
     if (mover.bTraverseReverse) turnSpeedPowersRound(hero);
@@ -110,7 +111,7 @@ void hero_motion::enterStreet(KRX_Hero& hero) {
     for (int side = Side_Straight; side <= Side_Right; ++side)
         hero.nHeroAdjPath.push_back(mover.getAdjPathID(street, mover.bTraverseReverse, side));
 
-    if (hero.nGameMode == 0 &&
+    if (hero.nGameMode == GMT_EndlessRun &&
         eng::Time::time() - KRX_Constants::splPowers_Chase_LastPlacedTime > KRX_Constants::splPowers_Chase_Interval)
         mover.splPowersInfoSelection_Chase(street);
 

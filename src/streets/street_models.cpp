@@ -33,6 +33,8 @@ constexpr std::array<std::array<const char*, 2>, 30> kStreetJunctions = {{
 constexpr int kStreetBeyondJunction22 = 22;  // its second junction is seen from streets 0, 6 and 7
 constexpr int kLongView = 23;                // seen straight ahead from 25 and 10, with the far side
 constexpr int kLongViewFrom25 = 25, kLongViewFrom10 = 10;
+// The streets around the chase's start, which the camera sees from the first frame.
+constexpr std::array<int, 3> kStartViewStreets = {25, 26, 27};
 
 // Slots are filled by Load_StreetReferences, which stops on a missing model; a network that never loaded
 // them (a robber's) has nothing to show.
@@ -67,7 +69,7 @@ void KRX_PathInfo::Disable_Enable_All_Streets(bool flag) {
 }
 
 void KRX_PathInfo::CameraStart_StreetSetup() {
-    for (int street : {25, 26, 27}) show(pStreets[street], true);
+    for (int street : kStartViewStreets) show(pStreets[street], true);
     show(pStreetJoints[krx_streets::kChaseStartStreet][1], true);
 }
 

@@ -3,6 +3,7 @@
 // by his lane offset. At a street's end the next street is chosen (see junction_rules.cpp).
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
 #include "robbers/ai_player.h"
@@ -64,10 +65,10 @@ void hero_motion::takeJunctionCurvePoints(KRX_Hero& hero) {
 bool hero_motion::stagedPlacementDue(const KRX_Hero& hero) {
     if (hero.nAIPlayerActionState != 0 || hero.bMissionManualEnding) return false;
     if (hero.PartialObjPlacement_curStep >= KRX_Constants::PartialObjPlacement_MaxStep) return false;
-    const bool chase = hero.nGameMode == 0 && KRX_AIPlayer::AI_PlayerObj &&
+    const bool chase = hero.nGameMode == GMT_EndlessRun && KRX_AIPlayer::AI_PlayerObj &&
                        KRX_AIPlayer::AI_PlayerObj->nEnergyMeter > kRobberEnergyForPlacement;
     // The bring-back demo's street is laid out by hand.
-    const bool mission = hero.nGameMode == 1 && hero.nMissionID >= kFirstMissionWithPlacement &&
+    const bool mission = hero.nGameMode == GMT_Missions && hero.nMissionID >= kFirstMissionWithPlacement &&
                          hero.nMissionID != KRX_Constants::nBB_Demo_LevelID;
     return chase || mission || KRX_GameView::bDailyChallenge;
 }

@@ -3,6 +3,7 @@
 // bring-back demonstration.
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
 #include "ui/game_view.h"
@@ -97,7 +98,7 @@ void KRX_GameView::HS_BringBackDemoTapToCont() {
     BringBackDemoBlue->enabled = false;
     ArrowPicForDemo->enabled = false;
     bShowMissionTapToContinue = false;
-    if (pHero->nGameMode == 1 && pHero->nMissionID == KRX_Constants::nBB_Demo_LevelID && !bDailyChallenge) {
+    if (pHero->nGameMode == GMT_Missions && pHero->nMissionID == KRX_Constants::nBB_Demo_LevelID && !bDailyChallenge) {
         bBringBackDemoTapToContinueAlert = false;
         freezeGame(false);
     }

@@ -35,7 +35,6 @@ constexpr float kCameraRadius = 3;
 constexpr float kCameraY = -1000.4f;
 constexpr eng::Vec3 kRingCentreSeen{0, -1000.49f, 0};
 
-const char* const kFirstOwnedList = "1~0~0~0~0~0~0~0~0~0~0~0~0";
 constexpr size_t kOlderFormatFields = 5;
 const char* const kOlderFormatPadding = "~0~0~0~0~0~0~0~0";
 
@@ -58,10 +57,6 @@ float lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
 
-float radians(float degrees) {
-    return degrees * 3.14159265358979f / 180.0f;
-}
-
 bool anyHomePanelOpen() {
     return GV::bLeaderBoardbtnClick || GV::bFBbtnClick || GV::bGoogleLbbtnClick || GV::bHS_allshare ||
            GV::bHS_settings || GV::bHS_moregames || GV::bHS_about;
@@ -70,7 +65,7 @@ bool anyHomePanelOpen() {
 void placeCamera(float phi) {
     eng::Object* cam = GV::heroSelection_onGUICam.get();
     if (!cam) return;
-    const float a = radians(phi);
+    const float a = characters::ringRadians(phi);
     cam->transform().setPosition({kCameraRadius * std::cos(a), kCameraY, kCameraRadius * std::sin(a)});
     cam->transform().lookAt(kRingCentreSeen);
 }
@@ -170,7 +165,7 @@ KRX_GameView::OwnedCharacters KRX_GameView::restoreOwnedCharacters(std::string s
             if (field < fields.size()) out.owned[j] = std::atoi(fields[field].c_str());
         }
     } else {
-        out.list = kFirstOwnedList;
+        out.list = characters::kFirstOwnedList;
         out.listChanged = true;
     }
     if (!hasSelection) {

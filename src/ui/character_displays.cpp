@@ -124,7 +124,7 @@ void KRX_GameView::InstantiateCharacter_select() {
     menu_btn_rotAng = kMenuButtonTurn;
     eng::AnimatorController* menu = eng::Resources::controller(kMenuController);
     for (int a = 0; a < array_size; ++a) {
-        const float theta = (kRingStep * static_cast<float>(a) + kRingStart) * 3.14159265358979f / 180.0f;
+        const float theta = characters::ringRadians(kRingStep * static_cast<float>(a) + kRingStart);
         eng::Object* model = heroCopy(charDisplayMapping(a), {std::cos(theta), kRingY, std::sin(theta)},
                                       180 - kRingStep * static_cast<float>(a), KRX_Constants::layer_selection,
                                       "option_" + std::to_string(a), kMenuController);

@@ -1,16 +1,24 @@
 #pragma once
-// The playable characters' tables: their prices and the first owned list, by hero id. The order the
-// carousel and the menu show them in is the hero display order of the data tables.
+// The playable characters' tables: their prices and the first owned list, by hero id, and the angle rule of
+// the carousel's ring. The order the carousel and the menu show them in is the hero display order of the data
+// tables.
 
 #include <array>
 
+#include "core/data_tables.h"
+
 namespace characters {
 
-inline constexpr int kCharacters = 13;
+inline constexpr int kCharacters = KRX_DataTables::kHeroCount;
 // Coins by hero id; in display order they rise from free to two million.
 inline constexpr std::array<int, kCharacters> kBuyCoins = {0,      50000,  100000, 1000000, 2000000, 75000, 20000,
                                                            100000, 250000, 500000, 150000,  30000,   200000};
 // The stored owned list of a first start: hero 0 only, by hero id.
 inline constexpr const char* kFirstOwnedList = "1~0~0~0~0~0~0~0~0~0~0~0~0";
+
+// A place on the carousel's ring, in degrees, as the angle its sine and cosine take: times pi, then over 180.
+inline float ringRadians(float degrees) {
+    return degrees * 3.14159265358979f / 180.0f;
+}
 
 }  // namespace characters

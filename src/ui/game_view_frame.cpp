@@ -2,6 +2,7 @@
 // cross-fade, a pending share reward and the spin refill.
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "core/sound_ids.h"
@@ -76,7 +77,7 @@ void KRX_GameView::stepCarouselOrMusic() {
                 CS_touchPosition.x, float(eng::Screen::height()) - CS_touchPosition.y, CS_touchPhase);
         return;
     }
-    const bool chaseRunning = nScreenMode == Screen_GameScreen && pHero->nGameMode == 0;
+    const bool chaseRunning = nScreenMode == Screen_GameScreen && pHero->nGameMode == GMT_EndlessRun;
     const bool afterRun = (nScreenMode == Screen_LevelupScreen || nScreenMode == Screen_GameOverScreen ||
                            nScreenMode == Screen_MissionCompleted) &&
                           nPrevScreenMode == Screen_GameScreen;

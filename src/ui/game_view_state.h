@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "ui/screen_modes.h"
 
 class KRX_Hero;
 class MapAPI;
@@ -26,10 +27,10 @@ enum class CurrentPlatform { Android = 0, Ios = 1, Editor = 2, Others = 3 };
 
 struct GameViewShellState {
     // ---- core references and the screen mode ----
-    static inline KRX_Hero* pHero = nullptr;  // the controller lives as long as the game scene
-    static inline int nScreenMode = 0;        // ScreenModes; written only by setScreenMode
-    static inline int nPrevScreenMode = 0;
-    static inline int nBeforePrevScreenMode = 0;
+    static inline KRX_Hero* pHero = nullptr;            // the controller lives as long as the game scene
+    static inline int nScreenMode = Screen_HomeScreen;  // ScreenModes; written only by setScreenMode
+    static inline int nPrevScreenMode = Screen_HomeScreen;
+    static inline int nBeforePrevScreenMode = Screen_HomeScreen;
     static inline int array_size = 13;  // playable characters
     static inline MapAPI* pMapObj = nullptr;
     static inline KRX_LeaderboardAchievements* pLeaderBoard = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/mission_info_script.h"
+#include "core/tutorial_levels.h"
 
 #include <string>
 
@@ -150,8 +151,9 @@ void MissionInfoScript::choosePanel() {
             showPanel(CatchRobber);
             if (eng::Object* p = panels[CatchRobber]) {
                 setCaption(*p, "CatchTxt", GV::MissionInfo);
-                eng::Sprite* face =
-                    hero->nMissionID == 0 ? hero->LearnToChase_Img : at(hero->enemyFaceSprite, hero->nAIPlayerIndex);
+                eng::Sprite* face = hero->nMissionID == TL_LearnToChase
+                                        ? hero->LearnToChase_Img
+                                        : at(hero->enemyFaceSprite, hero->nAIPlayerIndex);
                 setPicture(*p, "AI_Face", face);
             }
         }

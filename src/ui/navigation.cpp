@@ -3,9 +3,11 @@
 
 #include "core/animator.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "core/sound_ids.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "streets/cam_control.h"
 #include "streets/path_info.h"
@@ -48,7 +50,7 @@ void KRX_GameView::Chase_ButtonEvents() {
     hero.ChasingMode_AIPlayerInfoSel(kFirstRobber, krx_streets::kChaseStartStreet, kChaseStartPoint);
     setScreenMode(Screen_None);
     restartCameraFollow(hero);
-    hero.nGameMode = 0;
+    hero.nGameMode = GMT_EndlessRun;
     hero.setLevelData(kChaseLevel);
     hero.invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
 }
@@ -56,7 +58,7 @@ void KRX_GameView::Chase_ButtonEvents() {
 void KRX_GameView::mission_ButtonEvents(int buttonID) {
     if (!pHero) return;  // before the hero controller is bound there is no run to start or hold
     KRX_Hero& hero = *pHero;
-    hero.nGameMode = 1;
+    hero.nGameMode = GMT_Missions;
     if (buttonID >= hero.nTutorialLevelCount - 2 || bDailyChallenge) {
         KRX_Hero::bRobbingSceneFinished = true;
         KRX_Hero::bAIplayerStart = true;
@@ -80,17 +82,17 @@ void KRX_GameView::playTutorialRobbery(KRX_Hero& hero, int buttonID) {
     hero.nMissionID = buttonID;
     KRX_Hero::bMissionIntro = false;
     switch (buttonID) {
-        case 2:
+        case TL_KickBall:
             MissionInfo = KRX_Constants::KickBall;
             pMissionInfo_TextureName = KRX_Constants::Ball;
             if (hero.pMissionData) hero.pMissionData->nTargetCount = kTutorialTargetCount;
             break;
-        case 1:
+        case TL_ThrowBottle:
             MissionInfo = KRX_Constants::ThrowBottle;
             pMissionInfo_TextureName = KRX_Constants::Bottle;
             if (hero.pMissionData) hero.pMissionData->nTargetCount = kTutorialTargetCount;
             break;
-        case 0:
+        case TL_LearnToChase:
             pMissionInfo_TextureName = "Null";
             MissionInfo = KRX_Constants::LearnChase;
             break;

@@ -10,11 +10,10 @@
 
 namespace {
 
-constexpr int kWordMissionKind = 3;
 constexpr int kLetterPoolSize = 4;  // "Char_0" to "Char_3"; slot 4 of the letters stays empty
 
 bool inWordMission(const KRX_Hero& hero) {
-    return hero.pMissionData && hero.pMissionData->nMissionType == kWordMissionKind;
+    return hero.pMissionData && hero.pMissionData->nMissionType == MT_WordFinding;
 }
 
 void setActive(const eng::Ref<eng::Object>& o, bool on) {

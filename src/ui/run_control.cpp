@@ -2,6 +2,7 @@
 // it, and the lives test before a run that costs one.
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "core/sound_ids.h"
@@ -87,7 +88,7 @@ void KRX_GameView::NoMoLiveAlertScreen() {
     bNoMoreLiveAlert = true;
     setActive(NoMoreLivesCanvas, true);
     if (!pHero) return;
-    if (nScreenMode == Screen_GameOverScreen && pHero->nGameMode == 1 && pHero->nMissionID >= 0)
+    if (nScreenMode == Screen_GameOverScreen && pHero->nGameMode == GMT_Missions && pHero->nMissionID >= 0)
         pHero->post_Analytics_PopupWithDetails("Name", "NoMoreLives", "MissionID", std::to_string(pHero->nMissionID));
     else
         pHero->post_Analytics_Popup("NoMoreLives");

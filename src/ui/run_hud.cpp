@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
@@ -17,10 +18,6 @@
 #include "ui/tutorial_hand_tap_script.h"
 
 namespace {
-
-enum MissionKind { Collection = 0, Challenge = 1, Catching = 2, WordFinding = 3, BringBack = 4, Multiple = 5 };
-enum CatchingKind { CatchAgainstTime = 0, CatchOverDistance = 1 };
-enum ChallengeKind { Kick = 0, Throw = 1 };
 
 constexpr float kCloudFadeSeconds = 0.5f;       // the speech cloud fades for this long after its time
 constexpr float kCloudFadeAlpha = 0.5f;         // toward this alpha ...
@@ -88,17 +85,17 @@ void writeChaseHeading(const KRX_Hero& hero, const KRX_Missions& mission) {
         setText(GV::scoreTxt, hero.sDispChaseScore);
         return;
     }
-    if (mission.nMissionType == Challenge) {
+    if (mission.nMissionType == MT_Challenges) {
         setText(GV::ChallengeCountTxt, hudtext::countVsTarget(hero.nCollectedItemCount, mission.nTargetCount, " / "));
         return;
     }
     // A catching mission: in its last stretch the figure stands still for half of every second.
     const bool holdFigure = GV::bCatchMode_End && hudtext::blinkHidden(now(), GV::fCatchMode_StartTime);
-    if (mission.nCatchingInnerItemType == CatchAgainstTime) {
+    if (mission.nCatchingInnerItemType == CT_Time) {
         setText(GV::headingTxt, KRX_Constants::Time);
         const double left = std::max(0.0, mission.nTargetCount - (eng::Time::time() - hero.dMissionStrtTime));
         if (!holdFigure) setText(GV::scoreTxt, hudtext::timer(static_cast<int>(left)));
-    } else if (mission.nCatchingInnerItemType == CatchOverDistance) {
+    } else if (mission.nCatchingInnerItemType == CT_Dist) {
         setText(GV::headingTxt, KRX_Constants::Distance);
         const float run = hero.PlayerObj ? hero.PlayerObj->fTotDistTraveled : 0.0f;
         const int metres = static_cast<int>(run * KRX_Constants::GAME_TO_REAL_WORLD_DIST_MULTIPLIER);
@@ -252,20 +249,20 @@ void drawBringBack(const KRX_Hero& hero) {
 
 void drawMissionLayout(const KRX_Hero& hero, const KRX_Missions& mission) {
     switch (mission.nMissionType) {
-        case Collection:
+        case MT_Collection:
             setText(GV::Single_CountVsTarget, hudtext::countVsTarget(hero.nCollectedItemCount, mission.nTargetCount));
             break;
-        case Challenge:
+        case MT_Challenges:
             setText(GV::ChallengeMsnCount, hudtext::countVsTarget(hero.nCollectedItemCount, mission.nTargetCount));
             setText(GV::ChallengeCoinCount, std::to_string(KRX_Constants::nNoOfCollectedCoins));
             break;
-        case WordFinding:
+        case MT_WordFinding:
             drawWordFinding(hero);
             break;
-        case BringBack:
+        case MT_BringBackHere:
             drawBringBack(hero);
             break;
-        case Multiple:
+        case MT_MultipleCollection:
             drawMultipleCollection(hero, mission);
             break;
         default:
@@ -275,9 +272,9 @@ void drawMissionLayout(const KRX_Hero& hero, const KRX_Missions& mission) {
 
 bool usesRobberChaseLayout(const KRX_Hero& hero, const KRX_Missions& mission) {
     if (hero.nGameMode == GMT_EndlessRun) return true;
-    if (mission.nMissionType == Catching) return true;
-    return mission.nMissionType == Challenge &&
-           (mission.nChallengesInnerItemType == Kick || mission.nChallengesInnerItemType == Throw);
+    if (mission.nMissionType == MT_Catching) return true;
+    return mission.nMissionType == MT_Challenges &&
+           (mission.nChallengesInnerItemType == CT_Kick || mission.nChallengesInnerItemType == CT_Throw);
 }
 
 // The tutorial's hand: which gesture the run asks for now, none once the robber is being caught. A hand
@@ -322,11 +319,11 @@ void KRX_GameView::drawTutorialHud() {
     const KRX_Hero& hero = *pHero;
     drawGestureHint(hero);
     if (hero.isAIplayerAvailable) {
-        if (hero.nMissionID == 0 || hero.nMissionID == 3) {
+        if (hero.nMissionID == TL_LearnToChase || hero.nMissionID == TL_CatchRobber) {
             writeChaseNamesAndEnergies(hero);
             writeEnemyFaceAndBars();
             setText(distanceBetweenTxt, hudtext::dialDistance(fDirMapDist));
-        } else if (hero.nMissionID == 1 || hero.nMissionID == 2) {
+        } else if (hero.nMissionID == TL_ThrowBottle || hero.nMissionID == TL_KickBall) {
             setText(Single_CountVsTarget,
                     hudtext::countVsTarget(hero.nCollectedItemCount, hero.pMissionData->nTargetCount));
         }

@@ -4,6 +4,8 @@
 // again runs its actions again.
 
 #include "core/constants.h"
+#include "core/data_tables.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "missions/map_api.h"
@@ -78,7 +80,7 @@ void KRX_GameView::enterModeMusicAndEndScreens(int m, int p) {
         (p == Screen_None && m == Screen_GameScreen)) {
         changeTrack();
     } else if (m == Screen_MissionCompleted || m == Screen_GameOverScreen) {
-        const eng::Ref<eng::Object>& end = hero && hero->nGameMode == 1 ? MissionEndCanvas : ChaseEndCanvas;
+        const eng::Ref<eng::Object>& end = hero && hero->nGameMode == GMT_Missions ? MissionEndCanvas : ChaseEndCanvas;
         if (!isActive(end)) {
             sendHostNotice("ShowLoseAndWin");
             setActive(end, true);
@@ -119,8 +121,9 @@ void KRX_GameView::reSetAnimationsInCurScreen(int screenID) {
         case Screen_GameOverScreen:
             nCurBustedFaceIdx = 0;
             // The losing pose unless the tenth robber was caught in this chase.
-            showResultHero(*hero, hero->nGameMode != 0 || hero->nAIPlayerIndex != 9 || !KRX_Hero::bLevelUp);
-            if (hero->nGameMode == 0) markChaseBadge(*hero);
+            showResultHero(*hero, hero->nGameMode != GMT_EndlessRun ||
+                                      hero->nAIPlayerIndex != KRX_DataTables::kLastRobber || !KRX_Hero::bLevelUp);
+            if (hero->nGameMode == GMT_EndlessRun) markChaseBadge(*hero);
             startCoinVideoOffer(*hero, now);
             break;
         case Screen_PurchaseScreen:
@@ -196,7 +199,7 @@ void KRX_GameView::startCoinVideoOffer(KRX_Hero& hero, float now) {
         eng::info("no coins this run: no double-coins offer");
         bCoinWatchVideoEnable = false;
     }
-    if (hero.nGameMode != 1 || !hero.pMissionData) return;
+    if (hero.nGameMode != GMT_Missions || !hero.pMissionData) return;
     const KRX_Missions& mission = *hero.pMissionData;
     if (mission.nMissionType == 0 && mission.nCollectionInnerItemType == 0 && hero.nCollectedItemCount > 0 &&
         mission.nLevelStarCount == -1)

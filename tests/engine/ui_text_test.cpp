@@ -146,6 +146,7 @@ TEST(Texts, NoJapaneseLineStartsWithASmallKanaALongVowelOrAClosingMark) {
 TEST(Texts, MarkupColoursAndBoldensWhileUnknownTagsStayText) {
     EXPECT_EQ(eng::ui::plainText("<b>Hi</b> <color=#FF0000>you</color>"), "Hi you");
     EXPECT_EQ(eng::ui::plainText("<i>x</i> <color=nope>y</color>"), "<i>x</i> <color=nope>y");
+    EXPECT_EQ(eng::ui::plainText("Need<color=\"yellow\"><b> 17 </b></color>Keys"), "Need 17 Keys");
     auto& face = eng::ui::faceOf(display());
     auto s = inBox(400, 60, 24);
     const auto layout = eng::ui::layoutText(face, "a<color=#FF000080>b</color>c", s);

@@ -28,6 +28,14 @@ TEST(FailureEnd, AChaseOffersTheSaveMeWhichTimesOutAfterFiveSeconds) {
     EXPECT_EQ(failureStep(f), FailureStep::ShowResult);
 }
 
+TEST(FailureEnd, AKnockOnTheHeroAfterTheResultIsUpOpensNoSecondOffer) {
+    for (int screen : {Screen_GameOverScreen, Screen_MissionCompleted}) {
+        FailureFacts f = stoppedChase();
+        f.screen = screen;
+        EXPECT_EQ(failureStep(f), FailureStep::Wait) << screen;
+    }
+}
+
 TEST(FailureEnd, TutorialLevelsAndTheBringBackDemoRetryAtOnce) {
     for (int level : {0, 4, 13}) {
         FailureFacts f = stoppedChase();

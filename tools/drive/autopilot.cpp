@@ -26,6 +26,7 @@
 #include "content/collision_based_anim_type.h"
 #include "content/objects.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "drive/mission_sense.h"
@@ -334,7 +335,8 @@ public:
     explicit Pilot(std::set<int> seek) : seek(std::move(seek)) {}
     Act decide(KRX_Hero& hero) {
         trail.look(hero);
-        if (KRX_Hero::bKickWithinAnimRange && (hero.nGameMode == 0 || worthAShot(hero, kShotWithin))) return Act::Tap;
+        if (KRX_Hero::bKickWithinAnimRange && (hero.nGameMode == GMT_EndlessRun || worthAShot(hero, kShotWithin)))
+            return Act::Tap;
         if (hero.bLeftLaneShift || hero.bRightLaneShift) return Act::None;
         // A jump or slide under way still lets the hero change lane; anything else waits.
         const bool leaping = KRX_Hero::nUserInput == Swipe_Up || KRX_Hero::nUserInput == Swipe_Down;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "economy/life_calc.h"
@@ -29,7 +30,7 @@ bool resultShown() {
 
 bool wonLastRun() {
     const KRX_Hero* hero = KRX_GameView::pHero;
-    return hero && hero->nGameMode == 1 && !KRX_Hero::bLevelFailed && hero->nStar_Current > 0;
+    return hero && hero->nGameMode == GMT_Missions && !KRX_Hero::bLevelFailed && hero->nStar_Current > 0;
 }
 
 // The result screen's Retry, when it offers one.

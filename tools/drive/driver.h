@@ -14,6 +14,8 @@
 
 #include "engine/engine.h"
 
+class KRX_Hero;
+
 namespace drive {
 
 struct Options {
@@ -87,6 +89,8 @@ public:
 
 // The JSON line of `state`: screen mode, balances, the run, the canvases and buttons shown, visible texts.
 nlohmann::json gameState();
+// Adds the upgrade levels and the run values they change to a state line.
+void addUpgradeState(nlohmann::json& s, const KRX_Hero& hero);
 // True when the state's field has the value, or holds it when the field is a list; a value "<V" or ">V"
 // compares a number.
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value);

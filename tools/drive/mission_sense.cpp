@@ -1,4 +1,5 @@
 #include "drive/mission_sense.h"
+#include "core/game_mode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ constexpr float kNearAfterJunction = 20;  // world units after a junction at whi
 constexpr int kMagnet = 900, kHealth = 901, kMegaHealth = 902, kCoins2x = 903, kCoins3x = 904, kShield = 907;
 
 bool inMission(const KRX_Hero& hero) {
-    return hero.nGameMode == 1 && hero.pMissionData;
+    return hero.nGameMode == GMT_Missions && hero.pMissionData;
 }
 
 int missionType(const KRX_Hero& hero) {

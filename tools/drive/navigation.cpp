@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "ui/game_view.h"
@@ -96,7 +97,7 @@ void startChase(Driver& d) {
     if (!isBareHome(gameState())) throw CommandFailed{"chase starts from the bare home screen (try home first)"};
     pressWidget(d, "HomeScreenCanvas/ChaseBtn");
     for (double t = 0; t < kChaseLimit; t += d.frameSeconds()) {
-        if (KRX_GameView::nScreenMode == Screen_GameScreen && KRX_GameView::pHero->nGameMode == 0) return;
+        if (KRX_GameView::nScreenMode == Screen_GameScreen && KRX_GameView::pHero->nGameMode == GMT_EndlessRun) return;
         d.frame();
     }
     if (KRX_GameView::nScreenMode == Screen_HomeScreen)

@@ -27,46 +27,59 @@ double number(const std::string& text) {
     }
 }
 
+// The words from the first'th on, joined by single spaces: a widget's path may hold a space, as a scroll
+// view's "Scroll View" does.
+std::string restOfLine(const Words& w, size_t first) {
+    std::string joined = w[first];
+    for (size_t i = first + 1; i < w.size(); ++i) joined += " " + w[i];
+    return joined;
+}
+
 }  // namespace
 
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value) {
+    // "!V" asks for the field not to have, or not to hold, V.
+    if (value.size() > 1 && value[0] == '!') return !fieldMatches(state, field, value.substr(1));
     if (!state.contains(field)) return false;
     const nlohmann::json& f = state[field];
-    auto same = [&](const nlohmann::json& v) {
+    auto same = [](const nlohmann::json& v, const std::string& want) {
         // "<0.5" and ">0.5" compare a number.
-        if (v.is_number() && value.size() > 1 && (value[0] == '<' || value[0] == '>')) {
+        if (v.is_number() && want.size() > 1 && (want[0] == '<' || want[0] == '>')) {
             try {
-                const double bound = std::stod(value.substr(1));
-                return value[0] == '<' ? v.get<double>() < bound : v.get<double>() > bound;
+                const double bound = std::stod(want.substr(1));
+                return want[0] == '<' ? v.get<double>() < bound : v.get<double>() > bound;
             } catch (const std::logic_error&) {
                 return false;
             }
         }
-        if (v.is_string()) return v.get<std::string>() == value;
-        if (v.is_boolean()) return (v.get<bool>() ? "true" : "false") == value;
+        if (v.is_string()) return v.get<std::string>() == want;
+        if (v.is_boolean()) return (v.get<bool>() ? "true" : "false") == want;
         if (v.is_number()) {
             try {
-                return std::fabs(v.get<double>() - std::stod(value)) < 1e-6;
+                return std::fabs(v.get<double>() - std::stod(want)) < 1e-6;
             } catch (const std::logic_error&) {
                 return false;
             }
         }
-        return v.dump() == value;
+        return v.dump() == want;
     };
     if (f.is_array()) {
         for (auto& item : f)
-            if (same(item)) return true;
+            if (same(item, value)) return true;
         return false;
     }
     if (f.is_object()) {
-        // "PATH=TEXT" asks for that entry to hold that text; a bare key only for the entry to be there.
+        // "PATH=TEXT" asks for that entry to hold that text; a bare key only for the entry to be there;
+        // "KEY<V" and "KEY>V" compare a number entry.
         if (f.contains(value)) return true;
-        const size_t eq = value.find('=');
-        if (eq == std::string::npos) return false;
-        const auto entry = f.find(value.substr(0, eq));
-        return entry != f.end() && entry->is_string() && entry->get<std::string>() == value.substr(eq + 1);
+        const size_t op = value.find_first_of("=<>");
+        if (op == std::string::npos) return false;
+        const auto entry = f.find(value.substr(0, op));
+        if (entry == f.end()) return false;
+        if (value[op] != '=') return entry->is_number() && same(*entry, value.substr(op));
+        return entry->is_string() && entry->get<std::string>() == value.substr(op + 1);
     }
-    return same(f);
+    return same(f, value);
 }
 
 namespace {
@@ -140,11 +153,12 @@ void addRawCommands(Driver& d) {
     });
     d.addCommand("expect", [](Driver&, const Words& w) {
         need(w, 3, "expect FIELD VALUE");
-        if (!fieldMatches(gameState(), w[1], w[2])) throw CommandFailed{"expected " + w[1] + " " + w[2]};
+        if (!fieldMatches(gameState(), w[1], restOfLine(w, 2)))
+            throw CommandFailed{"expected " + w[1] + " " + restOfLine(w, 2)};
     });
     d.addCommand("press", [](Driver& d, const Words& w) {
         need(w, 2, "press Canvas/child/path");
-        pressWidget(d, w[1]);
+        pressWidget(d, restOfLine(w, 1));
     });
     d.addCommand("tap", [](Driver& d, const Words& w) {
         need(w, 3, "tap X Y");
@@ -181,9 +195,7 @@ void addRawCommands(Driver& d) {
     });
     d.addCommand("type", [](Driver& d, const Words& w) {
         need(w, 2, "type TEXT");
-        std::string text = w[1];
-        for (size_t i = 2; i < w.size(); ++i) text += " " + w[i];
-        eng::Input::pushText(text);
+        eng::Input::pushText(restOfLine(w, 1));
         d.frame();
     });
     d.addCommand("background", [](Driver& d, const Words& w) {

@@ -6,6 +6,7 @@
 
 #include "content/objects.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "drive/driver.h"
@@ -95,7 +96,8 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
     s["gameMode"] = hero.nGameMode;
     s["hero"] = hero.nHeroIndex;  // display position of the character played
-    s["won"] = hero.nGameMode == 1 ? !KRX_Hero::bLevelFailed && hero.nStar_Current > 0 : hero.b10thEnemyCaught;
+    s["won"] =
+        hero.nGameMode == GMT_Missions ? !KRX_Hero::bLevelFailed && hero.nStar_Current > 0 : hero.b10thEnemyCaught;
     s["lives"] = hero.pKRx_LifeCalc ? hero.pKRx_LifeCalc->getCurrentLifeCount() : 0;
     s["spins"] = hero.nLuckyWheel_SpinCount;
     s["score"] = hero.nScore_Current;
@@ -104,7 +106,7 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["speed"] = hero.PlayerObj ? hero.PlayerObj->speed : 0;
     s["street"] = hero.PlayerObj ? hero.PlayerObj->currentPathIndex : -1;
     s["lane"] = int(std::lround(hero.fLaneTempOffset / kLaneWidth));
-    const int caught = hero.nGameMode == 0 && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
+    const int caught = hero.nGameMode == GMT_EndlessRun && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
     s["caught"] = caught + (hero.b10thEnemyCaught ? 1 : 0);
     nlohmann::json powers = nlohmann::json::array();
     for (int id : powers::kTimedPowers)
@@ -160,7 +162,7 @@ nlohmann::json gameState() {
     s["mode"] = KRX_GameView::nScreenMode;
     // The map level of the mission being played (0 in a chase or before any), and the map's progress.
     if (const KRX_Hero* hero = KRX_GameView::pHero)
-        s["level"] = hero->nGameMode == 1 && !KRX_GameView::bDailyChallenge ? hero->nMissionID + 1 : 0;
+        s["level"] = hero->nGameMode == GMT_Missions && !KRX_GameView::bDailyChallenge ? hero->nMissionID + 1 : 0;
     s["unlocked"] = KRX_Preference::getInstance()->_Get<int>(MapAPI::kUNLOCKLEVELPOINT, 1);
     s["coins"] = KRX_Constants::nTotNoOfCoins;
     s["keys"] = KRX_Constants::nTotKeysCount;
@@ -168,6 +170,7 @@ nlohmann::json gameState() {
         addRunState(s, *hero);
         s["robberHitBy"] = robberHitBy(*hero);
         s["bystander"] = bystander(*hero);
+        addUpgradeState(s, *hero);
     }
     nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::object();

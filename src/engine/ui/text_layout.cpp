@@ -49,6 +49,8 @@ bool isSpace(char32_t c) {
 }
 
 bool parseColor(std::u32string_view v, Color& out) {
+    // The value may stand in double quotes: <color="yellow">.
+    if (v.size() >= 2 && v.front() == U'"' && v.back() == U'"') v = v.substr(1, v.size() - 2);
     if (!v.empty() && v[0] == U'#') {
         std::string hex;
         for (char32_t c : v) {

@@ -305,10 +305,11 @@ def wheel_canvas(k):
                         k.button("StoreBtn", ck.CENTRE, (62, -62), (110, 44), "", ck.GO, [call("HS_AlertStore")],
                                  points=16)])
     tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
-        k.caption(k.title("Title", "Lucky wheel", ck.TOP, (0, -30), (200, 40), 26), "LuckyWheel"),
+        k.caption(k.title("Title", "Lucky wheel", ck.TOP, (0, -26), (200, 36), 26), "LuckyWheel"),
         home,
-        k.text("RewardInSpin", "", ck.TOP, (0, -66), (260, 28), 20),
-        k.text("WrongDirection", "", ck.TOP, (0, -90), (260, 22), 15, ck.ALARM),
+        # The prize line and the warning both stand above the pointer, which would hide a line at its height.
+        k.text("RewardInSpin", "", ck.TOP, (0, -56), (260, 24), 20),
+        k.text("WrongDirection", "", ck.TOP, (0, -76), (260, 18), 15, ck.ALARM),
         k.image("ArrowPos", ck.icon("pointer"), ck.TOP, (0, -POINTER_FROM_TOP), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
         more, bottom, alert],

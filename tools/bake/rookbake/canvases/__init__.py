@@ -13,7 +13,7 @@ PREFIX = "CanvasPrefabs/"
 
 def templates():
     for info in sorted(pkgutil.iter_modules(__path__), key=lambda i: i.name):
-        if info.name in ("kit", "friends_list", "pictures"):  # shared pieces, not templates
+        if info.name in ("kit", "friends_list", "pictures", "result_board"):  # shared pieces, not templates
             continue
         yield importlib.import_module(f"{__name__}.{info.name}")
 

@@ -7,10 +7,15 @@ TEMPLATE = "NoMoreLivesCanvas"
 S = "NoMoreLives"
 
 
+# The shop rows that the three packs sell; each says what it holds by its row's title.
+PACK_TITLES = {1: "Shop_Store9_Title", 2: "Shop_Store10_Title", 3: "Shop_Store11_Title"}
+
+
 def _pack(k, n, x):
     return k.button(str(n), CENTRE, (x, -20), (76, 60), None, SKY, [k.call(S, "HS_ShopBtnClick")], children=[
-        k.image("Icon", icon("life"), TOP, (0, -18), (24, 24), aspect=True),
-        k.text("Price1", "", CENTRE, (0, -12), (70, 18), 13)])
+        k.image("Icon", icon("life"), TOP, (0, -14), (22, 22), aspect=True),
+        k.caption(k.text("Amount", "", CENTRE, (0, -5), (70, 16), 12), PACK_TITLES[n]),
+        k.text("Price1", "", CENTRE, (0, -21), (70, 14), 12)])
 
 
 def build(k):

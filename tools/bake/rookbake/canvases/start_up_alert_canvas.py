@@ -9,6 +9,11 @@ from .kit import (ALARM, BODY, CENTRE, CREAM, DIM, GO, GREY, NAVY, PANEL, SKY, S
 TEMPLATE = "StartUpAlertCanvas"
 S = "StartUpAlerts"
 PACKS = [("CoinPack", "coin"), ("KeyPack", "key"), ("LifePack", "life"), ("ComboPack", "gift")]
+# What each pack button sells, by the title of its shop row: without a price a pack still says what it holds.
+PACK_TITLES = {"coin": ("Shop_Store1_Title", "Shop_Store2_Title", "Shop_Store4_Title"),
+               "key": ("Shop_Store5_Title", "Shop_Store6_Title", "Shop_Store7_Title"),
+               "life": ("Shop_Store9_Title", "Shop_Store10_Title", "Shop_Store11_Title"),
+               "gift": ("Shop_Deal0_Title", "Shop_Deal1_Title", "Shop_Deal3_Title")}
 PACK_X = (-88, 0, 88)
 ICON_SIDES = (26, 32, 38)  # a bigger pack, a bigger picture
 CLOSE_REACH = 14  # the close button's overhang past the frame's corner
@@ -23,10 +28,12 @@ def _cover(k, over=0):
 
 
 def _pack_buttons(k, pic):
+    packs = enumerate(zip(PACK_X, ICON_SIDES, PACK_TITLES[pic]), start=1)
     return [k.button(str(n), CENTRE, (x, 14), (80, 92), None, SKY, [k.call(S, "HS_buyOffer")], children=[
-        k.image("Icon", icon(pic), TOP, (0, -30), (side, side), aspect=True),
-        k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (72, 20), 14)], CENTRE, (0, -24),
-                (72, 22))]) for n, (x, side) in enumerate(zip(PACK_X, ICON_SIDES), start=1)]
+        k.image("Icon", icon(pic), TOP, (0, -24), (side, side), aspect=True),
+        k.caption(k.text("Amount", "", CENTRE, (0, -12), (74, 26), 12), title),
+        k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (72, 20), 14)], CENTRE, (0, -36),
+                (72, 20))]) for n, (x, side, title) in packs]
 
 
 def _offer_texts(k):

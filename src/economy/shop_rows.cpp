@@ -1,0 +1,132 @@
+// The shop's rows filled from the catalogue: titles, descriptions and prices of the store, deal and boost
+// rows, the tab headings and the free rows in the current language.
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "economy/shop_screen.h"
+#include "economy/shop_screen_parts.h"
+#include "economy/upgrade_payment.h"
+#include "economy/widgets.h"
+
+using namespace shop;
+
+namespace {
+
+void fill(eng::Object* r, const std::string& title, const std::string& description) {
+    if (!r) return;
+    setText(find<eng::Text>(*r, "Heading1"), title);
+    setText(find<eng::Text>(*r, "Heading2"), description);
+}
+
+}  // namespace
+
+eng::Object* ShopScreenManager::row(int tab, int index) const {
+    if (tab < 0 || tab > 3 || !rowContainers_[tab]) return nullptr;
+    eng::Transform* t = rowContainers_[tab]->object().transform().find(std::to_string(index));
+    return t ? &t->object() : nullptr;
+}
+
+bool ShopScreenManager::spentCombo(int index) const {
+    if (!V::pHero) return false;
+    int n = int(V::pHero->pPurchaseItemsData_Deals.size());
+    return (index == n - 2 && V::pHero->nDealComboOffer_1 == 0) || (index == n - 1 && V::pHero->nDealComboOffer_2 == 0);
+}
+
+void ShopScreenManager::InitPricesAndValues() {
+    KRX_Hero* hero = V::pHero;
+    if (!hero) return;
+    fillStoreRows(*hero);
+    fillComboRows(*hero);
+    fillBoostRows(*hero);
+}
+
+void ShopScreenManager::fillStoreRows(const KRX_Hero& hero) {
+    const std::string free = shoptext::tr("ShopFree");
+    for (size_t j = 0; j < hero.pPurchaseItemsData_Store.size(); ++j) {
+        const auto& item = hero.pPurchaseItemsData_Store[j];
+        eng::Object* r = row(STORETAB, int(j));
+        fill(r, item.ProductTitle, item.ProductDescription);
+        if (r) setText(widgets::textBelow(*r, "PriceButton"), free);
+    }
+}
+
+// A deal already taken stays, faded and without its price button.
+void ShopScreenManager::fillComboRows(const KRX_Hero& hero) {
+    const std::string free = shoptext::tr("ShopFree");
+    for (size_t j = 0; j < hero.pPurchaseItemsData_Deals.size(); ++j) {
+        const auto& item = hero.pPurchaseItemsData_Deals[j];
+        eng::Object* r = row(COMBOTAB, int(j));
+        fill(r, item.ProductTitle, item.ProductDescription);
+        if (!r) continue;
+        bool spent = spentCombo(int(j));
+        if (auto* b = r->get<eng::Button>()) b->interactable = !spent;
+        if (auto* img = r->get<eng::Image>()) img->color.a = spent ? 0.4f : 1.0f;
+        show(widgets::child(*r, "PriceButton"), !spent);
+        if (!spent) setText(widgets::textBelow(*r, "PriceButton"), free);
+    }
+}
+
+// An upgrade shows its next level's text and price, and none once complete.
+void ShopScreenManager::fillBoostRows(const KRX_Hero& hero) {
+    for (size_t k = 0; k < hero.pPurchaseItemsData_Boost.size(); ++k) {
+        const auto& item = hero.pPurchaseItemsData_Boost[k];
+        eng::Object* r = row(BOOSTTAB, int(k));
+        if (!r) continue;
+        int level = size_t(k) < C::nUpgrade_CurState.size() ? C::nUpgrade_CurState[k] : 0;
+        bool complete = level < 0 || level >= upgrades::kLevels || size_t(level) >= item.pKRX_UpgradeData.size();
+        setText(find<eng::Text>(*r, "Heading1"), item.ProductTitle);
+        if (auto fillImg = find<eng::Image>(*r, "HeadingFilledImg"))
+            fillImg->fillAmount = std::clamp(level, 0, 5) / 5.0f;
+        show(widgets::child(*r, "Heading2"), !complete);
+        show(widgets::child(*r, "PriceButton"), !complete);
+        if (!complete) {
+            setText(find<eng::Text>(*r, "Heading2"), item.pKRX_UpgradeData[level].Description);
+            setText(widgets::textBelow(*r, "PriceButton"), item.pKRX_UpgradeData[level].Amount);
+        }
+    }
+}
+
+void ShopScreenManager::ChangeShopLanguage() {
+    nameTabs();
+    nameFreeRows();
+}
+
+void ShopScreenManager::nameTabs() {
+    const std::array<const std::string*, 4> names = {&C::StoreLableName, &C::ComboLableName, &C::BoostLableName,
+                                                     &C::FreeLableName};
+    for (int t = 0; t < 4; ++t)
+        if (headings_[t]) setText(eng::Ref<eng::Text>(headings_[t]->getInChildren<eng::Text>(true)), *names[t]);
+}
+
+void ShopScreenManager::nameFreeRows() {
+    for (int k = 0; k < FreeRows; ++k) {
+        eng::Object* r = row(FREETAB, k);
+        const KRX_PurchaseItemsData* data = freeRow(k);
+        if (!r || !data) continue;
+        // The mail row takes its title and button from its own data row and its text from the message row.
+        setText(find<eng::Text>(*r, "Heading1"), k == FreeWhatsApp ? std::string("Whatsapp") : data->ProductTitle);
+        eng::Ref<eng::Text> price = widgets::textBelow(*r, "PriceButton");
+        switch (k) {
+            case FreeVideo:
+                setText(find<eng::Text>(*r, "Heading2"), stars(data->ProductDescription, videocoins));
+                break;
+            case FreeWheel:
+                show(widgets::child(*r, "Heading2"), false);
+                break;
+            case FreeMoreGames:
+                setText(find<eng::Text>(*r, "Heading2"), stars(data->ProductDescription, moregamescoins));
+                if (auto img = find<eng::Image>(*r, "PriceButton")) img->enabled = V::bMoreGameEnableInPurchaseWindow;
+                break;
+            case FreeLike:
+                setText(price, C::Like);
+                continue;
+            case FreeWhatsApp:
+                setText(price, C::Invite);
+                continue;
+            default:
+                break;
+        }
+        setText(price, data->DefaultPrice);
+    }
+}
