@@ -29,6 +29,9 @@
 #include "streets/hero_motion_state.h"
 
 struct KRX_ObjInfo;
+namespace contact {
+struct ContactGuard;
+}
 
 // State structs (fields with their initial values), by owning folder.
 // core/     : owned objects, data tables, stored progress, audio, scene sprites
@@ -58,6 +61,13 @@ public:
     void created() override;    // the creation step: 60 frames per second
     void firstStep() override;  // runs the start-up sequence
     void startUpSequence();
+    // Its steps, in order: later steps read what earlier ones made.
+    void makeOwnedObjects();
+    void loadStreetsAndLanguage();
+    void buildSceneObjects();
+    void restoreProgressAndShop();
+    void setRunStartValues();
+    void startMusicAndPauseFlags();
     static int swipeThresholdPixels(int width, int height);
 
     // Data tables.
@@ -171,7 +181,9 @@ public:
     // ---- content/: placement and collision hooks called from the run ----
 
     // ---- run/: run loop, failure and resume, energy, speed, scores, catch, powers, kick and throw ----
-    // The run loop: the per-frame step and its phases (run_loop.cpp).
+    // The run loop: the per-frame step, its phases and the tail every screen runs (run_loop.cpp); the
+    // play steps (play_steps.cpp, input_code.cpp, collision_result.cpp, carried_bottle.cpp); the robbery
+    // intro (robbery_intro.cpp); the end of a run (run_ending.cpp); the back key (back_key_pause.cpp).
     void step() override;
     void AndroidMobileButtonEvents();
     void ScaleDownObjectHeight();
@@ -187,6 +199,34 @@ public:
     void failureEnding();
     void showRunResult();
     void frameTail();
+    // The steps of the run loop and of the contact handler, one named step each.
+    void checkForCatch(bool speedPower);
+    void takeInputCode();
+    void moveAlongStreet();
+    void dropStaleKickAndPick();
+    void guideTutorialCollisions();
+    void applyRunRules(bool speedPower);
+    void holdBagInHeroineHand();
+    void snatchBag();
+    void joinChase();
+    void shrinkIntoPit();
+    void countFailedTry();  // a retry of a level not yet won, saved
+    void offerSaveMe();
+    void settleLostRun(bool chase);
+    void touchCoin(eng::Object& coin);
+    void touchThrownBottle(eng::Object& bottle, const contact::ContactGuard& guard);
+    void touchObstacle(eng::Object& obstacle, const contact::ContactGuard& guard);
+    void touchEndGate(const contact::ContactGuard& guard);
+    void touchBringBackItem();
+    void touchCollectionItem(eng::Object& item);
+    void touchLetter(eng::Object& letter);
+    void touchSpecialPower(eng::Object& power, const contact::ContactGuard& guard);
+    void touchGlow(eng::Object& glow);
+    void takeHealthBooster(bool mega, eng::Vec3 start);
+    void setOffBomb(eng::Vec3 at);
+    void springTrap();
+    void startPickedTimedPower(int id, eng::Vec3 start, float now);
+    void dropHeldBottle();  // a bottle held and not yet thrown shrinks away and leaves the hand
     // Failure stop, lost missions, the end gate, the count-down's end (failure_stop.cpp, count_down_end.cpp).
     void GameOver_AnimationSelection(int nAnimType);
     void setMissionFailedInCatchMode();
@@ -249,7 +289,7 @@ public:
     void removeSplPowerDisplay(int id);
     void splPower_Hide();
     void CoinAnimation();
-    // The pickup and contact handler of the hero's body boxes (pickup_handler.cpp).
+    // The pickup and contact handler of the hero's body boxes (pickup_handler.cpp, power_pickup.cpp).
     void onTriggerEnter(eng::Collider& other) override;
     void takePower(int id, eng::Vec3 at);
     eng::Sprite* powerIcon(int id) const;

@@ -54,6 +54,16 @@ void KRX_Hero::firstStep() {
 }
 
 void KRX_Hero::startUpSequence() {
+    makeOwnedObjects();
+    loadStreetsAndLanguage();
+    buildSceneObjects();
+    restoreProgressAndShop();
+    setRunStartValues();
+    startMusicAndPauseFlags();
+}
+
+// The objects the controller owns, made before anything reads them.
+void KRX_Hero::makeOwnedObjects() {
     // 1-3: display order, coin textures, the frame-rate clock.
     Character_DisplayOrder = KRX_DataTables::kCharacterDisplayOrder;
     CoinYellow = eng::Resources::texture(std::string(KRX_Constants::Path_ObjTextures) + "Coin");
@@ -75,7 +85,9 @@ void KRX_Hero::startUpSequence() {
     pKrxSavelevelData = std::make_shared<KRX_saveLevelData>();
     pSaveDC_Datas = std::make_shared<KRX_SaveDailyChallengesDatas>();
     pMissionData = std::make_shared<KRX_Missions>();
+}
 
+void KRX_Hero::loadStreetsAndLanguage() {
     // 7-13: streets, level tables, the camera driver, the language, the speed-to-animation tables.
     PlayerObj->Load_StreetReferences();
     loadPredefinedMissionLevelInfo();
@@ -90,7 +102,11 @@ void KRX_Hero::startUpSequence() {
     pLegrangeInterPolation_Hero->addReferenceValues(kHeroAnimSpeedPoints);
     pLegrangeInterPolation_AI = std::make_shared<KRX_LagrangeInterPolation>();
     pLegrangeInterPolation_AI->addReferenceValues(kRobberAnimSpeedPoints);
+}
 
+// Everything the runs place or play: street objects and their pools, powers, sources, bystanders, heroes and
+// robbers.
+void KRX_Hero::buildSceneObjects() {
     // 14-16: street-object templates and pools, the power effects, the placement catalogue.
     KRX_ObjPlacing::objInstantiating();
     KRX_MovingObjPlacing::MovingObjInstantiating();
@@ -106,14 +122,18 @@ void KRX_Hero::startUpSequence() {
     HeroCharInstantiation();
     AIPlayerDataSelfrmFile();
     Load_ZoneDatas();
+}
 
+void KRX_Hero::restoreProgressAndShop() {
     // 22-25: stored progress, the shop, the remaining sound, the free spin.
     getSavedDatas();
     PurchaseItemsDataSelectionFromFile();
     INAPP_Init();
     loadAudios();
     bCanAdd_Spin();
+}
 
+void KRX_Hero::setRunStartValues() {
     // 26-29: input thresholds and the run's initial state.
     bStrtButton = false;
     nPixelFrTouchCalc = swipeThresholdPixels(eng::Screen::width(), eng::Screen::height());
@@ -123,7 +143,10 @@ void KRX_Hero::startUpSequence() {
     nAIPlayerIndex = -1;
     bFpsBased3dModelUsage_FirstTime = true;
     b30FpsMode = false;
+}
 
+// The music fades in; the pause flags and the switches that stay off.
+void KRX_Hero::startMusicAndPauseFlags() {
     // 30: the background music fades in.
     MusicAudioSelector();
     invokeRepeating("PlayMusicWithFade", 0, kFadeInPeriod);

@@ -1,11 +1,11 @@
 #include "core/preference.h"
-#include "core/checksum.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "core/checksum.h"
 #include "core/encode_decode.h"
 #include "engine/engine.h"
 

@@ -29,7 +29,9 @@ constexpr float kCatchLevelRobberDrain = 0.047f;
 constexpr float kCoinLevelSpeed = 3.25f;
 const eng::Vec3 kSceneHeroPos{1.1f, 0.042f, -69.751f};
 constexpr float kSceneHeroYaw = -30;
-const eng::Vec3 kSceneHeroinePos{0.887f, 0.042f, -69.669f};
+// The girl waits left of the glide the camera takes after the hero, where the robber's snatch ends beside her
+// and the hero's run onto the chase street passes in front of her.
+const eng::Vec3 kSceneHeroinePos{0.39f, 0.042f, -69.78f};
 constexpr float kSceneHeroineYaw = 150;
 
 }  // namespace

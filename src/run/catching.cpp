@@ -9,13 +9,16 @@
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/sound_ids.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "robbers/surprise_ai_player.h"
 #include "run/action_state_ai.h"
 #include "run/catch_check.h"
 #include "run/catch_lanes.h"
+#include "run/end_sequence.h"
 #include "run/rate_prompt.h"
+#include "run/run_animators.h"
 #include "run/timed_powers.h"
 #include "social/achievements.h"
 #include "streets/anim_states_cntrler.h"
@@ -26,9 +29,8 @@
 
 namespace {
 
-constexpr float kBystanderBlocks = 8;  // world units: a bystander this close on the street stops the hit
-constexpr float kDroppedBottleScale = 0.01f;
-constexpr int kTutorialRobberLevel = 3;
+constexpr float kBystanderBlocks = 8;       // world units: a bystander this close on the street stops the hit
+constexpr float kWalkOnLaneSeconds = 0.5f;  // a lane change while the hero walks on after the catch
 constexpr int kTutorialRobberStreet = 13;
 constexpr int kTutorialExitStreet = 29;
 constexpr float kTutorialDrain = 0.075f;  // per second, off the tutorial's streets
@@ -118,8 +120,8 @@ void KRX_Hero::DemoLevels_LevelUp_Checking() {
         startCatchingHit();
         nAIPlayerActionState = ActionState_Died;
     }
-    if (nMissionID != kTutorialRobberLevel) return;
-    // The third tutorial's robber keeps to the centre on its street, and the hero tires off the route.
+    if (nMissionID != TL_CatchRobber) return;
+    // The catch lesson's robber keeps to the centre on its street, and the hero tires off the route.
     const KRX_PathInfo& robber = *KRX_AIPlayer::AI_PlayerObj;
     if (robber.currentPathIndex == kTutorialRobberStreet && KRX_AIPlayer::AI_offset_Laneoffset != 0) {
         KRX_Constants::AI_dStrtTimefrOffsetSwitchng = eng::Time::time();
@@ -152,12 +154,7 @@ void KRX_Hero::Game_LevelUp() {
     if (nGameMode == GMT_Missions && pMissionData && pMissionData->nMissionType == MT_Challenges) {
         bMissionManualEnding = true;
     }
-    if (bThrwObjPicked && !bPickdObjCanThrow) {
-        if (eng::Object* bottle = KRX_ObjPlacing::heldBottle())
-            bottle->transform().localScale = eng::Vec3(kDroppedBottleScale);
-        bThrwObjPicked = false;
-        KRX_Objects::PickedObj_InstanceID = -1;
-    }
+    dropHeldBottle();
     KRX_GameView::setScreenMode(Screen_None);
     KRX_Constants::fLevelUpStartTime = static_cast<float>(eng::Time::time());
 
@@ -186,14 +183,15 @@ void KRX_Hero::levelUpRunOn() {
     const float dot = glm::dot(AIplayerToHeroStrtVecInGameLevelUpScreen, AIplayerToHeroCurVecInGameLevelUpScreen);
     const float since = static_cast<float>(eng::Time::time()) - KRX_Constants::fLevelUpStartTime;
     const catching::RunOn next =
-        catching::levelUpRunOn(KRX_AnimStatesCntrler::nGameOverAnimFinshd == 1, distanceToRobber(*this), dot, since);
+        catching::levelUpRunOn(KRX_AnimStatesCntrler::nGameOverAnimFinshd == run_anim::kStopAnimationDone,
+                               distanceToRobber(*this), dot, since);
     if (nGameMode == GMT_Missions && KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_MissionSucces) {
         missionSuccessEnding();
         return;
     }
     switch (next) {
         case catching::RunOn::WalkOn:
-            OffsetFixing(0.5f);
+            OffsetFixing(kWalkOnLaneSeconds);
             Movement();
             AIplayerToHeroCurVecInGameLevelUpScreen = unitTowardRobber(*this);
             return;
@@ -203,8 +201,7 @@ void KRX_Hero::levelUpRunOn() {
             break;
     }
 
-    if (KRX_AIPlayer::pAIPlayerAnimController)
-        KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = Human_Anim_LevelUp;
+    run_anim::setRobberState(Human_Anim_LevelUp);
     KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Idle;
     if (nGameMode == GMT_Missions) {
         missionSuccessEnding();
@@ -214,7 +211,7 @@ void KRX_Hero::levelUpRunOn() {
 }
 
 void KRX_Hero::countCatch() {
-    playSound(Sound_LevelUp, 0.35f);
+    playSound(Sound_LevelUp, ending::kLevelUpVolume);
     const int robber = nAIPlayerIndex;
     const bool valid = robber >= 0 && robber < static_cast<int>(pKRX_CaughtDet.size());
     if (robber == KRX_DataTables::kLastRobber) {
@@ -223,7 +220,7 @@ void KRX_Hero::countCatch() {
         b10thEnemyCaught = true;
         HighScore_calc();
         if (KRX_GameView::pMissionLevelComplitedInfo) {
-            KRX_GameView::pMissionLevelComplitedInfo(robber, 0, nHigh_Score_Chase, 0);
+            KRX_GameView::pMissionLevelComplitedInfo(robber, 0, nHigh_Score_Chase, GMT_EndlessRun);
         }
     } else {
         KRX_GameView::setScreenMode(Screen_LevelupScreen);

@@ -13,14 +13,11 @@
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
 
 namespace {
 constexpr float kIdleToRunFrom = 0.35f;
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 }  // namespace
 
 void KRX_Hero::countDownChange() {
@@ -72,9 +69,9 @@ void KRX_Hero::countDownChange() {
         if (KRX_GameView::pAnim_MissionCompleted_star1) KRX_GameView::pAnim_MissionCompleted_star1->resetAllValues();
 
         KRX_GameView::setScreenMode(playScreen);
-        show(Hero_shadow_projector, false);
-        show(Hero_shadow_projector1, true);
-        if (bHasPicked_BBitem) show(BB_CollectionItem, true);
+        popup::setActive(Hero_shadow_projector, false);
+        popup::setActive(Hero_shadow_projector1, true);
+        if (bHasPicked_BBitem) popup::setActive(BB_CollectionItem, true);
 
         energy::giveReviveEnergy(*PlayerObj);
         resume::shiftClocksAfterRevive(*this, nGameMode, now - KRX_Constants::fSurviveScreenStrtTime, countDown);

@@ -9,7 +9,8 @@
 
 namespace ending {
 
-constexpr float kOfferSeconds = 5.0f;  // useKeyTotLifeTime
+constexpr float kOfferSeconds = 5.0f;    // useKeyTotLifeTime
+constexpr float kLevelUpVolume = 0.35f;  // the cheer of a catch and of a won mission
 
 struct FailureFacts {
     bool stopAnimationDone = false;  // nGameOverAnimFinshd == 1

@@ -67,4 +67,7 @@ struct LowEnergyOutcome {
 
 LowEnergyOutcome lowEnergyAlarm(float energy, bool alarmOn, float alarmStartTime, float now);
 
+// Flashes the HUD's energy bar from now: the alarm switched on by a pickup that changes the energy.
+void switchLowEnergyAlarmOn();
+
 }  // namespace energy

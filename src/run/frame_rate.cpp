@@ -6,6 +6,7 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "run/frame_quality.h"
+#include "run/run_screen.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
@@ -14,8 +15,7 @@ constexpr int kDecidedFrameRate = 30;
 }  // namespace
 
 void KRX_Hero::calcFPS() {
-    const int screen = KRX_GameView::nScreenMode;
-    quality::countFrame(*this, startFrame, fLastFPSTick, screen == Screen_GameScreen || screen == Screen_Tutorial);
+    quality::countFrame(*this, startFrame, fLastFPSTick, run_screen::shown());
 }
 
 void KRX_Hero::CountDownAnimation() {

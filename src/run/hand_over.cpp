@@ -16,6 +16,7 @@
 #include "robbers/surprise_ai_player.h"
 #include "run/action_state_ai.h"
 #include "run/bag_hand_over.h"
+#include "run/run_animators.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kBagReleased = 6;     // nGameOverAnimFinshd when the robber's throw lets go
 constexpr float kPeakRise = 0.85f;  // world units above the street
 constexpr float kLandingRise = 0.1f;
 constexpr float kCurvePeak = 2, kCurveLanding = 3.5f;    // ahead of the reference, from a junction curve
@@ -50,16 +50,12 @@ void playRobber(const char* state) {
     if (relay && relay->AIHeroAnimator) relay->AIHeroAnimator->play(state, 0);
 }
 
-void setRobberState(int state) {
-    if (KRX_AIPlayer::pAIPlayerAnimController) KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = state;
-}
-
 }  // namespace
 
 // ---- the bag's throw and flight ----
 
 void KRX_Hero::throwBagToNextRobber() {
-    if (KRX_AnimStatesCntrler::nGameOverAnimFinshd == kBagReleased && Endless_Bag && KRX_AIPlayer::AI_Wrist) {
+    if (KRX_AnimStatesCntrler::nGameOverAnimFinshd == run_anim::kBagReleased && Endless_Bag && KRX_AIPlayer::AI_Wrist) {
         KRX_PathInfo& mover = *PlayerObj;
         const bool onCurve = mover.bMovingFinishdInPath;
         const int street = onCurve ? mover.prevPathIndex : mover.currentPathIndex;
@@ -95,7 +91,7 @@ void KRX_Hero::throwBagToNextRobber() {
 
         pCoinAnim.emplace_back(KRX_AIPlayer::AI_Wrist->transform().position(), peak, landing, 0.0f);
         pCoinObj.emplace_back(Endless_Bag);
-        setRobberState(Human_Anim_LevelUp);
+        run_anim::setRobberState(Human_Anim_LevelUp);
         KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
         bBagMovingInCurve = true;
     }
@@ -180,7 +176,7 @@ void KRX_Hero::NextAIplayerDataSelectionAftrLevelUp() {
     KRX_AIPlayer::bRobberHighSpd = false;
     KRX_AIPlayer::AI_fDistBw2Points = 0;
     playRobber("Idle");
-    setRobberState(Human_Anim_Running);
+    run_anim::setRobberState(Human_Anim_Running);
     KRX_GameView::nHelath_Enemy = 1;
     KRX_AIPlayer::AI_offset_Laneoffset = KRX_AIPlayer::AI_DestinationOffset = KRX_AIPlayer::AI_fprevOffet = lane;
     KRX_Constants::AI_dStrtTimefrOffsetSwitchng = eng::Time::time();
@@ -189,7 +185,7 @@ void KRX_Hero::NextAIplayerDataSelectionAftrLevelUp() {
 
     Endless_Mode_DataSel();
 
-    if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->play("Idle", 0);
+    run_anim::playHero("Idle");
     nUserInput = 0;
     bPauseButton = bGameOver = bLevelUp = false;
     KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
@@ -245,7 +241,7 @@ void KRX_Hero::pickPurseStep() {
     f.heroDistance = glm::distance(player->transform().position(), robberAt);
     switch (handover::pickUpStep(f)) {
         case handover::PickUp::TakeUpBag:
-            setRobberState(Human_Anim_Picking);
+            run_anim::setRobberState(Human_Anim_Picking);
             KRX_AIPlayer::AI_fprevOffet = KRX_AIPlayer::AI_offset_Laneoffset;
             KRX_AIPlayer::AI_DestinationOffset = fEndlessBag_offset_inPicking;
             KRX_AIPlayer::fTimeOffsetChange = 0;
@@ -256,9 +252,7 @@ void KRX_Hero::pickPurseStep() {
             bBagMovingInCurve = false;
             nAIPlayerActionState = ActionState_None;
             KRX_GameView::setScreenMode(Screen_GameScreen);
-            if (KRX_AnimStatesCntrler::HeroAnimator) {
-                KRX_AnimStatesCntrler::HeroAnimator->play("IdleToRun", 0, kIdleToRunFrom);
-            }
+            run_anim::playHero("IdleToRun", kIdleToRunFrom);
             KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Running;
             break;
         case handover::PickUp::Wait:

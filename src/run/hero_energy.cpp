@@ -40,3 +40,8 @@ void KRX_Hero::EnergyMeterCalcHero() {
     KRX_GameView::bLowEnergy_Hero = low.alarmOn;
     if (low.alarmStarted) KRX_GameView::fLowEnergy_Hero_StrtTime = now;
 }
+
+void energy::switchLowEnergyAlarmOn() {
+    KRX_GameView::bLowEnergy_Hero = true;
+    KRX_GameView::fLowEnergy_Hero_StrtTime = static_cast<float>(eng::Time::time());
+}

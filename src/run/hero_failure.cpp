@@ -12,31 +12,16 @@
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 
 namespace {
 constexpr float kLooserFrom = 0.3f;
-constexpr float kDroppedBottleScale = 0.01f;
 constexpr float kPitSinkHeight = -0.5f;
 
 void playHeroState(const char* state, float from) {
     if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->play(state, -1, from);
 }
 
-void setActive(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-// A bottle held and not yet thrown shrinks away and leaves the hand.
-void dropHeldBottle() {
-    if (!KRX_Hero::bThrwObjPicked || KRX_Hero::bPickdObjCanThrow) return;
-    const int held = KRX_Objects::PickedObj_InstanceID;
-    const auto& shown = KRX_ObjPlacing::dynObjList;
-    if (held >= 0 && held < static_cast<int>(shown.size()) && shown[held]) {
-        shown[held]->transform().localScale = eng::Vec3(kDroppedBottleScale);
-    }
-    KRX_Hero::bThrwObjPicked = false;
-    KRX_Objects::PickedObj_InstanceID = -1;
-}
 }  // namespace
 
 void KRX_Hero::GameOver_AnimationSelection(int nAnimType) {
@@ -68,14 +53,14 @@ void KRX_Hero::setMissionFailedInCatchMode() {
 
     dropHeldBottle();
     splPower_Hide();
-    setActive(Hero_shadow_projector, true);
-    setActive(Hero_shadow_projector1, false);
-    setActive(KRX_GameView::DistanceExceedCanvas, true);
+    popup::setActive(Hero_shadow_projector, true);
+    popup::setActive(Hero_shadow_projector1, false);
+    popup::setActive(KRX_GameView::DistanceExceedCanvas, true);
 }
 
 void KRX_Hero::gameoverHideItems() {
-    setActive(Hero_shadow_projector, false);
-    setActive(Hero_shadow_projector1, false);
+    popup::setActive(Hero_shadow_projector, false);
+    popup::setActive(Hero_shadow_projector1, false);
     dropHeldBottle();
     splPower_Hide();
 }

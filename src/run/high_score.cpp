@@ -8,6 +8,8 @@
 #include "missions/missions.h"
 #include "run/chase_score.h"
 #include "run/end_sequence.h"
+#include "run/mission_score.h"
+#include "run/pickup_rules.h"
 #include "run/rate_prompt.h"
 #include "social/achievements.h"
 #include "social/rate_it.h"
@@ -16,7 +18,6 @@
 namespace {
 constexpr int kFeedStoryMargin = 100000;  // a chase this far above the best is worth a post
 constexpr int kChaseScoreMark = 100000;   // the chase-score achievements start here
-constexpr int kCoinCollection = 0;        // mission type and collection item type of a coin mission
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
@@ -55,11 +56,17 @@ void KRX_Hero::HighScore_calc() {
     }
 
     const KRX_Missions* record = chase ? nullptr : pMissionData.get();
-    const bool coinMission =
-        record && record->nMissionType == kCoinCollection && record->nCollectionInnerItemType == kCoinCollection;
-    int earned = nNoOfCollectedCoins;
-    if (record && record->nMissionType != kCoinCollection && record->nLevelStarCount != -1) earned = 0;
-    if (coinMission && record->nLevelStarCount == -1) earned += nCollectedItemCount;
+    const bool coinMission = record && pickup::isCoinCollection(record->nMissionType, record->nCollectionInnerItemType);
+    pickup::RunCoins run;
+    run.missionMode = record != nullptr;
+    if (record) {
+        run.missionType = record->nMissionType;
+        run.collectionItemType = record->nCollectionInnerItemType;
+        run.levelHasStars = record->nLevelStarCount != mission::kNeverCleared;
+    }
+    run.streetCoins = nNoOfCollectedCoins;
+    run.collectedItems = nCollectedItemCount;
+    const int earned = pickup::coinsEarned(run);
 
     const int balance = prefs()._isKey_AlreadyPresent(playerPref_TotCoins)
                             ? prefs()._Get(playerPref_TotCoins, nTotNoOfCoins)

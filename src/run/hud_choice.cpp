@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "run/mission_score.h"
+#include "run/tutorial_guidance.h"
 #include "ui/screen_modes.h"
 
 namespace hud {
@@ -31,8 +32,10 @@ bool chooseMainCanvas(const HudFacts& f, std::vector<Action>& out) {
     }
     if (f.missionMode && f.missionId < f.tutorialLevelCount && f.screen == Screen_Tutorial) {
         out.push_back({Step::HideTutorialWidgets});
-        if (f.missionId == 0 || f.missionId == 3) out.push_back({Step::Enable, ChaseGameCanvas});
-        if (f.missionId == 1 || f.missionId == 2) out.push_back({Step::Enable, SingleCollectionMissionCanvas});
+        if (f.missionId == TL_LearnToChase || f.missionId == TL_CatchRobber) {
+            out.push_back({Step::Enable, ChaseGameCanvas});
+        }
+        if (tutorial::isThrowOrKickLesson(f.missionId)) out.push_back({Step::Enable, SingleCollectionMissionCanvas});
         return true;
     }
     if (!(f.missionMode && running)) return false;

@@ -15,10 +15,12 @@
 #include "robbers/ai_player.h"
 #include "run/kick_aim.h"
 #include "run/kick_pick.h"
+#include "run/run_animators.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 
 namespace {
+constexpr float kDroppedBottleScale = 0.01f;
 constexpr float kKickLaunchHeight = 0.5f;  // of the hero's height
 constexpr float kThrowAimRaise = 0.25f;    // of the hero's height
 constexpr float kMatchHeight = 0.1f;       // records and shown objects are matched at this height
@@ -78,14 +80,16 @@ float distanceToRobber(eng::Vec3 from) {
     return glm::distance(from, KRX_AIPlayer::AI_Player->transform().position());
 }
 
-bool playing(const char* state) {
-    return KRX_AnimStatesCntrler::HeroAnimator && KRX_AnimStatesCntrler::HeroAnimator->currentState(0).is(state);
-}
-
-void playFrom(const char* state, float from) {
-    if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->play(state, 0, from);
-}
 }  // namespace
+
+// A bottle held and not yet thrown shrinks away and leaves the hand.
+void KRX_Hero::dropHeldBottle() {
+    if (!bThrwObjPicked || bPickdObjCanThrow) return;
+    if (eng::Object* bottle = KRX_ObjPlacing::heldBottle())
+        bottle->transform().localScale = eng::Vec3(kDroppedBottleScale);
+    bThrwObjPicked = false;
+    KRX_Objects::PickedObj_InstanceID = -1;
+}
 
 void KRX_Hero::kickObjects() {
     KRX_Objects& store = *PlayerObj->pObj;
@@ -95,7 +99,8 @@ void KRX_Hero::kickObjects() {
     const float laneOffset = PlayerObj->bTraverseReverse ? -record.fOffset : record.fOffset;
     const bool leftFoot = laneOffset < 0;
 
-    const kickpick::KickStep step = kickpick::kickStep(d, playing("Kick") || playing("Leftkick"));
+    const kickpick::KickStep step =
+        kickpick::kickStep(d, run_anim::heroPlaying("Kick") || run_anim::heroPlaying("Leftkick"));
     const char* kick = leftFoot ? "Leftkick" : "Kick";
     const int kickState = leftFoot ? Human_Anim_Lkick : Human_Anim_Rkick;
     switch (step.start) {
@@ -103,11 +108,11 @@ void KRX_Hero::kickObjects() {
             KRX_AnimStatesCntrler::nHeroAnimState = kickState;
             break;
         case aim::KickStart::PlayFrom35:
-            playFrom(kick, kFrom35);
+            run_anim::playHero(kick, kFrom35);
             KRX_AnimStatesCntrler::nHeroAnimState = kickState;
             break;
         case aim::KickStart::PlayFrom50:
-            playFrom(kick, kFrom50);
+            run_anim::playHero(kick, kFrom50);
             KRX_AnimStatesCntrler::nHeroAnimState = kickState;
             break;
         case aim::KickStart::Wait:
@@ -167,9 +172,10 @@ void KRX_Hero::pickingThrowObjects() {
     const float d = store.fDistfrmPlyrTo_pickObj;
     const bool jumping = KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_Jumping;
 
-    const kickpick::PickFrame frame = kickpick::pickStep(*this, d, playing("Pick"), jumping, eng::Time::time());
+    const kickpick::PickFrame frame =
+        kickpick::pickStep(*this, d, run_anim::heroPlaying("Pick"), jumping, eng::Time::time());
     if (frame.startPick) {
-        playFrom("Pick", kFromPick);
+        run_anim::playHero("Pick", kFromPick);
         KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Picking;
     }
     switch (frame.then) {
@@ -195,7 +201,7 @@ void KRX_Hero::pickingThrowObjects() {
         }
         case kickpick::PickStep::Drop:
             KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Running;
-            playFrom("Running", 0);
+            run_anim::playHero("Running", 0);
             break;
         case kickpick::PickStep::None:
             break;

@@ -42,7 +42,7 @@ LimitOutcome checkLimits(const MissionFacts& f, int& secondsLeft) {
             secondsLeft = wholeSecondsLeft(f.bringBackTimeAllowed, f.elapsedSeconds);
             return secondsLeft <= 0 ? LimitOutcome::Lost : LimitOutcome::Running;
         case MultipleCollection:
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < kMostCollectionKinds; ++i) {
                 if (f.multiCrossed[i] < allowedCount(f.multiTargets[i], f.itemMissingShare)) {
                     return LimitOutcome::Running;
                 }
@@ -62,7 +62,7 @@ bool wonByCount(const MissionFacts& f) {
         case WordFinding:
             return f.wordComplete;
         case MultipleCollection:
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < kMostCollectionKinds; ++i) {
                 if (f.multiCollected[i] < f.multiTargets[i]) return false;
             }
             return true;

@@ -21,9 +21,9 @@ struct MissionFacts {
     double wordTimeAllowed = 0;   // dLiftTime_of_WordFindingMode
     double bringBackTimeAllowed = 0;
     int numMultiple = 3;
-    std::array<int, 3> multiTargets{};
-    std::array<int, 3> multiCollected{};
-    std::array<int, 3> multiCrossed{};
+    std::array<int, kMostCollectionKinds> multiTargets{};
+    std::array<int, kMostCollectionKinds> multiCollected{};
+    std::array<int, kMostCollectionKinds> multiCrossed{};
     bool wordComplete = false;  // every letter found, and the word not empty
     bool ballOrBottleFlying = false;
     float itemMissingShare = 0.2f;

@@ -15,11 +15,15 @@
 #include "run/end_sequence.h"
 #include "run/mission_end.h"
 #include "run/mission_score.h"
+#include "run/pickup_rules.h"
 #include "run/rate_prompt.h"
+#include "run/run_animators.h"
+#include "run/tutorial_guidance.h"
 #include "social/achievements.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
 
 namespace {
@@ -28,9 +32,9 @@ constexpr float kBringBackHeroineAfter = 10;  // seconds into the mission
 constexpr float kBringBackHandOver = 1.5f;    // world units from the heroine
 constexpr float kCarriedItemScale = 25;
 constexpr float kDirMapBlinkSeconds = 3;
+constexpr int kSuccessAnimationStarted = -1;  // nGameOverAnimFinshd until the success clip reports its end
 constexpr int kTutorialScore = 50000;
 constexpr int kDailyScore = 50000;
-constexpr int kLastTutorialLevel = 4;
 constexpr int kMissionScoreMark = 1000000;
 constexpr int kFirstLevels = 10;
 constexpr int kThirtyStars = 30;
@@ -40,19 +44,6 @@ constexpr int kReportedLevels[] = {20, 50, 100, 250, 500};
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
-}
-
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-bool heroPlaying(const char* state) {
-    eng::Animator* a = KRX_AnimStatesCntrler::HeroAnimator.get();
-    return a && a->currentState().is(state);
-}
-
-void playHero(const char* state) {
-    if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->play(state, 0);
 }
 
 template <class List>
@@ -78,7 +69,7 @@ mission::MissionFacts missionFacts(const KRX_Hero& h) {
     f.wordTimeAllowed = h.dLiftTime_of_WordFindingMode;
     f.bringBackTimeAllowed = h.dLifeTime_of_BringBackMode;
     f.numMultiple = m.nNumOfMultipleCollection;
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < mission::kMostCollectionKinds; ++i) {
         f.multiTargets[i] = i < m.nMultipleCollectionDatas.size() ? at(m.nMultipleCollectionDatas[i], MCD_Target) : 0;
         f.multiCollected[i] = at(h.nCollectedMultipleItemCount, i);
         f.multiCrossed[i] = at(h.nNoOfMulitpleCollObjHeroCrossed, i);
@@ -128,7 +119,7 @@ void KRX_Hero::MissionCompletionChecking() {
     if (!pMissionData) return;
     if (!bMissionManualEnding) manualMissionEnding();
     const mission::MissionFacts f = missionFacts(*this);
-    const bool tutorialShortcut = (nMissionID == 1 || nMissionID == 2) && !KRX_GameView::bDailyChallenge;
+    const bool tutorialShortcut = tutorial::isThrowOrKickLesson(nMissionID) && !KRX_GameView::bDailyChallenge;
     if (tutorialShortcut && mission::tutorialWon(f)) {
         setData_MissionCompleted();
         return;
@@ -164,14 +155,14 @@ void KRX_Hero::bringBackCheck() {
     const bool nearStart = street == mover.nGameStrtPath ||
                            std::find(mover.nAdjPIDs.begin(), mover.nAdjPIDs.end(), street) != mover.nAdjPIDs.end();
     if (carried && elapsedSince(dMissionStrtTime) > kBringBackHeroineAfter && nearStart && Heroine && player) {
-        show(Heroine, true);
+        popup::setActive(Heroine, true);
         Heroine->transform().lookAt(player->transform().position());
         if (glm::distance(Heroine->transform().position(), player->transform().position()) < kBringBackHandOver) {
             setData_MissionCompleted();
-            show(BB_CollectionItem, false);
+            popup::setActive(BB_CollectionItem, false);
         }
     } else {
-        show(Heroine, false);
+        popup::setActive(Heroine, false);
     }
     display_BringBackHereMap();
     EnergyMeterCalcHero();
@@ -182,14 +173,14 @@ void KRX_Hero::bringBackCheck() {
 }
 
 void KRX_Hero::setData_MissionCompleted() {
-    playSound(Sound_LevelUp, 0.35f);
+    playSound(Sound_LevelUp, ending::kLevelUpVolume);
     bMissionCompleted = true;
     bMissionManualEnding = false;
     bGameOver = true;
 
     KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_MissionSucces;
-    playHero("MissionSuccess");
-    KRX_GameView::nArrowAnimType = -1;
+    run_anim::playHero("MissionSuccess");
+    KRX_GameView::nArrowAnimType = tutorial::kNoArrow;
     PlayerObj->DestroyAllTypesofObjects(false);
     ReducingPlayerAlphaWhileUsingUseKey(true);
 
@@ -205,8 +196,8 @@ void KRX_Hero::setData_MissionCompleted() {
         prefs()._SaveAll();
     }
     KRX_GameView::bChaseLockedAlert = false;
-    show(Hero_shadow_projector, true);
-    show(Hero_shadow_projector1, false);
+    popup::setActive(Hero_shadow_projector, true);
+    popup::setActive(Hero_shadow_projector1, false);
 }
 
 void KRX_Hero::missionSuccessEnding() {
@@ -215,7 +206,7 @@ void KRX_Hero::missionSuccessEnding() {
     const bool tutorial = nMissionID < nTutorialLevelCount && !KRX_GameView::bDailyChallenge;
     ending::SuccessFacts f;
     f.wonByCheck = bMissionCompleted;
-    f.stopAnimationDone = KRX_AnimStatesCntrler::nGameOverAnimFinshd == 1;
+    f.stopAnimationDone = KRX_AnimStatesCntrler::nGameOverAnimFinshd == run_anim::kStopAnimationDone;
     f.screen = KRX_GameView::nScreenMode;
     f.catchingOrTutorial = type == MT_Catching || tutorial;
     // A catch that is not the mission's task (a robber running through a collection, word or bring-back
@@ -223,21 +214,21 @@ void KRX_Hero::missionSuccessEnding() {
     const bool catchOffTask = bLevelUp && !bMissionCompleted && !f.catchingOrTutorial;
     if (catchOffTask) bMissionManualEnding = true;
     f.challengeLost = (type == MT_Challenges || catchOffTask) && bMissionManualEnding;
-    f.successPlaying = heroPlaying("MissionSuccess");
+    f.successPlaying = run_anim::heroPlaying("MissionSuccess");
     f.successStateSet = KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_MissionSucces;
     switch (ending::successStep(f, bMissionSuccessEnded)) {
         case ending::SuccessStep::Finish:
             if (f.wonByCheck) {
-                playHero("Idle");
+                run_anim::playHero("Idle");
                 KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Idle;
             }
             finishMissionSuccess();
             break;
         case ending::SuccessStep::StartSuccessAnimation:
             KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_MissionSucces;
-            playHero("MissionSuccess");
-            KRX_AnimStatesCntrler::nGameOverAnimFinshd = -1;
-            playSound(Sound_LevelUp, 0.35f);
+            run_anim::playHero("MissionSuccess");
+            KRX_AnimStatesCntrler::nGameOverAnimFinshd = kSuccessAnimationStarted;
+            playSound(Sound_LevelUp, ending::kLevelUpVolume);
             break;
         case ending::SuccessStep::FailChallenge:
             bLevelFailed = true;
@@ -255,8 +246,8 @@ void KRX_Hero::finishMissionSuccess() {
     PlayerObj->DestroyAllTypesofObjects(false);
     // A coin mission replayed on a level with stars offers no double-coins video.
     const KRX_Missions& m = *pMissionData;
-    if (m.nMissionType == MT_Collection && m.nCollectionInnerItemType == 0 && nCollectedItemCount >= 1 &&
-        m.nLevelStarCount != -1) {
+    if (pickup::isCoinCollection(m.nMissionType, m.nCollectionInnerItemType) && nCollectedItemCount >= 1 &&
+        m.nLevelStarCount != mission::kNeverCleared) {
         KRX_GameView::bCoinWatchVideoEnable = false;
     }
     ScoreCalc_Missions();
@@ -272,15 +263,16 @@ void KRX_Hero::ScoreCalc_Missions() {
         save_DailyChallenge_Details();
         HighScore_calc();
         nScore_Current = m.nLevelScore = kDailyScore;
-        nStar_Current = m.nLevelStarCount = 3;
-        Save_DailyChallenge_LevelData(nMissionID, 1, m);
+        nStar_Current = m.nLevelStarCount = mission::kMaxStars;
+        Save_DailyChallenge_LevelData(nMissionID, mission::kStoredRecord, m);
         return;
     }
 
     const int prevStars = m.nLevelStarCount;
     if (nMissionID < nTutorialLevelCount || nMissionID == KRX_Constants::nBB_Demo_LevelID) {
-        if (nMissionID == kLastTutorialLevel && prevStars == -1) nNoOfCollectedCoins += nCollectedItemCount;
-        nStar_Current = m.nLevelStarCount = 3;
+        if (nMissionID == TL_CollectCoins && prevStars == mission::kNeverCleared)
+            nNoOfCollectedCoins += nCollectedItemCount;
+        nStar_Current = m.nLevelStarCount = mission::kMaxStars;
         if (m.nLevelScore <= 0) nTotScore_Mission += kTutorialScore;
         nScore_Current = m.nLevelScore = kTutorialScore;
     } else {
@@ -296,14 +288,14 @@ void KRX_Hero::ScoreCalc_Missions() {
         r.wordLength = static_cast<int>(m.WordTobeFind.size());
         r.lettersCrossed = nNoOf_WF_CharCrossed;
         r.bringBackDistance = BB_TarAbsDistfrmStrt;
-        for (size_t i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < mission::kMostCollectionKinds; ++i) {
             r.multiTargets[i] =
                 i < m.nMultipleCollectionDatas.size() ? at(m.nMultipleCollectionDatas[i], MCD_Target) : 0;
             r.multiCrossedUntilTarget[i] = at(nNoOfMultiColObjCrossedUntillTargetAcheived, i);
         }
         r.itemMissingShare = fMissionItemMissingProb;
         r.challengeCrossedShare = fChallengeItemCrossedProb;
-        if (r.type == MT_Collection && m.nCollectionInnerItemType == 0 && prevStars == -1) {
+        if (pickup::isCoinCollection(r.type, m.nCollectionInnerItemType) && prevStars == mission::kNeverCleared) {
             nNoOfCollectedCoins += nCollectedItemCount;
         }
 
@@ -322,7 +314,7 @@ void KRX_Hero::ScoreCalc_Missions() {
     if (nTotScore_Mission >= kMissionScoreMark) {
         KRX_Achivements::completeAchivements(AchiveMissionScore, nTotScore_Mission, -1);
     }
-    Save_LevelData(nMissionID, 1, m);
+    Save_LevelData(nMissionID, mission::kStoredRecord, m);
     HighScore_calc();
     const int levelNumber = nMissionID + 1;
     for (int reported : kReportedLevels) {
@@ -330,7 +322,7 @@ void KRX_Hero::ScoreCalc_Missions() {
     }
     missionStarAcheivemetnsCalc(prevStars, m.nLevelStarCount);
     if (KRX_GameView::pMissionLevelComplitedInfo) {
-        KRX_GameView::pMissionLevelComplitedInfo(nMissionID, m.nLevelStarCount, nTotScore_Mission, 1);
+        KRX_GameView::pMissionLevelComplitedInfo(nMissionID, m.nLevelStarCount, nTotScore_Mission, GMT_Missions);
     }
     if (isConnectedInternet()) rate_prompt::askAfterMission(levelNumber);
     if (rate_prompt::due()) {
@@ -346,7 +338,8 @@ void KRX_Hero::missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal) {
     if (prefs()._Get(kThirtyStarsAchievement, 0) == 0) {
         int stars = 0;
         for (int level = 0; level < kFirstLevels; ++level) {
-            if (auto record = retrive_Saved_LevelData(level, 1); record && record->nLevelStarCount > 0) {
+            if (auto record = retrive_Saved_LevelData(level, mission::kStoredRecord);
+                record && record->nLevelStarCount > 0) {
                 stars += record->nLevelStarCount;
             }
         }

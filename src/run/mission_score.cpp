@@ -61,7 +61,7 @@ float bringBackTask(const TaskResult& r) {
 
 float multipleTask(const TaskResult& r) {
     int allowed = 0, extra = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kMostCollectionKinds; ++i) {
         allowed += allowedCount(r.multiTargets[i], r.itemMissingShare);
         extra += std::max(0, r.multiCrossedUntilTarget[i] - r.multiTargets[i]);
     }

@@ -14,6 +14,10 @@ enum MissionKind {
 };
 enum CatchingKind { CatchByTime = 0, CatchByDistance = 1, CatchByEnergy = 2 };
 
+constexpr int kNeverCleared = -1;  // KRX_Missions::nLevelStarCount of a level never won
+constexpr int kMaxStars = 3;
+constexpr int kMostCollectionKinds = 3;  // item kinds of a multiple-collection mission
+constexpr int kStoredRecord = 1;         // the level store's kind of a mission record
 constexpr float kStreetToMetres = 2.2f;
 constexpr int kMaxTaskScore = 35000;
 constexpr int kMaxTimeBonus = 15000;
@@ -35,8 +39,8 @@ struct TaskResult {
     int wordLength = 0;
     int lettersCrossed = 0;
     float bringBackDistance = 0;  // straight distance of the item from the start
-    int multiTargets[3] = {0, 0, 0};
-    int multiCrossedUntilTarget[3] = {0, 0, 0};
+    int multiTargets[kMostCollectionKinds] = {0, 0, 0};
+    int multiCrossedUntilTarget[kMostCollectionKinds] = {0, 0, 0};
     float itemMissingShare = 0.2f;       // fMissionItemMissingProb
     float challengeCrossedShare = 0.5f;  // fChallengeItemCrossedProb
 };

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "content/content_kinds.h"
+#include "core/game_mode.h"
+#include "core/hero.h"
+#include "missions/missions.h"
 #include "run/mission_score.h"
 
 namespace pickup {
@@ -9,12 +13,20 @@ namespace pickup {
 namespace {
 constexpr int kCoinsPerClip = 3;
 constexpr int kCoinClipWrap = 5;  // one less than the six coin clips
-constexpr int kCoinsItem = 0;     // CollectionItemTypes::Coins
-
-bool sameGroundSpot(const KRX_ObjInfo& r, eng::Vec3 p) {
-    return r.ObjPos.x == p.x && r.ObjPos.z == p.z;
-}
 }  // namespace
+
+bool sameGroundSpot(eng::Vec3 a, eng::Vec3 b) {
+    return a.x == b.x && a.z == b.z;
+}
+
+bool isCoinCollection(int missionType, int collectionItemType) {
+    return missionType == mission::Collection && collectionItemType == Coins;
+}
+
+bool coinsAreMissionItems(const KRX_Hero& h) {
+    return h.nGameMode == GMT_Missions && h.pMissionData &&
+           isCoinCollection(h.pMissionData->nMissionType, h.pMissionData->nCollectionInnerItemType);
+}
 
 int coinCount(bool coin2x, bool coin3x) {
     if (coin3x) return 3;
@@ -48,7 +60,7 @@ bool magnetReaches(float coinDist, float streetLength, bool reverse, float heroD
 }
 
 bool removeRecordAt(std::vector<KRX_ObjInfo>& records, eng::Vec3 position, bool fromLast) {
-    const auto matches = [position](const KRX_ObjInfo& r) { return sameGroundSpot(r, position); };
+    const auto matches = [position](const KRX_ObjInfo& r) { return sameGroundSpot(r.ObjPos, position); };
     if (fromLast) {
         auto it = std::find_if(records.rbegin(), records.rend(), matches);
         if (it == records.rend()) return false;
@@ -63,7 +75,7 @@ bool removeRecordAt(std::vector<KRX_ObjInfo>& records, eng::Vec3 position, bool 
 
 int coinsEarned(const RunCoins& r) {
     if (!r.missionMode) return r.streetCoins;
-    const bool coinCollection = r.missionType == mission::Collection && r.collectionItemType == kCoinsItem;
+    const bool coinCollection = isCoinCollection(r.missionType, r.collectionItemType);
     if (r.missionType != mission::Collection && r.levelHasStars) return 0;
     if (coinCollection && !r.levelHasStars) return r.streetCoins + r.collectedItems;
     return r.streetCoins;

@@ -9,6 +9,8 @@
 #include "core/shared_records.h"
 #include "engine/engine.h"
 
+class KRX_Hero;
+
 namespace pickup {
 
 // 1, 2 with double coins, 3 with triple coins.
@@ -27,6 +29,14 @@ int letterSlotFor(const std::vector<KRX_CharArray>& slots, char16_t letter);
 // Whether the magnet pulls a coin placed at coinDist (from the street's first waypoint) on the hero's
 // street: ahead of him and closer than the radius, counted in his direction.
 bool magnetReaches(float coinDist, float streetLength, bool reverse, float heroDist, float radius);
+
+// Whether two positions stand on the same spot of the ground: x and z exactly equal.
+bool sameGroundSpot(eng::Vec3 a, eng::Vec3 b);
+
+// A collection mission whose items are coins (CollectionItemTypes::Coins).
+bool isCoinCollection(int missionType, int collectionItemType);
+// The hero's coins count as the items of a coin-collection mission rather than as street coins.
+bool coinsAreMissionItems(const KRX_Hero& h);
 
 // Removes the placed record whose x and z equal the object's, searching from the last record (coins,
 // powers) or from the first (collection items). False when none matches.

@@ -7,12 +7,9 @@
 #include "content/obj_placing.h"
 #include "content/objects.h"
 #include "core/constants.h"
-#include "core/game_mode.h"
 #include "core/hero.h"
-#include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "run/chase_score.h"
-#include "run/mission_score.h"
 #include "run/pickup_rules.h"
 #include "run/power_hud_layout.h"
 #include "run/timed_powers.h"
@@ -26,7 +23,6 @@ namespace {
 const eng::Vec3 kParkedAt{300, -100, 300};
 constexpr float kMagnetScale = 50;
 constexpr float kSmokeTilt = -90;  // degrees about x
-constexpr int kPlainCoins = 1;
 }  // namespace
 
 void KRX_Hero::splPowers_Instantiation() {
@@ -49,36 +45,19 @@ void KRX_Hero::splPower_Hide() {
     const bool slowDownAlone = powers::endAllPowers(*this, PlayerObj->speed);
     if (slowDownAlone && isAIplayerAvailable) KRX_AIPlayer::bRobberDisconnect = false;
     if (_Go_Magnet) _Go_Magnet->setActive(false);
-    KRX_ObjPlacing::Change_CoinTexture(kPlainCoins);
+    KRX_ObjPlacing::Change_CoinTexture(powers::kPlainCoinLook);
     if (KRX_GameView::pKrxDispProp) KRX_GameView::pKrxDispProp->clear();
     if (bHasPicked_BBitem && BB_CollectionItem) BB_CollectionItem->setActive(false);
 }
 
 namespace {
-constexpr int kCoinsItem = 0;  // CollectionItemTypes::Coins
-
-float scaleX(float x) {
-    return KRX_UIcommonFunc::ScaleX(x);
-}
-float scaleY(float y) {
-    return KRX_UIcommonFunc::ScaleY(y);
-}
-
-bool isCoinCollection(const KRX_Hero& h) {
-    return h.nGameMode == GMT_Missions && h.pMissionData && h.pMissionData->nMissionType == mission::Collection &&
-           h.pMissionData->nCollectionInnerItemType == kCoinsItem;
-}
-
-bool sameGroundSpot(eng::Vec3 a, eng::Vec3 b) {
-    return a.x == b.x && a.z == b.z;
-}
 
 // The magnet pulls the coins just ahead of the hero on his street into his left hand; each counts as a
 // touched coin, without its sound or fly-in. A pulled coin's record goes too, or the next showing of the
 // coins would put it back ahead of him to be pulled and counted again.
 void pullCoins(KRX_Hero& h) {
     KRX_PathInfo& mover = *h.PlayerObj;
-    const bool coinMission = isCoinCollection(h);
+    const bool coinMission = pickup::coinsAreMissionItems(h);
     std::vector<KRX_ObjInfo>& records = coinMission ? mover.pObj->missionObj_PlacedDetails : mover.pObj->pCoinDatas;
     std::vector<eng::Ref<eng::Object>>& shown =
         coinMission ? KRX_ObjPlacing::missionObjInstanceList : KRX_ObjPlacing::Coin_PlacingList;
@@ -99,7 +78,7 @@ void pullCoins(KRX_Hero& h) {
         bool pulled = false;
         for (size_t i = 0; i < shown.size(); ++i) {
             eng::Object* coin = shown[i].get();
-            if (!coin || !sameGroundSpot(coin->transform().position(), r.ObjPos)) continue;
+            if (!coin || !pickup::sameGroundSpot(coin->transform().position(), r.ObjPos)) continue;
             const eng::Vec3 at = coin->transform().position();
             h.pCoinAnim.emplace_back(at, hand, hand, 0.0f);
             h.pCoinObj.emplace_back(flyingCoin ? eng::Object::instantiate(*flyingCoin, at, eng::Quat(1, 0, 0, 0))
@@ -132,7 +111,8 @@ void KRX_Hero::splPowersFunctionalities() {
     }
     for (int ended : powers::endExpiredPowers(*this, now, PlayerObj->speed)) {
         if (ended == powers::Magnet && _Go_Magnet) _Go_Magnet->setActive(false);
-        if (ended == powers::Coins2x || ended == powers::Coins3x) KRX_ObjPlacing::Change_CoinTexture(kPlainCoins);
+        if (ended == powers::Coins2x || ended == powers::Coins3x)
+            KRX_ObjPlacing::Change_CoinTexture(powers::kPlainCoinLook);
         removeSplPowerDisplay(ended);
     }
     if (_Go_Magnet && _Go_Magnet->activeSelf() && Hero_HandWristPos_Left) {
@@ -158,7 +138,8 @@ void KRX_Hero::update_SplPowerDisplayPos() {
         CanvasManager::enableCanvas(SpecialPowerShowingCanvas, false);
     }
     const eng::Rect& header = KRX_GameView::rect_Game_ChaseHeader;
-    const powerhud::Layout layout = powerhud::layOut(*entries, header.y + header.height, scaleX, scaleY);
+    const powerhud::Layout layout =
+        powerhud::layOut(*entries, header.y + header.height, KRX_UIcommonFunc::ScaleX, KRX_UIcommonFunc::ScaleY);
     if (!layout.relaid) return;
 
     const std::array<eng::Image*, 3> icons = {KRX_GameView::SplPowerIcon1.get(), KRX_GameView::SplPowerIcon2.get(),

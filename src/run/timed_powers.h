@@ -27,6 +27,9 @@ enum PowerId {
 // The timed ones, in the order the per-frame step checks them.
 constexpr std::array<int, 6> kTimedPowers = {Magnet, Coins2x, Coins3x, Shield, SpeedUp, SpeedDown};
 
+// The coins' look (KRX_ObjPlacing::Change_CoinTexture) while no coin power runs, and under each.
+constexpr int kPlainCoinLook = 1, kDoubleCoinLook = 2, kTripleCoinLook = 3;
+
 constexpr float kSpeedUpFactor = 1.25f;
 constexpr float kSpeedDownFactor = 0.6f;
 

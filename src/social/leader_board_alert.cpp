@@ -1,7 +1,7 @@
 #include "social/leader_board_alert.h"
-#include "core/game_mode.h"
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "economy/widgets.h"
 #include "social/popup_back_key.h"

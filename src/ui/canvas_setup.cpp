@@ -182,7 +182,7 @@ void KRX_GameView::bindChallenge() {
 
 void KRX_GameView::bindWordFinding() {
     WordFindingCanvas = createCanvas("WordFindingCanvas", "WordFindingCanvas", true);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kFlyingLetters; ++i) {
         WordFindingPickupText[i] = childOf(WordFindingCanvas, "Char_" + std::to_string(i));
         WordFindingPickupText[i]->setActive(false);
     }
@@ -191,7 +191,7 @@ void KRX_GameView::bindWordFinding() {
     WF_LifeBarHeroRed = widget<eng::Image>(WordFindingCanvas, "WF_LifeBarHeroRed");
     WordDocksParentRect = widget<eng::RectTransform>(WordFindingCanvas, "WordDocksGroup");
     std::array<eng::Ref<eng::Image>*, 7> docks = {&wd1, &wd2, &wd3, &wd4, &wd5, &wd6, &wd7};
-    for (int i = 0; i < 7; ++i)
+    for (size_t i = 0; i < docks.size(); ++i)
         *docks[i] = widget<eng::Image>(WordFindingCanvas, "WordDocksGroup/WordDock" + std::to_string(i + 1));
     WF_HeroLifePercent = widget<eng::Text>(WordFindingCanvas, "WF_HeroLifePercent");
     WF_NickName = widget<eng::Text>(WordFindingCanvas, "WF_NickName");
@@ -199,14 +199,14 @@ void KRX_GameView::bindWordFinding() {
     WF_TimeCount = widget<eng::Text>(WordFindingCanvas, "WF_TimeCount");
     std::array<eng::Ref<eng::Text>*, 7> words = {&YellowWord1, &YellowWord2, &YellowWord3, &YellowWord4,
                                                  &YellowWord5, &YellowWord6, &YellowWord7};
-    for (int i = 0; i < 7; ++i)
+    for (size_t i = 0; i < words.size(); ++i)
         *words[i] = widget<eng::Text>(WordFindingCanvas, "WordDocksGroup/Word" + std::to_string(i + 1));
     // Hidden by their objects: a word mission's set-up shows as many docks and letters as the word has.
-    for (int i = 0; i < 7; ++i) {
+    for (size_t i = 0; i < WordDocks.size(); ++i) {
         WordDocks[i] = *docks[i];
         WordDocks[i]->object().setActive(false);
     }
-    for (int i = 0; i < 7; ++i) {
+    for (size_t i = 0; i < YellowTextAry.size(); ++i) {
         YellowTextAry[i] = *words[i];
         YellowTextAry[i]->color = kUncollectedLetter;
         YellowTextAry[i]->object().setActive(false);
@@ -221,9 +221,9 @@ void KRX_GameView::bindPowersAndPause() {
     std::array<eng::Ref<eng::Image>*, 3> icons = {&SplPowerIcon1, &SplPowerIcon2, &SplPowerIcon3};
     std::array<eng::Ref<eng::Text>*, 3> times = {&SplPowerTimeText1, &SplPowerTimeText2, &SplPowerTimeText3};
     std::array<eng::Ref<eng::RectTransform>*, 3> rects = {&SplPowerIcon1Rect, &SplPowerIcon2Rect, &SplPowerIcon3Rect};
-    for (int i = 0; i < 3; ++i) *icons[i] = widget<eng::Image>(SplPowerShowingCanvas, kIcons[i]);
-    for (int i = 0; i < 3; ++i) *times[i] = firstText(SplPowerShowingCanvas, kIcons[i]);
-    for (int i = 0; i < 3; ++i) *rects[i] = widget<eng::RectTransform>(SplPowerShowingCanvas, kIcons[i]);
+    for (size_t i = 0; i < kIcons.size(); ++i) *icons[i] = widget<eng::Image>(SplPowerShowingCanvas, kIcons[i]);
+    for (size_t i = 0; i < kIcons.size(); ++i) *times[i] = firstText(SplPowerShowingCanvas, kIcons[i]);
+    for (size_t i = 0; i < kIcons.size(); ++i) *rects[i] = widget<eng::RectTransform>(SplPowerShowingCanvas, kIcons[i]);
     CanvasManager::addCanvas(SplPowerShowingCanvas);
 
     PauseButtonCanvas = createCanvas("PauseButtonCanvas", "PauseButtonCanvas", true);

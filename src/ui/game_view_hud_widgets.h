@@ -71,6 +71,7 @@ struct GameViewHudWidgets {
 
     // ---- word mission (WordFindingCanvas) ----
     // The flying letters "Char_0" to "Char_3"; slot 4 stays empty.
+    static constexpr int kFlyingLetters = 4;
     static inline std::array<eng::Ref<eng::Object>, 5> WordFindingPickupText;
     static inline eng::Ref<eng::Image> WF_Header, WF_LifeBarHero, WF_LifeBarHeroRed;
     static inline eng::Ref<eng::RectTransform> WordDocksParentRect;  // "WordDocksGroup"

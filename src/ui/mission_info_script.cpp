@@ -1,5 +1,4 @@
 #include "ui/mission_info_script.h"
-#include "core/tutorial_levels.h"
 
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "streets/anim_states_cntrler.h"

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kLetterPoolSize = 4;  // "Char_0" to "Char_3"; slot 4 of the letters stays empty
-
 bool inWordMission(const KRX_Hero& hero) {
     return hero.pMissionData && hero.pMissionData->nMissionType == MT_WordFinding;
 }
@@ -56,7 +54,7 @@ void PickupAnimScript::shown() {
 }
 
 int PickupAnimScript::poolSize() const {
-    if (inWordMission(*KRX_GameView::pHero)) return kLetterPoolSize;
+    if (inWordMission(*KRX_GameView::pHero)) return KRX_GameView::kFlyingLetters;
     return static_cast<int>(pickupObj.size());
 }
 

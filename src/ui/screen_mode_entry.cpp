@@ -51,7 +51,7 @@ void KRX_GameView::setScreenMode(int screenIDx) {
     if (m == Screen_GameScreen) {
         setActive(PickupAnimCanvas, true);
     } else if (isActive(PickupAnimCanvas)) {
-        for (int i = 0; i < 4; ++i) setActive(WordFindingPickupText[i], false);
+        for (int i = 0; i < kFlyingLetters; ++i) setActive(WordFindingPickupText[i], false);
         setActive(PickupAnimCanvas, false);
     }
     reSetAnimationsInCurScreen(m);

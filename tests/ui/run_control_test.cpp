@@ -8,8 +8,8 @@
 #include "shell_fixture.h"
 #include "streets/anim_states_cntrler.h"
 #include "ui/canvas_manager.h"
+#include "ui/get_bounds.h"
 #include "ui/screen_modes.h"
-#include "ui/small_canvas_behaviours.h"
 #include "ui/tutorial_hand_tap_script.h"
 
 namespace {

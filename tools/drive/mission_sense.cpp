@@ -1,5 +1,4 @@
 #include "drive/mission_sense.h"
-#include "core/game_mode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "content/collision_based_anim_type.h"
 #include "content/obj_placing.h"
 #include "content/objects.h"
+#include "core/game_mode.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "streets/path_info.h"

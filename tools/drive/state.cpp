@@ -67,6 +67,15 @@ nlohmann::json kindsAtHero(const KRX_Hero& hero) {
     return kinds;
 }
 
+// World units the hero still has to run on his street (a power can be laid ahead only with room left).
+float streetLeft(const KRX_Hero& hero) {
+    if (!hero.PlayerObj) return 0;
+    const KRX_PathInfo& mover = *hero.PlayerObj;
+    const int street = mover.currentPathIndex;
+    if (street < 0 || size_t(street) >= mover.pathLength.size()) return 0;
+    return mover.pathLength[street] - mover.fDistFrmStrtPnt;
+}
+
 }  // namespace
 
 eng::Object* findWidget(const std::string& path) {
@@ -105,6 +114,7 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["energy"] = KRX_GameView::nHealth_hero;
     s["speed"] = hero.PlayerObj ? hero.PlayerObj->speed : 0;
     s["street"] = hero.PlayerObj ? hero.PlayerObj->currentPathIndex : -1;
+    s["streetLeft"] = streetLeft(hero);
     s["lane"] = int(std::lround(hero.fLaneTempOffset / kLaneWidth));
     const int caught = hero.nGameMode == GMT_EndlessRun && hero.nAIPlayerIndex > 0 ? hero.nAIPlayerIndex : 0;
     s["caught"] = caught + (hero.b10thEnemyCaught ? 1 : 0);

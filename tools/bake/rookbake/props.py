@@ -168,7 +168,11 @@ class Props:
 
     def collectibles(self):
         for name, geo in collectible_models().items():
-            self.simple(f"Objects/{name}", geo,
+            # The bring-back items are carried in the hand at the game's scale of 25 on the root: authored at
+            # the root scale of carried things, they lie on the street at their full size and sit in the hand
+            # at half of it, and the pick-up box the game flattens to 0.006 stands 0.3 high, as the bag's.
+            scale = CARRIED_SCALE if name in BRING_BACK_ITEMS else 1.0
+            self.simple(f"Objects/{name}", geo, scale=scale,
                         collider=("box", {"center": [0, 0.14, 0], "size": [0.26, 0.28, 0.2], "trigger": True}))
         self.simple("Objects/Dimond", diamond("#36c5f0"),
                     collider=("box", {"center": [0, 0.14, 0], "size": [0.26, 0.28, 0.2], "trigger": True}))
@@ -226,6 +230,7 @@ COIN_MODIFIED_SCALE = 40.0
 POWER_SCALE = 100.0
 BOTTLE_SCALE = 60.0
 CARRIED_SCALE = 50.0
+BRING_BACK_ITEMS = ("col_Hat", "col_Cooler", "col_Ring", "col_Chain", "col_Carcanet", "col_Torc", "col_Necklaces")
 GATE_CLOSE_SECONDS = 0.5
 GATE_OPEN_LIFT = 1.1
 GATE_WIDTH = 2.0

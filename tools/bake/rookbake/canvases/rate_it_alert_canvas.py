@@ -44,7 +44,7 @@ def build(k):
         k.text("SendFeedBack", "", TOP, (0, -34), (230, 34), 20, SUN),
         label("To", -92, 104, 70), label("Support@", 30, 104, 170),
         label("Subject", -92, 80, 70), label("Rk_Feedback", 30, 80, 170),
-        label("Message", -92, 44, 200), field,
+        label("Message", -27, 44, 200), field,
         k.button("SendBtn", CENTRE, (0, -126), (140, 44), None, SKY, [k.call(S, "SendBtn")],
                  children=[k.text("SendTxt", "", CENTRE, (0, 2), (120, 30), 18)]), _close(k)])
     return k.canvas(TEMPLATE, 42, [k.backdrop("Tint", DIM), ask, now, form], [k.behaviour(S)])

@@ -91,5 +91,7 @@ def build(k):
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-50, -24), 92, icon_name="CoinImg")]
     like = k.panel("LikePageView", CENTRE, (0, 0), (280, 380), CREAM, active=False, children=[
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 32, ALARM, [k.call(S, "LikeWebViewClose")])])
-    return k.canvas(TEMPLATE, 30, [k.backdrop("Backdrop", NAVY)] + top + heads + contents + [like, alert],
+    tree = k.canvas(TEMPLATE, 30, [k.backdrop("Backdrop", NAVY)] + top + heads + contents + [like, alert],
                     [k.behaviour(S), k.behaviour("KRX_CollectionAnim")])
+    # The alert's way to the store says so in the player's language; no code writes it.
+    return k.captions(tree, {"NotEnoughAlert/StoreBtn": "StoreLableName"})
