@@ -122,10 +122,11 @@ TEST_F(StagedPlacement, AStreetFilledAgainKeepsItsObstaclesFarEnoughApartToTakeO
             for (const auto& r : mover->pObj->objFrDraw)
                 if (r.nPathId == street && mustBeTaken(r)) at.push_back(r.fDistFrmStrtPnt);
             std::sort(at.begin(), at.end());
-            for (size_t i = 1; i < at.size(); ++i)
-                if (at[i] != at[i - 1])
-                    ASSERT_GE(at[i] - at[i - 1], kRecoverAtLeast)
-                        << "street " << street << " at " << at[i - 1] << " and " << at[i] << ", seed " << seed;
+            for (size_t i = 1; i < at.size(); ++i) {
+                if (at[i] == at[i - 1]) continue;
+                ASSERT_GE(at[i] - at[i - 1], kRecoverAtLeast)
+                    << "street " << street << " at " << at[i - 1] << " and " << at[i] << ", seed " << seed;
+            }
         }
     }
 }
