@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/character_counts.h"
+
 namespace eng {
 class Sprite;
 }
@@ -56,8 +58,8 @@ inline std::vector<int> nUpgrade_CurState;
 inline std::array<int, 3> nValArrForEachStaticObjEnableProbability{};
 // Power placement record of a chase; the level set-up makes it a fresh 4 x 4 table of zeros.
 inline std::vector<std::vector<float>> splPowers_Chase_placedObj(3, std::vector<float>(3, 0.0f));
-inline std::array<std::string, 10> AIPlayer_FacePicx{};
-inline std::array<std::string, 13> Hero_FacePicx{};
+inline std::array<std::string, KRX_DataTables::kRobberCount> AIPlayer_FacePicx{};
+inline std::array<std::string, KRX_DataTables::kHeroCount> Hero_FacePicx{};
 inline std::vector<int> Wanted_Kick_Count;             // one per robber, made by the robber table
 inline std::vector<int> Wanted_Throw_Count;            // one per robber, made by the robber table
 inline std::vector<std::string> collectionItemsImg;    // set by the game view

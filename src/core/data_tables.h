@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/character_counts.h"
 #include "core/hero_data.h"
 #include "core/zone_data.h"
 #include "robbers/ai_player_data.h"
 
 namespace KRX_DataTables {
 
-inline constexpr int kHeroCount = 13;
-inline constexpr int kRobberCount = 10;
 // The hero display order: display position to hero number, the asset number of its model and material.
 inline constexpr std::array<int, kHeroCount> kCharacterDisplayOrder = {0, 6, 11, 1, 5, 2, 7, 10, 12, 8, 9, 3, 4};
 inline constexpr int kLastRobber = kRobberCount - 1;  // the tenth robber: catching him ends the chase

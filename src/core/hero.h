@@ -365,6 +365,13 @@ private:
     void resetKickAndThrow();
     void resetSpeeds();
     void restartAnimators();
+    void resetMissionCounters();
+    void removeUnneededRobbers();
+    void idleAfterRobbery();
+    void standHeroAtStart();
+    void prepareStreetFill();
+    void faceHeroUpStartStreet();
+    void fillStartStreet(bool mission, bool bringBack);
 
 public:
     // The bring-back item, its spot and the companion at the start (bring_back_item.cpp).

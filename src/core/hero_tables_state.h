@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/caught_details.h"
+#include "core/character_counts.h"
 #include "core/daily_challenge_datas.h"
 #include "core/hero_data.h"
 #include "core/shared_records.h"
@@ -25,7 +26,7 @@ struct HeroDataTables {
     std::array<std::array<int, 2>, 35> nPreDefinedMissionLevelInfo{};  // mode, base level
     std::array<std::array<int, 2>, 5> nPreDefinedLevelInfo_DailyChallenge{};
     std::vector<int> GeneratedLevelDatas = generatedLevelCodes();
-    static inline std::array<int, 13> Character_DisplayOrder{};
+    static inline std::array<int, KRX_DataTables::kHeroCount> Character_DisplayOrder{};
     int nTutorialLevelCount = 0;
     std::array<int, 5> nTutorialStartPath{};
     std::array<int, 5> nTutorialAIindex{};

@@ -50,6 +50,21 @@ void resetEnergies(KRX_PathInfo& mover) {
     KRX_GameView::fDirMapBlink_StartTime = 0;
 }
 
+// The record's placement values, copied into the tables the course content reads.
+void copyPlacementValues(const KRX_Missions& m) {
+    using namespace KRX_Constants;
+    nValfrStaticObjEnablingInPath = m.nStaticObjEnablingInPathVal;
+    nValArrForEachStaticObjEnableProbability.fill(m.StaticObjPlacingDifficulty);
+    nDynamicObj_PlacingProb = m.nDynamicObjPlacingProb;
+    nSurpriseAI_SelProb = m.nSurpriseplayerProb;
+    nSplPowers_PlacingProb = m.nSplPowersProb;
+    nVehicle_SelProb = m.nVehicleProb;
+    nKick_Throw_AdjFactor = m.nKickThrowAdjVal;
+    nSplPow_Pos_AdjFactor = m.nSpl_Pos_AdjVal;
+    nSplPow_Neg_AdjFactor = m.nSpl_Neg_AdjVal;
+    nCoin_PlacingProb = m.nCoinPlacingProb;
+}
+
 bool robberAnimator(eng::Animator*& out) {
     out = nullptr;
     if (auto* relay = KRX_AIPlayer::pAIPlayerAnimController.get()) out = relay->AIHeroAnimator.get();
@@ -206,53 +221,53 @@ void KRX_Hero::missionBranch(int missionNum) {
     mover.nGameStrtPoint = m.nStartPointID;
     mover.bTraverseReverse = m.bTravRev;
 
+    resetMissionCounters();
+    removeUnneededRobbers();
+    if (m.HeroStartEnergy <= kLowestStartEnergy - 1) m.HeroStartEnergy = kLowestStartEnergy;
+    applyMissionKind();
+    copyPlacementValues(m);
+    if (bRobbingSceneFinished) idleAfterRobbery();
+    fTempMissionSpdStrtUpAdj = mover.speed;
+
+    // A daily challenge is no map level: a level number left here would make the map skip that level.
+    if (KRX_GameView::bDailyChallenge) nLastLoadedLevel = 0;
+}
+
+void KRX_Hero::resetMissionCounters() {
+    using namespace KRX_Constants;
     fCurVelocity = 0;
-    isAIplayerAvailable = m.bIsAiPlayerNeed;
+    isAIplayerAvailable = pMissionData->bIsAiPlayerNeed;
     nCollectedItemCount = nNoOfCollectionObjHeroCrossed = nNoOfChallengeObjHeroMissed = nNoOf_WF_CharCrossed = 0;
     dMissionStrtTime = eng::Time::time();
     nCollectedMultipleItemCount.assign(KRX_Missions::kMultipleCollectionRows, 0);
     nNoOfMulitpleCollObjHeroCrossed.assign(KRX_Missions::kMultipleCollectionRows, 0);
     nNoOfMultiColObjCrossedUntillTargetAcheived.assign(KRX_Missions::kMultipleCollectionRows, 0);
+}
 
-    // Tutorials 0-3 keep their robber; so do challenges with one to hit and catching missions. A daily
-    // challenge is never a tutorial, whatever its index in the daily list.
+// Tutorials 0-3 keep their robber; so do challenges with one to hit and catching missions. A daily challenge
+// is never a tutorial, whatever its index in the daily list.
+void KRX_Hero::removeUnneededRobbers() {
+    using namespace KRX_Constants;
+    const KRX_Missions& m = *pMissionData;
     const bool pastTutorialRobbers = KRX_GameView::bDailyChallenge || nMissionID >= nTutorialLevelCount - 1;
     const bool keepsRobber = m.nMissionType == MT_Challenges || m.nMissionType == MT_Catching;
     const bool runsOnly = m.nMissionType == MT_Challenges &&
                           (m.nChallengesInnerItemType == CT_Jump || m.nChallengesInnerItemType == CT_Slide);
     if ((pastTutorialRobbers && !keepsRobber) || runsOnly) DestroyAllAIPlayersUsingTags();
+}
 
-    if (m.HeroStartEnergy <= kLowestStartEnergy - 1) m.HeroStartEnergy = kLowestStartEnergy;
-
-    applyMissionKind();
-
-    nValfrStaticObjEnablingInPath = m.nStaticObjEnablingInPathVal;
-    nValArrForEachStaticObjEnableProbability.fill(m.StaticObjPlacingDifficulty);
-    nDynamicObj_PlacingProb = m.nDynamicObjPlacingProb;
-    nSurpriseAI_SelProb = m.nSurpriseplayerProb;
-    nSplPowers_PlacingProb = m.nSplPowersProb;
-    nVehicle_SelProb = m.nVehicleProb;
-    nKick_Throw_AdjFactor = m.nKickThrowAdjVal;
-    nSplPow_Pos_AdjFactor = m.nSpl_Pos_AdjVal;
-    nSplPow_Neg_AdjFactor = m.nSpl_Neg_AdjVal;
-    nCoin_PlacingProb = m.nCoinPlacingProb;
-
-    if (bRobbingSceneFinished) {
-        if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) {
-            animator->play("Idle", 0);
-            animator->speed = nAnimation_Default_Spd;
-        }
-        KRX_AnimStatesCntrler::nHeroAnimState = 0;
-        eng::Animator* robber = nullptr;
-        if (isAIplayerAvailable && robberAnimator(robber)) {
-            robber->play("Idle", 0);
-            KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = 0;
-        }
+// The hero, and the robber when there is one, stand idle until the run starts.
+void KRX_Hero::idleAfterRobbery() {
+    if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) {
+        animator->play("Idle", 0);
+        animator->speed = KRX_Constants::nAnimation_Default_Spd;
     }
-    fTempMissionSpdStrtUpAdj = mover.speed;
-
-    // A daily challenge is no map level: a level number left here would make the map skip that level.
-    if (KRX_GameView::bDailyChallenge) nLastLoadedLevel = 0;
+    KRX_AnimStatesCntrler::nHeroAnimState = 0;
+    eng::Animator* robber = nullptr;
+    if (isAIplayerAvailable && robberAnimator(robber)) {
+        robber->play("Idle", 0);
+        KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState = 0;
+    }
 }
 
 void KRX_Hero::chaseBranch() {
@@ -290,57 +305,16 @@ void KRX_Hero::commonTail() {
     using namespace KRX_Constants;
     KRX_PathInfo& mover = *PlayerObj;
     bRestart = false;
-
-    mover.PathInit(mover.nGameStrtPath, mover.nGameStrtPoint);
-    // In reverse the hero stands on the waypoint before the current one, and his distance along the street is
-    // measured from there.
-    const int standPoint = mover.bTraverseReverse ? mover.currentPoint - 1 : mover.currentPoint;
-    const eng::Vec3 start = mover.pointPos[mover.currentPathIndex][standPoint];
-    mover.animPointX = start.x;
-    mover.animPointY = start.y;
-    mover.animPointZ = start.z;
-    mover.fGameStrtDist = mover.objDistFrmStrtPoint(mover.nGameStrtPath, mover.nGameStrtPoint, start);
-    nextExpectedPos = animPointVec_Spline = PlayerCurPos = PlayerprevPos = playerbeforePrevPos = start;
-    mover.fDistFrmStrtPnt = mover.objDistFrmStrtPoint(mover.currentPathIndex, standPoint, start);
-    if (mover.bTraverseReverse)
-        mover.fDistFrmStrtPnt = mover.pathLength[mover.currentPathIndex] - mover.fDistFrmStrtPnt;
-
-    fTimeFrObjDiffculty = eng::Time::time();
-    fRandValFrObjPlacing = fInitRandValfrObjPlacing / static_cast<float>(nDynamicObj_PlacingProb) +
-                           static_cast<float>(nConsValFrRandValSelection);
-    mover.CumulativeProbCalc();
-    PartialObjPlacement_curStep = 0;
-    PartialObjPlacement_MinDist = mover.pathLength[mover.currentPathIndex] * kStagedPlacementShare /
-                                  static_cast<float>(PartialObjPlacement_MaxStep);
-    mover.pObj->ObjListInCurPathOfHero = mover.objDetInGivenPath(mover.currentPathIndex);
-    mover.nAdjpathToCurPath.clear();
+    standHeroAtStart();
+    prepareStreetFill();
 
     const bool mission = nGameMode == GMT_Missions;
     const bool bringBack = mission && pMissionData->nMissionType == MT_BringBackHere;
     if (bRobbingSceneFinished) {
-        if (eng::Object* hero = player.get()) {
-            hero->transform().setPosition(PlayerCurPos);
-            const int ahead = mover.bTraverseReverse ? mover.currentPoint - 2 : mover.currentPoint + 1;
-            if (ahead >= 0 && ahead < mover.pointCount[mover.currentPathIndex])
-                hero->transform().lookAt(mover.pointPos[mover.currentPathIndex][ahead]);
-        }
+        faceHeroUpStartStreet();
         if (bringBack) placeBringBackCompanion();
     }
-
-    const bool tutorial = mission && nMissionID < nTutorialLevelCount && !KRX_GameView::bDailyChallenge;
-    if (!mission) {
-        mover.placingObjAtStartPah(mover.nGameStrtPath);
-        mover.coinPlacing_In_GivenPath(mover.nGameStrtPath, false);
-    } else if (tutorial) {
-        tutorial_DataSel();
-    } else {
-        mover.placingObjAtStartPah(mover.nGameStrtPath);
-        aimRunCamera();
-        if (eng::Object* heroine = Heroine.get(); heroine && heroine->activeSelf() && !bringBack)
-            heroine->setActive(false);
-        if (nMissionID == KRX_Constants::nBB_Demo_LevelID && !KRX_GameView::bDailyChallenge)
-            mover.tutorial_ObjPlacing_atStarting(mover.nGameStrtPath, KRX_Constants::nBB_Demo_LevelID);
-    }
+    fillStartStreet(mission, bringBack);
 
     if (!Endless_Bag && isAIplayerAvailable && KRX_AIPlayer::AI_Wrist)
         EndlessBag_Creation(KRX_AIPlayer::AI_Wrist.get());
@@ -361,4 +335,71 @@ void KRX_Hero::commonTail() {
     nTotFps = 0;
     nTotSec = 0;
     b10thEnemyCaught = false;
+}
+
+// The hero's mover on his start waypoint, with his distance along the street.
+void KRX_Hero::standHeroAtStart() {
+    using namespace KRX_Constants;
+    KRX_PathInfo& mover = *PlayerObj;
+    mover.PathInit(mover.nGameStrtPath, mover.nGameStrtPoint);
+    // In reverse the hero stands on the waypoint before the current one, and his distance along the street is
+    // measured from there.
+    const int standPoint = mover.bTraverseReverse ? mover.currentPoint - 1 : mover.currentPoint;
+    const eng::Vec3 start = mover.pointPos[mover.currentPathIndex][standPoint];
+    mover.animPointX = start.x;
+    mover.animPointY = start.y;
+    mover.animPointZ = start.z;
+    mover.fGameStrtDist = mover.objDistFrmStrtPoint(mover.nGameStrtPath, mover.nGameStrtPoint, start);
+    nextExpectedPos = animPointVec_Spline = PlayerCurPos = PlayerprevPos = playerbeforePrevPos = start;
+    mover.fDistFrmStrtPnt = mover.objDistFrmStrtPoint(mover.currentPathIndex, standPoint, start);
+    if (mover.bTraverseReverse)
+        mover.fDistFrmStrtPnt = mover.pathLength[mover.currentPathIndex] - mover.fDistFrmStrtPnt;
+}
+
+// The placement's clock and chances for the start street, and its staged filling from the first step.
+void KRX_Hero::prepareStreetFill() {
+    using namespace KRX_Constants;
+    KRX_PathInfo& mover = *PlayerObj;
+    fTimeFrObjDiffculty = eng::Time::time();
+    fRandValFrObjPlacing = fInitRandValfrObjPlacing / static_cast<float>(nDynamicObj_PlacingProb) +
+                           static_cast<float>(nConsValFrRandValSelection);
+    mover.CumulativeProbCalc();
+    PartialObjPlacement_curStep = 0;
+    PartialObjPlacement_MinDist = mover.pathLength[mover.currentPathIndex] * kStagedPlacementShare /
+                                  static_cast<float>(PartialObjPlacement_MaxStep);
+    mover.pObj->ObjListInCurPathOfHero = mover.objDetInGivenPath(mover.currentPathIndex);
+    mover.nAdjpathToCurPath.clear();
+}
+
+// Past the robbery the hero's object stands on his start and looks up the street.
+void KRX_Hero::faceHeroUpStartStreet() {
+    using namespace KRX_Constants;
+    KRX_PathInfo& mover = *PlayerObj;
+    eng::Object* hero = player.get();
+    if (!hero) return;
+    hero->transform().setPosition(PlayerCurPos);
+    const int ahead = mover.bTraverseReverse ? mover.currentPoint - 2 : mover.currentPoint + 1;
+    if (ahead >= 0 && ahead < mover.pointCount[mover.currentPathIndex])
+        hero->transform().lookAt(mover.pointPos[mover.currentPathIndex][ahead]);
+}
+
+// A chase fills its start street with obstacles and coins, a tutorial with its own lay-out, a mission with
+// obstacles under the run camera; only a bring-back keeps its companion.
+void KRX_Hero::fillStartStreet(bool mission, bool bringBack) {
+    using namespace KRX_Constants;
+    KRX_PathInfo& mover = *PlayerObj;
+    const bool tutorial = mission && nMissionID < nTutorialLevelCount && !KRX_GameView::bDailyChallenge;
+    if (!mission) {
+        mover.placingObjAtStartPah(mover.nGameStrtPath);
+        mover.coinPlacing_In_GivenPath(mover.nGameStrtPath, false);
+    } else if (tutorial) {
+        tutorial_DataSel();
+    } else {
+        mover.placingObjAtStartPah(mover.nGameStrtPath);
+        aimRunCamera();
+        if (eng::Object* heroine = Heroine.get(); heroine && heroine->activeSelf() && !bringBack)
+            heroine->setActive(false);
+        if (nMissionID == KRX_Constants::nBB_Demo_LevelID && !KRX_GameView::bDailyChallenge)
+            mover.tutorial_ObjPlacing_atStarting(mover.nGameStrtPath, KRX_Constants::nBB_Demo_LevelID);
+    }
 }

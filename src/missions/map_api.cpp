@@ -8,6 +8,7 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "missions/map_level_cam_move.h"
+#include "missions/map_looks.h"
 #include "missions/map_path.h"
 
 namespace {
@@ -241,19 +242,19 @@ void MapAPI::processPlaceObjectsDetails() {
 
 eng::Material* MapAPI::iconOfKind(int kind) const {
     switch (kind) {
-        case 0:
+        case ML_Collection:
             return CollectionMaterial;
-        case 2:
+        case ML_BringBack:
             return BringBackMaterial;
-        case 3:
+        case ML_WordHunt:
             return LexhuntMaterial;
-        case 4:
+        case ML_Chase:
             return ChaseMaterial;
-        case 5:
+        case ML_Ball:
             return BallMaterial;
-        case 6:
+        case ML_Bottle:
             return BottleMaterial;
-        case 7:
+        case ML_JumpOrSlide:
             return JumpingSlideMaterial;
         default:
             return DefaultMaterial;

@@ -9,6 +9,7 @@
 #include "core/level_stores.h"
 #include "engine/engine.h"
 #include "missions/level_generator.h"
+#include "missions/map_looks.h"
 #include "missions/missions.h"
 #include "missions/retry_ladder.h"
 #include "streets/path_info.h"
@@ -27,8 +28,8 @@ constexpr int kBringBackStartInset = 7;  // waypoints between a bring-back start
 constexpr int kStartInset = 2;
 constexpr int kReverseStartInset = 3;
 
-// Map looks of the five tutorial levels: chase, bottle, ball, chase, collection.
-constexpr int kTutorialLooks[] = {4, 6, 5, 4, 0};
+// Map looks of the five tutorial levels.
+constexpr MapLook kTutorialLooks[] = {ML_Chase, ML_Bottle, ML_Ball, ML_Chase, ML_Collection};
 
 float stepForRetries(float weightedRetries) {
     for (const Rung& rung : kNewStartRungs)
@@ -40,26 +41,27 @@ int lookOfPair(int mode, int base) {
     switch (mode) {
         case MT_Collection:
         case MT_MultipleCollection:
-            return 0;
+            return ML_Collection;
         case MT_Challenges:
-            if (base == 0 || base == 1) return 6;
-            if (base == 2 || base == 3) return 5;
-            return base == 4 ? 7 : -1;
+            // The generator's challenge bases 0-1 throw, 2-3 kick, 4 jump and slide.
+            if (base == 0 || base == 1) return ML_Bottle;
+            if (base == 2 || base == 3) return ML_Ball;
+            return base == 4 ? ML_JumpOrSlide : ML_None;
         case MT_Catching:
-            return 4;
+            return ML_Chase;
         case MT_WordFinding:
-            return 3;
+            return ML_WordHunt;
         case MT_BringBackHere:
-            return 2;
+            return ML_BringBack;
         default:
-            return -1;
+            return ML_None;
     }
 }
 
 }  // namespace
 
 int KRX_Hero::getMissionModeInfo(int index) {
-    if (index < nTutorialLevelCount) return index >= 0 ? kTutorialLooks[index] : -1;
+    if (index < nTutorialLevelCount) return index >= 0 ? kTutorialLooks[index] : ML_None;
     if (index < kStarterLevelEnd)
         return lookOfPair(nPreDefinedMissionLevelInfo[index][0], nPreDefinedMissionLevelInfo[index][1]);
     const int generated = index - kStarterLevelEnd;
@@ -70,7 +72,7 @@ int KRX_Hero::getMissionModeInfo(int index) {
     // Beyond the code table only the level's stored record can tell.
     if (auto stored = retrive_Saved_LevelData(index, kStoredRecord))
         return lookOfPair(stored->nMissionType, stored->nBaseLevelIdx);
-    return -1;
+    return ML_None;
 }
 
 KRX_ZoneData KRX_Hero::selectStartPathInfo(int index_zone) {

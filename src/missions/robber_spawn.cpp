@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/data_tables.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
 #include "robbers/character_layers.h"
@@ -14,9 +15,8 @@
 namespace {
 
 const eng::Vec3 kSpawnPoint{0.5f, 0.08f, -63.59f};  // where a new robber's model stands until set up
-constexpr int kCatchLevel = 3;
-constexpr int kCatchLevelLead = 2;         // waypoints ahead of the hero, forward
-constexpr int kCatchLevelReverseLead = 3;  // waypoints ahead of the hero, in reverse
+constexpr int kCatchLevelLead = 2;                  // waypoints ahead of the hero, forward
+constexpr int kCatchLevelReverseLead = 3;           // waypoints ahead of the hero, in reverse
 
 }  // namespace
 
@@ -41,7 +41,7 @@ bool KRX_Hero::robberStands() const {
 // model quality removes him and keeps his number) is spawned again rather than restarted.
 void KRX_Hero::placeTutorialRobber(int level) {
     const KRX_Missions& m = *pMissionData;
-    if (level == kCatchLevel) {
+    if (level == TL_CatchRobber) {
         if (bRestart && robberStands() && KRX_AIPlayer::AI_PlayerObj) {
             const KRX_PathInfo& own = *KRX_AIPlayer::AI_PlayerObj;
             KRX_AIPlayer::AI_player_Restart(own.nGameStrtPath, own.nGameStrtPoint);

@@ -4,6 +4,7 @@
 #include "content/obj_placing.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
 #include "missions/companion.h"
 #include "missions/missions.h"
 #include "robbers/ai_player.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr int kEndGateStreet = 17;
 constexpr float kEndGateLane = 0.4f;
 constexpr float kEndGateLookBack = 2;
-constexpr int kLastGateLevel = 2;  // levels 0-2 close street 17 with the gate
-constexpr int kCatchLevel = 3;
-constexpr int kCoinLevel = 4;
+constexpr int kLastGateLevel = TL_KickBall;  // levels 0-2 close street 17 with the gate
 constexpr float kTutorialSpeed = 2.5f;
 constexpr float kCatchLevelHeroSpeed = 3.25f;
 constexpr float kCatchLevelRobberSpeed = 3.31f;
@@ -57,13 +56,14 @@ void KRX_Hero::tutorial_DataSel() {
             missionEndWall = gate;
         }
     }
-    if (level == 1 || level == 2) mover.tutorial_ObjPlacing_AdjPath(level, m.nStartPathID, mover.bTraverseReverse);
-    if (level == kCatchLevel) mover.placingObjAtStartPah(mover.nGameStrtPath);
-    if (level == kCoinLevel) mover.coinPlacing_In_GivenPath(mover.nGameStrtPath, true);
+    if (level == TL_ThrowBottle || level == TL_KickBall)
+        mover.tutorial_ObjPlacing_AdjPath(level, m.nStartPathID, mover.bTraverseReverse);
+    if (level == TL_CatchRobber) mover.placingObjAtStartPah(mover.nGameStrtPath);
+    if (level == TL_CollectCoins) mover.coinPlacing_In_GivenPath(mover.nGameStrtPath, true);
 
     if (isAIplayerAvailable) {
         KRX_PathInfo* robber = KRX_AIPlayer::AI_PlayerObj.get();
-        if (level == kCatchLevel) {
+        if (level == TL_CatchRobber) {
             mover.speed = kCatchLevelHeroSpeed;
             fTempMissionSpdStrtUpAdj = kCatchLevelHeroSpeed;
             if (robber) {
@@ -76,7 +76,7 @@ void KRX_Hero::tutorial_DataSel() {
             if (robber) robber->speed = kTutorialSpeed;
             mover.speed = kTutorialSpeed;
         }
-    } else if (level == kCoinLevel) {
+    } else if (level == TL_CollectCoins) {
         mover.speed = kCoinLevelSpeed;
     }
     bMissionManualEnding = false;

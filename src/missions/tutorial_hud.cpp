@@ -3,6 +3,7 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
 #include "missions/hud_writes.h"
 #include "missions/missions.h"
 #include "ui/game_view.h"
@@ -12,23 +13,19 @@ namespace {
 using namespace hud_writes;
 using GV = KRX_GameView;
 
-constexpr int kChaseLevel = 0;
-constexpr int kThrowLevel = 1;
-constexpr int kKickLevel = 2;
-constexpr int kCatchLevel = 3;
 constexpr int kSceneRobber = 0;  // the catching tutorial shows the first robber
 
 }  // namespace
 
 void KRX_Hero::showTutorialHud(int level) {
     const KRX_Missions& m = *pMissionData;
-    if (level == kChaseLevel || level == kCatchLevel) {
+    if (level == TL_LearnToChase || level == TL_CatchRobber) {
         showAll(false, GV::headingTxt, GV::scoreTxt, GV::coinCount, GV::ChaseTintImg, GV::ChaseCoinImg,
                 GV::ChallengeCountTxt);
-        if (level == kChaseLevel) show(GV::ChallengeImg, false);
+        if (level == TL_LearnToChase) show(GV::ChallengeImg, false);
         showAll(true, GV::lifebarHeroTxt, GV::heroLifeRedBar, GV::heroLifeBar, GV::nickNameTxt, GV::lifebarRobberTxt,
                 GV::robberNameTxt, GV::EnemyLifeRedBar, GV::EnemyLifeBar);
-        const int robber = level == kChaseLevel ? nAIPlayerIndex : kSceneRobber;
+        const int robber = level == TL_LearnToChase ? nAIPlayerIndex : kSceneRobber;
         setPicture(GV::EnemyFaceImg, pictureAt(enemyFaceSprite, robber));
         setPicture(GV::HeroFaceImg, pictureAt(heroFaceSprites, nHeroIndex));
         setText(GV::nickNameTxt, nickname());
@@ -36,9 +33,9 @@ void KRX_Hero::showTutorialHud(int level) {
         setText(GV::lifebarRobberTxt, percent(GV::nHelath_Enemy));
         if (robber >= 0 && robber < static_cast<int>(pAIPlayerData.size()))
             setText(GV::robberNameTxt, pAIPlayerData[robber].Name);
-        setText(GV::distanceBetweenTxt, level == kChaseLevel ? std::string("0.2 m") : metres(GV::fDirMapDist));
-    } else if (level == kThrowLevel || level == kKickLevel) {
-        setPicture(GV::Single_TargetImg, level == kThrowLevel ? Bottle_Img : Ball_Img);
+        setText(GV::distanceBetweenTxt, level == TL_LearnToChase ? std::string("0.2 m") : metres(GV::fDirMapDist));
+    } else if (level == TL_ThrowBottle || level == TL_KickBall) {
+        setPicture(GV::Single_TargetImg, level == TL_ThrowBottle ? Bottle_Img : Ball_Img);
         setText(GV::Single_CountVsTarget, std::to_string(nCollectedItemCount) + "/" + std::to_string(m.nTargetCount));
     }
 }

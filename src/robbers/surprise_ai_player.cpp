@@ -19,6 +19,7 @@ constexpr int kStreetEntryLead = 3;     // waypoints in from the end where the h
 constexpr float kRunnerSpeed = 1.75f;   // world units per second, fixed
 constexpr float kBottleScale = 75.0f;
 constexpr int kSideRedraws = 50;
+constexpr int kSides = Side_Right + 1;  // a side drawn at random: straight, left or right
 
 enum RunnerClipEvent { Event_ActionEnded = 2, Event_Throw = 3 };
 
@@ -90,7 +91,7 @@ void KRX_SurpriseAIplayer::setUpRunning() {
     nxtPathDet = heroMover.findPathBasedInput(heroMover.currentPathIndex, heroMover.bTraverseReverse, Side_Straight);
     for (int i = 0; i < kSideRedraws && nxtPathDet[0] == -1; ++i)
         nxtPathDet = heroMover.findPathBasedInput(heroMover.currentPathIndex, heroMover.bTraverseReverse,
-                                                  eng::Random::range(0, 3));
+                                                  eng::Random::range(0, kSides));
     nCurPathID = nxtPathDet[0];
     const int street = nCurPathID;
     const int count = m.pointCount[street];
@@ -133,15 +134,15 @@ void KRX_SurpriseAIplayer::setUpRunning() {
 
 void KRX_SurpriseAIplayer::idle_StandingPos_Selection() {
     KRX_PathInfo& heroMover = *phero->PlayerObj;
-    offset_Laneoffset = offsetRange[eng::Random::range(0, 3)];
+    offset_Laneoffset = offsetRange[eng::Random::range(0, int(offsetRange.size()))];
     fDestinationLaneOffset = fprevOffet = offset_Laneoffset;
     // A hero street with no street after it on any side would draw for ever: the hero's own street is
     // taken then.
     nxtPathDet[0] = -1;
     for (int i = 0; i <= kSideRedraws && nxtPathDet[0] == -1; ++i)
         nxtPathDet = heroMover.findPathBasedInput(heroMover.currentPathIndex, heroMover.bTraverseReverse,
-                                                  eng::Random::range(0, 3));
-    for (int side = 0; side < 3 && nxtPathDet[0] == -1; ++side)
+                                                  eng::Random::range(0, kSides));
+    for (int side = Side_Straight; side < kSides && nxtPathDet[0] == -1; ++side)
         nxtPathDet = heroMover.findPathBasedInput(heroMover.currentPathIndex, heroMover.bTraverseReverse, side);
     nCurPathID = nxtPathDet[0] != -1 ? nxtPathDet[0] : heroMover.currentPathIndex;
 
@@ -163,6 +164,7 @@ float KRX_SurpriseAIplayer::DistanceSel(int street) {
     constexpr float kEndMargin = 3, kNoObjectBeforeEnd = 3.5f;  // world units before the street's end
     constexpr float kOwnWidth = 1, kOwnSpacing = 2;
     constexpr int kTries = 200;
+    constexpr float kFallbackFrom = 3, kFallbackTo = 5;  // world units from the start, when no gap is found
     KRX_PathInfo& heroMover = *phero->PlayerObj;
     heroMover.objDetInCurPath(street);
     const float length = heroMover.pathLength[street];
@@ -188,7 +190,7 @@ float KRX_SurpriseAIplayer::DistanceSel(int street) {
             search = candidate = at + width / 2;
         }
     }
-    return eng::Random::range(3.0f, 5.0f);
+    return eng::Random::range(kFallbackFrom, kFallbackTo);
 }
 
 void KRX_SurpriseAIplayer::EndOfAnimCheck(int val) {

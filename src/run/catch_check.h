@@ -42,7 +42,7 @@ struct CatchDecision {
     float robberEnergy = 0;
     bool robberTired = false;    // the energy changed: copy it to the HUD and the meter's start value
     bool steerToRobber = false;  // into the robber's lane
-    bool startCatchHit = false;  // hero state 16 and its hit on layer 1; bombs and traps leave the street
+    bool startCatchHit = false;  // Human_Anim_LevelUp and its hit on layer 1; bombs and traps leave the street
 };
 
 // roadFree is asked only when it matters (close, on a street with objects).

@@ -44,7 +44,7 @@ struct SuccessFacts {
     bool catchingOrTutorial = false;  // a catch ends these as a success
     bool challengeLost = false;       // a catch ends a lost challenge as a failure
     bool successPlaying = false;      // the hero's "MissionSuccess" is playing
-    bool successStateSet = false;     // animation state 24 already set
+    bool successStateSet = false;     // Human_Anim_MissionSucces already set
 };
 
 enum class SuccessStep { Wait, Finish, StartSuccessAnimation, FailChallenge };

@@ -30,7 +30,7 @@ void takeQueuedInput(std::queue<int>& queue, int& nUserInput);
 // What the code being carried out does this frame (a tap, a slide, a jump).
 struct InputFacts {
     int code = 0;              // nUserInput
-    bool onRunScreen = false;  // screen 1 or 21
+    bool onRunScreen = false;  // Screen_GameScreen or Screen_Tutorial
     bool kickInRange = false;  // bKickWithinAnimRange
     bool bottleHeld = false;   // bThrwObjPicked
     int animState = 0;         // the hero's wanted animation state

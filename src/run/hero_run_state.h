@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "core/shared_records.h"
 #include "engine/engine.h"
 
 struct HeroRunState {
-    int nGameMode = 0;  // GameModeType
+    int nGameMode = GMT_EndlessRun;
     int nMissionID = 0;
     int nLastLoadedLevel = 0;
     int nAIPlayerIndex = 0;        // -1 after start-up: no robber chosen

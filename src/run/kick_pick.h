@@ -22,11 +22,11 @@ KickStep kickStep(float d, bool kickPlaying);
 enum class PickStep { None, Take, Knock, Drop };
 
 struct PickFrame {
-    bool startPick = false;  // play "Pick" from 35 %, state 4, stamped now
+    bool startPick = false;  // play "Pick" from 35 %, Human_Anim_Picking, stamped now
     PickStep then = PickStep::None;
 };
 
-// d: the bottle's distance ahead; pickPlaying: the current animation is "Pick"; jumping: animation state 2.
+// d: the bottle's distance ahead; pickPlaying: the current animation is "Pick"; jumping: Human_Anim_Jumping.
 PickFrame pickStep(HeroRunFlags& flags, float d, bool pickPlaying, bool jumping, double now);
 
 }  // namespace kickpick

@@ -32,6 +32,7 @@ public:
     float fAvgAngleToRotate = 0;            // degrees
     std::vector<eng::Vec3> NeededPos = std::vector<eng::Vec3>(6, eng::Vec3(0));
     bool bMovingBtwPaths = false;
+    float fSlideLookDip = 0;  // world units the view is tipped down while the hero slides
     std::shared_ptr<KRX_Animator> pAnim;
 
     explicit CamFollow(eng::Object* cameraObject) : camera(cameraObject) {}
@@ -44,6 +45,7 @@ public:
 private:
     void runView();
     float streetTurn(eng::Vec3 target);
+    bool followSlide(eng::Vec3 target);
     void introView();
 };
 

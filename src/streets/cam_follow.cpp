@@ -27,6 +27,9 @@ constexpr float kIntroHeight = 0.6f, kJoinedHeight = 0.8f;
 constexpr float kIntroLookHeight = 0.65f, kJoinedLookHeight = 0.778f;
 constexpr float kJoinTime = 0.5f;  // seconds of the camera's move from the intro view to the hero
 constexpr int kIntroLookWaypoint = 1;
+constexpr float kSlideLookDip = 0.6f;   // of the sliding head's duck
+constexpr float kSlideDipEase = 10;     // per second
+constexpr float kSlideDipGone = 1e-4f;  // world units
 
 float yawOf(const eng::Object& o) {
     return o.transform().eulerAngles().y;
@@ -38,6 +41,13 @@ eng::Quat yawRotation(float degrees) {
 
 eng::Vec3 ground(eng::Vec3 v) {
     return {v.x, 0, v.z};
+}
+
+// World units the sliding hero's head has ducked below its running height; 0 unless he slides.
+float slideDuck(eng::Vec3 hero) {
+    const eng::Animator* animator = KRX_AnimStatesCntrler::HeroAnimator.get();
+    if (!animator || !animator->currentState(0).is("Sliding")) return 0;
+    return std::max(0.0f, hero.y + KRX_Constants::HeroHeight - KRX_AnimStatesCntrler::HeadPos);
 }
 
 }  // namespace
@@ -60,6 +70,7 @@ void CamFollow::initCamFollow() {
         currentRotation = yawRotation(eng::math::lerpAngle(yawOf(*camera), yawOf(*camTarget), kSetupYawBlend));
     }
     fAngleNeedtoRotate = fAvgAngleToRotate = 0;
+    fSlideLookDip = 0;
     NeededPos.assign(6, eng::Vec3(0));
     bMovingBtwPaths = false;
     pAnim = std::make_shared<KRX_Animator>();
@@ -89,7 +100,9 @@ void CamFollow::runView() {
 
     const float dist = street_math::distance(CamCurPos, target);
     tempLookat = (1 - kLookTargetShare) * (CamCurPos + camPrevDir_Lookat * dist) + kLookTargetShare * target;
-    cam.lookAt(tempLookat + eng::Vec3(0, heightToAddinLookAt + KRX_Constants::fDist_GroundTo_HeroHead, 0));
+    float lookUp = heightToAddinLookAt + KRX_Constants::fDist_GroundTo_HeroHead;
+    if (followSlide(target)) lookUp -= fSlideLookDip;
+    cam.lookAt(tempLookat + eng::Vec3(0, lookUp, 0));
     camPrevDir_Lookat = street_math::unit(tempLookat - CamCurPos);
 
     applyTurnSmoothing(streetTurn(target));
@@ -124,6 +137,15 @@ float CamFollow::streetTurn(eng::Vec3 target) {
     const eng::Vec3 toStreet = ground(tempLookat) - cam;
     const float angle = street_math::angle(toHero, toStreet);
     return glm::cross(toHero, toStreet).y < 0 ? -angle : angle;
+}
+
+// The view tips down with a sliding hero's head, eased in and out, so he stays in the picture as he passes
+// under a bar. Returns whether the view is tipped this frame.
+bool CamFollow::followSlide(eng::Vec3 target) {
+    const float wanted = kSlideLookDip * slideDuck(target);
+    fSlideLookDip += (wanted - fSlideLookDip) * std::min(1.0f, kSlideDipEase * eng::Time::deltaTime());
+    if (wanted == 0 && fSlideLookDip < kSlideDipGone) fSlideLookDip = 0;
+    return fSlideLookDip != 0;
 }
 
 void CamFollow::introView() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/character_counts.h"
 #include "economy/game_view_shop_state.h"
 #include "engine/engine.h"
 #include "missions/game_view_map_state.h"
@@ -88,7 +89,7 @@ public:
     static int charDisplayMapping(int i);
     // Which characters are owned and which one plays, from the stored list and selection.
     struct OwnedCharacters {
-        std::array<int, 13> owned{};
+        std::array<int, KRX_DataTables::kHeroCount> owned{};
         int playing = 0;
         std::string list;  // the owned list to store back
         bool listChanged = false, selectionChanged = false;

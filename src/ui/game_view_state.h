@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/character_counts.h"
 #include "engine/engine.h"
 #include "ui/screen_modes.h"
 
@@ -31,7 +32,7 @@ struct GameViewShellState {
     static inline int nScreenMode = Screen_HomeScreen;  // ScreenModes; written only by setScreenMode
     static inline int nPrevScreenMode = Screen_HomeScreen;
     static inline int nBeforePrevScreenMode = Screen_HomeScreen;
-    static inline int array_size = 13;  // playable characters
+    static inline int array_size = KRX_DataTables::kHeroCount;  // playable characters
     static inline MapAPI* pMapObj = nullptr;
     static inline KRX_LeaderboardAchievements* pLeaderBoard = nullptr;
     static inline KRX_RateIt* pRateit = nullptr;
@@ -180,11 +181,11 @@ struct GameViewShellState {
     static inline int selected_character = 0;
     static inline int centre_character = 0;
     static inline int playing_character = 0;
-    static inline std::array<eng::Ref<eng::Object>, 13> characters_List;
-    static inline std::array<eng::Ref<eng::Animator>, 13> CS_hero_anim;
-    static inline std::array<int, 13> Character_Buy_Coins{};
-    static inline std::array<int, 13> ready_character_idx{};
-    static inline std::array<int, 13> Character_DisplayOrder{};
+    static inline std::array<eng::Ref<eng::Object>, KRX_DataTables::kHeroCount> characters_List;
+    static inline std::array<eng::Ref<eng::Animator>, KRX_DataTables::kHeroCount> CS_hero_anim;
+    static inline std::array<int, KRX_DataTables::kHeroCount> Character_Buy_Coins{};
+    static inline std::array<int, KRX_DataTables::kHeroCount> ready_character_idx{};
+    static inline std::array<int, KRX_DataTables::kHeroCount> Character_DisplayOrder{};
     static inline std::vector<std::string> Character_DisplayString;
     static inline eng::Ref<eng::Camera> HS_selectionCamera;
     static inline eng::Ref<eng::Object> heroSelection_onGUICam;

@@ -27,7 +27,7 @@ double number(const std::string& text) {
     }
 }
 
-// The words from the first'th on, joined by single spaces: a widget's path may hold a space, as a scroll
+// The words from index first on, joined by single spaces: a widget's path may hold a space, as a scroll
 // view's "Scroll View" does.
 std::string restOfLine(const Words& w, size_t first) {
     std::string joined = w[first];
@@ -69,15 +69,15 @@ bool fieldMatches(const nlohmann::json& state, const std::string& field, const s
         return false;
     }
     if (f.is_object()) {
-        // "PATH=TEXT" asks for that entry to hold that text; a bare key only for the entry to be there;
-        // "KEY<V" and "KEY>V" compare a number entry.
+        // "PATH=TEXT" asks for that entry to hold that text (or number); a bare key only for the entry to
+        // be there; "KEY<V" and "KEY>V" compare a number entry.
         if (f.contains(value)) return true;
         const size_t op = value.find_first_of("=<>");
         if (op == std::string::npos) return false;
         const auto entry = f.find(value.substr(0, op));
         if (entry == f.end()) return false;
         if (value[op] != '=') return entry->is_number() && same(*entry, value.substr(op));
-        return entry->is_string() && entry->get<std::string>() == value.substr(op + 1);
+        return (entry->is_string() || entry->is_number()) && same(*entry, value.substr(op + 1));
     }
     return same(f, value);
 }

@@ -11,6 +11,7 @@
 #include "core/preference.h"
 #include "drive/driver.h"
 #include "economy/life_calc.h"
+#include "economy/lucky_wheel.h"
 #include "missions/map_api.h"
 #include "robbers/surprise_ai_player.h"
 #include "run/timed_powers.h"
@@ -192,6 +193,9 @@ nlohmann::json gameState() {
             if (t->enabled && !t->text.empty()) texts[pathOf(t->object())] = t->text;
     }
     s["canvases"] = canvases;
+    // The lucky wheel's scene is up; its canvas hangs below the wheel, so it is not among the canvases.
+    s["wheel"] = KRX_GameView::bLuckyWheel && KRX_GameView::pLuckyWheel &&
+                 KRX_GameView::pLuckyWheel->object().activeInHierarchy();
     s["buttons"] = buttons;
     s["texts"] = texts;
     return s;

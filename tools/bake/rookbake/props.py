@@ -22,6 +22,9 @@ PAINTED = "Materials/Painted"
 # Hurdles and bars: deep enough that a body moving a physics step's distance still touches them.
 HURDLE_DEPTH = 0.16
 BAR_LOW, BAR_HIGH, BAR_DEPTH = 0.3, 0.44, 0.14  # the bar: a running chest meets it, a sliding one passes
+# A bar's sign stands on two struts above the run camera's eye (0.765 over the road): lower, it came between
+# the camera and the hero sliding under the bar, and hid him until the camera had passed it too.
+SIGN_LOW, SIGN_HEIGHT = 0.8, 0.16
 GLOW = "Materials/Glow"
 MODELS = "Objects/Models/"
 
@@ -292,11 +295,14 @@ def slide_bar(width, colour, sign):
         geo.box((x, bar_hi / 2 + 0.05, 0), (0.05, bar_hi + 0.1, 0.05), post)
         geo.box((x, 0.01, 0), (0.12, 0.02, 0.14), hex_color("#3c3c44"))
     if sign:
-        geo.box((0, bar_hi + 0.09, 0), (min(width, 0.6), 0.16, 0.03), hex_color(colour), top=hex_color(WHITE))
+        sign_w, sign_y = min(width, 0.6), SIGN_LOW + SIGN_HEIGHT / 2
+        for x in (-sign_w / 2 + 0.05, sign_w / 2 - 0.05):
+            geo.box((x, (bar_hi + SIGN_LOW) / 2, 0), (0.03, SIGN_LOW - bar_hi, 0.03), post)
+        geo.box((0, sign_y, 0), (sign_w, SIGN_HEIGHT, 0.03), hex_color(colour), top=hex_color(WHITE))
         # The band goes on both faces: a runner meets the bar from either side, and a bare red board reads
         # as an unfinished box.
         for face in (0.016, -0.016):
-            geo.box((0, bar_hi + 0.09, face), (min(width, 0.6) * 0.7, 0.05, 0.004), hex_color(WHITE))
+            geo.box((0, sign_y, face), (sign_w * 0.7, 0.05, 0.004), hex_color(WHITE))
     return geo
 
 
