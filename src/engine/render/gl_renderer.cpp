@@ -742,6 +742,10 @@ void drawSky(const Camera& camera, FrameStats& stats, bool gl) {
     glBindVertexArray(0);
 }
 
+// Depth is cleared together with the stencil, which nothing draws with: the software driver clears a
+// depth-and-stencil buffer in one fill, but depth alone by reading and rewriting every sample.
+constexpr GLbitfield kDepthClear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 void clearFor(const Camera& camera, FrameStats& stats, bool gl) {
     bool sky = camera.clear == ClearMode::Sky && RenderSettings::sky;
     if (gl) {
@@ -751,10 +755,10 @@ void clearFor(const Camera& camera, FrameStats& stats, bool gl) {
             case ClearMode::Sky:
             case ClearMode::SolidColor:
                 glClearColor(bg.r, bg.g, bg.b, bg.a);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
                 break;
             case ClearMode::DepthOnly:
-                glClear(GL_DEPTH_BUFFER_BIT);
+                glClear(kDepthClear);
                 break;
             case ClearMode::Nothing:
                 break;

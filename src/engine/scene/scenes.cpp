@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/time.h"
@@ -166,10 +167,16 @@ void collectPaths(Object* o, std::vector<WaypointPath*>& out) {
     for (Object* c : o->children()) collectPaths(c, out);
 }
 
-std::vector<WaypointPath*> scenePaths() {
-    std::vector<WaypointPath*> out;
-    for (Object* r : World::roots()) collectPaths(r, out);
-    return out;
+// One walk of the scene, kept until its tree changes.
+const std::vector<WaypointPath*>& scenePaths() {
+    static std::vector<WaypointPath*> paths;
+    static std::optional<uint64_t> walkedAt;
+    if (walkedAt != World::shapeVersion()) {
+        paths.clear();
+        for (Object* r : World::roots()) collectPaths(r, paths);
+        walkedAt = World::shapeVersion();
+    }
+    return paths;
 }
 
 const bool kWaypointKind = [] {
@@ -184,7 +191,7 @@ int PathRegistry::count() {
 }
 
 WaypointPath* PathRegistry::at(int position) {
-    auto paths = scenePaths();
+    const auto& paths = scenePaths();
     if (position < 0 || position >= int(paths.size()))
         failf("there is no waypoint path number {} (the scene has {})", position, paths.size());
     return paths[size_t(position)];

@@ -52,7 +52,7 @@ class PathRegistry {
 public:
     static int count();
     static WaypointPath* at(int position);
-    // Every path in registry order, from one walk of the scene (count() and at() each walk it).
+    // Every path in registry order. The scene is walked once and again only after its tree changes.
     static std::vector<WaypointPath*> all();
     static WaypointPath* find(std::string_view name);
 };

@@ -127,6 +127,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), &me), oldSiblings.end());
     me.parent_ = newParent;
     siblingsOf(me).push_back(&me);
+    World::shapeChanged();
 
     if (keepWorld) {
         setPosition(worldPosition);
@@ -157,6 +158,7 @@ void Transform::setSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), owner_), s.end());
     index = std::clamp(index, 0, int(s.size()));
     s.insert(s.begin() + index, owner_);
+    World::shapeChanged();
 }
 
 void Transform::setAsLastSibling() {

@@ -23,6 +23,7 @@ struct State {
     std::vector<Object*> roots;
     std::vector<Behaviour*> behaviours;  // creation order; null where one was destroyed
     uint64_t nextCreation = 1;
+    uint64_t shape = 0;
     int building = 0;
     bool inStepPass = false;
     int passDepth = 0;
@@ -77,11 +78,21 @@ std::vector<Object*>& World::roots() {
 void World::addRoot(Object* o) {
     auto& r = state().roots;
     if (std::find(r.begin(), r.end(), o) == r.end()) r.push_back(o);
+    shapeChanged();
 }
 
 void World::removeRoot(Object* o) {
     auto& r = state().roots;
     r.erase(std::remove(r.begin(), r.end(), o), r.end());
+    shapeChanged();
+}
+
+uint64_t World::shapeVersion() {
+    return state().shape;
+}
+
+void World::shapeChanged() {
+    ++state().shape;
 }
 
 World::Building::Building() {
@@ -125,6 +136,7 @@ void World::registerBehaviour(Behaviour& b) {
 }
 
 void World::attached(Object& o, Component& c) {
+    shapeChanged();
     if (building() || inTemplate(o)) return;
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b) registerBehaviour(*b);
@@ -212,6 +224,7 @@ void World::behaviourEnabledChanged(Behaviour& b) {
 // --- Destruction ---------------------------------------------------------------------------------------
 
 void World::markPending(Object& o) {
+    shapeChanged();
     o.pendingDestroy_ = true;
     for (Object* c : o.children()) markPending(*c);
 }
@@ -249,6 +262,7 @@ void World::retire(Behaviour& b) {
 void World::destroyTree(Object* o) {
     if (!o) return;
     Ref<Object> keep(o);
+    shapeChanged();
     o->pendingDestroy_ = true;
     std::vector<Ref<Object>> tree;
     collectTree(*o, tree);
@@ -323,6 +337,7 @@ void World::destructionPass() {
         auto& cs = const_cast<std::vector<std::unique_ptr<Component>>&>(o.components());
         auto it = std::find_if(cs.begin(), cs.end(), [&](auto& p) { return p.get() == c; });
         if (it != cs.end()) cs.erase(it);
+        shapeChanged();
     }
     // Close the gaps in the creation-ordered list.
     auto& list = s.behaviours;

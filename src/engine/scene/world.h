@@ -41,6 +41,11 @@ public:
     // Destroys everything, kept roots too (shutdown, tests).
     static void clearAll();
     static size_t liveObjectCount();
+    // Moves on whenever the scene's tree changes: an object joins it, leaves it, is marked for destruction
+    // or moves within it, or a component is added or removed. What is read off a walk of the scene keeps
+    // while it stays the same.
+    static uint64_t shapeVersion();
+    static void shapeChanged();
 
     // --- The frame's passes, in the app's order ---
     static void fixedPass();        // behaviours' fixedStep(), then FixedStep routines

@@ -115,29 +115,40 @@ void FontFace::placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int
     atlas_.dirty = true;
 }
 
+void* FontFace::loadOutline(char32_t c, int pixelSize) const {
+    const int faceIndex = faceFor(c);
+    if (faceIndex < 0) return nullptr;
+    FT_Face face = ft(faces_[size_t(faceIndex)]);
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_BITMAP) != 0) return nullptr;
+    return face->glyph;
+}
+
+namespace {
+// Bold glyphs are widened by 1/32 of the size, and their pen moves on by as much.
+float penAdvance(FT_GlyphSlot slot, int pixelSize, bool bold) {
+    return fromFixed(slot->advance.x) + (bold ? float(pixelSize) / 32.0f : 0.0f);
+}
+}  // namespace
+
 Glyph FontFace::glyph(char32_t c, int pixelSize, bool bold) {
     pixelSize = std::max(pixelSize, 1);
     const uint64_t key = glyphKey(c, pixelSize, bold);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
 
     Glyph g;
-    const int faceIndex = faceFor(c);
-    if (faceIndex >= 0) {
-        FT_Face face = ft(faces_[size_t(faceIndex)]);
-        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
-        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_BITMAP) == 0) {
-            if (bold && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-                FT_Outline_Embolden(&face->glyph->outline, FT_Pos(pixelSize) * 2);  // 1/32 of the size, 26.6
-            if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
-                const FT_Bitmap& bm = face->glyph->bitmap;
-                g.found = true;
-                g.advance = fromFixed(face->glyph->advance.x) + (bold ? float(pixelSize) / 32.0f : 0.0f);
-                g.left = float(face->glyph->bitmap_left);
-                g.bottom = float(face->glyph->bitmap_top) - float(bm.rows);
-                g.width = float(bm.width);
-                g.height = float(bm.rows);
-                placeInAtlas(g, bm.buffer, int(bm.width), int(bm.rows), bm.pitch);
-            }
+    if (auto* slot = static_cast<FT_GlyphSlot>(loadOutline(c, pixelSize))) {
+        if (bold && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Embolden(&slot->outline, FT_Pos(pixelSize) * 2);  // 1/32 of the size, 26.6
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
+            const FT_Bitmap& bm = slot->bitmap;
+            g.found = true;
+            g.advance = penAdvance(slot, pixelSize, bold);
+            g.left = float(slot->bitmap_left);
+            g.bottom = float(slot->bitmap_top) - float(bm.rows);
+            g.width = float(bm.width);
+            g.height = float(bm.rows);
+            placeInAtlas(g, bm.buffer, int(bm.width), int(bm.rows), bm.pitch);
         }
     }
     return glyphs_[key] = g;
@@ -148,15 +159,8 @@ float FontFace::advance(char32_t c, int pixelSize, bool bold) {
     const uint64_t key = glyphKey(c, pixelSize, bold);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-    float a = 0;
-    const int faceIndex = faceFor(c);
-    if (faceIndex >= 0) {
-        FT_Face face = ft(faces_[size_t(faceIndex)]);
-        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
-        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_BITMAP) == 0)
-            a = fromFixed(face->glyph->advance.x) + (bold ? float(pixelSize) / 32.0f : 0.0f);
-    }
-    return advances_[key] = a;
+    auto* slot = static_cast<FT_GlyphSlot>(loadOutline(c, pixelSize));
+    return advances_[key] = slot ? penAdvance(slot, pixelSize, bold) : 0.0f;
 }
 
 FontFace& faceOf(const Font& font) {

@@ -53,6 +53,9 @@ public:
 
 private:
     int faceFor(char32_t c) const;
+    // The outline of c at that size, loaded into its face's glyph slot (an FT_GlyphSlot, valid until the
+    // next load from that face); nullptr when no face has c or it does not load.
+    void* loadOutline(char32_t c, int pixelSize) const;
     void placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int pitch);
     void resetAtlas(int size);
 
