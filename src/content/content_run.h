@@ -3,6 +3,7 @@
 // Without a hero controller (tools, tests) it reads the stand-ins below, an empty chase by default.
 // A chase keeps the last mission's record, so every mission rule asks missionType() (-1 in a chase).
 
+#include "core/game_mode.h"
 #include "missions/missions.h"
 #include "run/hero_run_state.h"
 
@@ -14,7 +15,7 @@ struct KRX_ContentRun {
     static HeroRunState& run();
     static const KRX_Missions& mission();
     static bool dailyChallenge();
-    static bool inMission() { return run().nGameMode == 1; }
+    static bool inMission() { return run().nGameMode == GMT_Missions; }
     // The mission record's kind in a mission or daily challenge, -1 in a chase.
     static int missionType() { return inMission() ? mission().nMissionType : -1; }
 };

@@ -9,6 +9,7 @@
 #include "content/content_run.h"
 #include "content/held_bottle.h"
 #include "content/obj_catalogue.h"
+#include "content/placed_record.h"
 #include "core/constants.h"
 #include "streets/path_info.h"
 
@@ -149,9 +150,7 @@ void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {
             const float o = fndRandOffset(row.objType, row.length, p);
             const eng::Vec3 pos = findPos(p, X, o);
             const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-            store.objFrDraw.emplace_back(row.placeType, p, X, o, pos, rot, row.objId, row.objType, row.name, row.length,
-                                         row.width, row.height, row.height1, false, sinceLevelLoad(), row.lifeTime,
-                                         row.minDist, false);
+            store.objFrDraw.push_back(krxPlacedRecord(row, p, X, o, pos, rot, sinceLevelLoad()));
             lastType = row.objType;
         }
     }

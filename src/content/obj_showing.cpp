@@ -7,6 +7,7 @@
 #include "content/content_run.h"
 #include "content/objects.h"
 #include "content/pool_kinds.h"
+#include "content/power_rows.h"
 #include "content/street_object_motion.h"
 #include "core/constants.h"
 #include "core/hero.h"
@@ -22,8 +23,6 @@ constexpr float kShowBehindMargin = 0.5f;
 constexpr float kSamePlaceSq = 1e-10f;
 constexpr int kBottleId = 700;
 constexpr int kBallFirst = 500, kBallLast = 503;
-constexpr int kPowerFirst = 900, kPowerLast = 909;
-constexpr int kBomb = 905;
 constexpr float kGlowSpin = 25;
 constexpr int kStaggerStart = 30, kStaggerStep = 2, kStaggerTop = 60;
 
@@ -126,8 +125,8 @@ eng::Ref<eng::Object> powerTemplate(int id) {
     const eng::Ref<eng::Object>* t[] = {&P::spl_MagnetYellow, &P::spl_PotionGreen, &P::spl_PotionBig, &P::spl_Coin_2x,
                                         &P::spl_Coin_3x,      &P::spl_Bomb,        &P::spl_Trap,      &P::spl_Auto,
                                         &P::spl_SpdInc,       &P::spl_SpdDec};
-    if (id < kPowerFirst || id > kPowerLast) return {};
-    return *t[id - kPowerFirst];
+    if (id < kFirstPowerId || id > kLastPowerId) return {};
+    return *t[id - kFirstPowerId];
 }
 
 bool isFlying(eng::Object& o) {
@@ -322,7 +321,7 @@ void KRX_ObjPlacing::splPowersPlacing(const std::vector<KRX_ObjInfo>& list) {
         if (!o) continue;
         o->name = std::to_string(r.objID);
         splPowersInstanceList.emplace_back(o);
-        if (r.objID == kBomb) addGlow(r.ObjPos, r.objRot, r.fHeight);
+        if (r.objID == powers::Bomb) addGlow(r.ObjPos, r.objRot, r.fHeight);
     }
 }
 

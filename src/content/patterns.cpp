@@ -5,6 +5,7 @@
 #include "content/content_kinds.h"
 #include "content/content_run.h"
 #include "content/obj_catalogue.h"
+#include "content/placed_record.h"
 #include "core/constants.h"
 #include "streets/path_info.h"
 
@@ -110,10 +111,9 @@ void KRX_PathInfo::patternBasedDynamicObjPlacement() {
                     const float o = patternBasedOffsetSel(row.objType, row.length, p, lane);
                     const eng::Vec3 pos = findPos(p, x, o);
                     const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-                    store.objFrDraw.emplace_back(row.placeType, p, x, o, pos, rot, row.objId, row.objType, row.name,
-                                                 row.length, row.width, row.height, row.height1, false,
-                                                 sinceLevelLoad(), vehicle ? kVehicleLifeTime : row.lifeTime,
-                                                 vehicle ? kVehicleMinDist : row.minDist, false);
+                    store.objFrDraw.push_back(krxPlacedRecord(row, p, x, o, pos, rot, sinceLevelLoad(),
+                                                              vehicle ? kVehicleLifeTime : row.lifeTime,
+                                                              vehicle ? kVehicleMinDist : row.minDist));
                 } else if (cell == PTI_Collection || cell == PTI_Special) {
                     store.patternBasedTrapItemsDetails.emplace_back(cell, p, x, static_cast<float>(lane));
                 }
@@ -169,8 +169,6 @@ void KRX_PathInfo::patternBased_TrapItems_Placement(int pid, int code) {
         const float o = patternBasedOffsetSel(row.objType, row.length, pid, lane);
         const eng::Vec3 pos = findPos(pid, x, o);
         const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-        store.splPowersObj_PlacedDetails.emplace_back(row.placeType, pid, x, o, pos, rot, row.objId, row.objType,
-                                                      row.name, row.length, row.width, row.height, row.height1, false,
-                                                      sinceLevelLoad(), row.lifeTime, row.minDist, false);
+        store.splPowersObj_PlacedDetails.push_back(krxPlacedRecord(row, pid, x, o, pos, rot, sinceLevelLoad()));
     }
 }

@@ -6,6 +6,8 @@
 #include "content/look_ahead.h"
 #include "content/obj_catalogue.h"
 #include "content/obj_placing.h"
+#include "content/placed_record.h"
+#include "content/power_rows.h"
 #include "core/constants.h"
 
 namespace {
@@ -14,8 +16,6 @@ constexpr float kStreetStart = 4.0f, kStreetEndMargin = 3.0f, kNoObjectMargin = 
 constexpr int kMaxPasses = 100, kMaxChasePasses = 50;
 constexpr float kPowerGap = 2.5f, kPowerWidth = 0.4f, kPowerStep = 0.2f;
 constexpr float kExtraSpacing = 0.5f;
-constexpr int kBomb = 905, kTrap = 906;
-constexpr int kMagnetRow = 67, kCoin2xRow = 70, kCoin3xRow = 71, kShieldRow = 74;
 constexpr float kFirstCoinInterval = 60.0f, kLaterCoinInterval = 120.0f;
 
 bool isBallOrBottle(const KRX_Ahead& a) {
@@ -27,7 +27,7 @@ float powerLane(float start, int id, const KRX_Ahead& ahead, const KRX_Ahead& be
     float lane = start;
     for (const KRX_Ahead* a : {&ahead, &behind}) {
         if (!isBallOrBottle(*a)) continue;
-        if (id == kBomb || id == kTrap)
+        if (id == powers::Bomb || id == powers::Trap)
             lane = a->offset;
         else
             lane = a->offset == centre ? left : -a->offset;
@@ -35,93 +35,103 @@ float powerLane(float start, int id, const KRX_Ahead& ahead, const KRX_Ahead& be
     return lane;
 }
 
+// How a power looks for its place along a street: the room it needs before the next object, how far the
+// walk moves on past a place a pattern takes, and the size the pattern test gives it.
+struct PowerRoom {
+    int passes;
+    float gap, step, width, patternGap;
+};
+
+// A place found along the street: the power goes at `at`; the object behind it is looked up from `from`.
+struct PowerPlace {
+    bool found = false;
+    float at = 0, from = 0;
+    KRX_Ahead ahead;
+};
+
+// Walks the street's last snapshot from its start for the first gap that fits the power and is clear of
+// the patterns, up to the street's end margin.
+PowerPlace findPowerPlace(KRX_PathInfo& mover, int street, const PowerRoom& room) {
+    const float L = mover.pathLength[street];
+    float c = kStreetStart, d = kStreetStart;
+    for (int pass = 0; pass < room.passes && c < L - kStreetEndMargin; ++pass) {
+        const KRX_Ahead a = krxAhead(mover, d, L - kNoObjectMargin);
+        c = d + room.gap;
+        if (!(c < a.D - a.Wd / 2 - a.G / 2)) {
+            c = d = a.D + a.Wd / 2;
+            continue;
+        }
+        d = c + room.step;
+        if (!(c < L - kStreetEndMargin) ||
+            mover.isSelectedObjColllidedWithAlreadyPlacedPattern(street, c, room.width, room.patternGap))
+            continue;
+        return {true, c, d, a};
+    }
+    return {};
+}
+
+// Appends the power's record at its place, in the lane its neighbours leave it; returns the lane.
+float appendPower(KRX_PathInfo& mover, int street, const KRX_CatalogueRow& row, const PowerPlace& place,
+                  float startLane) {
+    const KRX_Ahead behind = krxBehind(mover, place.from, 0);
+    float lane =
+        powerLane(startLane, row.objId, place.ahead, behind, mover.fCenterOffset, -mover.fTotalOffsetDeviation);
+    lane = mover.offset_Adjustment_fr_Splpowers(lane, street, place.at);
+    const eng::Vec3 pos = mover.findPos(street, place.at, lane);
+    const eng::Vec3 rot = KRX_PathInfo::findRotation(mover.posFrFndngRot, mover.prevPosFrFndngRot);
+    mover.pObj->splPowersObj_PlacedDetails.push_back(
+        krxPlacedRecord(row, street, place.at, lane, pos, rot, static_cast<float>(eng::Time::timeSinceLevelLoad()),
+                        row.lifeTime, row.minDist + kExtraSpacing));
+    return lane;
+}
+
+// Flags the chase group of a placed row and stamps it with the engine time.
+void bookChaseGroup(int rowNo, float now) {
+    auto& groups = KRX_Constants::splPowers_Chase_placedObj;
+    auto book = [&](int group) {
+        if (group < static_cast<int>(groups.size()) && groups[group].size() > CPG_PlacedTime)
+            groups[group][CPG_Placed] = 1, groups[group][CPG_PlacedTime] = now;
+    };
+    if (rowNo == PowerRow_Magnet) book(CPG_Magnet);
+    if (rowNo == PowerRow_Coin2x || rowNo == PowerRow_Coin3x) {
+        book(CPG_Coin);
+        if (KRX_Constants::Interval_Coin == kFirstCoinInterval) KRX_Constants::Interval_Coin = kLaterCoinInterval;
+    }
+    if (rowNo == PowerRow_Shield) book(CPG_Shield);
+}
+
 }  // namespace
 
 void KRX_PathInfo::splPowersInfoSelection(const std::vector<int>& PIDx) {
     const auto& cat = KRX_ObjCatalogue::shared();
-    auto& powers = pObj->splPowersObj_PlacedDetails;
+    const PowerRoom room{kMaxPasses, kPowerGap, kPowerStep, kPowerWidth, kPowerGap};
     float startLane = fCenterOffset;
     for (int street : PIDx) {
         patternBased_TrapItems_Placement(street, PTI_Special);
         bool hasOne = false;
-        for (const auto& r : powers) hasOne = hasOne || r.nPathId == street;
+        for (const auto& r : pObj->splPowersObj_PlacedDetails) hasOne = hasOne || r.nPathId == street;
         if (hasOne) continue;
         if (!(eng::Random::range(0, 100) < KRX_Constants::nSplPowers_PlacingProb)) continue;
         objDetInCurPath(street);
-        const float L = pathLength[street];
-        float c = kStreetStart, d = kStreetStart;
-        for (int pass = 0; pass < kMaxPasses && c < L - kStreetEndMargin; ++pass) {
-            const KRX_Ahead a = krxAhead(*this, d, L - kNoObjectMargin);
-            c = d + kPowerGap;
-            if (!(c < a.D - a.Wd / 2 - a.G / 2)) {
-                c = d = a.D + a.Wd / 2;
-                continue;
-            }
-            d = c + kPowerStep;
-            if (!(c < L - kStreetEndMargin) ||
-                isSelectedObjColllidedWithAlreadyPlacedPattern(street, c, kPowerWidth, kPowerGap))
-                continue;
-            const int rowNo = specialPowerObjIndexSeletion(street);
-            if (rowNo < 0) break;
-            const auto& row = cat.row(rowNo);
-            const KRX_Ahead behind = krxBehind(*this, d, 0);
-            float lane = powerLane(startLane, row.objId, a, behind, fCenterOffset, -fTotalOffsetDeviation);
-            lane = offset_Adjustment_fr_Splpowers(lane, street, c);
-            const eng::Vec3 pos = findPos(street, c, lane);
-            const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-            powers.emplace_back(row.placeType, street, c, lane, pos, rot, row.objId, row.objType, row.name, row.length,
-                                row.width, row.height, row.height1, false,
-                                static_cast<float>(eng::Time::timeSinceLevelLoad()), row.lifeTime,
-                                row.minDist + kExtraSpacing, false);
-            startLane = lane;
-            break;
-        }
+        const PowerPlace place = findPowerPlace(*this, street, room);
+        if (!place.found) continue;
+        const int rowNo = specialPowerObjIndexSeletion(street);
+        if (rowNo < 0) continue;
+        startLane = appendPower(*this, street, cat.row(rowNo), place, startLane);
     }
 }
 
 void KRX_PathInfo::splPowersInfoSelection_Chase(int givenPathId) {
-    const auto& cat = KRX_ObjCatalogue::shared();
     objDetInCurPath(givenPathId);
     const int rowNo = specialPowerObjIndexSeletion_Chase();
     if (rowNo < 0) return;
-    const auto& row = cat.row(rowNo);
+    const auto& row = KRX_ObjCatalogue::shared().row(rowNo);
     const float m = row.minDist + kExtraSpacing, wp = row.width;
-    const float L = pathLength[givenPathId];
-    float g = kStreetStart, h = kStreetStart;
-    for (int pass = 0; pass < kMaxChasePasses && h < L - kStreetEndMargin; ++pass) {
-        const KRX_Ahead a = krxAhead(*this, g, L - kNoObjectMargin);
-        h = g + m;
-        if (!(h < a.D - a.Wd / 2 - a.G / 2)) {
-            g = h = a.D + a.Wd / 2;
-            continue;
-        }
-        g = h + wp / 2;
-        if (!(h < L - kStreetEndMargin) || isSelectedObjColllidedWithAlreadyPlacedPattern(givenPathId, h, wp, m))
-            continue;
-        const KRX_Ahead behind = krxBehind(*this, g, 0);
-        float lane = powerLane(fCenterOffset, row.objId, a, behind, fCenterOffset, -fTotalOffsetDeviation);
-        lane = offset_Adjustment_fr_Splpowers(lane, givenPathId, h);
-        const eng::Vec3 pos = findPos(givenPathId, h, lane);
-        const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-        auto& powers = pObj->splPowersObj_PlacedDetails;
-        powers.emplace_back(row.placeType, givenPathId, h, lane, pos, rot, row.objId, row.objType, row.name, row.length,
-                            row.width, row.height, row.height1, false,
-                            static_cast<float>(eng::Time::timeSinceLevelLoad()), row.lifeTime, m, false);
-        KRX_ObjPlacing::splPowersPlacing(powers);
-
-        const float now = static_cast<float>(eng::Time::time());
-        auto& groups = KRX_Constants::splPowers_Chase_placedObj;
-        auto book = [&](int group) {
-            if (group < static_cast<int>(groups.size()) && groups[group].size() >= 2)
-                groups[group][0] = 1, groups[group][1] = now;
-        };
-        if (rowNo == kMagnetRow) book(0);
-        if (rowNo == kCoin2xRow || rowNo == kCoin3xRow) {
-            book(1);
-            if (KRX_Constants::Interval_Coin == kFirstCoinInterval) KRX_Constants::Interval_Coin = kLaterCoinInterval;
-        }
-        if (rowNo == kShieldRow) book(2);
-        KRX_Constants::splPowers_Chase_LastPlacedTime = now;
-        return;
-    }
+    const PowerPlace place = findPowerPlace(*this, givenPathId, {kMaxChasePasses, m, wp / 2, wp, m});
+    if (!place.found) return;
+    appendPower(*this, givenPathId, row, place, fCenterOffset);
+    KRX_ObjPlacing::splPowersPlacing(pObj->splPowersObj_PlacedDetails);
+    const float now = static_cast<float>(eng::Time::time());
+    bookChaseGroup(rowNo, now);
+    KRX_Constants::splPowers_Chase_LastPlacedTime = now;
 }

@@ -4,6 +4,7 @@
 #include "content/content_run.h"
 #include "content/obj_catalogue.h"
 #include "content/obj_placing.h"
+#include "content/placed_record.h"
 #include "robbers/ai_player.h"
 #include "streets/path_info.h"
 
@@ -64,10 +65,8 @@ void layOne(KRX_PathInfo& mover, int street, float dist, float lane, int rowNo) 
     const auto& row = KRX_ObjCatalogue::shared().row(rowNo);
     const eng::Vec3 pos = mover.findPos(street, dist, lane);
     const eng::Vec3 rot = KRX_PathInfo::findRotation(mover.posFrFndngRot, mover.prevPosFrFndngRot);
-    mover.pObj->objFrDraw.emplace_back(row.placeType, street, dist, lane, pos, rot, row.objId, row.objType, row.name,
-                                       row.length, row.width, row.height, row.height1, false,
-                                       static_cast<float>(eng::Time::timeSinceLevelLoad()), row.lifeTime, row.minDist,
-                                       false);
+    mover.pObj->objFrDraw.push_back(
+        krxPlacedRecord(row, street, dist, lane, pos, rot, static_cast<float>(eng::Time::timeSinceLevelLoad())));
 }
 
 template <size_t N>

@@ -3,14 +3,13 @@
 #include "content/collision_based_anim_type.h"
 #include "content/content_run.h"
 #include "content/obj_catalogue.h"
+#include "content/power_rows.h"
 #include "content/weights.h"
 #include "core/constants.h"
 #include "streets/path_info.h"
 
 namespace {
 
-constexpr int kPowerIdFirst = 900, kPowerIdLast = 909;
-constexpr int kSmallPotion = 901, kBigPotion = 902;
 constexpr int kUpgradeSmallPotion = 2, kUpgradeBigPotion = 3;
 
 // The object type a challenge mission boosts, or -1.
@@ -31,7 +30,8 @@ int challengedType() {
 }
 
 bool isHelpfulPower(int id) {
-    return id == 900 || id == 901 || id == 902 || id == 903 || id == 904 || id == 907;
+    return id == powers::Magnet || id == powers::HealthBooster || id == powers::MegaHealthBooster ||
+           id == powers::Coins2x || id == powers::Coins3x || id == powers::Shield;
 }
 
 int upgradeLevel(int index) {
@@ -95,10 +95,10 @@ void KRX_PathInfo::CumulativeProbCalc() {
         const auto& r = cat.row(rowNo);
         auto& row = store.specialPowersIndexBasedProbability[i];
         fillRow(row, rowNo, r.baseWeight, r.diffWeight);
-        if (r.objId >= kPowerIdFirst && r.objId <= kPowerIdLast) {
+        if (r.objId >= kFirstPowerId && r.objId <= kLastPowerId) {
             row[3] *= isHelpfulPower(r.objId) ? nSplPow_Pos_AdjFactor : nSplPow_Neg_AdjFactor;
-            if (r.objId == kSmallPotion) row[3] *= upgradeLevel(kUpgradeSmallPotion) + 1;
-            if (r.objId == kBigPotion) row[3] *= upgradeLevel(kUpgradeBigPotion) + 1;
+            if (r.objId == powers::HealthBooster) row[3] *= upgradeLevel(kUpgradeSmallPotion) + 1;
+            if (r.objId == powers::MegaHealthBooster) row[3] *= upgradeLevel(kUpgradeBigPotion) + 1;
         }
         nSumOfProb_SplPowersObj += row[3];
     }

@@ -7,6 +7,7 @@
 #include "content/collision_based_anim_type.h"
 #include "content/content_run.h"
 #include "content/obj_catalogue.h"
+#include "content/power_rows.h"
 #include "content/weights.h"
 #include "core/constants.h"
 #include "streets/path_info.h"
@@ -15,9 +16,8 @@ namespace {
 
 constexpr int kMaxRedraws = 100;
 constexpr int kMaxPowerDraws = 50;
-constexpr int kBombRow = 72;
-constexpr int kMagnetRow = 67, kSmallPotionRow = 68, kBigPotionRow = 69, kCoin2xRow = 70, kCoin3xRow = 71;
-constexpr int kTrapRow = 73, kShieldRow = 74, kSpeedUpRow = 75, kSpeedDownRow = 76;
+constexpr int kBombAbove = 79;    // of 0-99: a bomb one time in five, else a small potion
+constexpr int kCoin3xAbove = 65;  // of 0-99: coins x3 one time in three, else x2
 // Streets where a ball is rare: 3 draws in 100 let it stand.
 constexpr int kRareBallStreets[] = {4, 5, 25};
 constexpr int kRareBallChance = 3;
@@ -67,12 +67,15 @@ PowerRule powerRule(int row) {
         return false;
     };
     if (!KRX_ContentRun::inMission())
-        return in({kMagnetRow, kCoin2xRow, kCoin3xRow, kShieldRow, kSpeedUpRow}) ? PowerRule::Redraw : PowerRule::Keep;
+        return in({PowerRow_Magnet, PowerRow_Coin2x, PowerRow_Coin3x, PowerRow_Shield, PowerRow_SpeedUp})
+                   ? PowerRule::Redraw
+                   : PowerRule::Keep;
     const auto& m = KRX_ContentRun::mission();
     switch (m.nMissionType) {
         case MT_Collection:
         case MT_MultipleCollection:
-            return in({kMagnetRow, kSmallPotionRow, kBigPotionRow, kCoin2xRow, kCoin3xRow, kSpeedDownRow})
+            return in({PowerRow_Magnet, PowerRow_SmallPotion, PowerRow_BigPotion, PowerRow_Coin2x, PowerRow_Coin3x,
+                       PowerRow_SpeedDown})
                        ? PowerRule::Redraw
                        : PowerRule::Keep;
         case MT_Challenges:
@@ -82,8 +85,10 @@ PowerRule powerRule(int row) {
             return PowerRule::BombOrPotion;
         case MT_WordFinding:
         case MT_BringBackHere:
-            return in({kMagnetRow, kBigPotionRow, kCoin2xRow, kCoin3xRow, kTrapRow, kShieldRow}) ? PowerRule::Redraw
-                                                                                                 : PowerRule::Keep;
+            return in({PowerRow_Magnet, PowerRow_BigPotion, PowerRow_Coin2x, PowerRow_Coin3x, PowerRow_Trap,
+                       PowerRow_Shield})
+                       ? PowerRule::Redraw
+                       : PowerRule::Keep;
         default:
             return PowerRule::Keep;
     }
@@ -125,7 +130,7 @@ int KRX_PathInfo::DynObjSeletion(int PathID) {
 
 int KRX_PathInfo::specialPowerObjIndexSeletion(int /*PathID*/) {
     const int sum = KRX_Constants::nSumOfProb_SplPowersObj;
-    if (sum == 0) return kBombRow;
+    if (sum == 0) return PowerRow_Bomb;
     for (int draw = 0; draw < kMaxPowerDraws; ++draw) {
         int row = krxRouletteWalk(pObj->specialPowersIndexBasedProbability, KRX_ObjCatalogue::kPowerRows,
                                   getRandomNumber(sum));
@@ -136,9 +141,9 @@ int KRX_PathInfo::specialPowerObjIndexSeletion(int /*PathID*/) {
             case PowerRule::Redraw:
                 continue;
             case PowerRule::Bomb:
-                return kBombRow;
+                return PowerRow_Bomb;
             case PowerRule::BombOrPotion:
-                return eng::Random::range(0, 100) > 79 ? kBombRow : kSmallPotionRow;
+                return eng::Random::range(0, 100) > kBombAbove ? PowerRow_Bomb : PowerRow_SmallPotion;
         }
     }
     return -1;
@@ -146,28 +151,27 @@ int KRX_PathInfo::specialPowerObjIndexSeletion(int /*PathID*/) {
 
 int KRX_PathInfo::specialPowerObjIndexSeletion_Chase() {
     auto& groups = KRX_Constants::splPowers_Chase_placedObj;
-    constexpr int kGroups = 3;
-    if (static_cast<int>(groups.size()) < kGroups) return -1;
-    const float intervals[kGroups] = {KRX_Constants::Interval_Magnet, KRX_Constants::Interval_Coin,
-                                      KRX_Constants::Interval_Shield};
+    if (static_cast<int>(groups.size()) < CPG_Count) return -1;
+    const float intervals[CPG_Count] = {KRX_Constants::Interval_Magnet, KRX_Constants::Interval_Coin,
+                                        KRX_Constants::Interval_Shield};
     bool allPlaced = true;
-    for (int g = 0; g < kGroups; ++g) allPlaced = allPlaced && groups[g][0] == 1;
+    for (int g = 0; g < CPG_Count; ++g) allPlaced = allPlaced && groups[g][CPG_Placed] == 1;
     if (allPlaced)
-        for (int g = 0; g < kGroups; ++g) groups[g][0] = 0;
+        for (int g = 0; g < CPG_Count; ++g) groups[g][CPG_Placed] = 0;
 
     const double now = eng::Time::time();
-    int candidates[kGroups];
+    int candidates[CPG_Count];
     int n = 0;
-    for (int g = 0; g < kGroups; ++g)
-        if (groups[g][0] == 0 && intervals[g] < now - groups[g][1]) candidates[n++] = g;
+    for (int g = 0; g < CPG_Count; ++g)
+        if (groups[g][CPG_Placed] == 0 && intervals[g] < now - groups[g][CPG_PlacedTime]) candidates[n++] = g;
     if (n == 0) return -1;
     switch (candidates[eng::Random::range(0, n)]) {
-        case 0:
-            return kMagnetRow;
-        case 1:
-            return eng::Random::range(0, 100) > 65 ? kCoin3xRow : kCoin2xRow;
+        case CPG_Magnet:
+            return PowerRow_Magnet;
+        case CPG_Coin:
+            return eng::Random::range(0, 100) > kCoin3xAbove ? PowerRow_Coin3x : PowerRow_Coin2x;
         default:
-            return kShieldRow;
+            return PowerRow_Shield;
     }
 }
 

@@ -80,6 +80,75 @@ float distanceToRobber(eng::Vec3 from) {
     return glm::distance(from, KRX_AIPlayer::AI_Player->transform().position());
 }
 
+// The kick animation of the foot on the ball's side.
+void startKick(aim::KickStart start, bool leftFoot) {
+    const char* kick = leftFoot ? "Leftkick" : "Kick";
+    const int kickState = leftFoot ? Human_Anim_Lkick : Human_Anim_Rkick;
+    switch (start) {
+        case aim::KickStart::StateOnly:
+            KRX_AnimStatesCntrler::nHeroAnimState = kickState;
+            break;
+        case aim::KickStart::PlayFrom35:
+            run_anim::playHero(kick, kFrom35);
+            KRX_AnimStatesCntrler::nHeroAnimState = kickState;
+            break;
+        case aim::KickStart::PlayFrom50:
+            run_anim::playHero(kick, kFrom50);
+            KRX_AnimStatesCntrler::nHeroAnimState = kickState;
+            break;
+        case aim::KickStart::Wait:
+            break;
+    }
+}
+
+// The ball leaves the foot: it flies with a fiery trail towards the robber ahead, or straight on.
+void launchBall(KRX_Hero& h, KRX_Objects& store, const KRX_ObjInfo& record) {
+    h.playSound(Sound_Kick, 1);
+    KRX_AnimStatesCntrler::objFlyTrueTime = eng::Time::timeSinceLevelLoad();
+    const int shown = shownIndexOf(record, false);
+    if (shown < 0) return;
+    eng::Object& ball = *KRX_ObjPlacing::dynObjList[shown];
+    if (ball.get<eng::Body>() || record.objType != Collision_Type_Kick) return;
+    ball.tag = KRX_Constants::Tag_KickObj;
+    ball.add<eng::Body>();
+    auto* trail = ball.add<eng::TrailRenderer>();
+    trail->startWidth = kTrailStartWidth;
+    trail->endWidth = kTrailEndWidth;
+    trail->time = kTrailSeconds;
+    trail->material = h.pKick_TrailFireMaterial;
+    auto* flight = ball.add<KRX_KickObjects>();
+    KRX_Objects::kickObj_InstanceID = shown;
+
+    const eng::Vec3 at = atMatchHeight(ball.transform().position());
+    const float t = aim::travelTime(aim::kKickTimes, h.isAIplayerAvailable, distanceToRobber(at));
+    float reach = 0;
+    const eng::Vec3 aimPoint = h.FindTarPosForKick_ThrowObjects(t, reach);
+    const float height = KRX_Constants::HeroHeight * kKickLaunchHeight;
+    const eng::Vec3 start(at.x, height, at.z), end(aimPoint.x, height, aimPoint.z);
+    const eng::Vec3 dir = raisedDirection(start, end, aim::kKickLaunchDegrees);
+    flight->vel = dir * aim::kickLaunchSpeed(reach, eng::Physics::kGravity);
+    flight->dir = dir;
+    dropDrawnRecordAt(store.objFrDraw, ball.transform().position());
+    if (challengeOf(h, CH_Kick)) ++h.nNoOfChallengeObjHeroMissed;
+}
+
+// A ball the hero runs past unkicked is knocked aside.
+void pushBallAside(KRX_Hero& h, KRX_Objects& store, const KRX_ObjInfo& record) {
+    const int shown = shownIndexOf(record, false);
+    if (shown >= 0) {
+        eng::Object& ball = *KRX_ObjPlacing::dynObjList[shown];
+        if (!ball.get<eng::Body>() && record.objType == Collision_Type_Kick) {
+            ball.add<eng::Body>();
+            auto* push = ball.add<KRX_KickObjects>();
+            push->fMovForce = kPushForceBall;
+            push->dir = kSideways;
+            KRX_Objects::kickObj_InstanceID = shown;
+            dropDrawnRecordAt(store.objFrDraw, ball.transform().position());
+            h.playSound(Sound_Kick, kPushedBallVolume);
+        }
+    }
+    KRX_AnimStatesCntrler::objMovTrueTime = eng::Time::timeSinceLevelLoad();
+}
 }  // namespace
 
 // A bottle held and not yet thrown shrinks away and leaves the hand.
@@ -101,67 +170,11 @@ void KRX_Hero::kickObjects() {
 
     const kickpick::KickStep step =
         kickpick::kickStep(d, run_anim::heroPlaying("Kick") || run_anim::heroPlaying("Leftkick"));
-    const char* kick = leftFoot ? "Leftkick" : "Kick";
-    const int kickState = leftFoot ? Human_Anim_Lkick : Human_Anim_Rkick;
-    switch (step.start) {
-        case aim::KickStart::StateOnly:
-            KRX_AnimStatesCntrler::nHeroAnimState = kickState;
-            break;
-        case aim::KickStart::PlayFrom35:
-            run_anim::playHero(kick, kFrom35);
-            KRX_AnimStatesCntrler::nHeroAnimState = kickState;
-            break;
-        case aim::KickStart::PlayFrom50:
-            run_anim::playHero(kick, kFrom50);
-            KRX_AnimStatesCntrler::nHeroAnimState = kickState;
-            break;
-        case aim::KickStart::Wait:
-            break;
-    }
-
+    startKick(step.start, leftFoot);
     if (step.release) {
-        playSound(Sound_Kick, 1);
-        KRX_AnimStatesCntrler::objFlyTrueTime = eng::Time::timeSinceLevelLoad();
-        const int shown = shownIndexOf(record, false);
-        if (shown < 0) return;
-        eng::Object& ball = *KRX_ObjPlacing::dynObjList[shown];
-        if (ball.get<eng::Body>() || record.objType != Collision_Type_Kick) return;
-        ball.tag = KRX_Constants::Tag_KickObj;
-        ball.add<eng::Body>();
-        auto* trail = ball.add<eng::TrailRenderer>();
-        trail->startWidth = kTrailStartWidth;
-        trail->endWidth = kTrailEndWidth;
-        trail->time = kTrailSeconds;
-        trail->material = pKick_TrailFireMaterial;
-        auto* flight = ball.add<KRX_KickObjects>();
-        KRX_Objects::kickObj_InstanceID = shown;
-
-        const eng::Vec3 at = atMatchHeight(ball.transform().position());
-        const float t = aim::travelTime(aim::kKickTimes, isAIplayerAvailable, distanceToRobber(at));
-        float reach = 0;
-        const eng::Vec3 aimPoint = FindTarPosForKick_ThrowObjects(t, reach);
-        const float height = KRX_Constants::HeroHeight * kKickLaunchHeight;
-        const eng::Vec3 start(at.x, height, at.z), end(aimPoint.x, height, aimPoint.z);
-        const eng::Vec3 dir = raisedDirection(start, end, aim::kKickLaunchDegrees);
-        flight->vel = dir * aim::kickLaunchSpeed(reach, eng::Physics::kGravity);
-        flight->dir = dir;
-        dropDrawnRecordAt(store.objFrDraw, ball.transform().position());
-        if (challengeOf(*this, CH_Kick)) ++nNoOfChallengeObjHeroMissed;
+        launchBall(*this, store, record);
     } else if (step.push) {
-        const int shown = shownIndexOf(record, false);
-        if (shown >= 0) {
-            eng::Object& ball = *KRX_ObjPlacing::dynObjList[shown];
-            if (!ball.get<eng::Body>() && record.objType == Collision_Type_Kick) {
-                ball.add<eng::Body>();
-                auto* push = ball.add<KRX_KickObjects>();
-                push->fMovForce = kPushForceBall;
-                push->dir = kSideways;
-                KRX_Objects::kickObj_InstanceID = shown;
-                dropDrawnRecordAt(store.objFrDraw, ball.transform().position());
-                playSound(Sound_Kick, kPushedBallVolume);
-            }
-        }
-        KRX_AnimStatesCntrler::objMovTrueTime = eng::Time::timeSinceLevelLoad();
+        pushBallAside(*this, store, record);
     }
 }
 

@@ -82,6 +82,93 @@ mission::MissionFacts missionFacts(const KRX_Hero& h) {
     return f;
 }
 
+// A daily challenge scores in full and changes no mission total.
+void scoreDailyChallenge(KRX_Hero& h, KRX_Missions& m) {
+    const int day = KRX_GameView::nDailyChallengeCurIndex;
+    if (day >= 0 && day < static_cast<int>(h.pKRX_DailyChallenge.size())) h.pKRX_DailyChallenge[day].bFinished = true;
+    h.save_DailyChallenge_Details();
+    h.HighScore_calc();
+    h.nScore_Current = m.nLevelScore = kDailyScore;
+    h.nStar_Current = m.nLevelStarCount = mission::kMaxStars;
+    h.Save_DailyChallenge_LevelData(h.nMissionID, mission::kStoredRecord, m);
+}
+
+// A tutorial level (or the bring-back demo) scores in full; the total counts its score once.
+void scoreTutorialLevel(KRX_Hero& h, KRX_Missions& m, int prevStars) {
+    using namespace KRX_Constants;
+    if (h.nMissionID == TL_CollectCoins && prevStars == mission::kNeverCleared)
+        nNoOfCollectedCoins += h.nCollectedItemCount;
+    h.nStar_Current = m.nLevelStarCount = mission::kMaxStars;
+    if (m.nLevelScore <= 0) h.nTotScore_Mission += kTutorialScore;
+    h.nScore_Current = m.nLevelScore = kTutorialScore;
+}
+
+mission::TaskResult taskResult(const KRX_Hero& h, const KRX_Missions& m) {
+    mission::TaskResult r;
+    r.type = m.nMissionType;
+    r.catchingKind = m.nCatchingInnerItemType;
+    r.target = m.nTargetCount;
+    r.crossed = h.nNoOfCollectionObjHeroCrossed;
+    r.energy = h.PlayerObj->nEnergyMeter;
+    r.startEnergyPercent = m.HeroStartEnergy;
+    r.distanceTravelled = h.PlayerObj->fTotDistTraveled;
+    r.elapsedSeconds = elapsedSince(h.dMissionStrtTime);
+    r.wordLength = static_cast<int>(m.WordTobeFind.size());
+    r.lettersCrossed = h.nNoOf_WF_CharCrossed;
+    r.bringBackDistance = h.BB_TarAbsDistfrmStrt;
+    for (size_t i = 0; i < mission::kMostCollectionKinds; ++i) {
+        r.multiTargets[i] = i < m.nMultipleCollectionDatas.size() ? at(m.nMultipleCollectionDatas[i], MCD_Target) : 0;
+        r.multiCrossedUntilTarget[i] = at(h.nNoOfMultiColObjCrossedUntillTargetAcheived, i);
+    }
+    r.itemMissingShare = KRX_Constants::fMissionItemMissingProb;
+    r.challengeCrossedShare = KRX_Constants::fChallengeItemCrossedProb;
+    return r;
+}
+
+// Any other level scores its task and the time it took, banks its coins by kind and keeps its best.
+void scoreMissionTask(KRX_Hero& h, KRX_Missions& m, int prevStars) {
+    using namespace KRX_Constants;
+    const mission::TaskResult r = taskResult(h, m);
+    if (pickup::isCoinCollection(r.type, m.nCollectionInnerItemType) && prevStars == mission::kNeverCleared) {
+        nNoOfCollectedCoins += h.nCollectedItemCount;
+    }
+
+    const float task = mission::taskScore(r);
+    const int wholeSeconds = static_cast<int>(r.elapsedSeconds);
+    h.nScore_Current = mission::missionScore(task, mission::timeBonus(wholeSeconds));
+    h.nStar_Current = mission::missionStars(task);
+    if (mission::banksCoinsOnSuccess(r.type)) {
+        nTotNoOfCoins = prefs()._Get(playerPref_TotCoins, nTotNoOfCoins) + nNoOfCollectedCoins;
+        prefs()._Set(playerPref_TotCoins, nTotNoOfCoins);
+    }
+    mission::keepBest(m.nLevelScore, m.nLevelStarCount, h.nTotScore_Mission, h.nScore_Current, h.nStar_Current);
+}
+
+// The totals stored, the record saved, and the achievements, score lists and prompts a won level earns.
+void reportMissionScore(KRX_Hero& h, KRX_Missions& m, int prevStars) {
+    using namespace KRX_Constants;
+    prefs()._Set(playerPref_TotScore_Mission, h.nTotScore_Mission);
+    if (h.nTotScore_Mission >= kMissionScoreMark) {
+        KRX_Achivements::completeAchivements(AchiveMissionScore, h.nTotScore_Mission, -1);
+    }
+    h.Save_LevelData(h.nMissionID, mission::kStoredRecord, m);
+    h.HighScore_calc();
+    const int levelNumber = h.nMissionID + 1;
+    for (int reported : kReportedLevels) {
+        if (levelNumber == reported) KRX_Achivements::completeAchivements(AchiveMissionsCompleted, levelNumber, -1);
+    }
+    h.missionStarAcheivemetnsCalc(prevStars, m.nLevelStarCount);
+    if (KRX_GameView::pMissionLevelComplitedInfo) {
+        KRX_GameView::pMissionLevelComplitedInfo(h.nMissionID, m.nLevelStarCount, h.nTotScore_Mission, GMT_Missions);
+    }
+    if (h.isConnectedInternet()) rate_prompt::askAfterMission(levelNumber);
+    if (rate_prompt::due()) {
+        KRX_GameView::bAchievementAlert = false;
+    } else if (mission::earnsLevelStory(levelNumber, prefs()._Get(playerPref_feedShareCount, 0.0f))) {
+        KRX_GameView::postFeedStory(0, std::to_string(levelNumber), "0");
+    }
+}
+
 }  // namespace
 
 void KRX_Hero::manualMissionEnding() {
@@ -255,81 +342,18 @@ void KRX_Hero::finishMissionSuccess() {
 }
 
 void KRX_Hero::ScoreCalc_Missions() {
-    using namespace KRX_Constants;
     KRX_Missions& m = *pMissionData;
     if (KRX_GameView::bDailyChallenge) {
-        const int day = KRX_GameView::nDailyChallengeCurIndex;
-        if (day >= 0 && day < static_cast<int>(pKRX_DailyChallenge.size())) pKRX_DailyChallenge[day].bFinished = true;
-        save_DailyChallenge_Details();
-        HighScore_calc();
-        nScore_Current = m.nLevelScore = kDailyScore;
-        nStar_Current = m.nLevelStarCount = mission::kMaxStars;
-        Save_DailyChallenge_LevelData(nMissionID, mission::kStoredRecord, m);
+        scoreDailyChallenge(*this, m);
         return;
     }
-
     const int prevStars = m.nLevelStarCount;
     if (nMissionID < nTutorialLevelCount || nMissionID == KRX_Constants::nBB_Demo_LevelID) {
-        if (nMissionID == TL_CollectCoins && prevStars == mission::kNeverCleared)
-            nNoOfCollectedCoins += nCollectedItemCount;
-        nStar_Current = m.nLevelStarCount = mission::kMaxStars;
-        if (m.nLevelScore <= 0) nTotScore_Mission += kTutorialScore;
-        nScore_Current = m.nLevelScore = kTutorialScore;
+        scoreTutorialLevel(*this, m, prevStars);
     } else {
-        mission::TaskResult r;
-        r.type = m.nMissionType;
-        r.catchingKind = m.nCatchingInnerItemType;
-        r.target = m.nTargetCount;
-        r.crossed = nNoOfCollectionObjHeroCrossed;
-        r.energy = PlayerObj->nEnergyMeter;
-        r.startEnergyPercent = m.HeroStartEnergy;
-        r.distanceTravelled = PlayerObj->fTotDistTraveled;
-        r.elapsedSeconds = elapsedSince(dMissionStrtTime);
-        r.wordLength = static_cast<int>(m.WordTobeFind.size());
-        r.lettersCrossed = nNoOf_WF_CharCrossed;
-        r.bringBackDistance = BB_TarAbsDistfrmStrt;
-        for (size_t i = 0; i < mission::kMostCollectionKinds; ++i) {
-            r.multiTargets[i] =
-                i < m.nMultipleCollectionDatas.size() ? at(m.nMultipleCollectionDatas[i], MCD_Target) : 0;
-            r.multiCrossedUntilTarget[i] = at(nNoOfMultiColObjCrossedUntillTargetAcheived, i);
-        }
-        r.itemMissingShare = fMissionItemMissingProb;
-        r.challengeCrossedShare = fChallengeItemCrossedProb;
-        if (pickup::isCoinCollection(r.type, m.nCollectionInnerItemType) && prevStars == mission::kNeverCleared) {
-            nNoOfCollectedCoins += nCollectedItemCount;
-        }
-
-        const float task = mission::taskScore(r);
-        const int wholeSeconds = static_cast<int>(r.elapsedSeconds);
-        nScore_Current = mission::missionScore(task, mission::timeBonus(wholeSeconds));
-        nStar_Current = mission::missionStars(task);
-        if (mission::banksCoinsOnSuccess(r.type)) {
-            nTotNoOfCoins = prefs()._Get(playerPref_TotCoins, nTotNoOfCoins) + nNoOfCollectedCoins;
-            prefs()._Set(playerPref_TotCoins, nTotNoOfCoins);
-        }
-        mission::keepBest(m.nLevelScore, m.nLevelStarCount, nTotScore_Mission, nScore_Current, nStar_Current);
+        scoreMissionTask(*this, m, prevStars);
     }
-
-    prefs()._Set(playerPref_TotScore_Mission, nTotScore_Mission);
-    if (nTotScore_Mission >= kMissionScoreMark) {
-        KRX_Achivements::completeAchivements(AchiveMissionScore, nTotScore_Mission, -1);
-    }
-    Save_LevelData(nMissionID, mission::kStoredRecord, m);
-    HighScore_calc();
-    const int levelNumber = nMissionID + 1;
-    for (int reported : kReportedLevels) {
-        if (levelNumber == reported) KRX_Achivements::completeAchivements(AchiveMissionsCompleted, levelNumber, -1);
-    }
-    missionStarAcheivemetnsCalc(prevStars, m.nLevelStarCount);
-    if (KRX_GameView::pMissionLevelComplitedInfo) {
-        KRX_GameView::pMissionLevelComplitedInfo(nMissionID, m.nLevelStarCount, nTotScore_Mission, GMT_Missions);
-    }
-    if (isConnectedInternet()) rate_prompt::askAfterMission(levelNumber);
-    if (rate_prompt::due()) {
-        KRX_GameView::bAchievementAlert = false;
-    } else if (mission::earnsLevelStory(levelNumber, prefs()._Get(playerPref_feedShareCount, 0.0f))) {
-        KRX_GameView::postFeedStory(0, std::to_string(levelNumber), "0");
-    }
+    reportMissionScore(*this, m, prevStars);
 }
 
 void KRX_Hero::missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal) {

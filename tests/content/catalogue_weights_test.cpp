@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, ChallengesAndCollectionsRefuseTheObjectsTheyCannotUse) {
 
 TEST_F(CatalogueTest, AChaseKeepsTheLastMissionsRecordButNoneOfItsRules) {
     enterMission(MT_Challenges, CH_Jump);
-    KRX_ContentRun::standInRun.nGameMode = 0;
+    KRX_ContentRun::standInRun.nGameMode = GMT_EndlessRun;
     mover.CumulativeProbCalc();
     bool sawBall = false;
     for (int i = 0; i < 3000 && !sawBall; ++i) sawBall = rowType(mover.DynObjSeletion(1)) == Collision_Type_Kick;
@@ -193,4 +193,24 @@ TEST_F(CatalogueTest, ChaseGroupsComeRoundOnceEachAndThenStartANewCycle) {
     groups[1] = {0, 0, 0, 0};
     groups[2] = {0, 0, 0, 0};
     EXPECT_EQ(mover.specialPowerObjIndexSeletion_Chase(), -1);
+}
+
+TEST_F(CatalogueTest, TheCoinGroupGivesTripleCoinsAboutOneTimeInThreeAndDoubleCoinsOtherwise) {
+    auto& groups = KRX_Constants::splPowers_Chase_placedObj;
+    eng::Random::seed(1);
+    int triple = 0, twice = 0;
+    constexpr int kDraws = 600;
+    for (int i = 0; i < kDraws; ++i) {
+        // Magnet and shield placed in this cycle; only the coin group is due.
+        groups[0] = {1, -1000, 0, 0};
+        groups[1] = {0, -1000, 0, 0};
+        groups[2] = {1, -1000, 0, 0};
+        const int row = mover.specialPowerObjIndexSeletion_Chase();
+        triple += row == 71;
+        twice += row == 70;
+    }
+    EXPECT_EQ(triple + twice, kDraws);
+    // 34 in 100 draws from 0 to 99 are above 65.
+    EXPECT_GT(triple, kDraws * 27 / 100);
+    EXPECT_LT(triple, kDraws * 41 / 100);
 }

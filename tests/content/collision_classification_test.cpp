@@ -115,7 +115,7 @@ TEST_F(Classify, AJumpChallengeCountsTheHurdleOnceAndTheClearedJumpWhenTheFeetAr
     EXPECT_EQ(KRX_ContentRun::standInRun.nNoOfCollectionObjHeroCrossed, 1);
     EXPECT_EQ(KRX_ContentRun::standInRun.nCollectedItemCount, 1);
     // In a chase nothing is counted, whatever the last mission's record says.
-    KRX_ContentRun::standInRun.nGameMode = 0;
+    KRX_ContentRun::standInRun.nGameMode = GMT_EndlessRun;
     store.ObjListInCurPathOfHero = {object(Collision_Type_Jump, 10, 0, 1.4f)};
     at(10);
     EXPECT_EQ(KRX_ContentRun::standInRun.nCollectedItemCount, 1);

@@ -92,7 +92,7 @@ inline void prepare(KRX_PathInfo& mover) {
 }
 
 inline void enterMission(int type, int inner = 0) {
-    KRX_ContentRun::standInRun.nGameMode = 1;
+    KRX_ContentRun::standInRun.nGameMode = GMT_Missions;
     KRX_ContentRun::standInMission.nMissionType = type;
     KRX_ContentRun::standInMission.nChallengesInnerItemType = inner;
     KRX_ContentRun::standInMission.nCollectionInnerItemType = inner;

@@ -101,6 +101,36 @@ TEST_F(StagedPlacement, OverManySeedsNothingStandsOffTheRoadAndTheRoadNeverClose
     EXPECT_GT(powers, 0u);
 }
 
+// A street is filled again each time it lies ahead of the hero. What a later fill sets down keeps clear of
+// what stood there before: no hurdle or block comes so soon after another that the hero, having jumped,
+// slid or changed lanes for the first, cannot do so again for the next (cells of one pattern row stand
+// at one distance and are met together).
+TEST_F(StagedPlacement, AStreetFilledAgainKeepsItsObstaclesFarEnoughApartToTakeOneAfterAnother) {
+    constexpr float kRecoverAtLeast = 2.0f;
+    auto mustBeTaken = [](const KRX_ObjInfo& r) {
+        return r.objType == Collision_Type_Jump || r.objType == Collision_Type_Slide ||
+               r.objType == Collision_Type_Blocked || r.objType == Collision_Type_Vehicle;
+    };
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        eng::Random::seed(seed);
+        mover->DestroyAllTypesofObjects(false);
+        for (int round = 0; round < 2; ++round)
+            for (int street = 0; street < mover->pathCount(); ++street)
+                for (bool reversed : {false, true}) runAllSteps(street, reversed);
+        for (int street = 0; street < mover->pathCount(); ++street) {
+            std::vector<float> at;
+            for (const auto& r : mover->pObj->objFrDraw)
+                if (r.nPathId == street && mustBeTaken(r)) at.push_back(r.fDistFrmStrtPnt);
+            std::sort(at.begin(), at.end());
+            for (size_t i = 1; i < at.size(); ++i) {
+                if (at[i] == at[i - 1]) continue;
+                ASSERT_GE(at[i] - at[i - 1], kRecoverAtLeast)
+                    << "street " << street << " at " << at[i - 1] << " and " << at[i] << ", seed " << seed;
+            }
+        }
+    }
+}
+
 TEST_F(StagedPlacement, TheExitsOfAStreetFillAndAStreetLeftBehindIsDropped) {
     eng::Random::seed(3);
     runAllSteps(0, false);

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "../content/content_fixtures.h"
+#include "content/collision_based_anim_type.h"
+#include "content/pattern_data_loading.h"
+#include "content/pool_kinds.h"
 #include "core/data_tables.h"
 #include "core/file_reading.h"
 #include "core/lagrange_interpolation.h"
@@ -209,6 +213,75 @@ TEST_F(ShippedPeople, AtTheSlowestAndFastestPaceAJumpPassesAHurdleAndASlidePasse
         EXPECT_GT(pace.speed * over / rate, kHurdleDepth + thighDepth);
         EXPECT_GT(pace.speed * under / rate, kBarDepth + chestDepth);
     }
+}
+
+// Every row of every shipped pattern, laid on a street 2 wide: a lane that the row's records leave open
+// (no cell's span across the street holds its centre) is open to the running hero as well, so
+// no cell's collider meets his body boxes anywhere in his running stride. Records and models are kept
+// apart, so a model made wider than its row says is caught here.
+TEST_F(ShippedPeople, ALaneAPatternsRecordsLeaveOpenIsOpenToTheRunningHero) {
+    KRX_ObjCatalogue::shared().load(content_fixtures::shippedObjectRows());
+    KRX_PathInfo street{content_fixtures::junctionStreets()};
+    const KRX_PatternDataLoading patterns(content_fixtures::shippedPatterns());
+    const float lanes[] = {-street.fTotalOffsetDeviation, 0, street.fTotalOffsetDeviation};
+    struct Span {
+        float from, to;
+    };
+    auto across = [](const eng::Collider& c) {
+        const auto b = c.bounds();
+        return Span{b.center.x - b.size.x / 2, b.center.x + b.size.x / 2};
+    };
+
+    // The hero's stride: his body boxes' reach across the street, about his lane's centre.
+    eng::Object* hero = spawn("HeroMaterials/Hero_0");
+    auto* animator = hero->get<eng::Animator>();
+    animator->controller = &eng::Resources::require(eng::Resources::controller("Controller/Hero"), "Controller/Hero");
+    const eng::BoxCollider* body[] = {
+        box(bone(*hero, "Body/hip/thigh.R"), {-0.0005f, 0.005f, 0}, {0.004f, 0.01f, 0.002f}),
+        box(bone(*hero, "Body/hip/spine/chest"), {0, 0, 0}, {0.004f, 0.008f, 0.002f})};
+    Span stride{0, 0};
+    for (int k = 0; k < 20; ++k) {
+        poseAt(*animator, "Running", k / 20.0f);
+        for (const auto* b : body) {
+            const Span s = across(*b);
+            stride = {std::min(stride.from, s.from), std::max(stride.to, s.to)};
+        }
+    }
+    ASSERT_LT(stride.from, 0);
+    ASSERT_GT(stride.to, 0);
+
+    auto templateOf = [](int id) -> const char* {
+        for (const auto& k : kKrxObstaclePools)
+            if (k.objId == id) return k.resource;
+        for (const auto& k : kKrxVehiclePools)
+            if (k.objId == id) return k.resource;
+        return nullptr;
+    };
+    for (int p = 0; p < patterns.nTotalPatternCount; ++p)
+        for (const auto& row : patterns.nPatternDatas[p]) {
+            std::vector<Span> records, colliders;
+            for (int lane = 0; lane < 3; ++lane) {
+                const int cell = row[lane];
+                if (cell < 100 || (lane > 0 && cell == row[lane - 1])) continue;
+                const auto& r = KRX_ObjCatalogue::shared().row(street.catalogueRowOfObjId(cell));
+                const float o = street.patternBasedOffsetSel(r.objType, r.length, 0, lane);
+                records.push_back({o - r.length / 2, o + r.length / 2});
+                const char* path = templateOf(cell);
+                if (!path) continue;  // balls and the bottle are kicked or picked, not run into
+                eng::Object* copy = spawn(path, eng::Vec3(o, 0, 0));
+                for (const auto* c : copy->getAllInChildren<eng::Collider>()) colliders.push_back(across(*c));
+                eng::Object::destroyNow(copy);
+            }
+            for (float centre : lanes) {
+                bool open = true;
+                for (const Span& r : records) open = open && !(r.from < centre && centre < r.to);
+                if (!open) continue;
+                for (const Span& c : colliders)
+                    EXPECT_FALSE(c.from < centre + stride.to && centre + stride.from < c.to)
+                        << "pattern " << p << ": the lane at " << centre
+                        << " is open by its records but a model reaches " << c.from << " to " << c.to;
+            }
+        }
 }
 
 // The people's share of a frame: the hero, the robber and a bystander close to the run camera, drawn in
