@@ -5,6 +5,7 @@
 #include "economy/life_calc.h"
 #include "economy/shop_screen.h"
 #include "missions/map_api.h"
+#include "screens/shortcut_buttons.h"
 #include "streets/path_info.h"
 #include "ui/coroutiner.h"
 #include "ui/game_view.h"
@@ -21,10 +22,6 @@ constexpr int kSoundButtonClick = 6;
 constexpr float kMusicFadeEvery = 0.1f;  // seconds between the music fade's steps
 constexpr float kDropAndPulse = 1.65f;   // the first phase of the next-level sequence, seconds
 constexpr float kGlowBeforeStart = 0.3f;
-// The shop's first tab scrolls in to the keys (or to the top, for coins) when opened from a counter.
-constexpr float kShopScrollFrom = 570, kShopScrollToKeys = 322.5917f, kShopScrollToCoins = 0;
-constexpr float kShopScrollSeconds = 0.6f;
-constexpr int kStoreTab = 0;
 
 bool isShown(const eng::Ref<eng::Object>& canvas) {
     return canvas && canvas->activeInHierarchy();
@@ -186,8 +183,8 @@ void MapScreenManager::openShop(bool scrollTab, float scrollTo) {
     KRX_GameView::sendHostNotice("ShowShop");
     sound(kSoundButtonClick, 1);
     if (scrollTab) {
-        ShopScreenManager::setScrollValInTab(kShopScrollFrom, scrollTo, kShopScrollSeconds, kStoreTab);
-        ShopScreenManager::currentTab = kStoreTab;
+        // The shop's first tab scrolls in to the keys (or to the top, for coins) when opened from a counter.
+        screens::shortcuts::scrollShopTo(screens::shortcuts::kStoreScrollFrom, scrollTo, STORETAB);
     }
     KRX_GameView::setScreenMode(kShopMode);
     hide(KRX_GameView::MapScreenCanvas);
@@ -195,11 +192,11 @@ void MapScreenManager::openShop(bool scrollTab, float scrollTo) {
 }
 
 void MapScreenManager::HS_KeyAdd() {
-    openShop(true, kShopScrollToKeys);
+    openShop(true, screens::shortcuts::kKeyPacksAt);
 }
 
 void MapScreenManager::HS_CoinAdd() {
-    openShop(true, kShopScrollToCoins);
+    openShop(true, screens::shortcuts::kCoinPacksAt);
 }
 
 void MapScreenManager::HS_AddLife() {

@@ -4,16 +4,12 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/tutorial_levels.h"
 #include "missions/missions.h"
 #include "ui/game_view.h"
 
 namespace {
 
-constexpr int kTutorialChase = 0;
-constexpr int kTutorialThrow = 1;
-constexpr int kTutorialKick = 2;
-constexpr int kTutorialCatch = 3;
-constexpr int kTutorialCoins = 4;
 constexpr int kTutorialTarget = 2;  // bottles or balls
 constexpr int kCoinTarget = 75;
 
@@ -33,23 +29,23 @@ void KRX_Hero::tutorialRecord(int level) {
     m.bTravRev = false;
 
     switch (level) {
-        case kTutorialChase:
+        case TL_LearnToChase:
             m.nStartPointID = 1;
             KRX_GameView::MissionInfo = KRX_Constants::LearnChase;
             break;
-        case kTutorialThrow:
+        case TL_ThrowBottle:
             m.nStartPointID = 1;
             m.nTargetCount = kTutorialTarget;
             KRX_GameView::MissionInfo = KRX_Constants::ThrowBottle;
             KRX_GameView::pMissionInfo_TextureName = KRX_Constants::Bottle;
             break;
-        case kTutorialKick:
+        case TL_KickBall:
             m.nStartPointID = 1;
             m.nTargetCount = kTutorialTarget;
             KRX_GameView::MissionInfo = KRX_Constants::KickBall;
             KRX_GameView::pMissionInfo_TextureName = KRX_Constants::Ball;
             break;
-        case kTutorialCatch:
+        case TL_CatchRobber:
             m.nStartPointID = 0;
             m.nDynamicObjPlacingProb = 15;
             m.nSurpriseplayerProb = 20;
@@ -61,7 +57,7 @@ void KRX_Hero::tutorialRecord(int level) {
             m.nCoinPlacingProb = 30;
             KRX_GameView::MissionInfo = KRX_Constants::CatchRobber;
             break;
-        case kTutorialCoins:
+        case TL_CollectCoins:
             m.nStartPointID = 0;
             m.bIsAiPlayerNeed = false;
             m.nMissionType = MT_Collection;

@@ -1,6 +1,7 @@
 // The robber faces of the chase result, revealed one after another as each face's clip ends. Face i is
 // crossed out when the chase got past robber i, all ten when the tenth robber was caught.
 
+#include "core/character_counts.h"
 #include "core/hero.h"
 #include "screens/chase_end.h"
 #include "screens/screen_widgets.h"
@@ -10,7 +11,7 @@ ENG_REGISTER(AiFacesAnim)
 
 namespace {
 
-constexpr int kFaces = 10;
+constexpr int kFaces = KRX_DataTables::kRobberCount;  // one face per robber
 constexpr int kLastFace = kFaces - 1;
 const eng::Color kUnreached{0.513f, 0.513f, 0.513f, 1};
 const eng::Color kReached{1, 1, 1, 1};

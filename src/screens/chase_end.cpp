@@ -23,7 +23,7 @@ namespace {
 
 // The result list's tabs (KRX_GameView::nGameoverScrollType).
 constexpr int kTabFriends = 0, kTabTopChase = 1, kTabCaught = 2, kTabs = 3;
-constexpr int kRobbers = 10;
+constexpr int kRobbers = KRX_DataTables::kRobberCount;
 constexpr int kLastLifeFreeChaseAttempt = 4;  // retries free without lives up to this attempt count
 
 KRX_Hero* hero() {

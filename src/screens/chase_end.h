@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/character_counts.h"
 #include "engine/engine.h"
 
 class KRX_GameView;
@@ -18,7 +19,8 @@ public:
     static inline std::array<eng::Ref<eng::Text>, 9> tabLabels;  // friends, top chase, caught on each highlight
     static inline eng::Ref<eng::Object> CaughtListScroll, CaughtContent;
     static inline eng::Ref<eng::RectTransform> CaughtScrollRT;
-    static inline std::array<eng::Ref<eng::Text>, 10> Chs_Attempt, Chs_Caught, AttemptCount, CaughtCount;
+    static inline std::array<eng::Ref<eng::Text>, KRX_DataTables::kRobberCount> Chs_Attempt, Chs_Caught, AttemptCount,
+        CaughtCount;
     static inline eng::Ref<eng::Text> Chs_Distance, Chs_DistanceNumber, Chs_Meters, Chs_Score, Chs_ScoreNumber;
     static inline eng::Ref<eng::Text> Chs_KeyCount, Chs_LifeCount, Chs_WatchVideoCoinCnt, Chs_CoinCount;
     static inline eng::Ref<eng::Object> Chs_WatchVideoCoinCntImg, Chs_CoinCntImg;
@@ -59,8 +61,8 @@ class AiFacesAnim : public eng::Behaviour {
 public:
     static void describe(eng::Describer<AiFacesAnim>& d);
 
-    std::array<eng::Ref<eng::Image>, 10> Chs_AI_Faces, Chs_AI_FacesCaught;
-    std::array<eng::Ref<eng::ClipAnimation>, 10> AI_FaceAnim, AI_FaceCaughtAnim;
+    std::array<eng::Ref<eng::Image>, KRX_DataTables::kRobberCount> Chs_AI_Faces, Chs_AI_FacesCaught;
+    std::array<eng::Ref<eng::ClipAnimation>, KRX_DataTables::kRobberCount> AI_FaceAnim, AI_FaceCaughtAnim;
     int iVal = 0;
     bool isPlayed = false;
     bool allPlayed = false;

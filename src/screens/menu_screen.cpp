@@ -11,6 +11,7 @@
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
 #include "screens/shortcut_buttons.h"
+#include "ui/character_tables.h"
 #include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -27,10 +28,10 @@ using namespace screens::shortcuts;
 
 namespace {
 
-constexpr int kCharacters = 13;
+constexpr int kCharacters = characters::kCharacters;
 constexpr int kLastPosition = kCharacters - 1;
-constexpr float kRingStep = 20;                                        // degrees between two places on the ring
-constexpr float kFirstAngle = 270;                                     // the camera angle facing position 0
+constexpr float kRingStep = characters::kRingStep;
+constexpr float kFirstAngle = characters::kRingStart;
 constexpr float kLastAngle = kFirstAngle + kRingStep * kLastPosition;  // the angle facing position 12
 constexpr float kCarouselPlaneDistance = 2.14f;
 constexpr int kIdleAnimation = 50;  // the "animate" value of a model that is not centred

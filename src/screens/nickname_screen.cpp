@@ -1,6 +1,7 @@
 #include "screens/nickname_screen.h"
 
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "screens/back_key.h"
@@ -138,7 +139,7 @@ void NickNameScreenManager::storeNickName(const std::string& name) {
 
 void NickNameScreenManager::goToMap() {
     setShown(KRX_GameView::HomeScreenCanvas, false);
-    if (KRX_GameView::pHero) KRX_GameView::pHero->nGameMode = 1;
+    if (KRX_GameView::pHero) KRX_GameView::pHero->nGameMode = GMT_Missions;
     KRX_GameView::setScreenMode(Screen_MapScreen);
 }
 

@@ -18,8 +18,9 @@ namespace {
 
 using GV = KRX_GameView;
 
-constexpr float kRingY = -1000.19f;                // world units: the carousel stands far below the playing area
-constexpr float kRingStep = 20, kRingStart = 270;  // degrees
+constexpr float kRingY = -1000.19f;  // world units: the carousel stands far below the playing area
+using characters::kRingStart;
+using characters::kRingStep;
 constexpr float kCarouselGrowth = 0.085f;
 constexpr float kMenuButtonTurn = 2;  // the menu button's turn once the carousel stands
 const eng::Vec3 kResultHeroAt{0.742f, 0.04f, -69.551f};

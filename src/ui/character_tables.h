@@ -16,6 +16,9 @@ inline constexpr std::array<int, kCharacters> kBuyCoins = {0,      50000,  10000
 // The stored owned list of a first start: hero 0 only, by hero id.
 inline constexpr const char* kFirstOwnedList = "1~0~0~0~0~0~0~0~0~0~0~0~0";
 
+// The carousel's ring, in degrees: the step between two places, and the camera angle facing place 0.
+inline constexpr float kRingStep = 20, kRingStart = 270;
+
 // A place on the carousel's ring, in degrees, as the angle its sine and cosine take: times pi, then over 180.
 inline float ringRadians(float degrees) {
     return degrees * 3.14159265358979f / 180.0f;
