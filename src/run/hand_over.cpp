@@ -54,47 +54,56 @@ void playRobber(const char* state) {
 
 // ---- the bag's throw and flight ----
 
+namespace {
+
+// The bag flies onto the street the hero takes next: straight on where there is one, else left, else right.
+int throwSide(KRX_PathInfo& mover, int street, bool reverse) {
+    if (mover.getAdjPathID(street, reverse, Side_Straight) != -1) return Side_Straight;
+    if (mover.getAdjPathID(street, reverse, Side_Left) != -1) return Side_Left;
+    return Side_Right;
+}
+
+// The waypoint the throw is measured from: the end of the street left behind on a junction curve, else the
+// hero's waypoint, kept off the street's last one.
+int throwReference(const KRX_PathInfo& mover, bool onCurve, int street, bool reverse) {
+    const int count = mover.pointCount[street];
+    if (onCurve) return reverse ? 1 : count - 2;
+    if (reverse) return mover.currentPoint - 2 > 0 ? mover.currentPoint - 1 : 1;
+    return mover.currentPoint + 1 == count ? mover.currentPoint - 1 : mover.currentPoint;
+}
+
+// The bag's curve from the robber's hand over a peak ahead of the hero to a landing further on, in the
+// lane the next robber takes it up from.
+void launchBag(KRX_Hero& h) {
+    KRX_PathInfo& mover = *h.PlayerObj;
+    const bool onCurve = mover.bMovingFinishdInPath;
+    const int street = onCurve ? mover.prevPathIndex : mover.currentPathIndex;
+    const bool reverse = onCurve ? mover.bTravRevFrPrevPath : mover.bTraverseReverse;
+    const int side = throwSide(mover, street, reverse);
+    const int reference = throwReference(mover, onCurve, street, reverse);
+    const float peakAt = onCurve ? kCurvePeak : kStreetPeak;
+    const float landAt = onCurve ? kCurveLanding : kStreetLanding;
+
+    const KRX_WalkResult peakWalk = mover.TarPosFindngfrKickThrowObjBasedDist(street, reference, peakAt, reverse, side);
+    const KRX_WalkResult landWalk = mover.TarPosFindngfrKickThrowObjBasedDist(street, reference, landAt, reverse, side);
+    const eng::Vec3 peak = peakWalk[0] + eng::Vec3(0, kPeakRise, 0);
+    h.fEndlessBag_offset_inPicking = h.findOffsetforPurseandAIinLevelup();
+    const eng::Vec3 along = street_math::unit(landWalk[0] - landWalk[2]);
+    const eng::Vec3 landing =
+        landWalk[0] + eng::Vec3(0, kLandingRise, 0) + street_math::side(along) * h.fEndlessBag_offset_inPicking;
+
+    h.pCoinAnim.emplace_back(KRX_AIPlayer::AI_Wrist->transform().position(), peak, landing, 0.0f);
+    h.pCoinObj.emplace_back(h.Endless_Bag);
+    run_anim::setRobberState(Human_Anim_LevelUp);
+    KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
+    h.bBagMovingInCurve = true;
+}
+
+}  // namespace
+
 void KRX_Hero::throwBagToNextRobber() {
-    if (KRX_AnimStatesCntrler::nGameOverAnimFinshd == run_anim::kBagReleased && Endless_Bag && KRX_AIPlayer::AI_Wrist) {
-        KRX_PathInfo& mover = *PlayerObj;
-        const bool onCurve = mover.bMovingFinishdInPath;
-        const int street = onCurve ? mover.prevPathIndex : mover.currentPathIndex;
-        const bool reverse = onCurve ? mover.bTravRevFrPrevPath : mover.bTraverseReverse;
-        int side = Side_Right;
-        if (mover.getAdjPathID(street, reverse, Side_Straight) != -1) {
-            side = Side_Straight;
-        } else if (mover.getAdjPathID(street, reverse, Side_Left) != -1) {
-            side = Side_Left;
-        }
-
-        const int count = mover.pointCount[street];
-        int reference = 0;
-        if (onCurve) {
-            reference = reverse ? 1 : count - 2;
-        } else if (reverse) {
-            reference = mover.currentPoint - 2 > 0 ? mover.currentPoint - 1 : 1;
-        } else {
-            reference = mover.currentPoint + 1 == count ? mover.currentPoint - 1 : mover.currentPoint;
-        }
-        const float peakAt = onCurve ? kCurvePeak : kStreetPeak;
-        const float landAt = onCurve ? kCurveLanding : kStreetLanding;
-
-        const KRX_WalkResult peakWalk =
-            mover.TarPosFindngfrKickThrowObjBasedDist(street, reference, peakAt, reverse, side);
-        const KRX_WalkResult landWalk =
-            mover.TarPosFindngfrKickThrowObjBasedDist(street, reference, landAt, reverse, side);
-        const eng::Vec3 peak = peakWalk[0] + eng::Vec3(0, kPeakRise, 0);
-        fEndlessBag_offset_inPicking = findOffsetforPurseandAIinLevelup();
-        const eng::Vec3 along = street_math::unit(landWalk[0] - landWalk[2]);
-        const eng::Vec3 landing =
-            landWalk[0] + eng::Vec3(0, kLandingRise, 0) + street_math::side(along) * fEndlessBag_offset_inPicking;
-
-        pCoinAnim.emplace_back(KRX_AIPlayer::AI_Wrist->transform().position(), peak, landing, 0.0f);
-        pCoinObj.emplace_back(Endless_Bag);
-        run_anim::setRobberState(Human_Anim_LevelUp);
-        KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
-        bBagMovingInCurve = true;
-    }
+    if (KRX_AnimStatesCntrler::nGameOverAnimFinshd == run_anim::kBagReleased && Endless_Bag && KRX_AIPlayer::AI_Wrist)
+        launchBag(*this);
     if (bBagMovingInCurve && !pCoinAnim.empty()) BagMovementinCurveShape();
 }
 

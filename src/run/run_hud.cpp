@@ -84,7 +84,8 @@ void KRX_Hero::fillChaseWidgets() {
         showWidget(V::scoreTxt, shown);
         if (m->nCatchingInnerItemType == CT_Dist) {
             setText(V::headingTxt, KRX_Constants::Distance);
-            const int metres = static_cast<int>(PlayerObj->fTotDistTraveled * 2.2f);
+            const int metres =
+                static_cast<int>(PlayerObj->fTotDistTraveled * KRX_Constants::GAME_TO_REAL_WORLD_DIST_MULTIPLIER);
             setText(V::scoreTxt, fmt::format("{} / {}", metres, m->nTargetCount));
         } else if (m->nCatchingInnerItemType == CT_Time) {
             setText(V::headingTxt, KRX_Constants::Time);

@@ -132,6 +132,29 @@ TEST_F(RunLoop, ARunThatPassesTheTopOfTheTotalChaseScoreStaysAtTheTop) {
     EXPECT_EQ(hero->nHigh_Score_Chase, 1000);
 }
 
+// A chase's coins reach the stored balance as the run is banked, not only at the result screen, so a game
+// stopped in between keeps them; with no stored balance yet the balance in play is the base.
+TEST_F(RunLoop, AChaseBanksItsCoinsIntoTheStoredBalanceAtOnce) {
+    hero->nGameMode = GMT_EndlessRun;
+    struct Case {
+        bool stored;
+        int balance;
+    };
+    for (Case c : {Case{true, 250 + 30}, Case{false, 100 + 30}}) {
+        SCOPED_TRACE(c.stored);
+        KRX_Constants::nTotNoOfCoins = 100;
+        if (c.stored) {
+            KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_TotCoins, 250);
+        } else {
+            KRX_Preference::getInstance()->_Delete_GivenKey(KRX_Constants::playerPref_TotCoins);
+        }
+        KRX_Constants::nNoOfCollectedCoins = 30;
+        hero->HighScore_calc();
+        EXPECT_EQ(storedCoins(), c.balance);
+        EXPECT_EQ(KRX_Constants::nTotNoOfCoins, c.balance);
+    }
+}
+
 TEST_F(RunLoop, ABestChaseFarAboveTheOldOneIsPostedUnlessTheRatePromptComesFirst) {
     hero->nGameMode = GMT_EndlessRun;
     hero->pKRX_CaughtDet = {KRX_CaughtDetails("Robber0", 1, 1), KRX_CaughtDetails("Robber1", 0, 1)};

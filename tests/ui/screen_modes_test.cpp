@@ -3,7 +3,10 @@
 
 #include "ui/screen_modes.h"
 #include "core/constants.h"
+#include "core/game_mode.h"
 #include "core/hero.h"
+#include "missions/missions.h"
+#include "run/hud_choice.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -99,6 +102,39 @@ TEST_F(ShellTest, TheRunHoldsFullFrameRateAndResultScreensTheHerosOwn) {
     hero->b30FpsMode = true;
     V::setScreenMode(Screen_GameScreen);
     EXPECT_EQ(eng::App::targetFrameRate(), 30);
+}
+
+// Entering the run shows the HUD canvas of its game mode, with the chase's heading and score or a triple
+// collection's ticks cleared, and going home hides every run canvas again.
+TEST_F(ShellTest, EnteringARunShowsTheHudOfItsKindAndHomeHidesItAgain) {
+    boot();
+    if (!hero->pMissionData) hero->pMissionData = std::make_shared<KRX_Missions>();
+    hero->nMissionID = 20;  // past the tutorial levels
+    struct Case {
+        int gameMode;
+        int missionType;
+        CanvasName canvas;
+    };
+    for (Case c : {Case{GMT_EndlessRun, MT_Collection, ChaseGameCanvas},
+                   Case{GMT_Missions, MT_Collection, SingleCollectionMissionCanvas},
+                   Case{GMT_Missions, MT_MultipleCollection, TripleCollectionMissionCanvas}}) {
+        SCOPED_TRACE(c.canvas);
+        hero->nGameMode = c.gameMode;
+        hero->pMissionData->nMissionType = c.missionType;
+        hero->pMissionData->nNumOfMultipleCollection = 3;
+        V::Triple_Tick2->object().setActive(true);
+        V::setScreenMode(Screen_GameScreen);
+        EXPECT_TRUE(CanvasManager::isCanvasEnabled(c.canvas));
+        if (c.canvas == ChaseGameCanvas) {
+            EXPECT_TRUE(V::headingTxt->object().activeSelf());
+            EXPECT_TRUE(V::scoreTxt->object().activeSelf());
+        }
+        if (c.canvas == TripleCollectionMissionCanvas) {
+            EXPECT_FALSE(V::Triple_Tick2->object().activeSelf());
+        }
+        V::setScreenMode(Screen_HomeScreen);
+        for (CanvasName canvas : hud::kRunCanvases) EXPECT_FALSE(CanvasManager::isCanvasEnabled(canvas)) << canvas;
+    }
 }
 
 TEST_F(ShellTest, AChaseLostAgainstTheTenthRobberShowsTheLosingPose) {
