@@ -68,9 +68,9 @@ void KRX_Hero::getSavedDatas() {
     nTotScore_Chase = loadOrCreate(playerPref_TotScore_Chase, 0);
     nTotScore_Mission = loadOrCreate(playerPref_TotScore_Mission, 0);
     nTotNoOfCoins = loadOrCreate(playerPref_TotCoins, nTotNoOfCoins);
-    nMusic = loadOrCreate(playerPref_Music, 0);
-    nSound = loadOrCreate(playerPref_Sound, 0);
-    nGameNotification = loadOrCreate(playerPref_Notification, 0);
+    nMusic = loadOrCreate<int>(playerPref_Music, kSettingOn);
+    nSound = loadOrCreate<int>(playerPref_Sound, kSettingOn);
+    nGameNotification = loadOrCreate<int>(playerPref_Notification, kSettingOn);
     nTotKeysCount = loadOrCreate(playerPref_TotKeyCount, nTotKeysCount);
     nTutorial = loadOrCreate(playerPref_Tutorial, 0);
     nChaseNewBadge = loadOrCreate(playerPref_chaseNewBadge, 1);
