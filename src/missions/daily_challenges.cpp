@@ -9,6 +9,7 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/level_stores.h"
 #include "core/preference.h"
 #include "core/translator.h"
 #include "engine/engine.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kStoredRecord = 1;
 constexpr int kOpensAfterLevel = 10;
 constexpr int kOpensEarlyAfterLevel = 5;  // with the chase's "new" badge up
 constexpr int kPrefilledChallenges = 5;
@@ -235,7 +235,7 @@ KRX_Missions KRX_Hero::makeDailyChallengeLevel(int index) {
 void KRX_Hero::select_DailyChallengeData(int index, int days) {
     KRX_Missions record = makeDailyChallengeLevel(index);
     pMissionData = std::make_shared<KRX_Missions>(record);
-    Save_DailyChallenge_LevelData(index, kStoredRecord, *pMissionData);
+    Save_DailyChallenge_LevelData(index, KRX_LevelRecordStore::kMissionRecord, *pMissionData);
     if (auto text = challengeDescription(*pMissionData)) KRX_GameView::MissionInfo = *text;
 
     const int r = eng::Random::range(0, 100);

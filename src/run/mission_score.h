@@ -10,7 +10,6 @@ namespace mission {
 constexpr int kNeverCleared = -1;  // KRX_Missions::nLevelStarCount of a level never won
 constexpr int kMaxStars = 3;
 constexpr int kMostCollectionKinds = 3;  // item kinds of a multiple-collection mission
-constexpr int kStoredRecord = 1;         // the level store's kind of a mission record
 constexpr float kStreetToMetres = 2.2f;
 constexpr int kMaxTaskScore = 35000;
 constexpr int kMaxTimeBonus = 15000;
