@@ -11,6 +11,7 @@
 #include "content/obj_catalogue.h"
 #include "content/placed_record.h"
 #include "core/constants.h"
+#include "missions/retry_ladder.h"
 #include "streets/path_info.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr int kMaxPasses = 200;
 constexpr float kStreetMargin = 4.0f;  // nothing stands in the first or last 4 of a street
 constexpr int kPatternTableRows = 10;
 constexpr int kChaseNoPatternAbove = 75, kMissionNoPatternAbove = 30;
-constexpr int kRetriesForSingleAfterPattern = 3;
 constexpr int kMissionSingleAfterPattern = 4;
 constexpr float kBottleLeft = -0.35f, kBottleRight = 0.5f;
 constexpr float kBottleLeftReversed = -0.5f, kBottleRightReversed = 0.35f;
@@ -53,7 +53,7 @@ bool singleFollowsPattern() {
     if (!KRX_ContentRun::inMission()) return false;
     if (KRX_ContentRun::run().nMissionID == kMissionSingleAfterPattern) return true;
     const int mType = KRX_ContentRun::mission().nMissionType;
-    return KRX_ContentRun::mission().nRetryCount >= kRetriesForSingleAfterPattern &&
+    return KRX_ContentRun::mission().nRetryCount >= retry_ladder::kRetriesForSingleAfterPattern &&
            (mType == MT_Challenges || mType == MT_Catching);
 }
 
