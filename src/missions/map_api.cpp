@@ -36,6 +36,12 @@ constexpr eng::Vec3 kNumberPlace{0, -0.00127f, 0.000704f};
 constexpr float kFrontSpace[10] = {0.03f, 0.02f, 0.03f, 0.03f, 0.03f, 0.04f, 0.035f, 0.03f, 0.04f, 0.035f};
 constexpr float kDigitSize[10] = {0.0812f, 0.0547f, 0.0745f, 0.078f,  0.0773f,
                                   0.0703f, 0.0755f, 0.0615f, 0.0812f, 0.0758f};
+// A level number's digits, laid out from the first one's place towards -x on the number's object.
+constexpr float kTwoDigitsStart = 0.082f, kThreeDigitsStart = 0.125f, kFourDigitsStart = 0.14f;
+constexpr float kDigitGap = 0.02f, kFourDigitGap = 0.005f;
+constexpr float kFourDigitNarrowing = 1.235f;  // a four-digit number's spacings shrink by this
+constexpr float kFourDigitScale = 62;
+constexpr float kDigitRowY = -0.038f, kFourDigitRowY = -0.03f, kDigitDepth = -0.04f;
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
@@ -334,16 +340,17 @@ void MapAPI::placeLevelNum(int index, int level) {
         if (L <= 3) {
             float x = 0;
             if (L > 1) {
-                float first = (L == 2 ? 0.082f : 0.125f) - charFrontSpace[digits[0] - '0'];
-                x = i == 0 ? first : prevX - 0.02f - charSize[prevDigit] / 2 - charSize[c] / 2;
+                float first = (L == 2 ? kTwoDigitsStart : kThreeDigitsStart) - charFrontSpace[digits[0] - '0'];
+                x = i == 0 ? first : prevX - kDigitGap - charSize[prevDigit] / 2 - charSize[c] / 2;
             }
-            d->transform().localPosition = {x, -0.038f, -0.04f};
+            d->transform().localPosition = {x, kDigitRowY, kDigitDepth};
             prevX = x;
         } else if (L == 4) {
-            float x = i == 0 ? 0.14f - charFrontSpace[digits[0] - '0'] / 1.235f
-                             : prevX - 0.005f - charSize[prevDigit] / 2.47f - charSize[c] / 2;
-            d->transform().localPosition = {x, -0.03f, -0.04f};
-            d->transform().localScale = eng::Vec3(62);
+            float x = i == 0
+                          ? kFourDigitsStart - charFrontSpace[digits[0] - '0'] / kFourDigitNarrowing
+                          : prevX - kFourDigitGap - charSize[prevDigit] / (2 * kFourDigitNarrowing) - charSize[c] / 2;
+            d->transform().localPosition = {x, kFourDigitRowY, kDigitDepth};
+            d->transform().localScale = eng::Vec3(kFourDigitScale);
             prevX = x;
         }
         prevDigit = c;
