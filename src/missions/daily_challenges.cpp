@@ -132,10 +132,11 @@ std::string challengeToJson(const KRX_DailyChallengeDatas& d) {
 DailyReward dailyReward(int r, int c) {
     constexpr int kSmall = 35;
     constexpr int kLarge = 85;
+    constexpr int kCoinsBelow = 40, kSpinsBelow = 70;  // r: coins, then spins, then lives
     const int size = c < kSmall ? 0 : (c < kLarge ? 1 : 2);
-    if (r < 40) return {0, std::array{500, 1000, 2000}[size]};
-    if (r < 70) return {2, std::array{1, 2, 3}[size]};
-    return {1, std::array{2, 3, 5}[size]};
+    if (r < kCoinsBelow) return {Reward_Coins, std::array{500, 1000, 2000}[size]};
+    if (r < kSpinsBelow) return {Reward_Spins, std::array{1, 2, 3}[size]};
+    return {Reward_Lives, std::array{2, 3, 5}[size]};
 }
 
 int KRX_Hero::unlockedMapLevel() const {
