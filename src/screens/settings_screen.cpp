@@ -194,10 +194,10 @@ void SettingsScreenManager::HS_MusicBtn() {
     if (!h->musicOn()) {
         flip(h->nMusic, KRX_Constants::playerPref_Music);
         h->MusicAudioSelector();
-        h->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, 0.1f);
+        h->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, KRX_Hero::kMusicStepPeriod);
     } else {
         flip(h->nMusic, KRX_Constants::playerPref_Music);
-        h->invokeRepeating("StopMusicWithFade", 0, 0.1f);
+        h->invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
     }
     analytics("Music");
 }
