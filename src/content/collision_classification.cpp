@@ -2,6 +2,9 @@
 // bottle in pick reach, or nothing. The same pass flags what he has gone past and counts the mission
 // items, challenge obstacles and letters he passes. Works on the copies of ObjListInCurPathOfHero.
 
+#include <algorithm>
+#include <iterator>
+
 #include "content/collision_based_anim_type.h"
 #include "content/content_kinds.h"
 #include "content/content_run.h"
@@ -36,80 +39,94 @@ struct Remembered {
     float dist = -1;
 };
 
+// Side-by-side items are counted once as crossed; the item is marked passed either way.
+void countCollection(KRX_ObjInfo& r, HeroRunState& run, Remembered& seen) {
+    if (!(r.nPathId == seen.street && r.fDistFrmStrtPnt == seen.dist)) {
+        ++run.nNoOfCollectionObjHeroCrossed;
+        seen = {r.nPathId, r.fDistFrmStrtPnt};
+    }
+    r.bplyrCrsd = true;
+}
+
+// The item counts for the first row of its kind: crossed always, and crossed before the target while the
+// row's target is not yet passed.
+void countMultipleCollection(KRX_ObjInfo& r, HeroRunState& run, const KRX_Missions& m) {
+    r.bplyrCrsd = true;
+    const int rows = std::min<int>(m.nNumOfMultipleCollection, m.nMultipleCollectionDatas.size());
+    for (int j = 0; j < rows; ++j) {
+        if (m.nMultipleCollectionDatas[j][MCD_ObjType] != r.objID) continue;
+        auto bump = [j](std::vector<int>& v) {
+            if (j < static_cast<int>(v.size())) ++v[j];
+        };
+        bump(run.nNoOfMulitpleCollObjHeroCrossed);
+        int collected =
+            j < static_cast<int>(run.nCollectedMultipleItemCount.size()) ? run.nCollectedMultipleItemCount[j] : 0;
+        if (m.nMultipleCollectionDatas[j][MCD_Target] >= collected)
+            bump(run.nNoOfMultiColObjCrossedUntillTargetAcheived);
+        break;
+    }
+}
+
+// An asked-for obstacle passed in its window counts as crossed; a hurdle or bar that the hero's feet went
+// over, or his head under, counts as done.
+void countChallenge(KRX_ObjInfo& r, HeroRunState& run, int kind, float d, float x, float h, bool sameStreet,
+                    float heroY) {
+    static constexpr int askedType[] = {Collision_Type_Kick, Collision_Type_Throw, Collision_Type_Jump,
+                                        Collision_Type_Slide};
+    const bool dynamic = r.objPlaceType == OPT_Dynamic;
+    const bool inWindow = d - kChallengeWindow <= x && x < d + kChallengeWindow;
+    if (kind >= 0 && kind < static_cast<int>(std::size(askedType)) && sameStreet && dynamic && !r.bDisabled &&
+        r.objType == askedType[kind] && inWindow) {
+        ++run.nNoOfCollectionObjHeroCrossed;
+        r.bDisabled = true;
+    }
+    const bool hurdle = r.objType == Collision_Type_Jump || r.objType == Collision_Type_Slide;
+    if (r.bplyrCrsd || !dynamic || !hurdle || !sameStreet || !withinSpan(r, h, 0) ||
+        !(d - kClearedWindowBefore <= x && x < d + kChallengeWindow))
+        return;
+    if (kind == CH_Jump && r.objType == Collision_Type_Jump && KRX_AnimStatesCntrler::feetPos >= heroY + r.fHeight) {
+        r.bplyrCrsd = true;
+        ++run.nCollectedItemCount;
+    }
+    if (kind == CH_Slide && r.objType == Collision_Type_Slide && KRX_AnimStatesCntrler::HeadPos <= heroY + r.fHeight1) {
+        r.bplyrCrsd = true;
+        ++run.nCollectedItemCount;
+    }
+}
+
+// A letter passed while the word still lacks it counts as a letter crossed.
+void countLetter(KRX_ObjInfo& r, HeroRunState& run) {
+    const int letter = r.objID >= 0 && r.objID < KRX_ObjPlacing::kLetters ? KRX_ObjPlacing::Alphabetics[r.objID] : -1;
+    for (int s = static_cast<int>(run.pCharArray.size()) - 1; s >= 0; --s) {
+        const auto& slot = run.pCharArray[s];
+        if (static_cast<int>(slot.character) == letter && !slot.isEnable) {
+            ++run.nNoOf_WF_CharCrossed;
+            break;
+        }
+    }
+    r.bplyrCrsd = true;
+}
+
 void countMission(KRX_ObjInfo& r, float d, float x, float h, bool sameStreet, float heroY, Remembered& seen) {
     if (!KRX_ContentRun::inMission()) return;
     HeroRunState& run = KRX_ContentRun::run();
     const KRX_Missions& m = KRX_ContentRun::mission();
-    const bool dynamic = r.objPlaceType == OPT_Dynamic;
     const bool inItemWindow = d - r.fWidth / 2 <= x && x <= d + r.fWidth / 2;
-    const bool passableItem = sameStreet && dynamic && r.objType == -1 && !r.bplyrCrsd && inItemWindow;
+    const bool passableItem =
+        sameStreet && r.objPlaceType == OPT_Dynamic && r.objType == -1 && !r.bplyrCrsd && inItemWindow;
     switch (m.nMissionType) {
         case MT_Collection:
-            if (!passableItem) return;
-            if (!(r.nPathId == seen.street && r.fDistFrmStrtPnt == seen.dist)) {
-                ++run.nNoOfCollectionObjHeroCrossed;
-                seen = {r.nPathId, r.fDistFrmStrtPnt};
-            }
-            r.bplyrCrsd = true;
+            if (passableItem) countCollection(r, run, seen);
             return;
-        case MT_MultipleCollection: {
-            if (!passableItem) return;
-            r.bplyrCrsd = true;
-            const int rows = std::min<int>(m.nNumOfMultipleCollection, m.nMultipleCollectionDatas.size());
-            for (int j = 0; j < rows; ++j) {
-                if (m.nMultipleCollectionDatas[j][MCD_ObjType] != r.objID) continue;
-                auto bump = [j](std::vector<int>& v) {
-                    if (j < static_cast<int>(v.size())) ++v[j];
-                };
-                bump(run.nNoOfMulitpleCollObjHeroCrossed);
-                int collected = j < static_cast<int>(run.nCollectedMultipleItemCount.size())
-                                    ? run.nCollectedMultipleItemCount[j]
-                                    : 0;
-                if (m.nMultipleCollectionDatas[j][MCD_Target] >= collected)
-                    bump(run.nNoOfMultiColObjCrossedUntillTargetAcheived);
-                break;
-            }
+        case MT_MultipleCollection:
+            if (passableItem) countMultipleCollection(r, run, m);
             return;
-        }
-        case MT_Challenges: {
-            const int k = m.nChallengesInnerItemType;
-            static constexpr int askedType[] = {Collision_Type_Kick, Collision_Type_Throw, Collision_Type_Jump,
-                                                Collision_Type_Slide};
-            const bool inWindow = d - kChallengeWindow <= x && x < d + kChallengeWindow;
-            if (k >= 0 && k < 4 && sameStreet && dynamic && !r.bDisabled && r.objType == askedType[k] && inWindow) {
-                ++run.nNoOfCollectionObjHeroCrossed;
-                r.bDisabled = true;
-            }
-            const bool hurdle = r.objType == Collision_Type_Jump || r.objType == Collision_Type_Slide;
-            if (!r.bplyrCrsd && dynamic && hurdle && sameStreet && withinSpan(r, h, 0) &&
-                d - kClearedWindowBefore <= x && x < d + kChallengeWindow) {
-                if (k == CH_Jump && r.objType == Collision_Type_Jump &&
-                    KRX_AnimStatesCntrler::feetPos >= heroY + r.fHeight) {
-                    r.bplyrCrsd = true;
-                    ++run.nCollectedItemCount;
-                }
-                if (k == CH_Slide && r.objType == Collision_Type_Slide &&
-                    KRX_AnimStatesCntrler::HeadPos <= heroY + r.fHeight1) {
-                    r.bplyrCrsd = true;
-                    ++run.nCollectedItemCount;
-                }
-            }
+        case MT_Challenges:
+            countChallenge(r, run, m.nChallengesInnerItemType, d, x, h, sameStreet, heroY);
             return;
-        }
-        case MT_WordFinding: {
-            if (!passableItem) return;
-            const int letter =
-                r.objID >= 0 && r.objID < KRX_ObjPlacing::kLetters ? KRX_ObjPlacing::Alphabetics[r.objID] : -1;
-            for (int s = static_cast<int>(run.pCharArray.size()) - 1; s >= 0; --s) {
-                const auto& slot = run.pCharArray[s];
-                if (static_cast<int>(slot.character) == letter && !slot.isEnable) {
-                    ++run.nNoOf_WF_CharCrossed;
-                    break;
-                }
-            }
-            r.bplyrCrsd = true;
+        case MT_WordFinding:
+            if (passableItem) countLetter(r, run);
             return;
-        }
         default:
             return;
     }

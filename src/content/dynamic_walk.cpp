@@ -11,6 +11,7 @@
 #include "content/obj_catalogue.h"
 #include "content/placed_record.h"
 #include "core/constants.h"
+#include "missions/retry_ladder.h"
 #include "streets/path_info.h"
 
 namespace {
@@ -18,8 +19,8 @@ namespace {
 constexpr int kMaxPasses = 200;
 constexpr float kStreetMargin = 4.0f;  // nothing stands in the first or last 4 of a street
 constexpr int kPatternTableRows = 10;
+constexpr int kPatternClearance = 3;  // street units kept free on either side of a pattern, past its own gap
 constexpr int kChaseNoPatternAbove = 75, kMissionNoPatternAbove = 30;
-constexpr int kRetriesForSingleAfterPattern = 3;
 constexpr int kMissionSingleAfterPattern = 4;
 constexpr float kBottleLeft = -0.35f, kBottleRight = 0.5f;
 constexpr float kBottleLeftReversed = -0.5f, kBottleRightReversed = 0.35f;
@@ -53,8 +54,27 @@ bool singleFollowsPattern() {
     if (!KRX_ContentRun::inMission()) return false;
     if (KRX_ContentRun::run().nMissionID == kMissionSingleAfterPattern) return true;
     const int mType = KRX_ContentRun::mission().nMissionType;
-    return KRX_ContentRun::mission().nRetryCount >= kRetriesForSingleAfterPattern &&
+    return KRX_ContentRun::mission().nRetryCount >= retry_ladder::kRetriesForSingleAfterPattern &&
            (mType == MT_Challenges || mType == MT_Catching);
+}
+
+// Sets down a drawn pattern past the cursor when the street has room for it and nothing placed stands in
+// its way, and moves the cursor past it.
+bool placePattern(KRX_PathInfo& path, int street, float length, float& cursor) {
+    if (skipPattern() || path.nPatternPlacedCount >= static_cast<int>(path.nPatternPlacementDetails.size()))
+        return false;
+    const int id = path.patternIDselectionMethod(0, street);
+    const auto& header = path.patterns().nPatternParams[id];
+    const int M = header[PD_MaxDist], B = header[PD_MinDistBtwPatterns];
+    const int E = static_cast<int>(std::trunc(cursor)) + B + kPatternClearance;
+    const int F = E + M;
+    const int after = F + B + kPatternClearance;
+    if (length - kStreetMargin <= F || path.isSelectedPatternColllidedWithAlreadyPlacedObjects(
+                                           street, static_cast<float>(E), static_cast<float>(after)))
+        return false;
+    path.nPatternPlacementDetails[path.nPatternPlacedCount++] = {street, id, M, E, F};
+    cursor = static_cast<float>(after);
+    return true;
 }
 
 }  // namespace
@@ -111,21 +131,7 @@ void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {
         float c = kStreetMargin;
         int lastType = 0;
         for (int pass = 0; pass < kMaxPasses && c < L - kStreetMargin; ++pass) {
-            bool patternPlaced = false;
-            if (!skipPattern() && nPatternPlacedCount < static_cast<int>(nPatternPlacementDetails.size())) {
-                int id = patternIDselectionMethod(0, p);
-                const auto& header = patterns().nPatternParams[id];
-                const int M = header[PD_MaxDist], B = header[PD_MinDistBtwPatterns];
-                const int E = static_cast<int>(std::trunc(c)) + B + 3;
-                const int F = E + M;
-                if (L - kStreetMargin > F && !isSelectedPatternColllidedWithAlreadyPlacedObjects(
-                                                 p, static_cast<float>(E), static_cast<float>(F + B + 3))) {
-                    nPatternPlacementDetails[nPatternPlacedCount++] = {p, id, M, E, F};
-                    c = static_cast<float>(F + B + 3);
-                    patternPlaced = true;
-                }
-            }
-            if (patternPlaced && !singleFollowsPattern()) continue;
+            if (placePattern(*this, p, L, c) && !singleFollowsPattern()) continue;
 
             const int rowNo = DynObjSeletion(p);
             if (rowNo < 0) continue;

@@ -173,7 +173,7 @@ void KRX_ObjPlacing::objDestruction() {
 void KRX_ObjPlacing::objPlaceAtRuntime(std::vector<KRX_ObjInfo>& list) {
     int obstacleNext[kObsKinds] = {};
     int vehicleNext[kVehicleKinds] = {};
-    const bool sound = KRX_GameView::pHero && KRX_GameView::pHero->nSound == 0;
+    const bool sound = KRX_GameView::pHero && KRX_GameView::pHero->soundOn();
     for (auto& r : list) {
         if (r.objPlaceType == OPT_Static) continue;
         const eng::Vec3 d = KRX_Objects::ThrowObj_Placed_Pos - r.ObjPos;

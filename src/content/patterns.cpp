@@ -7,11 +7,11 @@
 #include "content/obj_catalogue.h"
 #include "content/placed_record.h"
 #include "core/constants.h"
+#include "missions/retry_ladder.h"
 #include "streets/path_info.h"
 
 namespace {
 
-constexpr int kManyRetries = 10, kSomeRetries = 6;
 constexpr int kManyRetryPatterns[] = {0, 1, 3, 6, 10};
 constexpr int kSomeRetryPatterns[] = {0, 1, 3};
 constexpr int kPatternDraws = 11;  // a first draw and up to ten more; the last is kept
@@ -41,8 +41,10 @@ const KRX_PatternDataLoading& KRX_PathInfo::patterns() {
 int KRX_PathInfo::patternIDselectionMethod(int /*difficulty*/, int pathid) {
     if (KRX_ContentRun::inMission()) {
         const int retries = KRX_ContentRun::mission().nRetryCount;
-        if (retries > kManyRetries) return kManyRetryPatterns[eng::Random::range(0, std::size(kManyRetryPatterns))];
-        if (retries >= kSomeRetries) return kSomeRetryPatterns[eng::Random::range(0, std::size(kSomeRetryPatterns))];
+        if (retries > retry_ladder::kManyRetries)
+            return kManyRetryPatterns[eng::Random::range(0, std::size(kManyRetryPatterns))];
+        if (retries >= retry_ladder::kSomeRetries)
+            return kSomeRetryPatterns[eng::Random::range(0, std::size(kSomeRetryPatterns))];
     }
     const int count = patterns().nTotalPatternCount;
     int k = eng::Random::range(0, count);

@@ -31,7 +31,7 @@ void showSite(eng::Object& site, bool show) {
     auto* sound = site.get<eng::AudioSource>();
     if (show) {
         site.setActive(true);
-        if (sound && KRX_GameView::pHero && KRX_GameView::pHero->nSound == 0) sound->play();
+        if (sound && KRX_GameView::pHero && KRX_GameView::pHero->soundOn()) sound->play();
     } else {
         if (sound) sound->stop();
         site.setActive(false);

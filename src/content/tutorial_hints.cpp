@@ -7,6 +7,7 @@
 #include "content/objects.h"
 #include "core/animator.h"
 #include "core/hero.h"
+#include "core/sound_ids.h"
 #include "ui/game_view.h"
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kGateStreet = 17;
 constexpr int kLastGateMission = 2;
 constexpr float kGateCloseBeforeEnd = 1.75f;
-constexpr int kSoundGateClose = 34;
 constexpr float kHintLead = 2.5f;        // a hint shows this far before an obstacle
 constexpr float kBottleHintLead = 5.0f;  // and before a bottle in the first tutorial
 
@@ -30,7 +30,7 @@ void closeEndGate(float x, float pathLength, int street, int missionId) {
     if (!clip || clip->playAutomatically) return;
     clip->play();
     clip->playAutomatically = true;
-    hero->playSound(kSoundGateClose, 1);
+    hero->playSound(Sound_GateClose, 1);
 }
 
 // The hand's animation starts again whenever the hint changes.

@@ -43,24 +43,20 @@ void fillRow(std::array<int, 4>& row, int ref, int base, int diff) {
     row = {ref, base, diff, base * diff};
 }
 
-}  // namespace
-
-void KRX_PathInfo::CumulativeProbCalc() {
-    const auto& cat = KRX_ObjCatalogue::shared();
-    auto& store = *pObj;
+void weighStaticRows(const KRX_ObjCatalogue& cat, KRX_WeightTable& table) {
     using namespace KRX_Constants;
-    nSumOfProb_StaticObj = nSumOfProb_DynamicObj = nSumOfProb_CoinObj = nSumOfProb_SplPowersObj = 0;
-    nNoOfStaticObj = nNoOfDynamicObj = 0;
-    if (!cat.loaded()) return;
-
     for (int i = 0; i < cat.nStaticRows; ++i) {
         const auto& r = cat.row(i);
-        fillRow(store.StaticObjIndexBasedProbability[i], i, r.baseWeight, r.diffWeight);
-        nSumOfProb_StaticObj += store.StaticObjIndexBasedProbability[i][3];
+        fillRow(table[i], i, r.baseWeight, r.diffWeight);
+        nSumOfProb_StaticObj += table[i][3];
         ++nNoOfStaticObj;
     }
+}
 
-    // Through the first energy row: one row past the dynamic block, which the data gives weight 0.
+// Through the first energy row: one row past the dynamic block, which the data gives weight 0. A challenge
+// mission weighs its asked-for obstacle more; balls and bottles take their own factors.
+void weighDynamicRows(const KRX_ObjCatalogue& cat, KRX_WeightTable& table) {
+    using namespace KRX_Constants;
     const int challenged = challengedType();
     const bool mission = KRX_ContentRun::inMission();
     for (int i = 0; cat.nStaticRows + i <= KRX_ObjCatalogue::kFirstEnergyRow; ++i) {
@@ -71,7 +67,7 @@ void KRX_PathInfo::CumulativeProbCalc() {
             base += KRX_ContentRun::mission().nChallengeItem_BaseProb;
             diff += KRX_ContentRun::mission().nChallengeItem_DiffProb;
         }
-        auto& row = store.DynamicObjIndexBasedProbability[i];
+        auto& row = table[i];
         fillRow(row, rowNo, base, diff);
         if (r.objType == Collision_Type_Kick)
             row[3] = krxBallBottleWeight(row[3], nKick_Throw_AdjFactor, Multiplier_Ball);
@@ -82,18 +78,26 @@ void KRX_PathInfo::CumulativeProbCalc() {
         nSumOfProb_DynamicObj += row[3];
         ++nNoOfDynamicObj;
     }
+}
 
+// The rows after the static and dynamic ones, up to the vehicles.
+void weighCoinRows(const KRX_ObjCatalogue& cat, KRX_WeightTable& table) {
+    using namespace KRX_Constants;
     for (int i = 0; nNoOfStaticObj + nNoOfDynamicObj + i < KRX_ObjCatalogue::kFirstVehicleRow; ++i) {
         const int rowNo = nNoOfStaticObj + nNoOfDynamicObj + i;
         const auto& r = cat.row(rowNo);
-        fillRow(store.CoinObjIndexBasedProbability[i], rowNo, r.baseWeight, r.diffWeight);
-        nSumOfProb_CoinObj += store.CoinObjIndexBasedProbability[i][3];
+        fillRow(table[i], rowNo, r.baseWeight, r.diffWeight);
+        nSumOfProb_CoinObj += table[i][3];
     }
+}
 
+// Helpful and harmful powers take the level's factors; the potions grow with their upgrades.
+void weighPowerRows(const KRX_ObjCatalogue& cat, KRX_WeightTable& table) {
+    using namespace KRX_Constants;
     for (int i = 0; i < KRX_ObjCatalogue::kPowerRows; ++i) {
         const int rowNo = KRX_ObjCatalogue::kFirstPowerRow + i;
         const auto& r = cat.row(rowNo);
-        auto& row = store.specialPowersIndexBasedProbability[i];
+        auto& row = table[i];
         fillRow(row, rowNo, r.baseWeight, r.diffWeight);
         if (r.objId >= kFirstPowerId && r.objId <= kLastPowerId) {
             row[3] *= isHelpfulPower(r.objId) ? nSplPow_Pos_AdjFactor : nSplPow_Neg_AdjFactor;
@@ -102,4 +106,18 @@ void KRX_PathInfo::CumulativeProbCalc() {
         }
         nSumOfProb_SplPowersObj += row[3];
     }
+}
+
+}  // namespace
+
+void KRX_PathInfo::CumulativeProbCalc() {
+    const auto& cat = KRX_ObjCatalogue::shared();
+    using namespace KRX_Constants;
+    nSumOfProb_StaticObj = nSumOfProb_DynamicObj = nSumOfProb_CoinObj = nSumOfProb_SplPowersObj = 0;
+    nNoOfStaticObj = nNoOfDynamicObj = 0;
+    if (!cat.loaded()) return;
+    weighStaticRows(cat, pObj->StaticObjIndexBasedProbability);
+    weighDynamicRows(cat, pObj->DynamicObjIndexBasedProbability);
+    weighCoinRows(cat, pObj->CoinObjIndexBasedProbability);
+    weighPowerRows(cat, pObj->specialPowersIndexBasedProbability);
 }

@@ -2,10 +2,13 @@
 // Stored settings and progress as the hero controller holds them after the start-up load; their owners
 // write them back to the preference store when they change. Also the pause-time flags.
 
+// The stored value of an on/off setting: music, sound effects and notifications.
+enum SettingSwitch { kSettingOn = 0, kSettingOff = 1 };
+
 struct HeroStoredProgress {
-    int nMusic = 0;  // 0 on, 1 off
-    int nSound = 0;  // 0 on, 1 off
-    int nGameNotification = 0;
+    int nMusic = kSettingOn;
+    int nSound = kSettingOn;
+    int nGameNotification = kSettingOn;
     int nTutorial = 0;  // 1 once the tutorial is finished
     int nChaseNewBadge = 0;
     int nMissionNewBadge = 0;
@@ -32,4 +35,7 @@ struct HeroStoredProgress {
     bool bDontShowAdOnAppPause = false;
     // Set when going to the background really took a life, so that the return gives back exactly that one.
     bool bLifeTakenInBackground = false;
+
+    bool musicOn() const { return nMusic == kSettingOn; }
+    bool soundOn() const { return nSound == kSettingOn; }
 };

@@ -9,6 +9,10 @@
 
 class KRX_LevelRecordStore {
 public:
+    // The kinds of entry a store keeps for one level.
+    static constexpr int kPlacedItems = 0;    // the mission items as they were set down
+    static constexpr int kMissionRecord = 1;  // the mission record
+
     explicit KRX_LevelRecordStore(std::string name) : dbName(std::move(name)) { DBSettings(dbName); }
 
     std::string dbName;

@@ -31,7 +31,7 @@ constexpr const char* ResumeFade = "ResumeMusicWithFade";
 
 void KRX_Hero::cancelFirstConflict(std::initializer_list<MusicConflict> list) {
     for (const MusicConflict& c : list) {
-        bool applies = c.musicOff ? nMusic == 1 : isInvoking(c.step);
+        bool applies = c.musicOff ? nMusic == kSettingOff : isInvoking(c.step);
         if (applies) {
             cancelInvoke(c.step);
             return;
@@ -49,7 +49,7 @@ void KRX_Hero::fadeInTick(const char* self) {
         } else {
             music.setVolume(music.volume() + kFadeInStep);
         }
-    } else if (nMusic == 0) {
+    } else if (musicOn()) {
         music.setVolume(0);
         music.play();
     } else {
@@ -98,10 +98,10 @@ void KRX_Hero::StopMusicWithFadeAndPlayAnother() {
             cancelInvoke(StopFadePlayAnother);
             invokeRepeating(PlayFade, 0, kMusicStepPeriod);
         }
-    } else if (nMusic == 0) {
+    } else if (musicOn()) {
         invokeRepeating(PlayFade, 0, kMusicStepPeriod);
     }
-    if (nMusic == 1) {
+    if (nMusic == kSettingOff) {
         music.stop();
         cancelInvoke();
     }
@@ -113,13 +113,13 @@ void KRX_Hero::StopMusicWithFadeAndPlayAfterDelay() {
     eng::AudioSource& music = *_AudioSource;
     // Silent already (playing) or still (not playing): either way this step ends here, the track is chosen and
     // its fade-in waits five seconds. Left repeating, it would restart its own wait at every tick.
-    bool silent = music.isPlaying() ? fadeOutTick() : nMusic == 0;
+    bool silent = music.isPlaying() ? fadeOutTick() : musicOn();
     if (silent) {
         cancelInvoke(StopFadePlayAfterDelay);
         MusicAudioSelector();
         invokeRepeating(PlayFadeAfterDelay, kDelayedFadeIn, kMusicStepPeriod);
     }
-    if (nMusic == 1) {
+    if (nMusic == kSettingOff) {
         music.stop();
         cancelInvoke(StopFadePlayAfterDelay);
     }
@@ -129,7 +129,7 @@ void KRX_Hero::ResumeMusicWithFade() {
     if (!_AudioSource) return;
     cancelFirstConflict({{StopFade}, {StopFadePlayAnother}, {PlayFade}});
     eng::AudioSource& music = *_AudioSource;
-    if (!music.isPlaying() && nMusic == 0) {
+    if (!music.isPlaying() && musicOn()) {
         music.unPause();
         if (!music.isPlaying()) music.play();
     }
@@ -150,7 +150,7 @@ void KRX_Hero::PauseMusicWithFade() {
 
 void KRX_Hero::PlayMusic() {
     if (!_AudioSource) return;
-    if (nMusic == 0)
+    if (musicOn())
         _AudioSource->play();
     else
         _AudioSource->stop();

@@ -140,7 +140,7 @@ void KRX_Hero::loadAudios() {
 }
 
 void KRX_Hero::playSound(int idx, float _volumeScale, bool bIsCoinSound) {
-    if (nSound != 0) return;
+    if (!soundOn()) return;
     if (bIsCoinSound) {
         if (idx < 0 || idx >= int(_AudioClips_Coin.size()) || !_AudioSource4) return;
         if (_AudioClips_Coin[idx]) _AudioSource4->playOneShot(_AudioClips_Coin[idx], _volumeScale);

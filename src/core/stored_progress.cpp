@@ -59,58 +59,79 @@ bool parseDailyChallenge(const std::string& text) {
            j.value("bClaimed", Json()).is_boolean();
 }
 
-}  // namespace
-
-void KRX_Hero::getSavedDatas() {
+// Scores, balances, settings, the tutorial and the counters of kicks and throws.
+void loadScoresAndSettings(KRX_Hero& h) {
     using namespace KRX_Constants;
-    nHigh_Score_Chase = loadOrCreate(playerPref_HighScore_Chase, 0);
-    nHigh_Score_Mission = loadOrCreate(playerPref_HighScore_Mission, 0);
-    nTotScore_Chase = loadOrCreate(playerPref_TotScore_Chase, 0);
-    nTotScore_Mission = loadOrCreate(playerPref_TotScore_Mission, 0);
+    h.nHigh_Score_Chase = loadOrCreate(playerPref_HighScore_Chase, 0);
+    h.nHigh_Score_Mission = loadOrCreate(playerPref_HighScore_Mission, 0);
+    h.nTotScore_Chase = loadOrCreate(playerPref_TotScore_Chase, 0);
+    h.nTotScore_Mission = loadOrCreate(playerPref_TotScore_Mission, 0);
     nTotNoOfCoins = loadOrCreate(playerPref_TotCoins, nTotNoOfCoins);
-    nMusic = loadOrCreate(playerPref_Music, 0);
-    nSound = loadOrCreate(playerPref_Sound, 0);
-    nGameNotification = loadOrCreate(playerPref_Notification, 0);
+    h.nMusic = loadOrCreate<int>(playerPref_Music, kSettingOn);
+    h.nSound = loadOrCreate<int>(playerPref_Sound, kSettingOn);
+    h.nGameNotification = loadOrCreate<int>(playerPref_Notification, kSettingOn);
     nTotKeysCount = loadOrCreate(playerPref_TotKeyCount, nTotKeysCount);
-    nTutorial = loadOrCreate(playerPref_Tutorial, 0);
-    nChaseNewBadge = loadOrCreate(playerPref_chaseNewBadge, 1);
-    nDealComboOffer_1 = 1;
-    nDealComboOffer_2 = 1;
-    nDealComboOffer_1 = loadOrCreate(playerPref_Combo1, 1);
-    nDealComboOffer_2 = loadOrCreate(playerPref_Combo2, 1);
-    nTot_KickCount = loadOrCreate(playerPref_KickCount, 0);
-    nTot_ThrowCount = loadOrCreate(playerPref_ThrowCount, 0);
+    h.nTutorial = loadOrCreate(playerPref_Tutorial, 0);
+    h.nChaseNewBadge = loadOrCreate(playerPref_chaseNewBadge, 1);
+    h.nDealComboOffer_1 = loadOrCreate(playerPref_Combo1, 1);
+    h.nDealComboOffer_2 = loadOrCreate(playerPref_Combo2, 1);
+    h.nTot_KickCount = loadOrCreate(playerPref_KickCount, 0);
+    h.nTot_ThrowCount = loadOrCreate(playerPref_ThrowCount, 0);
+}
 
-    pKRX_CaughtDet.clear();
-    if (prefs()._isKey_AlreadyPresent(playerPref_CaugthDatas))
-        retrive_CaughtDetails();
-    else
-        freshCaughtDetails();
-
-    bRemoveAds = loadOrCreate(playerPref_RemoveAds, 0) != 0;
+// Whether adverts were bought off, and the records that start on the first install: the start of its
+// advert-free time and the three-star count.
+void loadFirstInstallRecords(KRX_Hero& h) {
+    using namespace KRX_Constants;
+    h.bRemoveAds = loadOrCreate(playerPref_RemoveAds, 0) != 0;
     if (!prefs()._isKey_AlreadyPresent(playerPref_AdsIgonreFirstInstall)) {
         prefs()._Set(playerPref_AdsIgonreFirstInstall, 0);
         prefs()._Set(playerPref_AdsIgonreFirstInstall_StrtTime, float(KRX_GameView::currentTimeSecs()));
     }
     if (!prefs()._isKey_AlreadyPresent(playerPref_Tot3StarCount)) prefs()._Set(playerPref_Tot3StarCount, 0);
+}
 
-    nChaseTotAttemps = loadOrCreate(playerPref_chaseTotAttempts, 0);
-    nLuckyWheel_SpinCount = loadOrCreate(playerPref_SpinCount, 0);
-    fLuckyWheel_Spin_AddedTime = loadOrCreate(playerPref_SpinTime, 0.0);
-    nLuckyWheelHandAnim = loadOrCreate(playerPref_LW_HandAnim, 0);
-    nChaseUnlockAlert = loadOrCreate(playerPref_ChaseUnlockAlert, 1);
-    nCoinWatchVideoHandAnim = loadOrCreate(playerPref_CoinWatchvideo_HandAnim, 0);
-    nMissionNewBadge = loadOrCreate(playerPref_Mission_NewBadge, 0);
-    pKRX_DailyChallenge.clear();
-    nDailyChalleng_HandAnim = loadOrCreate(playerPref_DailyChallenge_HandAnim, 0);
+// The chase attempts, the lucky wheel's spins, and the hints and badges shown once.
+void loadWheelAndHints(KRX_Hero& h) {
+    using namespace KRX_Constants;
+    h.nChaseTotAttemps = loadOrCreate(playerPref_chaseTotAttempts, 0);
+    h.nLuckyWheel_SpinCount = loadOrCreate(playerPref_SpinCount, 0);
+    h.fLuckyWheel_Spin_AddedTime = loadOrCreate(playerPref_SpinTime, 0.0);
+    h.nLuckyWheelHandAnim = loadOrCreate(playerPref_LW_HandAnim, 0);
+    h.nChaseUnlockAlert = loadOrCreate(playerPref_ChaseUnlockAlert, 1);
+    h.nCoinWatchVideoHandAnim = loadOrCreate(playerPref_CoinWatchvideo_HandAnim, 0);
+    h.nMissionNewBadge = loadOrCreate(playerPref_Mission_NewBadge, 0);
+}
 
+// The daily challenges start empty; whether the first ones come from the predefined table is settled
+// once, by the map level reached when it is first asked.
+void loadDailyChallengeStart(KRX_Hero& h) {
+    using namespace KRX_Constants;
+    h.pKRX_DailyChallenge.clear();
+    h.nDailyChalleng_HandAnim = loadOrCreate(playerPref_DailyChallenge_HandAnim, 0);
     if (prefs()._isKey_AlreadyPresent(playerPref_DailyChallenge_PreFilledLev)) {
-        nDailyChallenge_PrefillLevSel = prefs()._Get(playerPref_DailyChallenge_PreFilledLev, 0);
-    } else {
-        int unlocked = KRX_GameView::pMapObj ? KRX_GameView::pMapObj->getUnlockedLevel() : 0;
-        nDailyChallenge_PrefillLevSel = unlocked < kPrefilledDailyChallengeBelowLevel ? 1 : 0;
-        prefs()._Set(playerPref_DailyChallenge_PreFilledLev, nDailyChallenge_PrefillLevSel);
+        h.nDailyChallenge_PrefillLevSel = prefs()._Get(playerPref_DailyChallenge_PreFilledLev, 0);
+        return;
     }
+    int unlocked = KRX_GameView::pMapObj ? KRX_GameView::pMapObj->getUnlockedLevel() : 0;
+    h.nDailyChallenge_PrefillLevSel = unlocked < kPrefilledDailyChallengeBelowLevel ? 1 : 0;
+    prefs()._Set(playerPref_DailyChallenge_PreFilledLev, h.nDailyChallenge_PrefillLevSel);
+}
+
+}  // namespace
+
+void KRX_Hero::getSavedDatas() {
+    loadScoresAndSettings(*this);
+
+    pKRX_CaughtDet.clear();
+    if (prefs()._isKey_AlreadyPresent(KRX_Constants::playerPref_CaugthDatas))
+        retrive_CaughtDetails();
+    else
+        freshCaughtDetails();
+
+    loadFirstInstallRecords(*this);
+    loadWheelAndHints(*this);
+    loadDailyChallengeStart(*this);
 
     Copy_v111_DailyChallengeDatas();
     prefs()._SaveAll();

@@ -20,18 +20,15 @@ double now() {
 }  // namespace
 
 std::string KRX_GameView::getRewardedVideoTimeIntervel() {
-    double e = now() - dRewardedVideoLastShowIntervelSec;
-    double interval = dRewardedVideoLastShowTimeIntervelMin;
-    double m = shoptext::remainder(interval - e / 60, interval);
-    double s = shoptext::remainder(dRewardedVideoLastShowTimeIntervelSec - shoptext::remainder(e, 60), 60);
-    if (s == 60) s = 0;
-    bRewardedVideoTimeUp = s <= 0 && m <= 0;
-    // An interval of 0 leaves no remainder to wait for.
-    if (!(m > 0)) {
+    const double e = now() - dRewardedVideoLastShowIntervelSec;
+    const shoptext::VideoWait w =
+        shoptext::videoWait(e, dRewardedVideoLastShowTimeIntervelMin, dRewardedVideoLastShowTimeIntervelSec);
+    bRewardedVideoTimeUp = w.seconds <= 0 && w.minutes <= 0;
+    if (w.over()) {
         bRewardedVideoTimeUp = true;
         return "00:00";
     }
-    return shoptext::twoDigits(std::floor(m)) + " : " + shoptext::twoDigits(std::floor(s));
+    return shoptext::minutesAndSeconds(w);
 }
 
 void KRX_GameView::setRewardVideoTimeFromPhp(int minutes) {
@@ -61,12 +58,8 @@ std::string KRX_GameView::getMoreGamesIntervalinFreeTab() {
 }
 
 bool KRX_GameView::canEnableMoreGamesButtonInPurchaseWindow() {
-    double e = now() - dMoregamesLastShownIntervalTimeSec;
-    double hours = 24 - shoptext::remainder(e / 3600, 24);
-    double minutes = 60 - shoptext::remainder(e / 60, 60);
-    double seconds = 60 - shoptext::remainder(e, 60);
-    if (hours == 24) hours = 0;
-    if (minutes == 60) minutes = 0;
-    if (seconds == 60) seconds = 0;
-    return (hours <= 0 && minutes <= 0 && seconds <= 0) || e >= kMoreGamesPeriod || didClickMoreGames == 0;
+    const double e = now() - dMoregamesLastShownIntervalTimeSec;
+    const shoptext::DayLeft left = shoptext::dayLeft(e);
+    return (left.hours <= 0 && left.minutes <= 0 && left.seconds <= 0) || e >= kMoreGamesPeriod ||
+           didClickMoreGames == 0;
 }

@@ -230,7 +230,7 @@ void KRX_LuckyWheel::tick(bool play) {
     KRX_Hero* hero = V::pHero;
     eng::AudioSource* source = hero ? hero->_AudioSource2.get() : nullptr;
     if (!source) return;
-    if (play && hero->nSound == 0) {
+    if (play && hero->soundOn()) {
         if (size_t(kTickSound) < hero->_AudioClips.size()) source->playOneShot(hero->_AudioClips[kTickSound]);
         return;
     }

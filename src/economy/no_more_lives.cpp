@@ -12,6 +12,7 @@
 #include "screens/home_screen.h"
 #include "social/popup_back_key.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
 
 ENG_REGISTER(NoMoreLives)
@@ -25,9 +26,7 @@ using widgets::show;
 constexpr std::array<int, 3> kLifePackRows = {9, 10, 11};
 constexpr float kCloseDelay = 1;
 
-void click() {
-    if (V::pHero) V::pHero->playSound(6, 1, false);
-}
+using popup::click;
 
 KRX_LifeCalc* lives() {
     return V::pHero ? V::pHero->pKRx_LifeCalc.get() : nullptr;

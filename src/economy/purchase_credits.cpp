@@ -14,6 +14,7 @@
 #include "economy/purchase_bridge.h"
 #include "economy/upgrade_table.h"
 #include "ui/game_view.h"
+#include "ui/screen_modes.h"
 
 namespace purchase {
 
@@ -208,13 +209,17 @@ void KRX_Hero::PurchaseSuccess(const std::string& productID) {
     prefs._Set(KRX_Constants::playerPref_RemoveAds, 1);
 }
 
+// The screen a purchase starts from: the shop, the not-enough-keys alert, the no-more-lives alert, or one
+// of the four pack alerts (coins, keys, lives, combo) by KRX_GameView::nAlertWin.
 int KRX_Hero::getCurPurchaseScreenName() {
     using V = KRX_GameView;
-    if (V::nScreenMode == 6) return 0;
-    if (V::nScreenMode == 16) return 1;
-    if (V::bNoMoreLiveAlert) return 2;
-    if (V::bInappAlert && V::nAlertWin >= 1 && V::nAlertWin <= 4) return 2 + V::nAlertWin;
-    return 0;
+    enum PurchaseScreen { FromShop = 0, FromNotEnoughKeys = 1, FromNoMoreLives = 2 };
+    constexpr int kPackAlerts = 4;
+    if (V::nScreenMode == Screen_PurchaseScreen) return FromShop;
+    if (V::nScreenMode == Screen_NotEnoughKeys) return FromNotEnoughKeys;
+    if (V::bNoMoreLiveAlert) return FromNoMoreLives;
+    if (V::bInappAlert && V::nAlertWin >= 1 && V::nAlertWin <= kPackAlerts) return FromNoMoreLives + V::nAlertWin;
+    return FromShop;  // as is every other screen
 }
 
 void KRX_Hero::setActivitySpinner(bool) {}

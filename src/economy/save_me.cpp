@@ -13,6 +13,7 @@
 #include "economy/widgets.h"
 #include "streets/anim_states_cntrler.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
 
 ENG_REGISTER(SaveMeScript)
@@ -27,9 +28,7 @@ using widgets::show;
 // The key packs of the not-enough-keys panel: store rows.
 constexpr std::array<int, 3> kKeyPackRows = {5, 6, 7};
 
-void click() {
-    if (V::pHero) V::pHero->playSound(6, 1, false);
-}
+using popup::click;
 
 std::string storePackPrice(int storeRow) {
     return V::pHero ? packPrice(V::pHero, V::pHero->pPurchaseItemsData_Store, storeRow) : std::string();

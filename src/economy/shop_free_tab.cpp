@@ -15,16 +15,14 @@ constexpr float kWaitingAlpha = 0.3f;  // a waiting button, dimmed
 }  // namespace
 
 std::string ShopScreenManager::getRewardedVideoTimeIntervelInShop() {
-    double e = double(V::currentTimeSecs()) - V::dRewardedVideoLastShowIntervelSecShop;
-    double T = SHOP_REWARD_VIDEO_TOTAL_TIME;
-    double m = shoptext::remainder(T - e / 60, T);
-    double s = shoptext::remainder(V::dRewardedVideoLastShowTimeIntervelSec - shoptext::remainder(e, 60), 60);
-    if (s == 60) s = 0;
-    if (!(m > 0)) {
+    const double e = double(V::currentTimeSecs()) - V::dRewardedVideoLastShowIntervelSecShop;
+    const shoptext::VideoWait w =
+        shoptext::videoWait(e, SHOP_REWARD_VIDEO_TOTAL_TIME, V::dRewardedVideoLastShowTimeIntervelSec);
+    if (w.over()) {
         bRewardedVideoTimeUpShop = true;
         return "00:00";
     }
-    return shoptext::twoDigits(std::floor(m)) + " : " + shoptext::twoDigits(std::floor(s));
+    return shoptext::minutesAndSeconds(w);
 }
 
 std::string ShopScreenManager::getgetTimeStringFromMinutes(double refInterval, double secondsVal) {

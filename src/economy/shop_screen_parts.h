@@ -12,6 +12,7 @@
 #include "economy/shop_texts.h"
 #include "economy/widgets.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 
 namespace shop {
 
@@ -24,9 +25,7 @@ using widgets::show;
 // The free tab's rows, by their index in the tab.
 enum FreeRow { FreeVideo = 0, FreeWheel, FreeMoreGames, FreeLike, FreeWhatsApp, FreeMail, FreeMessage, FreeRows };
 
-inline void click() {
-    if (V::pHero) V::pHero->playSound(Sound_ButtonClick, 1, false);
-}
+using popup::click;
 
 inline KRX_LifeCalc* lives() {
     return V::pHero ? V::pHero->pKRx_LifeCalc.get() : nullptr;

@@ -28,4 +28,23 @@ double remainder(double a, double b) {
     return std::fmod(a, b);
 }
 
+DayLeft dayLeft(double e) {
+    DayLeft left{24 - remainder(e / 3600, 24), 60 - remainder(e / 60, 60), 60 - remainder(e, 60)};
+    if (left.hours == 24) left.hours = 0;
+    if (left.minutes == 60) left.minutes = 0;
+    if (left.seconds == 60) left.seconds = 0;
+    return left;
+}
+
+VideoWait videoWait(double e, double intervalMinutes, double intervalSeconds) {
+    VideoWait w{remainder(intervalMinutes - e / 60, intervalMinutes),
+                remainder(intervalSeconds - remainder(e, 60), 60)};
+    if (w.seconds == 60) w.seconds = 0;
+    return w;
+}
+
+std::string minutesAndSeconds(const VideoWait& w) {
+    return twoDigits(std::floor(w.minutes)) + " : " + twoDigits(std::floor(w.seconds));
+}
+
 }  // namespace shoptext

@@ -9,6 +9,7 @@
 #include "screens/home_screen.h"
 #include "social/popup_back_key.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
 
 ENG_REGISTER(StartUpAlerts)
@@ -53,9 +54,7 @@ constexpr float kCoinsAt = 0, kKeysAt = 322.5917f, kLivesAt = 502.1296f;
 constexpr float kComboScrollFrom = 79;
 constexpr float kScrollSeconds = 0.6f;
 
-void click() {
-    if (V::pHero) V::pHero->playSound(6, 1, false);
-}
+using popup::click;
 
 eng::Ref<eng::Object> at(const eng::Object& root, const std::string& path) {
     return eng::Ref<eng::Object>(widgets::child(root, path));

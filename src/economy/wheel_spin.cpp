@@ -81,46 +81,58 @@ KRX_WheelSpin::TouchResult KRX_WheelSpin::handleTouch(float x, float y, eng::Tou
     }
     switch (phase) {
         case eng::TouchPhase::Began:
-            downTouchPosX = moveTouchPosX = x;
-            downTouchPosY = moveTouchPosY = y;
-            downTime = now;
-            nWheelRotationState = none;
-            bHandAnim = false;
+            touchDown(x, y, now);
             return TouchResult::Handled;
-        case eng::TouchPhase::Moved: {
-            float a = std::atan2(y - pivotY, x - pivotX),
-                  b = std::atan2(moveTouchPosY - pivotY, moveTouchPosX - pivotX);
-            float stepDeg = (a - b) * eng::math::kRadToDeg;
-            // Crossing the line left of the centre is a small step, not nearly a whole turn.
-            if (stepDeg > 180) stepDeg -= 360;
-            if (stepDeg < -180) stepDeg += 360;
-            nWheelRotationState = move;
-            fWheel_Speed = stepDeg;
-            fWheel_RotationalAngle += stepDeg;
-            bReverse = stepDeg < 0;
-            moveTouchPosX = x, moveTouchPosY = y;
-            bHandAnim = false;
+        case eng::TouchPhase::Moved:
+            touchMoved(x, y);
             return TouchResult::Handled;
-        }
-        case eng::TouchPhase::Ended: {
-            float held = now - downTime;
-            float dist = std::hypot(x - downTouchPosX, y - downTouchPosY);
-            float swipe = dist / (held > 0 ? held : 1);
-            if (bReverse) {
-                nWheelRotationState = reverse, fWheel_Speed = -kSlowSpeed;
-                return TouchResult::Handled;
-            }
-            if (swipe < kFastSwipe) {
-                nWheelRotationState = slow, fWheel_Speed = kSlowSpeed;
-                return TouchResult::Handled;
-            }
-            nWheelRotationState = correct;
-            fWheel_Speed = kPaidBaseSpeed + swipeDraw;
-            return TouchResult::SpinUsed;
-        }
+        case eng::TouchPhase::Ended:
+            return touchUp(x, y, now, swipeDraw);
         default:
             return TouchResult::Ignored;
     }
+}
+
+void KRX_WheelSpin::touchDown(float x, float y, float now) {
+    downTouchPosX = moveTouchPosX = x;
+    downTouchPosY = moveTouchPosY = y;
+    downTime = now;
+    nWheelRotationState = none;
+    bHandAnim = false;
+}
+
+// The wheel follows the finger round its pivot.
+void KRX_WheelSpin::touchMoved(float x, float y) {
+    float a = std::atan2(y - pivotY, x - pivotX), b = std::atan2(moveTouchPosY - pivotY, moveTouchPosX - pivotX);
+    float stepDeg = (a - b) * eng::math::kRadToDeg;
+    // Crossing the line left of the centre is a small step, not nearly a whole turn.
+    if (stepDeg > 180) stepDeg -= 360;
+    if (stepDeg < -180) stepDeg += 360;
+    nWheelRotationState = move;
+    fWheel_Speed = stepDeg;
+    fWheel_RotationalAngle += stepDeg;
+    bReverse = stepDeg < 0;
+    moveTouchPosX = x, moveTouchPosY = y;
+    bHandAnim = false;
+}
+
+// Let go: after a turn backwards or a slow swipe the wheel drifts without using a spin; a fast swipe uses
+// one.
+KRX_WheelSpin::TouchResult KRX_WheelSpin::touchUp(float x, float y, float now, float swipeDraw) {
+    float held = now - downTime;
+    float dist = std::hypot(x - downTouchPosX, y - downTouchPosY);
+    float swipe = dist / (held > 0 ? held : 1);
+    if (bReverse) {
+        nWheelRotationState = reverse, fWheel_Speed = -kSlowSpeed;
+        return TouchResult::Handled;
+    }
+    if (swipe < kFastSwipe) {
+        nWheelRotationState = slow, fWheel_Speed = kSlowSpeed;
+        return TouchResult::Handled;
+    }
+    nWheelRotationState = correct;
+    fWheel_Speed = kPaidBaseSpeed + swipeDraw;
+    return TouchResult::SpinUsed;
 }
 
 void KRX_WheelSpin::stopWithoutPrize() {

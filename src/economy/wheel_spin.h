@@ -55,5 +55,8 @@ public:
     std::string LuckyOfffer, LuckyState;
 
 private:
+    void touchDown(float x, float y, float now);
+    void touchMoved(float x, float y);
+    TouchResult touchUp(float x, float y, float now, float swipeDraw);
     void stopWithoutPrize();
 };

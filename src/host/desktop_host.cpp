@@ -37,29 +37,13 @@ const std::map<std::string, int>& entryMethods() {
 }
 
 constexpr const char* kHideEntry = "-1";
-constexpr int kCardOrder = 32000;                   // above every canvas of the game
-const eng::Color kNavy{0.106f, 0.165f, 0.306f, 1};  // opaque: the game behind a video page is not seen
-const eng::Color kCream{1.0f, 0.965f, 0.878f, 1};
-const eng::Color kSun{1.0f, 0.788f, 0.235f, 1};
-const eng::Color kOutline{0.05f, 0.08f, 0.16f, 1};
+constexpr const char* kCardTemplate = "CanvasPrefabs/HostVideoCard";
 
-eng::RectTransform* stretch(eng::Object& o) {
-    auto* rt = o.add<eng::RectTransform>();
-    rt->anchorMin = eng::Vec2(0), rt->anchorMax = eng::Vec2(1), rt->sizeDelta = eng::Vec2(0);
-    return rt;
-}
-
-eng::Text* label(eng::Object& parent, const char* name, eng::Vec2 at, int size, eng::Color colour) {
-    eng::Object* o = eng::Object::create(name);
-    o->transform().setParent(&parent.transform(), false);
-    auto* rt = o->add<eng::RectTransform>();
-    rt->anchoredPosition = at, rt->sizeDelta = eng::Vec2(280, 60);
-    auto* t = o->add<eng::Text>();
-    t->font = eng::Resources::font("Fonts/Display");
-    t->fontSize = size, t->color = colour;
-    t->outlineColor = kOutline, t->outlineWidth = 1.5f;
-    t->raycastTarget = false;
-    return t;
+eng::Text* cardText(eng::Object& card, std::string_view child) {
+    eng::Transform* t = card.transform().find(child);
+    eng::Text* text = t ? t->object().get<eng::Text>() : nullptr;
+    if (!text) eng::failf("{}: no text {}", kCardTemplate, child);
+    return text;
 }
 
 }  // namespace
@@ -128,20 +112,18 @@ void KRX_DesktopHost::step() {
 
 void KRX_DesktopHost::openCard() {
     if (!card_) {
-        eng::Object* root = eng::Object::create("HostVideoCard");
-        eng::Object::keepAcrossScenes(root);
-        stretch(*root);
-        auto* canvas = root->add<eng::Canvas>();
-        canvas->sortingOrder = kCardOrder;
-        root->add<eng::CanvasScaler>();
-        auto* dim = root->add<eng::Image>();
-        dim->color = kNavy;  // covers the game and takes its taps
-        label(*root, "Title", eng::Vec2(0, 60), 30, kCream)->text = shoptext::tr("WatchVideo");
-        countdown_ = eng::Ref<eng::Text>(label(*root, "Countdown", eng::Vec2(0, -20), 64, kSun));
-        card_ = eng::Ref<eng::Object>(root);
+        // A bare asset folder has no card; the video still runs its seconds and pays.
+        eng::Object* prototype = eng::Resources::templateObject(kCardTemplate);
+        if (!prototype) return;
+        eng::Object* card = eng::Object::instantiate(*prototype);
+        card->name = "HostVideoCard";
+        eng::Object::keepAcrossScenes(card);
+        cardText(*card, "Title")->text = shoptext::tr("WatchVideo");
+        countdown_ = eng::Ref<eng::Text>(cardText(*card, "Countdown"));
+        card_ = eng::Ref<eng::Object>(card);
     }
     if (countdown_) countdown_->text = std::to_string(int(std::ceil(kVideoSeconds)));
-    card_->setActive(true);
+    if (card_) card_->setActive(true);
 }
 
 void KRX_DesktopHost::closeCard() {

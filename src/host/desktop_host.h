@@ -1,7 +1,7 @@
 #pragma once
 // The page the game runs in on the desktop, standing where the phone's activity would. It serves every
-// rewarded video with a short card of its own and then rewards it, answers the host-controlled entries,
-// and takes the page notices without a reply.
+// rewarded video with a short card of its own (the canvas HostVideoCard) and then rewards it, answers the
+// host-controlled entries, and takes the page notices without a reply.
 
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/level_stores.h"
 #include "core/preference.h"
 #include "core/translator.h"
 #include "engine/engine.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kStoredRecord = 1;
 constexpr int kOpensAfterLevel = 10;
 constexpr int kOpensEarlyAfterLevel = 5;  // with the chase's "new" badge up
 constexpr int kPrefilledChallenges = 5;
@@ -132,10 +132,11 @@ std::string challengeToJson(const KRX_DailyChallengeDatas& d) {
 DailyReward dailyReward(int r, int c) {
     constexpr int kSmall = 35;
     constexpr int kLarge = 85;
+    constexpr int kCoinsBelow = 40, kSpinsBelow = 70;  // r: coins, then spins, then lives
     const int size = c < kSmall ? 0 : (c < kLarge ? 1 : 2);
-    if (r < 40) return {0, std::array{500, 1000, 2000}[size]};
-    if (r < 70) return {2, std::array{1, 2, 3}[size]};
-    return {1, std::array{2, 3, 5}[size]};
+    if (r < kCoinsBelow) return {Reward_Coins, std::array{500, 1000, 2000}[size]};
+    if (r < kSpinsBelow) return {Reward_Spins, std::array{1, 2, 3}[size]};
+    return {Reward_Lives, std::array{2, 3, 5}[size]};
 }
 
 int KRX_Hero::unlockedMapLevel() const {
@@ -235,7 +236,7 @@ KRX_Missions KRX_Hero::makeDailyChallengeLevel(int index) {
 void KRX_Hero::select_DailyChallengeData(int index, int days) {
     KRX_Missions record = makeDailyChallengeLevel(index);
     pMissionData = std::make_shared<KRX_Missions>(record);
-    Save_DailyChallenge_LevelData(index, kStoredRecord, *pMissionData);
+    Save_DailyChallenge_LevelData(index, KRX_LevelRecordStore::kMissionRecord, *pMissionData);
     if (auto text = challengeDescription(*pMissionData)) KRX_GameView::MissionInfo = *text;
 
     const int r = eng::Random::range(0, 100);

@@ -85,5 +85,6 @@ public:
 
 private:
     void writeBackIntoRow(const KRX_Missions& s, GeneratorRow& row) const;
+    void fillWord(KRX_Missions& m, const GeneratorRow& row);
     void raiseRow(KRX_Missions& s, int mode, int base);
 };

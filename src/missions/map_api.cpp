@@ -36,6 +36,12 @@ constexpr eng::Vec3 kNumberPlace{0, -0.00127f, 0.000704f};
 constexpr float kFrontSpace[10] = {0.03f, 0.02f, 0.03f, 0.03f, 0.03f, 0.04f, 0.035f, 0.03f, 0.04f, 0.035f};
 constexpr float kDigitSize[10] = {0.0812f, 0.0547f, 0.0745f, 0.078f,  0.0773f,
                                   0.0703f, 0.0755f, 0.0615f, 0.0812f, 0.0758f};
+// A level number's digits, laid out from the first one's place towards -x on the number's object.
+constexpr float kTwoDigitsStart = 0.082f, kThreeDigitsStart = 0.125f, kFourDigitsStart = 0.14f;
+constexpr float kDigitGap = 0.02f, kFourDigitGap = 0.005f;
+constexpr float kFourDigitNarrowing = 1.235f;  // a four-digit number's spacings shrink by this
+constexpr float kFourDigitScale = 62;
+constexpr float kDigitRowY = -0.038f, kFourDigitRowY = -0.03f, kDigitDepth = -0.04f;
 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
@@ -78,6 +84,21 @@ std::optional<int> levelOfName(const std::string& name) {
     long v = std::strtol(head.c_str(), &end, 10);
     if (*end != '\0' || v > 1000000000L || v < -1000000000L) return std::nullopt;
     return static_cast<int>(v);
+}
+
+// A button's level, or nothing (with a warning) when its name holds no number.
+std::optional<int> levelOfButton(const eng::Object& button) {
+    auto id = levelOfName(button.name);
+    if (!id) eng::warn("map: the button {} has no level number", button.name);
+    return id;
+}
+
+// The first object with a collider under a screen point, through the main camera.
+eng::Object* objectUnder(eng::Vec2 position) {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return nullptr;
+    auto hit = eng::Physics::raycast(cam->screenPointToRay(position));
+    return hit && hit->collider ? &hit->collider->object() : nullptr;
 }
 
 }  // namespace
@@ -334,16 +355,17 @@ void MapAPI::placeLevelNum(int index, int level) {
         if (L <= 3) {
             float x = 0;
             if (L > 1) {
-                float first = (L == 2 ? 0.082f : 0.125f) - charFrontSpace[digits[0] - '0'];
-                x = i == 0 ? first : prevX - 0.02f - charSize[prevDigit] / 2 - charSize[c] / 2;
+                float first = (L == 2 ? kTwoDigitsStart : kThreeDigitsStart) - charFrontSpace[digits[0] - '0'];
+                x = i == 0 ? first : prevX - kDigitGap - charSize[prevDigit] / 2 - charSize[c] / 2;
             }
-            d->transform().localPosition = {x, -0.038f, -0.04f};
+            d->transform().localPosition = {x, kDigitRowY, kDigitDepth};
             prevX = x;
         } else if (L == 4) {
-            float x = i == 0 ? 0.14f - charFrontSpace[digits[0] - '0'] / 1.235f
-                             : prevX - 0.005f - charSize[prevDigit] / 2.47f - charSize[c] / 2;
-            d->transform().localPosition = {x, -0.03f, -0.04f};
-            d->transform().localScale = eng::Vec3(62);
+            float x = i == 0
+                          ? kFourDigitsStart - charFrontSpace[digits[0] - '0'] / kFourDigitNarrowing
+                          : prevX - kFourDigitGap - charSize[prevDigit] / (2 * kFourDigitNarrowing) - charSize[c] / 2;
+            d->transform().localPosition = {x, kFourDigitRowY, kDigitDepth};
+            d->transform().localScale = eng::Vec3(kFourDigitScale);
             prevX = x;
         }
         prevDigit = c;
@@ -355,71 +377,65 @@ void MapAPI::placeLevelNum(int index, int level) {
 
 void MapAPI::mapButtonEventChecking(eng::Vec2 position, eng::TouchPhase phase,
                                     const std::function<void(int)>& callback) {
-    eng::Camera* cam = eng::Camera::main();
-    auto hitObject = [&]() -> eng::Object* {
-        if (!cam) return nullptr;
-        auto hit = eng::Physics::raycast(cam->screenPointToRay(position));
-        return hit && hit->collider ? &hit->collider->object() : nullptr;
-    };
     const eng::Vec2 m = eng::Input::mousePosition();
-    auto restore = [&]() {
-        if (eng::Object* held = clickedGameObj.get()) {
-            held->transform().localScale = localScaleVect;
-            if (eng::Renderer* r = rendererOf(held)) r->sharedMaterials = tmpMats;
-        }
-    };
     switch (phase) {
-        case eng::TouchPhase::Began: {
-            eng::Object* o = hitObject();
-            if (!o) return;
-            if (m.x <= scaledX(kCornerLeftX) && m.y <= scaledX(kCornerTop)) return;
-            if (!endsWith(o->name, kButtonSuffix)) return;
-            auto id = levelOfName(o->name);
-            if (!id) {
-                eng::warn("map: the button {} has no level number", o->name);
-                return;
-            }
-            if (*id > nBtnUnlockedCnt) return;
-            clickedGameObj = o;
-            if (eng::Renderer* r = rendererOf(o)) tmpMats = r->sharedMaterials;
-            setSlot(o, 1, BtnAnimMaterial);
-            localScaleVect = o->transform().localScale;
-            o->transform().localScale = localScaleVect * kPressedScale;
-            bButtonClick = true;
+        case eng::TouchPhase::Began:
+            pressButton(objectUnder(position), m);
             return;
-        }
         case eng::TouchPhase::Moved:
-            (void)hitObject();
+            (void)objectUnder(position);
             return;
-        case eng::TouchPhase::Ended: {
+        case eng::TouchPhase::Ended:
             if (!bButtonClick) return;
-            restore();
-            eng::Object* o = hitObject();
-            bool inRightCorner = !(m.x < scaledX(kCornerRightX) || m.y > scaledX(kCornerTop));
-            if (o && !inRightCorner && endsWith(o->name, kButtonSuffix) && o == clickedGameObj.get()) {
-                auto id = levelOfName(o->name);
-                if (!id) {
-                    eng::warn("map: the button {} has no level number", o->name);
-                } else {
-                    nClickedBtnId = *id;
-                    if (*id <= nBtnUnlockedCnt) {
-                        setClickedPoint(*id);
-                        bButtonClick = false;
-                        if (callback) callback(*id);
-                    }
-                }
-            }
+            letGoOfButton();
+            releaseButton(objectUnder(position), m, callback);
             bButtonClick = false;
             return;
-        }
         case eng::TouchPhase::Canceled:
             // A cancelled touch lets the button go and starts nothing.
-            if (bButtonClick) restore();
+            if (bButtonClick) letGoOfButton();
             bButtonClick = false;
             return;
         case eng::TouchPhase::Stationary:
             return;
     }
+}
+
+// A touch that begins on an unlocked level's button, away from the top left corner, holds it: glowing and
+// shrunk until the touch ends.
+void MapAPI::pressButton(eng::Object* o, eng::Vec2 touch) {
+    if (!o) return;
+    if (touch.x <= scaledX(kCornerLeftX) && touch.y <= scaledX(kCornerTop)) return;
+    if (!endsWith(o->name, kButtonSuffix)) return;
+    auto id = levelOfButton(*o);
+    if (!id || *id > nBtnUnlockedCnt) return;
+    clickedGameObj = o;
+    if (eng::Renderer* r = rendererOf(o)) tmpMats = r->sharedMaterials;
+    setSlot(o, 1, BtnAnimMaterial);
+    localScaleVect = o->transform().localScale;
+    o->transform().localScale = localScaleVect * kPressedScale;
+    bButtonClick = true;
+}
+
+// The held button takes back its size and materials.
+void MapAPI::letGoOfButton() {
+    if (eng::Object* held = clickedGameObj.get()) {
+        held->transform().localScale = localScaleVect;
+        if (eng::Renderer* r = rendererOf(held)) r->sharedMaterials = tmpMats;
+    }
+}
+
+// Ending on the held button, away from the top right corner, chooses its level.
+void MapAPI::releaseButton(eng::Object* o, eng::Vec2 touch, const std::function<void(int)>& callback) {
+    const bool inRightCorner = !(touch.x < scaledX(kCornerRightX) || touch.y > scaledX(kCornerTop));
+    if (!o || inRightCorner || !endsWith(o->name, kButtonSuffix) || o != clickedGameObj.get()) return;
+    auto id = levelOfButton(*o);
+    if (!id) return;
+    nClickedBtnId = *id;
+    if (*id > nBtnUnlockedCnt) return;
+    setClickedPoint(*id);
+    bButtonClick = false;
+    if (callback) callback(*id);
 }
 
 // ---- the next level's button ----

@@ -97,5 +97,8 @@ public:
 
 private:
     eng::Material* iconOfKind(int kind) const;
+    void pressButton(eng::Object* o, eng::Vec2 touch);
+    void letGoOfButton();
+    void releaseButton(eng::Object* o, eng::Vec2 touch, const std::function<void(int)>& callback);
     std::vector<eng::Ref<eng::Object>> buttons_;
 };

@@ -7,6 +7,7 @@
 #include "content/content_kinds.h"
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/level_stores.h"
 #include "core/translator.h"
 #include "missions/companion.h"
 #include "missions/hud_writes.h"
@@ -376,9 +377,10 @@ eng::Vec3 KRX_Hero::placeBringBackItemSpot() {
     KRX_PathInfo& mover = *PlayerObj;
     const eng::Vec3 spot = bringBackSpot(static_cast<float>(pMissionData->fBringBackitem_AbsDistfrmStrt));
     if (GV::bDailyChallenge)
-        Save_DailyChallenge_ObjPlacedInfo(nMissionID, 0, mover.pObj->missionObj_PlacedDetails);
+        Save_DailyChallenge_ObjPlacedInfo(nMissionID, KRX_LevelRecordStore::kPlacedItems,
+                                          mover.pObj->missionObj_PlacedDetails);
     else
-        Save_MissionObjPlacedInfo(nMissionID, 0, mover.pObj->missionObj_PlacedDetails);
+        Save_MissionObjPlacedInfo(nMissionID, KRX_LevelRecordStore::kPlacedItems, mover.pObj->missionObj_PlacedDetails);
     return spot;
 }
 

@@ -20,7 +20,6 @@ namespace {
 using namespace retry_ladder;
 
 constexpr int kStarterLevelEnd = 35;  // rows of the predefined level table
-constexpr int kStoredRecord = 1;      // kind of a level store entry: the mission record
 constexpr float kNoRecordFactor = 0.7f;
 constexpr float kSmallestFactor = 0.1f;  // a stored factor below this counts as no factor
 constexpr float kTutorialFactor = 0.8f;
@@ -70,7 +69,7 @@ int KRX_Hero::getMissionModeInfo(int index) {
         return lookOfPair((code / kGeneratorBases) % kGeneratorModes, code % kGeneratorBases);
     }
     // Beyond the code table only the level's stored record can tell.
-    if (auto stored = retrive_Saved_LevelData(index, kStoredRecord))
+    if (auto stored = retrive_Saved_LevelData(index, KRX_LevelRecordStore::kMissionRecord))
         return lookOfPair(stored->nMissionType, stored->nBaseLevelIdx);
     return ML_None;
 }
@@ -89,8 +88,8 @@ int KRX_Hero::startPointFor(int missionType, int street, bool reverse) const {
 
 float KRX_Hero::Mission_Spd_Adjustments(int curMissionID) {
     if (curMissionID < nTutorialLevelCount && !KRX_GameView::bDailyChallenge) return kTutorialFactor;
-    const auto previous = retrive_Saved_LevelData(curMissionID - 1, kStoredRecord);
-    const auto beforeIt = retrive_Saved_LevelData(curMissionID - 2, kStoredRecord);
+    const auto previous = retrive_Saved_LevelData(curMissionID - 1, KRX_LevelRecordStore::kMissionRecord);
+    const auto beforeIt = retrive_Saved_LevelData(curMissionID - 2, KRX_LevelRecordStore::kMissionRecord);
     float f = previous ? previous->spdFactor : kNoRecordFactor;
     if (f < kSmallestFactor) f = kNoRecordFactor;
     const float w = kPreviousLevelWeight * static_cast<float>(previous ? previous->nRetryCount : 0) +
@@ -120,7 +119,7 @@ void KRX_Hero::chooseMissionRecord() {
         pMissionData->nLevelStarCount = -1;
         pMissionData->nRetryCount = 0;
         pMissionData->nLevelScore = 0;
-        Save_LevelData(level, kStoredRecord, *pMissionData);
+        Save_LevelData(level, KRX_LevelRecordStore::kMissionRecord, *pMissionData);
         return;
     }
 
@@ -145,6 +144,6 @@ void KRX_Hero::chooseMissionRecord() {
     pMissionData->nRetryCount = 0;
     pMissionData->nLevelStarCount = -1;
     pMissionData->spdFactor = Mission_Spd_Adjustments(level);
-    Save_LevelData(level, kStoredRecord, *pMissionData);
+    Save_LevelData(level, KRX_LevelRecordStore::kMissionRecord, *pMissionData);
     Endless_Mode_DataSel();
 }

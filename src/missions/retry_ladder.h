@@ -1,7 +1,7 @@
 #pragma once
 // How a level eases with the player's retries: the speed factor a new start takes from the retries of the
-// two levels before it, the speed a retried level loses, and the retries after which a timed catch makes
-// kicks and throws count for more.
+// two levels before it, the speed a retried level loses, the retries after which a timed catch makes
+// kicks and throws count for more, and those after which the streets take easier obstacles.
 
 #include <array>
 
@@ -38,5 +38,13 @@ constexpr float kMostSlowdown = 0.25f;
 // From this many retries on, a timed catch multiplies what a kick or a throw takes from the robber.
 constexpr int kRetriesForEasierKicks = 5;
 constexpr float kEasierKickFactor = 3.0f;
+
+// From this many retries on, a challenge or catch sets a single object after each obstacle pattern.
+constexpr int kRetriesForSingleAfterPattern = 3;
+
+// From kSomeRetries retries on, a street's obstacle pattern is drawn from a few easy ones; past
+// kManyRetries from a few more.
+constexpr int kSomeRetries = 6;
+constexpr int kManyRetries = 10;
 
 }  // namespace retry_ladder

@@ -56,7 +56,7 @@ void KRX_SurpriseAIplayer::playOwnSound(int soundIdx) {
         source = object().add<eng::AudioSource>();
         source->spatialBlend = 1;
     }
-    if (!phero || phero->nSound != 0) return;
+    if (!phero || !phero->soundOn()) return;
     if (soundIdx < static_cast<int>(phero->_AudioClips.size()))
         if (eng::AudioClip* clip = phero->_AudioClips[soundIdx]) source->playOneShot(clip);
 }

@@ -329,7 +329,7 @@ void KRX_Hero::surprisePlayerActionInit() {
         voice->spatialBlend = 1;
     }
     voice->setVolume(kSurpriseVolume);
-    if (nSound == 0 && Sound_EnemyShout < static_cast<int>(_AudioClips.size())) {
+    if (soundOn() && Sound_EnemyShout < static_cast<int>(_AudioClips.size())) {
         voice->pitch = surprisePlayerId == 1 || surprisePlayerId == 4 ? kHighShoutPitch : 1.0f;
         voice->playOneShot(_AudioClips[Sound_EnemyShout]);
     }

@@ -30,7 +30,7 @@ void KRX_Hero::EnergyMeterCalcHero() {
     const float now = static_cast<float>(eng::Time::time());
     const energy::LowEnergyOutcome low = energy::lowEnergyAlarm(mover.nEnergyMeter, KRX_GameView::bLowEnergy_Hero,
                                                                 KRX_GameView::fLowEnergy_Hero_StrtTime, now);
-    if (low.wantHeartbeat && nSound == 0 && _AudioSource3 && !_AudioSource3->isPlaying()) _AudioSource3->play();
+    if (low.wantHeartbeat && soundOn() && _AudioSource3 && !_AudioSource3->isPlaying()) _AudioSource3->play();
     if (low.outOfEnergy) {
         if (_AudioSource3) _AudioSource3->stop();
         KRX_GameView::sAlertText = KRX_Constants::OutOfEnergy;

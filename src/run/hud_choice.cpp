@@ -1,7 +1,7 @@
 #include "run/hud_choice.h"
 
 #include "core/constants.h"
-#include "run/mission_score.h"
+#include "missions/missions.h"
 #include "run/tutorial_guidance.h"
 #include "ui/screen_modes.h"
 
@@ -22,10 +22,9 @@ bool oneOf(int screen, const int (&modes)[5]) {
 
 // The main HUD row; false when no row applied.
 bool chooseMainCanvas(const HudFacts& f, std::vector<Action>& out) {
-    using namespace mission;
     const bool running = f.screen == Screen_GameScreen;
-    const bool chaseLike = !f.missionMode || f.missionType == Catching ||
-                           (f.missionType == Challenges && (f.challengeKind == 0 || f.challengeKind == 1));
+    const bool chaseLike = !f.missionMode || f.missionType == MT_Catching ||
+                           (f.missionType == MT_Challenges && (f.challengeKind == 0 || f.challengeKind == 1));
     if (running && chaseLike) {
         if (!f.chaseCanvasEnabled) out.push_back({Step::FillChaseWidgets});
         return true;
@@ -40,21 +39,21 @@ bool chooseMainCanvas(const HudFacts& f, std::vector<Action>& out) {
     }
     if (!(f.missionMode && running)) return false;
     switch (f.missionType) {
-        case Collection:
+        case MT_Collection:
             out.push_back({Step::Enable, SingleCollectionMissionCanvas});
             return true;
-        case Challenges:
+        case MT_Challenges:
             if (f.challengeKind != 2 && f.challengeKind != 3) return false;
             out.push_back({Step::Enable, ChallengeMissionCanvas});
             return true;
-        case WordFinding:
+        case MT_WordFinding:
             out.push_back({Step::FillWordWidgets});
             out.push_back({Step::Enable, WordFindingCanvas});
             return true;
-        case BringBack:
+        case MT_BringBackHere:
             out.push_back({Step::Enable, BringBackItemMissionCanvas});
             return true;
-        case MultipleCollection:
+        case MT_MultipleCollection:
             if (f.multipleCollections == 3) {
                 out.push_back({Step::HideTripleTicks});
                 out.push_back({Step::Enable, TripleCollectionMissionCanvas});

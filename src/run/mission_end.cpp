@@ -13,10 +13,10 @@ int wholeSecondsLeft(double allowed, float elapsed) {
 
 LimitOutcome catchingLimit(const MissionFacts& f) {
     const float t = static_cast<float>(f.target);
-    if (f.catchingKind == CatchByTime) {
+    if (f.catchingKind == CT_Time) {
         if (f.elapsedSeconds > t) return LimitOutcome::TimeUp;
         if (f.elapsedSeconds > t - kCatchWarningSeconds) return LimitOutcome::Warning;
-    } else if (f.catchingKind == CatchByDistance) {
+    } else if (f.catchingKind == CT_Dist) {
         const float over = f.distanceTravelled * kStreetToMetres - t;
         if (over > 0) return LimitOutcome::DistanceExceeded;
         if (over > -kCatchWarningMetres) return LimitOutcome::Warning;
@@ -27,21 +27,21 @@ LimitOutcome catchingLimit(const MissionFacts& f) {
 
 LimitOutcome checkLimits(const MissionFacts& f, int& secondsLeft) {
     switch (f.type) {
-        case Collection:
+        case MT_Collection:
             return f.crossed >= allowedCount(f.target, f.itemMissingShare) ? LimitOutcome::Lost : LimitOutcome::Running;
-        case Challenges:
+        case MT_Challenges:
             if (f.crossed >= allowedCount(f.target, f.challengeCrossedShare)) return LimitOutcome::Lost;
             return f.challengeMissed >= allowedCount(f.target, f.itemMissingShare) ? LimitOutcome::Lost
                                                                                    : LimitOutcome::Running;
-        case Catching:
+        case MT_Catching:
             return catchingLimit(f);
-        case WordFinding:
+        case MT_WordFinding:
             secondsLeft = wholeSecondsLeft(f.wordTimeAllowed, f.elapsedSeconds);
             return secondsLeft <= 0 ? LimitOutcome::TimeUp : LimitOutcome::Running;
-        case BringBack:
+        case MT_BringBackHere:
             secondsLeft = wholeSecondsLeft(f.bringBackTimeAllowed, f.elapsedSeconds);
             return secondsLeft <= 0 ? LimitOutcome::Lost : LimitOutcome::Running;
-        case MultipleCollection:
+        case MT_MultipleCollection:
             for (int i = 0; i < kMostCollectionKinds; ++i) {
                 if (f.multiCrossed[i] < allowedCount(f.multiTargets[i], f.itemMissingShare)) {
                     return LimitOutcome::Running;
@@ -55,13 +55,13 @@ LimitOutcome checkLimits(const MissionFacts& f, int& secondsLeft) {
 
 bool wonByCount(const MissionFacts& f) {
     switch (f.type) {
-        case Collection:
+        case MT_Collection:
             return f.collected >= f.target;
-        case Challenges:
+        case MT_Challenges:
             return tutorialWon(f);
-        case WordFinding:
+        case MT_WordFinding:
             return f.wordComplete;
-        case MultipleCollection:
+        case MT_MultipleCollection:
             for (int i = 0; i < kMostCollectionKinds; ++i) {
                 if (f.multiCollected[i] < f.multiTargets[i]) return false;
             }
@@ -76,7 +76,7 @@ bool tutorialWon(const MissionFacts& f) {
 }
 
 bool banksCoinsOnSuccess(int type) {
-    return type != Collection;
+    return type != MT_Collection;
 }
 
 }  // namespace mission

@@ -10,8 +10,8 @@
 namespace mission {
 
 struct MissionFacts {
-    int type = Collection;
-    int catchingKind = CatchByTime;
+    int type = MT_Collection;
+    int catchingKind = CT_Time;
     int target = 0;
     int collected = 0;        // nCollectedItemCount
     int crossed = 0;          // nNoOfCollectionObjHeroCrossed

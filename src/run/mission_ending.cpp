@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
+#include "core/level_stores.h"
 #include "core/preference.h"
 #include "core/sound_ids.h"
 #include "missions/missions.h"
@@ -90,7 +91,7 @@ void scoreDailyChallenge(KRX_Hero& h, KRX_Missions& m) {
     h.HighScore_calc();
     h.nScore_Current = m.nLevelScore = kDailyScore;
     h.nStar_Current = m.nLevelStarCount = mission::kMaxStars;
-    h.Save_DailyChallenge_LevelData(h.nMissionID, mission::kStoredRecord, m);
+    h.Save_DailyChallenge_LevelData(h.nMissionID, KRX_LevelRecordStore::kMissionRecord, m);
 }
 
 // A tutorial level (or the bring-back demo) scores in full; the total counts its score once.
@@ -151,7 +152,7 @@ void reportMissionScore(KRX_Hero& h, KRX_Missions& m, int prevStars) {
     if (h.nTotScore_Mission >= kMissionScoreMark) {
         KRX_Achivements::completeAchivements(AchiveMissionScore, h.nTotScore_Mission, -1);
     }
-    h.Save_LevelData(h.nMissionID, mission::kStoredRecord, m);
+    h.Save_LevelData(h.nMissionID, KRX_LevelRecordStore::kMissionRecord, m);
     h.HighScore_calc();
     const int levelNumber = h.nMissionID + 1;
     for (int reported : kReportedLevels) {
@@ -362,7 +363,7 @@ void KRX_Hero::missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal) {
     if (prefs()._Get(kThirtyStarsAchievement, 0) == 0) {
         int stars = 0;
         for (int level = 0; level < kFirstLevels; ++level) {
-            if (auto record = retrive_Saved_LevelData(level, mission::kStoredRecord);
+            if (auto record = retrive_Saved_LevelData(level, KRX_LevelRecordStore::kMissionRecord);
                 record && record->nLevelStarCount > 0) {
                 stars += record->nLevelStarCount;
             }

@@ -23,18 +23,18 @@ float shareOfTask(int allowed, int extra) {
 float catchingTask(const TaskResult& r) {
     const float t = static_cast<float>(r.target);
     switch (r.catchingKind) {
-        case CatchByEnergy: {
+        case CT_Energy: {
             const float s = static_cast<float>(r.startEnergyPercent);
             if (r.startEnergyPercent == 0) return kMaxTask;
             const float e = std::min(s, 100.0f * r.energy);
             return kMaxTask / s * std::max(e, 0.0f);
         }
-        case CatchByDistance: {
+        case CT_Dist: {
             if (r.target == 0) return kMaxTask;
             const float left = std::min(t, t - r.distanceTravelled * kStreetToMetres);
             return kMaxTask / t * std::max(left, 0.0f);
         }
-        case CatchByTime: {
+        case CT_Time: {
             if (r.target == 0) return kMaxTask;
             const float left = std::min(t, t - r.elapsedSeconds);
             return kMaxTask / t * std::max(left, 0.0f);
@@ -70,17 +70,17 @@ float multipleTask(const TaskResult& r) {
 
 float rawTask(const TaskResult& r) {
     switch (r.type) {
-        case Collection:
+        case MT_Collection:
             return shareOfTask(allowedCount(r.target, r.itemMissingShare), std::max(0, r.crossed - r.target));
-        case Challenges:
+        case MT_Challenges:
             return shareOfTask(allowedCount(r.target, r.challengeCrossedShare), std::max(0, r.crossed - r.target));
-        case Catching:
+        case MT_Catching:
             return catchingTask(r);
-        case WordFinding:
+        case MT_WordFinding:
             return wordTask(r);
-        case BringBack:
+        case MT_BringBackHere:
             return bringBackTask(r);
-        case MultipleCollection:
+        case MT_MultipleCollection:
             return multipleTask(r);
         default:
             return 0;

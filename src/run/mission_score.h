@@ -1,23 +1,15 @@
 #pragma once
 // Counting rules of a mission: how many items a mission may let pass before it is lost, the task score
 // by mission kind (0 to 35000), the time bonus (0 to 15000), the stars, and how a level keeps its best.
+// The kinds are the mission record's: MissionTypes, and CatchingModeTypes for a catch.
+
+#include "missions/missions.h"
 
 namespace mission {
-
-enum MissionKind {
-    Collection = 0,
-    Challenges = 1,
-    Catching = 2,
-    WordFinding = 3,
-    BringBack = 4,
-    MultipleCollection = 5
-};
-enum CatchingKind { CatchByTime = 0, CatchByDistance = 1, CatchByEnergy = 2 };
 
 constexpr int kNeverCleared = -1;  // KRX_Missions::nLevelStarCount of a level never won
 constexpr int kMaxStars = 3;
 constexpr int kMostCollectionKinds = 3;  // item kinds of a multiple-collection mission
-constexpr int kStoredRecord = 1;         // the level store's kind of a mission record
 constexpr float kStreetToMetres = 2.2f;
 constexpr int kMaxTaskScore = 35000;
 constexpr int kMaxTimeBonus = 15000;
@@ -28,8 +20,8 @@ constexpr int kTimeBonusSeconds = 300;
 int allowedCount(int target, float share);
 
 struct TaskResult {
-    int type = Collection;
-    int catchingKind = CatchByTime;
+    int type = MT_Collection;
+    int catchingKind = CT_Time;
     int target = 0;               // items, seconds or metres by kind
     int crossed = 0;              // collection or challenge objects passed
     float energy = 0;             // hero's energy now, 0..1

@@ -20,7 +20,7 @@ bool sameGroundSpot(eng::Vec3 a, eng::Vec3 b) {
 }
 
 bool isCoinCollection(int missionType, int collectionItemType) {
-    return missionType == mission::Collection && collectionItemType == Coins;
+    return missionType == MT_Collection && collectionItemType == Coins;
 }
 
 bool coinsAreMissionItems(const KRX_Hero& h) {
@@ -76,7 +76,7 @@ bool removeRecordAt(std::vector<KRX_ObjInfo>& records, eng::Vec3 position, bool 
 int coinsEarned(const RunCoins& r) {
     if (!r.missionMode) return r.streetCoins;
     const bool coinCollection = isCoinCollection(r.missionType, r.collectionItemType);
-    if (r.missionType != mission::Collection && r.levelHasStars) return 0;
+    if (r.missionType != MT_Collection && r.levelHasStars) return 0;
     if (coinCollection && !r.levelHasStars) return r.streetCoins + r.collectedItems;
     return r.streetCoins;
 }

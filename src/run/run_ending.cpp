@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
+#include "core/level_stores.h"
 #include "core/sound_ids.h"
 #include "missions/missions.h"
 #include "run/end_sequence.h"
@@ -93,7 +94,7 @@ void KRX_Hero::shrinkIntoPit() {
 void KRX_Hero::countFailedTry() {
     if (!pMissionData || pMissionData->nLevelStarCount != mission::kNeverCleared) return;
     pMissionData->nRetryCount += 1;
-    Save_LevelData(nMissionID, mission::kStoredRecord, *pMissionData);
+    Save_LevelData(nMissionID, KRX_LevelRecordStore::kMissionRecord, *pMissionData);
 }
 
 // The save-me offer opens, and its clock starts now.

@@ -6,6 +6,7 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/life_calc.h"
+#include "missions/daily_reward.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
 #include "streets/path_info.h"
@@ -21,7 +22,6 @@ using screens::visible;
 
 namespace {
 
-enum RewardType { Reward_Coins = 0, Reward_Lives = 1, Reward_Spins = 2 };
 constexpr int kGiftBoxes = 3;  // gift pictures, taken in turn
 const eng::Color kClaimedName{1, 1, 1, 1};
 const eng::Color kOpenName = eng::Color::fromHex("#FFC93C");

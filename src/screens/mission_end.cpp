@@ -41,7 +41,7 @@ void anchorAt(eng::RectTransform* r, eng::Vec2 min, eng::Vec2 max) {
 }
 
 void fadeMusicOut() {
-    if (hero()) hero()->invokeRepeating("StopMusicWithFade", 0, 0.1f);
+    if (hero()) hero()->invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
 }
 
 const screens::result::Counters counters{MissionEndManager::Msn_KeyCount,

@@ -1,7 +1,6 @@
 #include "screens/screen_widgets.h"
 
 #include "core/hero.h"
-#include "core/sound_ids.h"
 #include "ui/game_view.h"
 
 namespace screens {
@@ -26,10 +25,6 @@ void setText(eng::Text* t, std::string_view text) {
 
 void enableGraphic(eng::Graphic* g, bool on) {
     if (g) g->enabled = on;
-}
-
-void click() {
-    if (KRX_GameView::pHero) KRX_GameView::pHero->playSound(Sound_ButtonClick, 1, false);
 }
 
 void closeByClip(eng::Behaviour& screen, eng::ClipAnimation* clip, std::string_view clipName, std::string_view then,

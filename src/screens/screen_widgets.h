@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "ui/popup_parts.h"
 
 namespace screens {
 
@@ -31,8 +32,8 @@ void enableGraphic(eng::Graphic* g, bool on);
 // Which score lists KRX_GameView::getScoreFromInternet asks for.
 inline constexpr int kChaseScores = 0, kMissionScores = 1, kAllScores = 2;
 
-// The button click: sound effect 6 at full volume.
-void click();
+// The button click every handler plays.
+using popup::click;
 // A popup or tab leaves by its clip; the screen's method `then` hides it once the clip is over.
 void closeByClip(eng::Behaviour& screen, eng::ClipAnimation* clip, std::string_view clipName, std::string_view then,
                  float seconds, bool sound);

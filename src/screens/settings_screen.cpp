@@ -30,9 +30,9 @@ void analytics(const char* button) {
     if (hero()) hero()->post_Analytics_Screen_Button_Datas("Settings", button, true);
 }
 
-// The setting flips between 0 (on) and 1 (off) and is stored at once.
+// The setting flips between on and off and is stored at once.
 void flip(int& setting, const char* key) {
-    setting = setting != 0 ? 0 : 1;
+    setting = setting != kSettingOn ? kSettingOn : kSettingOff;
     KRX_Preference::getInstance()->_Set(key, setting);
     KRX_Preference::getInstance()->_SaveAll();
 }
@@ -142,9 +142,9 @@ void SettingsScreenManager::showTexts() {
     setShown(heartImgOBJ, false);
     KRX_Hero* h = hero();
     if (h) {
-        if (musicImg) musicImg->sprite = h->nMusic != 0 ? ToggleOffIMG : ToggleOnIMG;
-        if (soundImg) soundImg->sprite = h->nSound != 0 ? ToggleOffIMG : ToggleOnIMG;
-        if (notificationImg) notificationImg->sprite = h->nGameNotification != 0 ? ToggleOffIMG : ToggleOnIMG;
+        if (musicImg) musicImg->sprite = !h->musicOn() ? ToggleOffIMG : ToggleOnIMG;
+        if (soundImg) soundImg->sprite = !h->soundOn() ? ToggleOffIMG : ToggleOnIMG;
+        if (notificationImg) notificationImg->sprite = h->nGameNotification != kSettingOn ? ToggleOffIMG : ToggleOnIMG;
     }
     if (KRX_GameView::bRestoreEnabled) {
         setShown(restorePurchaseObj, true);
@@ -191,13 +191,13 @@ void SettingsScreenManager::HS_MusicBtn() {
     click();
     KRX_Hero* h = hero();
     if (!h) return;
-    if (h->nMusic != 0) {
+    if (!h->musicOn()) {
         flip(h->nMusic, KRX_Constants::playerPref_Music);
         h->MusicAudioSelector();
-        h->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, 0.1f);
+        h->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, KRX_Hero::kMusicStepPeriod);
     } else {
         flip(h->nMusic, KRX_Constants::playerPref_Music);
-        h->invokeRepeating("StopMusicWithFade", 0, 0.1f);
+        h->invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
     }
     analytics("Music");
 }

@@ -7,6 +7,7 @@
 #include "economy/widgets.h"
 #include "social/popup_back_key.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 
 ENG_REGISTER(AllShareScreenManager)
 
@@ -19,9 +20,7 @@ using widgets::show;
 constexpr float kCloseDelay = 1.1f;
 constexpr const char* kRewardMark = "999";  // where a channel's coins go in its texts
 
-void click() {
-    if (V::pHero) V::pHero->playSound(6, 1, false);
-}
+using popup::click;
 
 std::string freeRowDescription(int row) {
     KRX_Hero* hero = V::pHero;

@@ -10,6 +10,7 @@
 #include "screens/screen_caption.h"
 #include "social/popup_back_key.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 
 ENG_REGISTER(FriendsListPopup)
 ENG_REGISTER_DERIVED(MailBoxCanvasScript, FriendsListPopup)
@@ -27,9 +28,7 @@ const eng::Vec2 kConnectPlace{0, -16.1f};  // design units in its parent
 const eng::Vec2 kOrigin{0, 0};
 constexpr const char* kRowTemplate = "ObjToBeCloned";
 
-void click() {
-    if (V::pHero) V::pHero->playSound(6, 1, false);
-}
+using popup::click;
 
 bool online() {
     return V::pHero && V::pHero->isConnectedInternet();

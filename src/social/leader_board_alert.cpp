@@ -7,6 +7,7 @@
 #include "social/popup_back_key.h"
 #include "social/score_data.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
 
 ENG_REGISTER(LeaderBoardAlert)
@@ -26,9 +27,7 @@ const eng::Vec2 kFailedStatus{0, 47.5f};
 const eng::Color kOtherRow{1, 1, 1, 1};
 const eng::Color kOwnRow{1, 0.92f, 0.016f, 1};  // yellow
 
-void click() {
-    if (V::pHero) V::pHero->playSound(6, 1, false);
-}
+using popup::click;
 
 eng::Ref<eng::Object> at(const eng::Object& root, const std::string& path) {
     return eng::Ref<eng::Object>(widgets::child(root, path));

@@ -8,6 +8,7 @@
 #include "economy/widgets.h"
 #include "social/rate_it.h"
 #include "ui/game_view.h"
+#include "ui/popup_parts.h"
 
 ENG_REGISTER(RateItAlert)
 
@@ -23,9 +24,7 @@ constexpr int kFeedbackStars = 3;  // this many or fewer lead to the feedback fo
 constexpr int kThanksStars = 4;
 constexpr float kStarPause = 2;  // seconds the chosen stars stay before the window changes
 
-void click() {
-    if (V::pHero) V::pHero->playSound(6, 1, false);
-}
+using popup::click;
 
 // The pressed button's name as a whole number, or 0.
 int pressedNumber() {

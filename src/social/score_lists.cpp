@@ -186,11 +186,12 @@ void KRX_GameView::LeaderBoardBasedAcheivementCompletionChecking() {
     if (empty(pKRX_ScrollData_MC_FbGlobal)) return;
     for (const KRX_ScrollData& row : *pKRX_ScrollData_MC_FbGlobal) {
         if (row.Id != strDeviceID) continue;
+        constexpr int kTopTenRank = 10, kTopHundredRank = 100;  // the places the two achievements ask for
         long long rank = parsed(row.Rank);
-        if (rank <= 10 && !topTen)
-            KRX_Achivements::completeAchivements(AchiveLeaderboardPlace, 10, -1);
-        else if (rank <= 100 && !topHundred)
-            KRX_Achivements::completeAchivements(AchiveLeaderboardPlace, 100, -1);
+        if (rank <= kTopTenRank && !topTen)
+            KRX_Achivements::completeAchivements(AchiveLeaderboardPlace, kTopTenRank, -1);
+        else if (rank <= kTopHundredRank && !topHundred)
+            KRX_Achivements::completeAchivements(AchiveLeaderboardPlace, kTopHundredRank, -1);
         return;
     }
 }

@@ -91,7 +91,7 @@ void hero_motion::enterStreet(KRX_Hero& hero) {
     mover.pObj->nPathID = street;
 
     Ambient ambient;
-    if (hero.nSound == 0 && ambientFor(street, mover.pathLocation[street], ambient)) {
+    if (hero.soundOn() && ambientFor(street, mover.pathLocation[street], ambient)) {
         const eng::Vec3 middle = mover.pointPos[street][mover.pointCount[street] / 2];
         hero.playEnvironmentSound(ambient.sound, kEnvironmentPlay, middle, ambient.volume, true, true,
                                   kAmbientHeardFrom, mover.pathLength[street] * 0.5f - kAmbientFadeMargin);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "missions/missions.h"
 #include "run/hud_choice.h"
-#include "run/mission_score.h"
 #include "ui/screen_modes.h"
 
 using namespace hud;
@@ -37,8 +37,8 @@ TEST(RunHud, AChaseShowsItsCanvasOnceAndTheSecondEntryRefillsNothing) {
 }
 
 TEST(RunHud, ChallengesShowTheChaseCanvasForKicksAndThrowsAndTheirOwnForHurdles) {
-    EXPECT_TRUE(has(chooseRunHud(missionRunning(mission::Challenges, 1)), {Step::FillChaseWidgets}));
-    const auto hurdles = chooseRunHud(missionRunning(mission::Challenges, 2));
+    EXPECT_TRUE(has(chooseRunHud(missionRunning(MT_Challenges, 1)), {Step::FillChaseWidgets}));
+    const auto hurdles = chooseRunHud(missionRunning(MT_Challenges, 2));
     EXPECT_TRUE(has(hurdles, {Step::Enable, ChallengeMissionCanvas}));
     EXPECT_FALSE(has(hurdles, {Step::FillChaseWidgets}));
 }
@@ -49,12 +49,12 @@ TEST(RunHud, EachMissionKindHasItsCanvas) {
         Action main;
     };
     const Case cases[] = {
-        {mission::Collection, 0, {Step::Enable, SingleCollectionMissionCanvas}},
-        {mission::Catching, 0, {Step::FillChaseWidgets}},
-        {mission::WordFinding, 0, {Step::Enable, WordFindingCanvas}},
-        {mission::BringBack, 0, {Step::Enable, BringBackItemMissionCanvas}},
-        {mission::MultipleCollection, 3, {Step::Enable, TripleCollectionMissionCanvas}},
-        {mission::MultipleCollection, 2, {Step::Enable, DoubleCollectionMissionCanvas}},
+        {MT_Collection, 0, {Step::Enable, SingleCollectionMissionCanvas}},
+        {MT_Catching, 0, {Step::FillChaseWidgets}},
+        {MT_WordFinding, 0, {Step::Enable, WordFindingCanvas}},
+        {MT_BringBackHere, 0, {Step::Enable, BringBackItemMissionCanvas}},
+        {MT_MultipleCollection, 3, {Step::Enable, TripleCollectionMissionCanvas}},
+        {MT_MultipleCollection, 2, {Step::Enable, DoubleCollectionMissionCanvas}},
     };
     for (const Case& c : cases) {
         HudFacts f = missionRunning(c.type);
@@ -101,7 +101,7 @@ TEST(RunHud, PowersCanvasFollowsThePowersWhileRunningAndStaysUpElsewhere) {
 }
 
 TEST(RunHud, TheBringBackDemoHidesThePauseButtonWhileItsAlertIsUp) {
-    HudFacts f = missionRunning(mission::BringBack);
+    HudFacts f = missionRunning(MT_BringBackHere);
     f.missionId = 13;
     f.bringBackDemoAlertUp = true;
     EXPECT_FALSE(has(chooseRunHud(f), {Step::Enable, PauseButtonCanvas}));

@@ -14,7 +14,7 @@ MissionFacts facts(int type, int target) {
 }  // namespace
 
 TEST(MissionLimits, ACollectionIsLostOnceTwelveOfTenArePassed) {
-    MissionFacts f = facts(Collection, 10);
+    MissionFacts f = facts(MT_Collection, 10);
     int left = 0;
     f.crossed = 11;
     EXPECT_EQ(checkLimits(f, left), LimitOutcome::Running);
@@ -27,7 +27,7 @@ TEST(MissionLimits, ACollectionIsLostOnceTwelveOfTenArePassed) {
 }
 
 TEST(MissionLimits, AChallengeIsLostBySixPassedOrFiveMissed) {
-    MissionFacts f = facts(Challenges, 4);
+    MissionFacts f = facts(MT_Challenges, 4);
     int left = 0;
     f.crossed = 5;
     f.challengeMissed = 4;
@@ -40,7 +40,7 @@ TEST(MissionLimits, AChallengeIsLostBySixPassedOrFiveMissed) {
 }
 
 TEST(MissionLimits, CatchingWarnsBeforeItsTimeOrDistanceRunsOut) {
-    MissionFacts time = facts(Catching, 60);
+    MissionFacts time = facts(MT_Catching, 60);
     int left = 0;
     time.elapsedSeconds = 56.9f;
     EXPECT_EQ(checkLimits(time, left), LimitOutcome::Running);
@@ -49,21 +49,21 @@ TEST(MissionLimits, CatchingWarnsBeforeItsTimeOrDistanceRunsOut) {
     time.elapsedSeconds = 60.1f;
     EXPECT_EQ(checkLimits(time, left), LimitOutcome::TimeUp);
 
-    MissionFacts dist = facts(Catching, 500);
-    dist.catchingKind = CatchByDistance;
+    MissionFacts dist = facts(MT_Catching, 500);
+    dist.catchingKind = CT_Dist;
     dist.distanceTravelled = 471 / 2.2f;
     EXPECT_EQ(checkLimits(dist, left), LimitOutcome::Warning);
     dist.distanceTravelled = 501 / 2.2f;
     EXPECT_EQ(checkLimits(dist, left), LimitOutcome::DistanceExceeded);
 
-    MissionFacts energy = facts(Catching, 0);
-    energy.catchingKind = CatchByEnergy;
+    MissionFacts energy = facts(MT_Catching, 0);
+    energy.catchingKind = CT_Energy;
     energy.elapsedSeconds = 1000;
     EXPECT_EQ(checkLimits(energy, left), LimitOutcome::Running);
 }
 
 TEST(MissionLimits, WordTimeRunsDownToZeroNeverBelow) {
-    MissionFacts f = facts(WordFinding, 0);
+    MissionFacts f = facts(MT_WordFinding, 0);
     f.wordTimeAllowed = 60;
     int left = -1;
     f.elapsedSeconds = 15.5f;
@@ -72,13 +72,13 @@ TEST(MissionLimits, WordTimeRunsDownToZeroNeverBelow) {
     f.elapsedSeconds = 75;
     EXPECT_EQ(checkLimits(f, left), LimitOutcome::TimeUp);
     EXPECT_EQ(left, 0);
-    f.type = BringBack;
+    f.type = MT_BringBackHere;
     f.bringBackTimeAllowed = 60;
     EXPECT_EQ(checkLimits(f, left), LimitOutcome::Lost);
 }
 
 TEST(MissionLimits, AMultipleCollectionIsLostOnlyWhenEveryItemRanOut) {
-    MissionFacts f = facts(MultipleCollection, 0);
+    MissionFacts f = facts(MT_MultipleCollection, 0);
     f.multiTargets = {10, 5, 0};
     f.multiCrossed = {12, 5, 0};
     int left = 0;
@@ -88,7 +88,7 @@ TEST(MissionLimits, AMultipleCollectionIsLostOnlyWhenEveryItemRanOut) {
 }
 
 TEST(MissionCompletion, AChallengePassedByOneHitDuringAFlightIsStillWon) {
-    MissionFacts f = facts(Challenges, 4);
+    MissionFacts f = facts(MT_Challenges, 4);
     f.collected = 4;
     f.ballOrBottleFlying = true;
     EXPECT_FALSE(wonByCount(f));
@@ -100,26 +100,26 @@ TEST(MissionCompletion, AChallengePassedByOneHitDuringAFlightIsStillWon) {
 }
 
 TEST(MissionCompletion, WonByKind) {
-    MissionFacts c = facts(Collection, 10);
+    MissionFacts c = facts(MT_Collection, 10);
     c.collected = 11;
     EXPECT_TRUE(wonByCount(c));
-    MissionFacts w = facts(WordFinding, 0);
+    MissionFacts w = facts(MT_WordFinding, 0);
     EXPECT_FALSE(wonByCount(w));
     w.wordComplete = true;
     EXPECT_TRUE(wonByCount(w));
-    MissionFacts m = facts(MultipleCollection, 0);
+    MissionFacts m = facts(MT_MultipleCollection, 0);
     m.multiTargets = {2, 3, 0};
     m.multiCollected = {2, 2, 0};
     EXPECT_FALSE(wonByCount(m));
     m.multiCollected = {2, 3, 0};
     EXPECT_TRUE(wonByCount(m));
-    EXPECT_FALSE(wonByCount(facts(Catching, 60)));  // a catch ends it
-    EXPECT_FALSE(wonByCount(facts(BringBack, 0)));  // reaching the heroine ends it
+    EXPECT_FALSE(wonByCount(facts(MT_Catching, 60)));      // a catch ends it
+    EXPECT_FALSE(wonByCount(facts(MT_BringBackHere, 0)));  // reaching the heroine ends it
 }
 
 TEST(MissionCompletion, WordAndMultipleCollectionWinsBankTheirStreetCoins) {
-    for (int type : {Challenges, Catching, WordFinding, BringBack, MultipleCollection}) {
+    for (int type : {MT_Challenges, MT_Catching, MT_WordFinding, MT_BringBackHere, MT_MultipleCollection}) {
         EXPECT_TRUE(banksCoinsOnSuccess(type)) << type;
     }
-    EXPECT_FALSE(banksCoinsOnSuccess(Collection));
+    EXPECT_FALSE(banksCoinsOnSuccess(MT_Collection));
 }

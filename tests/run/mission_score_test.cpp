@@ -17,7 +17,7 @@ TEST(MissionLimits, AllowedCountIsComputedInFloat) {
 
 TEST(MissionScore, CollectionWithOneExtraPassedGetsThreeStars) {
     TaskResult r;
-    r.type = Collection;
+    r.type = MT_Collection;
     r.target = 10;
     r.crossed = 11;
     const float a = taskScore(r);
@@ -27,8 +27,8 @@ TEST(MissionScore, CollectionWithOneExtraPassedGetsThreeStars) {
 
 TEST(MissionScore, CatchingByTimeHalfWayAddsItsBonusAndTruncatesOnce) {
     TaskResult r;
-    r.type = Catching;
-    r.catchingKind = CatchByTime;
+    r.type = MT_Catching;
+    r.catchingKind = CT_Time;
     r.target = 60;
     r.elapsedSeconds = 30;
     const float a = taskScore(r);
@@ -48,33 +48,33 @@ TEST(MissionScore, TimeBonusRunsOutAtFiveMinutes) {
 
 TEST(MissionScore, TaskScoresOfTheOtherKinds) {
     TaskResult energy;
-    energy.type = Catching;
-    energy.catchingKind = CatchByEnergy;
+    energy.type = MT_Catching;
+    energy.catchingKind = CT_Energy;
     energy.startEnergyPercent = 80;
     energy.energy = 0.4f;
     EXPECT_NEAR(taskScore(energy), 17500, 0.5f);
 
     TaskResult dist;
-    dist.type = Catching;
-    dist.catchingKind = CatchByDistance;
+    dist.type = MT_Catching;
+    dist.catchingKind = CT_Dist;
     dist.target = 500;
     dist.distanceTravelled = 250 / 2.2f;
     EXPECT_NEAR(taskScore(dist), 17500, 1);
 
     TaskResult word;
-    word.type = WordFinding;
+    word.type = MT_WordFinding;
     word.wordLength = 5;
     word.lettersCrossed = 7;  // two letters more than the word
     EXPECT_NEAR(taskScore(word), 21000, 0.5f);
 
     TaskResult bring;
-    bring.type = BringBack;
+    bring.type = MT_BringBackHere;
     bring.bringBackDistance = 10;  // walk 30, half 15, slack from 39
     bring.distanceTravelled = 39 + 7.5f;
     EXPECT_NEAR(taskScore(bring), 30000, 0.5f);
 
     TaskResult multi;
-    multi.type = MultipleCollection;
+    multi.type = MT_MultipleCollection;
     multi.multiTargets[0] = 10;
     multi.multiTargets[1] = 5;
     multi.multiTargets[2] = 0;
@@ -85,18 +85,18 @@ TEST(MissionScore, TaskScoresOfTheOtherKinds) {
 
 TEST(MissionScore, TaskScoreStaysWithinItsBoundsAndZeroTargetsScoreTheWholeTask) {
     TaskResult over;
-    over.type = Challenges;
+    over.type = MT_Challenges;
     over.target = 4;
     over.crossed = 40;
     EXPECT_EQ(taskScore(over), 0.0f);
 
     TaskResult none;
-    none.type = Collection;
+    none.type = MT_Collection;
     EXPECT_EQ(taskScore(none), 35000.0f);
-    none.type = WordFinding;
+    none.type = MT_WordFinding;
     EXPECT_EQ(taskScore(none), 35000.0f);
-    none.type = Catching;
-    none.catchingKind = CatchByEnergy;
+    none.type = MT_Catching;
+    none.catchingKind = CT_Energy;
     EXPECT_EQ(taskScore(none), 35000.0f);
 }
 

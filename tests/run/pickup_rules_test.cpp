@@ -67,14 +67,14 @@ TEST(RunCoinsBanked, ByModeKindAndWhetherTheLevelHasStars) {
 
     RunCoins replay;
     replay.missionMode = true;
-    replay.missionType = mission::Challenges;
+    replay.missionType = MT_Challenges;
     replay.levelHasStars = true;
     replay.streetCoins = 40;
     EXPECT_EQ(coinsEarned(replay), 0);
 
     RunCoins firstCoinCollection;
     firstCoinCollection.missionMode = true;
-    firstCoinCollection.missionType = mission::Collection;
+    firstCoinCollection.missionType = MT_Collection;
     firstCoinCollection.streetCoins = 5;
     firstCoinCollection.collectedItems = 30;
     EXPECT_EQ(coinsEarned(firstCoinCollection), 35);
