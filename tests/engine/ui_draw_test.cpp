@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/font_face.h"
 #include "engine_fixture.h"
 #include "model_fixture.h"
 #include "render_fixture.h"
@@ -384,6 +385,60 @@ TEST_F(DrawnCanvas, AMaskTurnedOnItsCornerClipsToItsOwnShapeForDrawingAndClicks)
     const eng::Vec2 corner{160 + 45, 240 + 45}, onAxis{160 + 65, 240};  // from the bottom left
     EXPECT_EQ(eng::EventSystem::hit(onAxis), inside);
     EXPECT_NE(eng::EventSystem::hit(corner), inside) << "no clicks outside the mask";
+}
+
+// White text on a black screen.
+eng::Text* scoreText(Object* canvas, eng::Font& font, const char* text) {
+    child(canvas, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 0, 0, 1);
+    auto* t = child(canvas, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(300, 100))->add<eng::Text>();
+    t->font = &font;
+    t->text = text;
+    t->fontSize = 48;
+    t->color = eng::Color(1, 1, 1, 1);
+    return t;
+}
+
+// A new atlas goes to the GPU whole; glyphs that come later send only the rectangle around them, and they
+// look exactly as they do from an atlas sent whole.
+TEST_F(DrawnCanvas, GlyphsAddedLaterSendOnlyTheirRectangleAndDrawAsFromAWholeAtlas) {
+    start();
+    eng::Font grown, whole;
+    grown.files = whole.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    Object* c = screenCanvas(0);
+    eng::Text* score = scoreText(c, grown, "1");
+    drawn();
+    const eng::ui::Atlas& atlas = eng::ui::faceOf(grown).atlas();
+    const size_t allOfIt = size_t(atlas.size) * size_t(atlas.size);
+    EXPECT_EQ(atlas.uploadedPixels, allOfIt);
+
+    score->text = "1 234";
+    const Frame grownFrame = drawn();
+    const size_t sent = atlas.uploadedPixels - allOfIt;
+    EXPECT_GT(sent, 0u);
+    EXPECT_LT(sent, allOfIt / 100) << "three digits' rectangle, not the atlas";
+    drawn();
+    EXPECT_EQ(atlas.uploadedPixels - allOfIt, sent) << "nothing new, nothing sent";
+
+    score->object().setActive(false);
+    scoreText(c, whole, "1 234");
+    const Frame wholeFrame = drawn();
+    EXPECT_EQ(eng::ui::faceOf(whole).atlas().uploadedPixels, allOfIt);
+    EXPECT_TRUE(grownFrame.rgba == wholeFrame.rgba);
+}
+
+// A text given another font is laid out again from that font's atlas, even when its words stay the same.
+TEST_F(DrawnCanvas, ATextThatChangesFontDrawsFromTheNewFontsAtlas) {
+    start();
+    eng::Font first, second;
+    first.files = second.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    eng::Text* price = scoreText(screenCanvas(0), first, "GET IT");
+    const Frame before = drawn();
+    int lit = 0;
+    for (size_t i = 0; i < before.rgba.size(); i += 4) lit += before.rgba[i] > 200;
+    EXPECT_GT(lit, 300) << "the price shows";
+    price->font = &second;
+    const Frame after = drawn();
+    EXPECT_TRUE(before.rgba == after.rgba) << "the same letters, from the second font's own atlas";
 }
 
 }  // namespace

@@ -193,6 +193,7 @@ struct CachedText {
     Ref<Text> text;
     std::string key;
     TextLayout layout;
+    const FontFace* face = nullptr;  // a text that changes font is laid out again, in its new atlas
     uint32_t epoch = 0;
 };
 std::unordered_map<const Text*, CachedText> gTextCache;
@@ -210,13 +211,14 @@ const TextLayout& layoutFor(const Text& t, FontFace& face, Vec2 boxPixels, float
         fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", t.text, fixedSize, t.bestFit, t.minSize, t.maxSize,
                     int(t.align), t.wrap, t.richText, t.lineSpacing, boxPixels.x, boxPixels.y);
     CachedText& c = gTextCache[&t];
-    if (c.text.get() == &t && c.key == key && c.epoch == face.atlasEpoch()) return c.layout;
+    if (c.text.get() == &t && c.key == key && c.face == &face && c.epoch == face.atlasEpoch()) return c.layout;
     s.pixelSize = t.bestFit ? bestFitSize(face, t.text, s, int(std::lround(float(t.minSize) * scale)),
                                           int(std::lround(float(t.maxSize) * scale)))
                             : fixedSize;
     c.layout = layoutText(face, t.text, s);
     c.text = const_cast<Text*>(&t);
     c.key = key;
+    c.face = &face;
     c.epoch = face.atlasEpoch();
     return c.layout;
 }

@@ -83,10 +83,23 @@ float FontFace::lineHeight(int pixelSize) const {
     return float(f->height) * float(pixelSize) / float(f->units_per_EM);
 }
 
+void Atlas::markChanged(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (!changed()) {
+        changedX0 = x, changedY0 = y, changedX1 = x + w, changedY1 = y + h;
+        return;
+    }
+    changedX0 = std::min(changedX0, x);
+    changedY0 = std::min(changedY0, y);
+    changedX1 = std::max(changedX1, x + w);
+    changedY1 = std::max(changedY1, y + h);
+}
+
 void FontFace::resetAtlas(int size) {
     atlas_.size = size;
     atlas_.coverage.assign(size_t(size) * size_t(size), 0);
-    atlas_.dirty = true;
+    // The texture on the GPU still holds the old glyphs: all of it goes again.
+    atlas_.markAllChanged();
     penX_ = penY_ = rowHeight_ = 0;
     glyphs_.clear();
     ++epoch_;
@@ -112,7 +125,7 @@ void FontFace::placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int
     g.uv = Rect{float(x0) / s, float(y0) / s, float(w) / s, float(h) / s};
     penX_ += w + need;
     rowHeight_ = std::max(rowHeight_, h + need);
-    atlas_.dirty = true;
+    atlas_.markChanged(x0, y0, w, h);
 }
 
 void* FontFace::loadOutline(char32_t c, int pixelSize) const {

@@ -16,12 +16,21 @@ class Font;
 
 namespace eng::ui {
 
-// Glyph coverage, one byte a pixel, rows from the top; the canvas drawing uploads it when dirty.
+// Glyph coverage, one byte a pixel, rows from the top. The canvas drawing uploads what changed since its last
+// upload: the whole atlas when it is new or starts over, else only the rectangle around the glyphs added.
 struct Atlas {
     int size = 0;
     std::vector<uint8_t> coverage;
     unsigned gpuId = 0;
-    bool dirty = true;
+    int gpuSize = 0;  // the side of the texture on the GPU; 0 before the first upload
+    // Changed since the last upload: pixels [x0, x1) x [y0, y1), empty when x0 >= x1.
+    int changedX0 = 0, changedY0 = 0, changedX1 = 0, changedY1 = 0;
+    size_t uploadedPixels = 0;  // all pixels sent to the GPU so far
+
+    bool changed() const { return changedX0 < changedX1 && changedY0 < changedY1; }
+    void markChanged(int x, int y, int w, int h);
+    void markAllChanged() { markChanged(0, 0, size, size); }
+    void clearChanged() { changedX0 = changedY0 = changedX1 = changedY1 = 0; }
 };
 
 struct Glyph {

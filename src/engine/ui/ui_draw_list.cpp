@@ -114,7 +114,7 @@ GLuint textureId(Texture& t) {
 }
 
 GLuint atlasId(Atlas& a) {
-    if (a.gpuId != 0 && !a.dirty) return a.gpuId;
+    if (a.gpuId != 0 && a.gpuSize == a.size && !a.changed()) return a.gpuId;
     if (a.gpuId == 0) {
         GLuint id = 0;
         glGenTextures(1, &id);
@@ -122,10 +122,22 @@ GLuint atlasId(Atlas& a) {
     }
     glBindTexture(GL_TEXTURE_2D, a.gpuId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, a.size, a.size, 0, GL_RED, GL_UNSIGNED_BYTE, a.coverage.data());
+    if (a.gpuSize != a.size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, a.size, a.size, 0, GL_RED, GL_UNSIGNED_BYTE, a.coverage.data());
+        linearClamped();
+        a.gpuSize = a.size;
+        a.uploadedPixels += size_t(a.size) * size_t(a.size);
+    } else {
+        // Only the rectangle around the glyphs added since the last upload, read out of the atlas's rows.
+        const int w = a.changedX1 - a.changedX0, h = a.changedY1 - a.changedY0;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, a.size);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, a.changedX0, a.changedY0, w, h, GL_RED, GL_UNSIGNED_BYTE,
+                        &a.coverage[size_t(a.changedY0) * size_t(a.size) + size_t(a.changedX0)]);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        a.uploadedPixels += size_t(w) * size_t(h);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    linearClamped();
-    a.dirty = false;
+    a.clearChanged();
     return a.gpuId;
 }
 
