@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kFullFrameRate = 60;
 constexpr float kAssetReleaseInterval = 50;  // seconds between asking the engine to drop unused assets
+// The result hero's two poses, states of its controller.
+constexpr const char* kWinningPose = "Victory";
+constexpr const char* kLosingPose = "Tired";
 const eng::Vec3 kParkedModels{-100, -100, -100};
 
 bool terrainShownIn(int m) {
@@ -189,6 +192,9 @@ void KRX_GameView::showResultHero(KRX_Hero& hero, bool losing) {
     if (auto* animator = shown->getInChildren<eng::Animator>(true)) {
         animator->speed = 1;
         animator->setBool("Isgameover", losing);
+        // Straight into the pose: through the controller's transition a losing hero would first cheer.
+        const char* pose = losing ? kLosingPose : kWinningPose;
+        if (animator->hasState(pose)) animator->play(pose);
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(ShellTest, EnteringARunShowsTheHudOfItsKindAndHomeHidesItAgain) {
     }
 }
 
-TEST_F(ShellTest, AChaseLostAgainstTheTenthRobberShowsTheLosingPose) {
+TEST_F(ShellTest, AChaseLostAgainstTheTenthRobberShowsTheLosingPoseAtOnce) {
     boot();
     eng::Object* shownHero = eng::Object::create("ResultHero");
     auto* animator = shownHero->add<eng::Animator>();
@@ -153,11 +153,14 @@ TEST_F(ShellTest, AChaseLostAgainstTheTenthRobberShowsTheLosingPose) {
     struct Case {
         bool caught;
         bool losing;
+        const char* pose;
     };
-    for (Case c : {Case{false, true}, Case{true, false}}) {
+    // The pose from the screen's first frame: a losing hero never cheers on the way to it.
+    for (Case c : {Case{false, true, "Tired"}, Case{true, false, "Victory"}}) {
         KRX_Hero::bLevelUp = c.caught;
         V::setScreenMode(Screen_GameOverScreen);
         EXPECT_EQ(animator->getBool("Isgameover"), c.losing) << c.caught;
+        EXPECT_TRUE(animator->currentState().is(c.pose)) << c.caught;
     }
 }
 

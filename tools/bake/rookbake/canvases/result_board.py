@@ -78,7 +78,8 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                     if c["name"].startswith("LB_"):
                         c["components"][0]["pos"][1] = strip_y
             rect["pos"] = list(tabs["components"][0]["pos"])
-            # The tab buttons: see-through parts of the strip, one for each tab.
+            # The tab buttons: see-through parts of the strip, one for each tab, each labelled within it.
+            label_width = min(120, bw / max(1, len(tab_calls)) - 8)
             for n, call in enumerate(tab_calls):
                 board.setdefault("children", []).append(
                     {"name": f"Tab{n}", "components": [
@@ -87,7 +88,7 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                          "size": [0, 0]},
                         {"type": "Image", "color": "#00000000", "raycast": True},
                         {"type": "Button", "onClick": [call] if call else [], "sinkBy": 0}],
-                     "children": [k.caption(k.text("Label", tab_keys[n], (0.5, 0.5), (0, 0), (120, 22), 13),
+                     "children": [k.caption(k.text("Label", tab_keys[n], (0.5, 0.5), (0, 0), (label_width, 22), 13),
                                             tab_keys[n])]})
             rect["size"] = [bw, 30]
             for comp in board["components"]:
