@@ -2,6 +2,8 @@
 // snatches it and runs along a fixed curve onto the chase street, and once he is nearly the start gap
 // away the hero joins the street along a curve of his own.
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 #include "core/animator.h"
@@ -20,14 +22,14 @@
 namespace {
 
 // The robbery scene's fixed points (world units). The robber walks a curve from the bend to the chase
-// street's first point (the start only shapes its first stretch), grabs the bag from the heroine near its
-// end and looks at one spot all the while; then the hero joins along a curve of his own. The robber comes
-// in from the right of the waiting camera and keeps 0.45 from it. The bend sits 1.4994 from the street's
-// first point: that length sets how long the walk, and so the intro, takes.
+// street's first point (the start only shapes its first stretch), grabs the bag from the heroine on its
+// last stretch and looks at one spot all the while; then the hero joins along a curve of his own. The
+// robber comes in from the right of the waiting camera and keeps 0.45 from it. The bend sits 1.4994 from
+// the street's first point: that length sets when the grab starts, and so how long the intro takes.
 constexpr eng::Vec3 kSnatchStart{0.255f, 0.04f, -71.544f};
 constexpr eng::Vec3 kSnatchBend{0.9176f, 0.04f, -71.0335f};
 constexpr eng::Vec3 kSnatchLook{0.88f, 0.042f, -68.22f};
-constexpr float kSnatchGrabShare = 0.75f;  // of the bend-to-street distance: the grab plays beyond it
+constexpr float kSnatchGrabShare = 0.75f;  // of the bend-to-street distance: the grab starts there
 constexpr float kSnatchRate = 0.65f;       // per second
 constexpr float kSlapVolume = 0.1f;
 constexpr eng::Vec3 kJoinStart{1.1f, 0.042f, -69.751f};
@@ -61,25 +63,28 @@ void KRX_Hero::holdBagInHeroineHand() {
     }
 }
 
-// The robber walks along the curve onto the chase street, then plays the grab.
+// The robber walks along the curve onto the chase street and plays the grab on its last stretch. The grab
+// is a running snatch, so he keeps going while it plays and waits at the street's first point, where his
+// run starts when the grab lets him go.
 void KRX_Hero::snatchBag() {
     const auto& chaseStreet = PlayerObj->pointPos[krx_streets::kChaseStartStreet];
     const eng::Vec3 p2 = chaseStreet[0], p3 = chaseStreet[1];
-    if (fdist_robbingscene > kSnatchGrabShare * glm::distance(kSnatchBend, p2)) {
+    const float curve = glm::distance(kSnatchBend, p2);
+    if (fdist_robbingscene > kSnatchGrabShare * curve) {
         if (run_anim::robberState() != Human_Anim_Grab) {
             run_anim::setRobberState(Human_Anim_Grab);
             playSound(Sound_Slap, kSlapVolume);
         }
     } else {
         if (!KRX_AIPlayer::AI_Player) KRX_AIPlayer::init_AiplayerComponents();
-        if (KRX_AIPlayer::AI_Player) {
-            KRX_AIPlayer::AI_Player->transform().setPosition(
-                KRX_PathInfo::CurvePoints(kSnatchStart, kSnatchBend, p2, p3, fdist_robbingscene));
-        }
-        fdist_robbingscene += kSnatchRate * eng::Time::deltaTime();
         run_anim::setRobberState(Human_Anim_Walking);
     }
-    if (KRX_AIPlayer::AI_Player) KRX_AIPlayer::AI_Player->transform().lookAt(kSnatchLook);
+    if (KRX_AIPlayer::AI_Player) {
+        KRX_AIPlayer::AI_Player->transform().setPosition(
+            KRX_PathInfo::CurvePoints(kSnatchStart, kSnatchBend, p2, p3, fdist_robbingscene));
+        KRX_AIPlayer::AI_Player->transform().lookAt(kSnatchLook);
+    }
+    fdist_robbingscene = std::min(curve, fdist_robbingscene + kSnatchRate * eng::Time::deltaTime());
 }
 
 // The hero joins the street once the robber is nearly the start gap away; the run starts at the curve's end.

@@ -1,12 +1,14 @@
 // The robbery scene that opens a chase, played frame by frame on the shipped game scene: the girl stands
 // where the hero's run onto the street and the camera's glide after him both pass her by, and the robber's
-// walk to her keeps out of the waiting camera without changing how long the scene takes.
+// walk to her keeps out of the waiting camera without changing how long the scene takes, and he goes from
+// the grab into his run without a jump.
 
 #include <algorithm>
 
 #include "missions_fixture.h"
 #include "robbers/ai_player.h"
 #include "streets/game_intro.h"
+#include "streets/path_info.h"
 #include "ui/game_view.h"
 
 namespace {
@@ -18,10 +20,14 @@ float across(eng::Vec3 a, eng::Vec3 b) {
     return glm::length(eng::Vec2(a.x - b.x, a.z - b.z));
 }
 
-// The closest each pair came, along the ground, over the whole scene, and its length in frames.
+constexpr float kFrameTime = 1.0f / 60;
+
+// The closest each pair came, along the ground, over the whole scene, its length in frames, and the
+// robber's longest move in one frame, counted in his run steps (his mover's speed over a frame).
 struct SceneGaps {
     float heroToGirl = 1e9f, cameraToGirl = 1e9f;
     float robberToCamera = 1e9f, robberToGirl = 1e9f, robberToHero = 1e9f;
+    float robberLongestMove = 0;
     int frames = 0;
 };
 
@@ -38,8 +44,10 @@ protected:
             ADD_FAILURE() << "no camera or no girl in the scene";
             return gaps;
         }
+        eng::Object* lastRobber = nullptr;
+        eng::Vec3 lastRobberAt{0};
         while (gaps.frames < 60 * 20 && !KRX_Hero::bRobbingSceneFinished) {
-            frames(1);
+            frames(1, kFrameTime);
             ++gaps.frames;
             const eng::Vec3 girl = h->Heroine->transform().position();
             const eng::Vec3 hero = h->player->transform().position();
@@ -51,6 +59,12 @@ protected:
                 gaps.robberToCamera = std::min(gaps.robberToCamera, across(at, eye));
                 gaps.robberToGirl = std::min(gaps.robberToGirl, across(at, girl));
                 gaps.robberToHero = std::min(gaps.robberToHero, across(at, hero));
+                if (robber == lastRobber && KRX_AIPlayer::AI_PlayerObj) {
+                    const float runStep = KRX_AIPlayer::AI_PlayerObj->speed * kFrameTime;
+                    gaps.robberLongestMove = std::max(gaps.robberLongestMove, across(at, lastRobberAt) / runStep);
+                }
+                lastRobber = robber;
+                lastRobberAt = at;
             }
         }
         EXPECT_TRUE(KRX_Hero::bRobbingSceneFinished);
@@ -75,6 +89,14 @@ TEST_F(RobberyScene, TheRobberWalksInClearOfTheCameraTheGirlAndTheHeroInTheScene
     EXPECT_GE(gaps.robberToGirl, kFiguresTouch);
     EXPECT_GE(gaps.robberToHero, kFiguresTouch);
     EXPECT_EQ(gaps.frames, kSceneFrames);
+}
+
+TEST_F(RobberyScene, TheRobberGoesFromTheGrabIntoHisRunWithoutAJump) {
+    // He leaves the grab standing and his run starts at its full pace, one run step a frame; more than
+    // two in one frame is a jump the eye sees.
+    constexpr float kMostRunStepsInAFrame = 2;
+    const SceneGaps gaps = playScene();
+    EXPECT_LE(gaps.robberLongestMove, kMostRunStepsInAFrame);
 }
 
 }  // namespace
