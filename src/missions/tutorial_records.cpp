@@ -2,6 +2,7 @@
 // fixed values (chase, throw a bottle, kick a ball, catch a robber, collect coins). Fields not named here
 // keep what the record already held.
 
+#include "content/content_kinds.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/tutorial_levels.h"
@@ -12,6 +13,40 @@ namespace {
 
 constexpr int kTutorialTarget = 2;  // bottles or balls
 constexpr int kCoinTarget = 75;
+
+// The first real chase: a filled street, with the robber to catch.
+void catchRobberLesson(KRX_Missions& m) {
+    m.nStartPointID = 0;
+    m.nDynamicObjPlacingProb = 15;
+    m.nSurpriseplayerProb = 20;
+    m.nSplPowersProb = 10;
+    m.nVehicleProb = 0;
+    m.nKickThrowAdjVal = 1.25f;
+    m.nSpl_Pos_AdjVal = 5;
+    m.nSpl_Neg_AdjVal = 5;
+    m.nCoinPlacingProb = 30;
+}
+
+// The first collection mission: coins and no robber, a little slower.
+void collectCoinsLesson(KRX_Missions& m) {
+    m.nStartPointID = 0;
+    m.bIsAiPlayerNeed = false;
+    m.nMissionType = MT_Collection;
+    m.nTargetCount = kCoinTarget;
+    m.nCollectionInnerItemType = Coins;
+    m.fMinDistBtwCollectionObj = 1.0f;
+    m.nCollectionItemPlacingProb = 100;
+    m.nDynamicObjPlacingProb = 30;
+    m.nSurpriseplayerProb = 20;
+    m.nSplPowersProb = 10;
+    m.nVehicleProb = 0;
+    m.nKickThrowAdjVal = 0;
+    m.nSpl_Pos_AdjVal = 2;
+    m.nSpl_Neg_AdjVal = 5;
+    m.nCoinPlacingProb = 0;
+    m.fCollectionItem_MissingProb = 0.1f;
+    m.spdFactor = 0.8f;
+}
 
 }  // namespace
 
@@ -46,35 +81,11 @@ void KRX_Hero::tutorialRecord(int level) {
             KRX_GameView::pMissionInfo_TextureName = KRX_Constants::Ball;
             break;
         case TL_CatchRobber:
-            m.nStartPointID = 0;
-            m.nDynamicObjPlacingProb = 15;
-            m.nSurpriseplayerProb = 20;
-            m.nSplPowersProb = 10;
-            m.nVehicleProb = 0;
-            m.nKickThrowAdjVal = 1.25f;
-            m.nSpl_Pos_AdjVal = 5;
-            m.nSpl_Neg_AdjVal = 5;
-            m.nCoinPlacingProb = 30;
+            catchRobberLesson(m);
             KRX_GameView::MissionInfo = KRX_Constants::CatchRobber;
             break;
         case TL_CollectCoins:
-            m.nStartPointID = 0;
-            m.bIsAiPlayerNeed = false;
-            m.nMissionType = MT_Collection;
-            m.nTargetCount = kCoinTarget;
-            m.nCollectionInnerItemType = 0;  // coins
-            m.fMinDistBtwCollectionObj = 1.0f;
-            m.nCollectionItemPlacingProb = 100;
-            m.nDynamicObjPlacingProb = 30;
-            m.nSurpriseplayerProb = 20;
-            m.nSplPowersProb = 10;
-            m.nVehicleProb = 0;
-            m.nKickThrowAdjVal = 0;
-            m.nSpl_Pos_AdjVal = 2;
-            m.nSpl_Neg_AdjVal = 5;
-            m.nCoinPlacingProb = 0;
-            m.fCollectionItem_MissingProb = 0.1f;
-            m.spdFactor = 0.8f;
+            collectCoinsLesson(m);
             break;
         default:
             break;

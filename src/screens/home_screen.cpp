@@ -82,6 +82,17 @@ void HomeScreenManager::describe(eng::Describer<HomeScreenManager>& d) {
 }
 
 void HomeScreenManager::created() {
+    bindButtons();
+    bindAlerts();
+    if (eng::Object* player = eng::Object::findWithTag("Player")) gameViewObj = player->get<KRX_GameView>();
+    canShowLuckyWheelCount = false;
+    for (auto* o : {LuckyWheenAnimImg.get(), UnlockToast.get(), ChaseUnlockedAlert.get(), LeaderBoardAnimOBJ.get(),
+                    LeaderBoardTint.get(), UpdateAlert.get(), ExitAlert.get()})
+        setShown(o, false);
+}
+
+// The buttons with their labels and badges, and the counters.
+void HomeScreenManager::bindButtons() {
     using screens::child;
     using screens::widget;
     eng::Object& c = object();
@@ -106,6 +117,13 @@ void HomeScreenManager::created() {
     lifeCount = &widget<eng::Text>(c, "LifeIcon/LifeCount");
     shopText = &widget<eng::Text>(c, "Shop_Icon");
     menuText = &widget<eng::Text>(c, "menu_Icon");
+}
+
+// The hint hands, the toast and the alerts; the social decorations are only looked up.
+void HomeScreenManager::bindAlerts() {
+    using screens::child;
+    using screens::widget;
+    eng::Object& c = object();
     LuckyWheenAnimImg = &child(c, "LuckyWheenAnimImg");
     animWheelTransform = &widget<eng::RectTransform>(c, "LuckyWheenAnimImg");
     HandTapObjDailyChal = &child(c, "HandTapAnimationDailyChal");
@@ -133,12 +151,6 @@ void HomeScreenManager::created() {
     child(c, "AllShare");
     child(c, "Achievement");
     setShown(&child(c, "FB_Icon_Logged/HeartImg"), false);
-
-    if (eng::Object* player = eng::Object::findWithTag("Player")) gameViewObj = player->get<KRX_GameView>();
-    canShowLuckyWheelCount = false;
-    for (auto* o : {LuckyWheenAnimImg.get(), UnlockToast.get(), ChaseUnlockedAlert.get(), LeaderBoardAnimOBJ.get(),
-                    LeaderBoardTint.get(), UpdateAlert.get(), ExitAlert.get()})
-        setShown(o, false);
 }
 
 void HomeScreenManager::shown() {

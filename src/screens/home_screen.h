@@ -92,6 +92,8 @@ public:
     static constexpr float kHandIdleWait = 5;  // seconds without a popup before a hint hand shows
 
 private:
+    void bindButtons();
+    void bindAlerts();
     void showCounters();
     void showLabels();
     void showChaseBadge(bool hideWhenPlayed);

@@ -71,6 +71,24 @@ void MissionEndManager::describe(eng::Describer<MissionEndManager>& d) {
 }
 
 void MissionEndManager::created() {
+    bindBoard();
+    bindResult();
+    if (eng::Object* player = eng::Object::findWithTag("Player")) gameViewOBJ = player->get<KRX_GameView>();
+
+    for (auto* o : {Lb_MsnFriends.get(), Lb_MsnWorld.get(), Msn_WatchVideoCoinCntImg.get(), Msn_CoinCntImg.get(),
+                    GreyThreeStars.get(), Star1.get(), Star2.get(), Star3.get(), Msn_FConnectBtn.get(),
+                    Msn_FInviteBtn.get(), MsnLB_RetryBtn.get(), Msn_SkipBtn.get()})
+        setShown(o, false);
+    hideRows();
+    enableGraphic(Msn_LB_Dots, false);
+    for (eng::Graphic* g : {(eng::Graphic*)Msn_MissionFailed.get(), (eng::Graphic*)Msn_MissionScoreNumber.get(),
+                            (eng::Graphic*)Msn_LoadingTxt.get(), (eng::Graphic*)Msn_NoInternetTxt.get(),
+                            (eng::Graphic*)Msn_NextBtn.get()})
+        enableGraphic(g, false);
+}
+
+// The leaderboard: its two tabs, its rows and their dots, and the counters.
+void MissionEndManager::bindBoard() {
     using screens::child;
     using screens::widget;
     eng::Object& c = object();
@@ -91,6 +109,13 @@ void MissionEndManager::created() {
     }
     for (int r = 0; r < kDotRows; ++r) Msn_LB_DotList[r] = &child(c, "DotList" + std::to_string(r + 1));
     Msn_LB_Dots = &widget<eng::Image>(c, "DotimageInList");
+}
+
+// The result: the texts, the stars and the buttons.
+void MissionEndManager::bindResult() {
+    using screens::child;
+    using screens::widget;
+    eng::Object& c = object();
     Msn_MissionFailed = &widget<eng::Text>(c, "MissionFailed");
     Msn_MissionScoreNumber = &widget<eng::Text>(c, "ScoreMissionCompleted");
     Msn_TotalScore = &widget<eng::Text>(c, "TotalScoreTxt");
@@ -116,18 +141,6 @@ void MissionEndManager::created() {
     MsnLB_RetryBtn = &child(c, "RetryBtn");
     Msn_NoInternetTxt = &widget<eng::Text>(c, "Connection");
     Msn_LoadingTxt = &widget<eng::Text>(c, "Loading");
-    if (eng::Object* player = eng::Object::findWithTag("Player")) gameViewOBJ = player->get<KRX_GameView>();
-
-    for (auto* o : {Lb_MsnFriends.get(), Lb_MsnWorld.get(), Msn_WatchVideoCoinCntImg.get(), Msn_CoinCntImg.get(),
-                    GreyThreeStars.get(), Star1.get(), Star2.get(), Star3.get(), Msn_FConnectBtn.get(),
-                    Msn_FInviteBtn.get(), MsnLB_RetryBtn.get(), Msn_SkipBtn.get()})
-        setShown(o, false);
-    hideRows();
-    enableGraphic(Msn_LB_Dots, false);
-    for (eng::Graphic* g : {(eng::Graphic*)Msn_MissionFailed.get(), (eng::Graphic*)Msn_MissionScoreNumber.get(),
-                            (eng::Graphic*)Msn_LoadingTxt.get(), (eng::Graphic*)Msn_NoInternetTxt.get(),
-                            (eng::Graphic*)Msn_NextBtn.get()})
-        enableGraphic(g, false);
 }
 
 bool MissionEndManager::failedReplay() {

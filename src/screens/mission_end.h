@@ -62,6 +62,8 @@ public:
     static constexpr float kStarInterval = 0.4f;
 
 private:
+    void bindBoard();
+    void bindResult();
     static bool failedReplay();
     void layOutButtons();
     void showTotalScore();

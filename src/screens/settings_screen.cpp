@@ -191,12 +191,12 @@ void SettingsScreenManager::HS_MusicBtn() {
     click();
     KRX_Hero* h = hero();
     if (!h) return;
-    if (!h->musicOn()) {
-        flip(h->nMusic, KRX_Constants::playerPref_Music);
+    const bool switchingOn = !h->musicOn();
+    flip(h->nMusic, KRX_Constants::playerPref_Music);
+    if (switchingOn) {
         h->MusicAudioSelector();
         h->invokeRepeating("StopMusicWithFadeAndPlayAnother", 0, KRX_Hero::kMusicStepPeriod);
     } else {
-        flip(h->nMusic, KRX_Constants::playerPref_Music);
         h->invokeRepeating("StopMusicWithFade", 0, KRX_Hero::kMusicStepPeriod);
     }
     analytics("Music");
