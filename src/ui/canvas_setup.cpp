@@ -296,8 +296,13 @@ void KRX_GameView::loadAllCollectionImages() {
     KRX_Constants::BringBackItemsImg.assign(kBringBackPicture.size(), "");
     for (size_t j = 0; j < kBringBackPicture.size(); ++j)
         KRX_Constants::BringBackItemsImg[j] = KRX_Constants::collectionItemsImg[kBringBackPicture[j]];
+    // The pictures themselves come with the scene, on the hero controller: the multiple collection's HUD
+    // and the collected items' fly-ins take them from here.
     KRX_Constants::CanvasBringBack.assign(kBringBackPicture.size(), nullptr);
+    KRX_Constants::CanvasCollectionImg.assign(kCollectionItems, nullptr);
     if (!pHero) return;
     for (size_t j = 0; j < kBringBackPicture.size() && j < pHero->CanvasBringBack.size(); ++j)
         KRX_Constants::CanvasBringBack[j] = pHero->CanvasBringBack[j];
+    for (size_t i = 0; i < size_t(kCollectionItems) && i < pHero->CanvasCollectionImg.size(); ++i)
+        KRX_Constants::CanvasCollectionImg[i] = pHero->CanvasCollectionImg[i];
 }

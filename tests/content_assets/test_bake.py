@@ -113,6 +113,29 @@ class CityLayout(unittest.TestCase):
             off = max(abs((q[0] - p[0][0]) * d[1] - (q[1] - p[0][1]) * d[0]) for q in p)
             self.assertLess(off, 0.05, f"street {i} is marked straight but bends {off:.2f} off its chord")
 
+    def test_a_streets_road_is_one_closed_surface_across_its_chunks(self):
+        # An edge of the road's top that only one triangle has is the road's side or a street end; one
+        # across the road anywhere else is a crack where the ground shows through.
+        for i in sorted(self.city.streets):
+            pts = self.city.streets[i].points
+            edges = {}
+            for geo in city_models.street_chunks(self.city, i):
+                key = [tuple(round(c, 6) for c in p) for p in geo.positions]
+                for k in range(0, len(geo.indices), 3):
+                    tri = geo.indices[k:k + 3]
+                    if any(geo.positions[v][1] != city_graph.ROAD_HEIGHT for v in tri):
+                        continue
+                    for a, b in ((tri[0], tri[1]), (tri[1], tri[2]), (tri[2], tri[0])):
+                        e = frozenset((key[a], key[b]))
+                        edges[e] = edges.get(e, 0) + 1
+            for e in (e for e, n in edges.items() if n == 1):
+                a, b = tuple(e) if len(e) == 2 else (next(iter(e)),) * 2
+                mid = ((a[0] + b[0]) / 2, (a[2] + b[2]) / 2)
+                across = min(city_graph.dist(mid, q) for q in pts) < 0.05
+                at_end = min(city_graph.dist(mid, pts[0]), city_graph.dist(mid, pts[-1])) < 0.05
+                if across and not at_end:
+                    self.fail(f"street {i}: the road parts near ({mid[0]:.2f}, {mid[1]:.2f})")
+
     def test_nothing_in_the_street_and_junction_models_stands_in_a_runners_way(self):
         self.assertEqual(clearance.problems(self.city), [])
 

@@ -168,6 +168,39 @@ TEST_F(ShippedWorld, TheSceneGivesTheHeroControllerAFaceForEveryHeroAndRobber) {
     }
 }
 
+// The HUD's power timers, the pickup fly-ins, the briefings and the shop show the hero controller's
+// pictures: an empty one draws as a blank square.
+TEST_F(ShippedWorld, TheSceneGivesTheHeroControllerEveryPictureTheScreensShow) {
+    eng::Scenes::load(kGameScene);
+    eng::Object* player = eng::Object::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    KRX_Hero* hero = player->get<KRX_Hero>();
+    ASSERT_NE(hero, nullptr);
+    const std::pair<const char*, eng::Sprite*> pictures[] = {
+        {"Coin_Img", hero->Coin_Img},
+        {"Life_Img", hero->Life_Img},
+        {"Key_Img", hero->Key_Img},
+        {"LuckyWheel_Img", hero->LuckyWheel_Img},
+        {"Coin_2X_Img", hero->Coin_2X_Img},
+        {"Coin_3X_Img", hero->Coin_3X_Img},
+        {"Magnet_Img", hero->Magnet_Img},
+        {"Shield_Img", hero->Shield_Img},
+        {"SpeedInc_Img", hero->SpeedInc_Img},
+        {"SpeedDec_Img", hero->SpeedDec_Img},
+        {"MedkitPlus_Img", hero->MedkitPlus_Img},
+        {"MedBox_Img", hero->MedBox_Img},
+        {"LearnToChase_Img", hero->LearnToChase_Img},
+        {"Ball_Img", hero->Ball_Img},
+        {"Bottle_Img", hero->Bottle_Img},
+        {"Jump_Img", hero->Jump_Img},
+        {"Slide_Img", hero->Slide_Img},
+    };
+    for (const auto& [name, sprite] : pictures) {
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_NE(sprite->texture, nullptr) << name;
+    }
+}
+
 // What the game shows on a street run forward: the street, its two junctions and the streets that leave its
 // far end (the side streets appear just before it; counted all the way along to be safe).
 void showRunView(eng::Object& terrain, int street) {

@@ -135,3 +135,22 @@ TEST_F(PreferenceStore, AbsentOrDamagedValuesReadAsTheDefaultAndHarmNoOther) {
     prefs()._Set("mail", std::string("a@b"));
     EXPECT_EQ(prefs()._Get("mail", std::string("none")), "none");
 }
+
+TEST_F(PreferenceStore, TruncatedValuesAndValuesOfAnotherKindReadAsTheDefaultAndHarmNoOther) {
+    prefs()._Set("coins", 1500);
+    prefs()._Set("keys", 9);
+    const std::string stored = eng::Prefs::getString("coins");
+    for (size_t n = 0; n < stored.size(); ++n) {
+        eng::Prefs::setString("coins", stored.substr(0, n));
+        EXPECT_EQ(prefs()._Get("coins", 100), 100) << stored.substr(0, n);
+    }
+    // A number of the engine's own kinds where the game keeps its coded text.
+    eng::Prefs::setInt("coins", 1500);
+    EXPECT_EQ(prefs()._Get("coins", 100), 100);
+    eng::Prefs::setFloat("coins", 1500.0f);
+    EXPECT_EQ(prefs()._Get("coins", 100), 100);
+    // Coded text, checksum and all, where a number belongs.
+    prefs()._Set("when", std::string("not a number"));
+    EXPECT_EQ(prefs()._Get("when", 2.5), 2.5);
+    EXPECT_EQ(prefs()._Get("keys", 3), 9);
+}

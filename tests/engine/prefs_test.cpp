@@ -2,6 +2,7 @@
 // or read-only disk and refuses a second copy of the game on the same profile.
 
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -130,6 +131,31 @@ TEST_F(PrefsStore, ADamagedFileIsSetAsideAndTheGameStartsAfreshSayingSo) {
     Prefs::close();
     ASSERT_TRUE(Prefs::open(dir.string()));
     EXPECT_EQ(Prefs::getInt("coins"), 3);
+}
+
+TEST_F(PrefsStore, DamagedRowsCostOnlyThemselves) {
+    ASSERT_TRUE(Prefs::open(dir.string()));
+    Prefs::setInt("coins", 1250);
+    Prefs::setString("nick", "Zoe");
+    Prefs::close();
+
+    // Rows as a damaged page may leave them: a lost key, an unknown kind, a lost value, a value of another kind.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "progress.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs(key, kind, value) VALUES(NULL, 3, 'lost key'), ('odd', 9, 'x'),"
+                           " ('blank', 3, NULL), ('count', 1, 'not a number')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_TRUE(Prefs::open(dir.string()));
+    EXPECT_EQ(Prefs::getInt("coins"), 1250);
+    EXPECT_EQ(Prefs::getString("nick"), "Zoe");
+    EXPECT_FALSE(Prefs::hasKey("odd"));
+    EXPECT_EQ(Prefs::getString("blank", "default"), "");
+    EXPECT_EQ(Prefs::getInt("count", 7), 0);
+    EXPECT_FALSE(Prefs::takeNotice());
 }
 
 TEST_F(PrefsStore, AFullDiskKeepsTheOldProgressSaysSoOnceAndPlayGoesOn) {

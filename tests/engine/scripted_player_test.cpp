@@ -131,4 +131,15 @@ TEST(ScriptedPlayer, WaitLetsTimePassInFramesAndStatsCountSinceTheLastStats) {
         EXPECT_TRUE(out[2].contains(field)) << field;
 }
 
+TEST(ScriptedPlayer, ASecondMonkeyGoesOnWithNewMovesRatherThanPlayingTheFirstOneAgain) {
+    // From the same bare home screen, the same moves take the same frames; new moves take other frames.
+    const Played p = play(
+        "home\ngrant level 20\ngrant coins 50000\nhome\nstats\n"
+        "monkey 30\nhome\nstats\nmonkey 30\nhome\nstats\n");
+    ASSERT_EQ(p.code, 0) << p.err;
+    const auto out = lines(p.out);
+    ASSERT_EQ(out.size(), 3u) << p.out;
+    EXPECT_NE(out[1]["frames"], out[2]["frames"]);
+}
+
 }  // namespace

@@ -118,7 +118,12 @@ TEST_F(ShellTest, CollectionPicturesArePathsByItemAndBringBackItemsTakeTheirColl
         "Images/CollectionItems/4", "Images/CollectionItems/5", "Images/CollectionItems/3", "Images/CollectionItems/2",
         "Images/CollectionItems/6", "Images/CollectionItems/7", "Images/CollectionItems/8"};
     EXPECT_EQ(KRX_Constants::BringBackItemsImg, bringBack);
-    EXPECT_EQ(KRX_Constants::CanvasBringBack.size(), 7u);
+    // The pictures the multiple collection's HUD and the fly-ins show: none may be missing.
+    ASSERT_EQ(KRX_Constants::CanvasBringBack.size(), 7u);
+    for (eng::Sprite* picture : KRX_Constants::CanvasBringBack) EXPECT_NE(picture, nullptr);
+    ASSERT_EQ(KRX_Constants::CanvasCollectionImg.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(KRX_Constants::CanvasCollectionImg[i], hero->CanvasCollectionImg.at(i)) << i;
+    for (eng::Sprite* picture : KRX_Constants::CanvasCollectionImg) EXPECT_NE(picture, nullptr);
     EXPECT_EQ(KRX_Constants::AIPlayer_FacePicx[3], "AIPlayer/Materials/Faces/AIPlayer3");
     EXPECT_EQ(KRX_Constants::Hero_FacePicx[1], "HeroMaterials/face/hero6");  // display position 1 is hero 6
 }

@@ -1,6 +1,7 @@
 // `monkey S`: a restless player for robustness runs. For S game seconds it presses random buttons that can
 // be pressed, taps and swipes anywhere, presses Back and sends the game to the background now and then.
-// The choices follow the driver's seed, so a run that breaks the game can be played again.
+// The choices follow the driver's seed, so a run that breaks the game can be played again; they run on from
+// one `monkey` to the next.
 
 #include <random>
 
@@ -39,7 +40,9 @@ void addMonkeyCommand(Driver& d) {
         } catch (const std::logic_error&) {
             throw CommandFailed{"not a number: " + w[1]};
         }
-        std::mt19937_64 rng(d.options().seed * 7919 + 17);
+        // One stream for the whole script: a second `monkey` goes on where the first stopped instead of
+        // making the same moves again.
+        static std::mt19937_64 rng(d.options().seed * 7919 + 17);
         int total = 0;
         for (const Weighted& m : kMoves) total += m.weight;
         auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };

@@ -104,8 +104,11 @@ bool readAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out) {
     }
     int rc;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+        // A row whose key was lost to damage can never be asked for: it is skipped, so it costs only itself.
+        const unsigned char* keyText = sqlite3_column_text(q, 0);
+        if (!keyText) continue;
         Value v;
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+        std::string key(reinterpret_cast<const char*>(keyText), size_t(sqlite3_column_bytes(q, 0)));
         v.kind = Prefs::Kind(sqlite3_column_int(q, 1));
         switch (v.kind) {
             case Prefs::Kind::Int:

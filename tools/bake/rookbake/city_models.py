@@ -63,27 +63,29 @@ def _heading(d):
 # ---- the road itself ----
 
 
-def road(points, district, geo):
+def road(points, district, geo, ends=(None, None)):
+    """The road along points; ends are the street's points just before and after them when the road is
+    laid one chunk at a time."""
     y = g.ROAD_HEIGHT
-    geo.ribbon(points, -ROAD_HALF, ROAD_HALF, y, hex_color(ROADS[district]))
+    geo.ribbon(points, -ROAD_HALF, ROAD_HALF, y, hex_color(ROADS[district]), ends=ends)
     if district == "Forest":
         # Ruts in the dirt instead of painted lines.
         for off in (-LANE_LINE - 0.05, LANE_LINE + 0.05):
-            geo.ribbon(points, off - 0.04, off + 0.04, y + 0.003, shade(hex_color(ROADS[district]), 0.85))
+            geo.ribbon(points, off - 0.04, off + 0.04, y + 0.003, shade(hex_color(ROADS[district]), 0.85), ends=ends)
     else:
         line = hex_color("#f4f1e6") if district != "Bridge" else hex_color("#f2d16b")
         for off in (-LANE_LINE, LANE_LINE):
             geo.ribbon(points, off - 0.018, off + 0.018, y + 0.004, line,
-                       stripe=lambda k: line if k % 2 == 0 else None)
+                       stripe=lambda k: line if k % 2 == 0 else None, ends=ends)
     walk = hex_color(PAVEMENT[district])
     if district in ("City", "Market"):
         for side in (-1, 1):
             lo, hi = (ROAD_HALF, WALK_OUT) if side > 0 else (-WALK_OUT, -ROAD_HALF)
-            geo.ribbon(points, lo, hi, KERB_TOP, walk)
-            geo.wall_along(points, side * ROAD_HALF, y, KERB_TOP, shade(walk, 0.8), facing_right=side < 0)
+            geo.ribbon(points, lo, hi, KERB_TOP, walk, ends=ends)
+            geo.wall_along(points, side * ROAD_HALF, y, KERB_TOP, shade(walk, 0.8), facing_right=side < 0, ends=ends)
     elif district == "Forest":
-        geo.ribbon(points, ROAD_HALF, WALK_OUT + 0.4, y - 0.01, walk)
-        geo.ribbon(points, -WALK_OUT - 0.4, -ROAD_HALF, y - 0.01, walk)
+        geo.ribbon(points, ROAD_HALF, WALK_OUT + 0.4, y - 0.01, walk, ends=ends)
+        geo.ribbon(points, -WALK_OUT - 0.4, -ROAD_HALF, y - 0.01, walk, ends=ends)
 
 
 # ---- dressing, one piece at a time, placed at (p, d) with its front towards the road ----
@@ -365,9 +367,12 @@ def street_chunks(city, index):
     pts = s.points
     chunks = []
     for a in range(0, len(pts) - 1, CHUNK_WAYPOINTS):
-        part = pts[a:min(len(pts), a + CHUNK_WAYPOINTS + 1)]
+        end = min(len(pts), a + CHUNK_WAYPOINTS + 1)
+        # Each chunk's road is mitred with the street beyond it: cut square to its own last stretch, two
+        # chunks' edges would part on a bend in a thin crack that shows the ground.
+        ends = (pts[a - 1] if a > 0 else None, pts[end] if end < len(pts) else None)
         geo = Geometry()
-        road(part, s.district, geo)
+        road(pts[a:end], s.district, geo, ends)
         chunks.append(geo)
     # Dressing is laid out along the whole street, then each piece goes to the chunk nearest to it.
     dressing = Geometry()

@@ -187,10 +187,11 @@ class Geometry:
         self.face([d, a, r0], shade(color, 0.8), inside=mid, ground_shade=False)
         return self
 
-    def ribbon(self, line, left, right, y, color, close=False, stripe=None):
+    def ribbon(self, line, left, right, y, color, close=False, stripe=None, ends=(None, None)):
         """A flat strip along a centre line [(x, z), ...] from offset left to right (positive is to the
-        right of the direction of the line). stripe(k) may give a colour per segment, None for a gap."""
-        sides = _offsets(line, [left, right])
+        right of the direction of the line). stripe(k) may give a colour per segment, None for a gap.
+        ends are the points before and after the line where it is one piece of a longer one."""
+        sides = _offsets(line, [left, right], ends)
         for k in range(len(line) - 1):
             c = stripe(k) if stripe else color
             if c is None:
@@ -200,9 +201,9 @@ class Geometry:
             self.face([(a0[0], y, a0[1]), (b0[0], y, b0[1]), (b1[0], y, b1[1]), (a1[0], y, a1[1])], c, (0, 1, 0))
         return self
 
-    def wall_along(self, line, offset, y0, y1, color, facing_right=True):
+    def wall_along(self, line, offset, y0, y1, color, facing_right=True, ends=(None, None)):
         """A vertical wall following a line at a side offset; it faces the line's right when facing_right."""
-        side = _offsets(line, [offset])[0]
+        side = _offsets(line, [offset], ends)[0]
         for k in range(len(side) - 1):
             a, b = side[k], side[k + 1]
             d = (b[0] - a[0], b[1] - a[1])
@@ -235,17 +236,17 @@ class Geometry:
         return (min(xs), min(ys), min(zs)), (max(xs), max(ys), max(zs))
 
 
-def _offsets(line, offsets):
-    """Points beside a polyline at each offset, mitred at the corners."""
+def _offsets(line, offsets, ends=(None, None)):
+    """Points beside a polyline at each offset, mitred at the corners. Where ends gives the points before
+    and after the line, its end points are mitred with them, so that two pieces of one line meet edge to
+    edge on a bend."""
     out = [[] for _ in offsets]
     n = len(line)
+    before, after = ends
     for k in range(n):
-        if k == 0:
-            d = (line[1][0] - line[0][0], line[1][1] - line[0][1])
-        elif k == n - 1:
-            d = (line[-1][0] - line[-2][0], line[-1][1] - line[-2][1])
-        else:
-            d = (line[k + 1][0] - line[k - 1][0], line[k + 1][1] - line[k - 1][1])
+        prev = line[k - 1] if k > 0 else (before or line[0])
+        nxt = line[k + 1] if k < n - 1 else (after or line[-1])
+        d = (nxt[0] - prev[0], nxt[1] - prev[1])
         m = math.hypot(*d) or 1.0
         right = (d[1] / m, -d[0] / m)
         for i, off in enumerate(offsets):

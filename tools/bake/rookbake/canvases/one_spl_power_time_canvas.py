@@ -1,12 +1,13 @@
 """The running powers: up to three icons at the top centre, each with its seconds left."""
 
-from .kit import NAVY, ROUND, SUN, TOP, CENTRE
+from .kit import ROUND, SUN, TOP, CENTRE
 
 TEMPLATE = "OneSplPowerTimeCanvas"
 
 
 def _icon(k, name, x):
-    return k.image(name, ROUND, CENTRE, (x, 0), (34, 34), NAVY + "E0",
+    # The game sets the power's own picture, drawn untinted.
+    return k.image(name, ROUND, CENTRE, (x, 0), (34, 34), "#FFFFFF",
                    children=[k.text("Time", "0", CENTRE, (0, -22), (34, 14), 11, SUN)])
 
 
