@@ -90,6 +90,20 @@ TEST_F(RobberOnStreets, SetUpPutsAnyLeftoverRunStateBack) {
     EXPECT_EQ(KRX_AIPlayer::dAttackedTotTime, 2.0f);
 }
 
+// A new robber looks ahead over the objects placed on his own start street, never over those the robber
+// before him saw.
+TEST_F(RobberOnStreets, ASetUpRobberSeesTheObjectsOfItsStartStreetOnly) {
+    auto placed = [](int street, int id) {
+        return KRX_ObjInfo(1, street, 6, 0, eng::Vec3(0), eng::Vec3(0), id, 0, "x", 0.6f, 0.2f, 0.2f, 0, false, 0, 5, 3,
+                           false);
+    };
+    hero->PlayerObj->pObj->staticObj_PlacedDetails = {placed(0, 100), placed(1, 101)};
+    KRX_AIPlayer::ObjListInCurPathOfAIPlayer = {placed(0, 100)};
+    robberOn(1, 0);
+    ASSERT_EQ(KRX_AIPlayer::ObjListInCurPathOfAIPlayer.size(), 1u);
+    EXPECT_EQ(KRX_AIPlayer::ObjListInCurPathOfAIPlayer[0].objID, 101);
+}
+
 TEST_F(RobberOnStreets, OnAStreetRunInReverseTheRobberStartsAWaypointBackAndCountsFromTheFarEnd) {
     // Street 1 has waypoints z = 2 .. 22 a unit apart; reference 15 runs in reverse from waypoint 14.
     robberOn(1, 15);
