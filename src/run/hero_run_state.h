@@ -74,6 +74,10 @@ struct HeroRunState {
     bool bNextAIPlayerGonnaPickPurse = false;
     bool bLevelUpButtonPressed = false;
     float fEndlessBag_offset_inPicking = 0;
+    // The bag's short flight from the heroine's hand to the robber's when he snatches it.
+    eng::Vec3 snatchedBagFrom{0};
+    eng::Quat snatchedBagTurnFrom{1, 0, 0, 0};
+    float fSnatchedBagFlight = 0;  // share of the flight done
     eng::Vec3 PlayerToAIStrtVecwhileGonnaPickPurse{0};
     eng::Vec3 PlayerToAICurVecwhileGonnaPickPurse{0};
     eng::Vec3 AIplayerToHeroStrtVecInGameLevelUpScreen{0};

@@ -37,8 +37,9 @@ constexpr eng::Vec3 kJoinBend{0.583f, 0, -69.652f};
 constexpr float kJoinRate = 1.05f;  // of the curve per second
 constexpr float kJoinCap = 1.75f;
 constexpr float kJoinLaneShiftUntil = 0.05f;
-constexpr float kBagInHeroineHandYaw = 80;  // degrees about the vertical axis
-constexpr float kJoinGapMargin = 2;         // world units short of the start gap
+constexpr float kBagInHeroineHandYaw = 80;       // degrees about the vertical axis
+constexpr float kSnatchedBagFlightTime = 0.15f;  // seconds from her hand to his
+constexpr float kJoinGapMargin = 2;              // world units short of the start gap
 
 }  // namespace
 
@@ -48,18 +49,26 @@ void KRX_Hero::robberyIntro() {
     joinChase();
 }
 
-// The bag sits in the heroine's hand until the robber takes it, then in his.
+// The bag sits in the heroine's hand until the robber takes it, then flies to his hand and stays there.
 void KRX_Hero::holdBagInHeroineHand() {
     if (!Endless_Bag || bAIplayerStart) return;
     if (!Heroine_Wrist)
         Heroine_Wrist = eng::Object::find(std::string(KRX_Constants::Heroine_String) + KRX_Constants::Path_Hero_Wrist);
     eng::Transform& bag = Endless_Bag->transform();
     if (bBagInHeroinHand && KRX_AIPlayer::AI_Wrist && KRX_AIPlayer::AI_Player) {
-        bag.setPosition(KRX_AIPlayer::AI_Wrist->transform().position());
-        bag.setRotation(KRX_AIPlayer::AI_Player->transform().rotation());
+        if (fSnatchedBagFlight == 0) {
+            snatchedBagFrom = bag.position();
+            snatchedBagTurnFrom = bag.rotation();
+        }
+        fSnatchedBagFlight = std::min(1.0f, fSnatchedBagFlight + eng::Time::deltaTime() / kSnatchedBagFlightTime);
+        bag.setPosition(
+            eng::math::lerp(snatchedBagFrom, KRX_AIPlayer::AI_Wrist->transform().position(), fSnatchedBagFlight));
+        bag.setRotation(
+            eng::math::slerp(snatchedBagTurnFrom, KRX_AIPlayer::AI_Player->transform().rotation(), fSnatchedBagFlight));
     } else if (!bBagInHeroinHand && Heroine_Wrist && Heroine) {
         bag.setPosition(Heroine_Wrist->transform().position());
         bag.setRotation(Heroine->transform().rotation() * eng::math::euler(0, kBagInHeroineHandYaw, 0));
+        fSnatchedBagFlight = 0;
     }
 }
 

@@ -1,7 +1,7 @@
 // The robbery scene that opens a chase, played frame by frame on the shipped game scene: the girl stands
 // where the hero's run onto the street and the camera's glide after him both pass her by, and the robber's
 // walk to her keeps out of the waiting camera without changing how long the scene takes, and he goes from
-// the grab into his run without a jump.
+// the grab into his run without a jump, nor does the bag on its way from her hand to his.
 
 #include <algorithm>
 
@@ -23,11 +23,12 @@ float across(eng::Vec3 a, eng::Vec3 b) {
 constexpr float kFrameTime = 1.0f / 60;
 
 // The closest each pair came, along the ground, over the whole scene, its length in frames, and the
-// robber's longest move in one frame, counted in his run steps (his mover's speed over a frame).
+// longest move in one frame of the robber and of the bag, counted in the robber's run steps (his mover's
+// speed over a frame).
 struct SceneGaps {
     float heroToGirl = 1e9f, cameraToGirl = 1e9f;
     float robberToCamera = 1e9f, robberToGirl = 1e9f, robberToHero = 1e9f;
-    float robberLongestMove = 0;
+    float robberLongestMove = 0, bagLongestMove = 0;
     int frames = 0;
 };
 
@@ -45,7 +46,7 @@ protected:
             return gaps;
         }
         eng::Object* lastRobber = nullptr;
-        eng::Vec3 lastRobberAt{0};
+        eng::Vec3 lastRobberAt{0}, lastBagAt{0};
         while (gaps.frames < 60 * 20 && !KRX_Hero::bRobbingSceneFinished) {
             frames(1, kFrameTime);
             ++gaps.frames;
@@ -59,12 +60,15 @@ protected:
                 gaps.robberToCamera = std::min(gaps.robberToCamera, across(at, eye));
                 gaps.robberToGirl = std::min(gaps.robberToGirl, across(at, girl));
                 gaps.robberToHero = std::min(gaps.robberToHero, across(at, hero));
+                const eng::Vec3 bag = h->Endless_Bag ? h->Endless_Bag->transform().position() : at;
                 if (robber == lastRobber && KRX_AIPlayer::AI_PlayerObj) {
                     const float runStep = KRX_AIPlayer::AI_PlayerObj->speed * kFrameTime;
                     gaps.robberLongestMove = std::max(gaps.robberLongestMove, across(at, lastRobberAt) / runStep);
+                    gaps.bagLongestMove = std::max(gaps.bagLongestMove, glm::distance(bag, lastBagAt) / runStep);
                 }
                 lastRobber = robber;
                 lastRobberAt = at;
+                lastBagAt = bag;
             }
         }
         EXPECT_TRUE(KRX_Hero::bRobbingSceneFinished);
@@ -91,12 +95,13 @@ TEST_F(RobberyScene, TheRobberWalksInClearOfTheCameraTheGirlAndTheHeroInTheScene
     EXPECT_EQ(gaps.frames, kSceneFrames);
 }
 
-TEST_F(RobberyScene, TheRobberGoesFromTheGrabIntoHisRunWithoutAJump) {
-    // He leaves the grab standing and his run starts at its full pace, one run step a frame; more than
-    // two in one frame is a jump the eye sees.
+TEST_F(RobberyScene, TheRobberAndTheBagGoFromTheSnatchIntoHisRunWithoutAJump) {
+    // He leaves the grab standing and his run starts at its full pace, one run step a frame; the bag in
+    // his swinging hand moves up to half as much again. More than two in one frame is a jump the eye sees.
     constexpr float kMostRunStepsInAFrame = 2;
     const SceneGaps gaps = playScene();
     EXPECT_LE(gaps.robberLongestMove, kMostRunStepsInAFrame);
+    EXPECT_LE(gaps.bagLongestMove, kMostRunStepsInAFrame);
 }
 
 }  // namespace
