@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kVehicleSoundMin = 4, kVehicleSoundMax = 6;
-constexpr int kLetterMissingLog = 222;
 constexpr float kPowerCoinScale = 200;
 constexpr float kMagnetSpin = 18;
 constexpr float kCoinCapsuleHeight = 0.005f;
@@ -207,11 +206,10 @@ void KRX_ObjPlacing::loadAllAlphabetics() {
         eng::Object* o = nullptr;
         if (auto* tmpl = eng::Resources::templateObject(path)) {
             o = eng::Object::instantiate(*tmpl, tPos, eng::Quat(1, 0, 0, 0));
-            eng::info("{}", KRX_Constants::Path_Alphabetics);
         } else {
             // A missing letter model shows as a diamond; the letter keeps its slot and its code.
             o = park("Objects/Dimond");
-            eng::info("{}", kLetterMissingLog);
+            eng::info("no letter model {}: a diamond stands in", path);
         }
         o->layer = kKrxCollisionLayer;
         Alphabetics_Gameobjects[i] = o;

@@ -206,8 +206,11 @@ void KRX_Hero::HeroCharInstantiation() {
 
 void KRX_Hero::changeCharacter(int idx) {
     nHeroIndex = idx;
-    if (KRX_GameView::HeroFaceImg && idx >= 0 && size_t(idx) < heroFaceSprites.size())
-        KRX_GameView::HeroFaceImg->sprite = heroFaceSprites[size_t(idx)];
+    // The face on the chase HUD and on the word and bring-back missions' headers.
+    if (idx >= 0 && size_t(idx) < heroFaceSprites.size())
+        for (eng::Image* face :
+             {KRX_GameView::HeroFaceImg.get(), KRX_GameView::WF_HeroFace.get(), KRX_GameView::BB_HeaderHeroFace.get()})
+            if (face) face->sprite = heroFaceSprites[size_t(idx)];
     HeroComponentsSel();
 }
 

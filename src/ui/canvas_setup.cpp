@@ -142,6 +142,7 @@ void KRX_GameView::bindBringBack() {
     BB_MapDistance = widget<eng::Text>(BBCanvas, "BB_MapDistanceText");
     BB_HeroLifePercent = widget<eng::Text>(BBCanvas, "BB_HeroLifePercent");
     BB_header = widget<eng::Image>(BBCanvas, "BringbackHeader");
+    BB_HeaderHeroFace = widget<eng::Image>(BBCanvas, "BB_HeaderHeroFace");
     BB_heroGreenBar = widget<eng::Image>(BBCanvas, "BB_LifeBarHero");
     BB_heroRedBar = widget<eng::Image>(BBCanvas, "BB_LifeBarHeroRed");
     BB_CollectionImg = widget<eng::Image>(BBCanvas, "BB_Item");
@@ -187,6 +188,7 @@ void KRX_GameView::bindWordFinding() {
         WordFindingPickupText[i]->setActive(false);
     }
     WF_Header = widget<eng::Image>(WordFindingCanvas, "WF_Header");
+    WF_HeroFace = widget<eng::Image>(WordFindingCanvas, "WF_HeroFace");
     WF_LifeBarHero = widget<eng::Image>(WordFindingCanvas, "WF_LifeBarHero");
     WF_LifeBarHeroRed = widget<eng::Image>(WordFindingCanvas, "WF_LifeBarHeroRed");
     WordDocksParentRect = widget<eng::RectTransform>(WordFindingCanvas, "WordDocksGroup");

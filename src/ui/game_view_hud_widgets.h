@@ -42,6 +42,7 @@ struct GameViewHudWidgets {
     static inline eng::Ref<eng::Text> BB_MapDistance;                   // "BB_MapDistanceText"
     static inline eng::Ref<eng::Text> BB_HeroLifePercent;               // "BB_HeroLifePercent"
     static inline eng::Ref<eng::Image> BB_header;                       // "BringbackHeader"
+    static inline eng::Ref<eng::Image> BB_HeaderHeroFace;               // "BB_HeaderHeroFace"
     static inline eng::Ref<eng::Image> BB_heroGreenBar, BB_heroRedBar;  // "BB_LifeBarHero", "BB_LifeBarHeroRed"
     static inline eng::Ref<eng::Image> BB_CollectionImg;                // "BB_Item"
     static inline eng::Ref<eng::Image> BB_MapDock;                      // "BB_MapDock"
@@ -74,6 +75,7 @@ struct GameViewHudWidgets {
     static constexpr int kFlyingLetters = 4;
     static inline std::array<eng::Ref<eng::Object>, 5> WordFindingPickupText;
     static inline eng::Ref<eng::Image> WF_Header, WF_LifeBarHero, WF_LifeBarHeroRed;
+    static inline eng::Ref<eng::Image> WF_HeroFace;                  // "WF_HeroFace"
     static inline eng::Ref<eng::RectTransform> WordDocksParentRect;  // "WordDocksGroup"
     static inline eng::Ref<eng::Text> WF_HeroLifePercent, WF_NickName, WF_Heading, WF_TimeCount;
     static inline std::array<eng::Ref<eng::Image>, 7> WordDocks;     // "WordDocksGroup/WordDock1".."7"

@@ -128,6 +128,20 @@ TEST_F(ShellTest, CollectionPicturesArePathsByItemAndBringBackItemsTakeTheirColl
     EXPECT_EQ(KRX_Constants::Hero_FacePicx[1], "HeroMaterials/face/hero6");  // display position 1 is hero 6
 }
 
+// The chase HUD and the word and bring-back headers show the playing hero's face, and follow a change of hero.
+TEST_F(ShellTest, EveryRunHeaderShowsThePlayingHerosFace) {
+    boot();
+    for (int idx : {hero->nHeroIndex, 2}) {
+        hero->changeCharacter(idx);
+        eng::Sprite* face = hero->heroFaceSprites.at(size_t(idx));
+        ASSERT_NE(face, nullptr);
+        for (const auto* widget : {&V::HeroFaceImg, &V::WF_HeroFace, &V::BB_HeaderHeroFace}) {
+            ASSERT_TRUE(*widget);
+            EXPECT_EQ((*widget)->sprite, face) << (*widget)->object().name << " " << idx;
+        }
+    }
+}
+
 // The set-up of a word mission shows the docks; the binding must leave nothing else hiding them.
 TEST_F(ShellTest, AWordMissionShowsOneDockAndLetterForEachLetterOfItsWord) {
     boot();

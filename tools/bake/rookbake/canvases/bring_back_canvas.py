@@ -1,4 +1,4 @@
-"""A bring-back mission's HUD: the hero's bar, the clock, the item to fetch, and the dial whose markers
+"""A bring-back mission's HUD: the hero's face and bar, the clock, the item to fetch, and the dial whose markers
 (item, heroine) orbit the hero at its centre; the speech cloud; and the first mission's demonstration, a grey
 layer over the screen that waits for a tap."""
 
@@ -18,6 +18,8 @@ HERO_DOT = (-0.0872, 0.9962)
 
 def build(k):
     hud = [k.image("BringbackHeader", None, TOP, (0, -21), (320, 42), NAVY + "C0"),
+           # The playing hero's face, as on the chase HUD; the game sets it.
+           k.image("BB_HeaderHeroFace", None, TOP_LEFT, (17, -21), (30, 30)),
            k.text("BB_NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
            *k.bar("BB_LifeBarHero", "BB_LifeBarHeroRed", TOP_LEFT, (90, -26)),
            k.text("BB_HeroLifePercent", "100%", TOP_LEFT, (90, -26), (60, 12), 10),

@@ -1,4 +1,4 @@
-"""A word mission's HUD: the hero's bar, the clock and seven docks holding the word's letters, grey until
+"""A word mission's HUD: the hero's face and bar, the clock and seven docks holding the word's letters, grey until
 collected; the four flying letters of the pickup fly-in."""
 
 from .kit import BOTTOM_LEFT, CENTRE, NAVY, PILL, SUN, TOP, TOP_LEFT, TOP_RIGHT
@@ -29,6 +29,8 @@ def build(k):
     letters = [k.text(f"Char_{i}", "", BOTTOM_LEFT, (0, 0), (30, 30), 22, SUN, active=False) for i in range(4)]
     return k.canvas(TEMPLATE, 10, [
         k.image("WF_Header", None, TOP, (0, -21), (320, 42), NAVY + "C0"),
+        # The playing hero's face, as on the chase HUD; the game sets it.
+        k.image("WF_HeroFace", None, TOP_LEFT, (17, -21), (30, 30)),
         k.text("WF_NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
         *k.bar("WF_LifeBarHero", "WF_LifeBarHeroRed", TOP_LEFT, (90, -26)),
         k.text("WF_HeroLifePercent", "100%", TOP_LEFT, (90, -26), (60, 12), 10),
