@@ -18,6 +18,9 @@ constexpr float kItemStep = 0.125f;
 constexpr float kGroupRoomNeeded = 6.0f;
 constexpr float kGroupSpacing = 1.5f, kGroupCursorStep = 2.25f;
 constexpr float kOnObstacleExtra = 0.25f;
+// Draws of 0..99: up to these, a street's one group is laid, or an item on the obstacle ahead.
+constexpr int kGroupDrawAtMost = 9, kOnObstacleDrawAtMost = 19;
+constexpr int kSmallestGroup = 2, kLargestGroup = 3;
 
 struct Kind {
     int kind = Diamonds;
@@ -46,6 +49,24 @@ void drawKind(Kind& k) {
             return;
         }
     }
+}
+
+// Two or three items in one drawn lane, kGroupSpacing apart, up to the end; returns the cursor after them.
+template <class Lay>
+float layGroup(KRX_PathInfo& path, int street, float b, float end, float spacing, const float (&lanes)[3], Lay& lay) {
+    const float chosen = lanes[eng::Random::range(0, 3)];
+    float d = b + kGroupSpacing * spacing;
+    b = d + kItemStep;
+    const float lane = path.offset_Adjustment_fr_Splpowers(chosen, street, d);
+    const int count = eng::Random::range(kSmallestGroup, kLargestGroup + 1);
+    for (int laid = 0; laid < count; ++laid) {
+        if (d < end) lay(d, lane, kOpenHeight);
+        if (laid + 1 == count) break;
+        d = b + kGroupSpacing;
+        b = d + kGroupCursorStep;
+        if (b > end) break;
+    }
+    return b;
 }
 
 float obstacleLane(float offset, float lane) {
@@ -85,27 +106,16 @@ void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PI
             const KRX_Ahead a = krxAhead(*this, b, L - kStreetEndMargin);
             const float r = eng::Random::range(0.1f * F, 0.3f * F);
             if (!grouped && eng::Random::range(0, 100) < k.chance && a.D - a.Wd / 2 - b > kGroupRoomNeeded &&
-                eng::Random::range(0, 100) <= 9) {
-                const float chosen = lanes[eng::Random::range(0, 3)];
-                float d = b + kGroupSpacing * k.spacing;
-                b = d + kItemStep;
-                const float lane = offset_Adjustment_fr_Splpowers(chosen, street, d);
-                const int count = eng::Random::range(2, 4);
-                for (int laid = 0; laid < count; ++laid) {
-                    if (d < L - kStreetEndMargin) lay(d, lane, kOpenHeight);
-                    if (laid + 1 == count) break;
-                    d = b + kGroupSpacing;
-                    b = d + kGroupCursorStep;
-                    if (b > L - kStreetEndMargin) break;
-                }
+                eng::Random::range(0, 100) <= kGroupDrawAtMost) {
+                b = layGroup(*this, street, b, L - kStreetEndMargin, k.spacing, lanes, lay);
                 grouped = true;
                 continue;
             }
             ++pass;
             float at = -1, height = kOpenHeight, lane = lanes[cycle];
             const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
-            if (eng::Random::range(0, 100) <= 19 && eng::Random::range(0, 100) < k.chance && hurdle &&
-                a.D - b < a.Wd / 2 + k.spacing + kOnObstacleExtra + a.G) {
+            if (eng::Random::range(0, 100) <= kOnObstacleDrawAtMost && eng::Random::range(0, 100) < k.chance &&
+                hurdle && a.D - b < a.Wd / 2 + k.spacing + kOnObstacleExtra + a.G) {
                 at = a.D;
                 height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
                 lane = obstacleLane(a.offset, laneOff);

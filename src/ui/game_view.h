@@ -126,6 +126,10 @@ private:
     void bindToastAndAchievement();
     void InstantiateCanvasPrefabs();
     void loadAllCollectionImages();
+    void startViewState();
+    void startMapAndPages();
+    void startScoreReports();
+    void startWheelAndShares();
     void fillFacePaths();
     void computeLayoutRectangles();
     void resetHudStartValues();

@@ -34,6 +34,14 @@ eng::Rect designRect(float x, float y, float w, float h) {
 }  // namespace
 
 void KRX_GameView::_Start() {
+    startViewState();
+    startMapAndPages();
+    startScoreReports();
+    startWheelAndShares();
+}
+
+// Paths, the screen mode, the player's id and name, the layout and the HUD's start values.
+void KRX_GameView::startViewState() {
     fillFacePaths();
     delete pKrx_Textures;
     pKrx_Textures = new KRX_Textures();  // stays empty: nothing in the game loads into it
@@ -50,6 +58,10 @@ void KRX_GameView::_Start() {
     computeLayoutRectangles();
     resetHudStartValues();
     resetFeedTagging();
+}
+
+// The mission map, the leaderboard service, the video and more-games timers and their page, the rating.
+void KRX_GameView::startMapAndPages() {
     pMapObj = new MapAPI();
     pLeaderBoard = KRX_LeaderboardAchievements::getInstance();
     bIsShowGPluseLoginAlert = pLeaderBoard->isGpluseSigninChecking();
@@ -65,6 +77,9 @@ void KRX_GameView::_Start() {
     pMoregame->setWebViewMargins(kPageMarginLeft, kPageMarginTop, kPageMarginRight, kPageMarginBottom);
     delete pRateit;
     pRateit = new KRX_RateIt();
+}
+
+void KRX_GameView::startScoreReports() {
     // The level-end reports: a cleared map level unlocks the next, and the score lists hear of it.
     pMissionLevelComplitedInfo = gameMissionsLeveUpItems;
     CallGetScoreFunction_Action = callGetScoreFunction;
@@ -73,6 +88,11 @@ void KRX_GameView::_Start() {
     createScoreLists();
     timeTorRefreshFBlistDict = double(currentTimeSecs());
     pGetCompleted = [] { getfrndListCompleted(); };
+}
+
+// The home screen's start values (the skip, the advert, the daily challenges), the lucky wheel, the share
+// texts and the menu's characters.
+void KRX_GameView::startWheelAndShares() {
     bSkipButNeeded = true;
     bShowHomeScreenAd = false;
     fCoinWatchVideoPrevVal = 0;
