@@ -93,6 +93,53 @@ bool onlyHighMediumSwap(int mode, int previous) {
     return (mode == High && previous == Medium) || (mode == Medium && previous == High);
 }
 
+// Every model parked; all but the selected one stripped of tracker and voice and switched off.
+void parkAllButSelected(const std::vector<eng::Ref<eng::Object>>& models, int selected) {
+    for (size_t i = 0; i < models.size(); ++i) {
+        eng::Object* model = models[i].get();
+        if (!model) continue;
+        model->setActive(true);
+        model->transform().setPosition(kHeroParking);
+        if (int(i) == selected) continue;
+        removeIfPresent<KRX_AnimStatesCntrler>(*model);
+        removeIfPresent<eng::AudioSource>(*model);
+        if (auto* animator = model->get<eng::Animator>()) animator->enabled = false;
+        model->setActive(false);
+    }
+}
+
+// The carry point and the hands and head the run code holds on to.
+void holdHandsAndHead(KRX_Hero& h, eng::Object& model) {
+    addCarryPoint(model);
+    eng::Object* hand = boneOf(model, KRX_Constants::Path_Hero_Wrist);
+    h.Hero_HandWristPos = hand ? boneOf(*hand, KRX_Constants::String_AIWrist) : nullptr;
+    h.Hero_HandWristPos_Left = boneOf(model, KRX_Constants::Path_Hero_Wrist_Left);
+    h.Hero_HeadPos = boneOf(model, KRX_Constants::Path_Hero_Head);
+}
+
+// Body material, animator and the animation-state tracker.
+void dressAndAnimate(KRX_Hero& h, eng::Object& model, int hero) {
+    h.pHero_MeshRenderer = model.getInChildren<eng::SkinnedMeshRenderer>(true);
+    if (h.pHero_MeshRenderer && size_t(hero) < h.pHeroMaterials.size() && h.pHeroMaterials[size_t(hero)])
+        h.pHero_MeshRenderer->setSharedMaterial(h.pHeroMaterials[size_t(hero)]);
+    if (auto* animator = model.get<eng::Animator>()) {
+        animator->controller = eng::Resources::controller(KRX_Constants::Path_Controller_Hero);
+        animator->applyRootMotion = false;
+        animator->enabled = true;
+    }
+    if (!model.get<KRX_AnimStatesCntrler>()) model.add<KRX_AnimStatesCntrler>();
+}
+
+// In a chase, the levels that open with the robbery and at home the robbery scene stands ready, whatever
+// robber the scene's set-up clears.
+void readyRobberyScene(KRX_Hero& h) {
+    const bool robberyLevel = h.nGameMode == GMT_Missions && h.nMissionID < kRobberySceneLevels;
+    if (h.nGameMode != GMT_EndlessRun && !robberyLevel && KRX_GameView::nScreenMode != Screen_HomeScreen) return;
+    const int robber = h.nAIPlayerIndex;
+    h.Chase_RobbScene_DataSel();
+    h.nAIPlayerIndex = robber;
+}
+
 }  // namespace
 
 int KRX_Hero::charDisplayMapping(int i) {
@@ -167,57 +214,21 @@ void KRX_Hero::changeCharacter(int idx) {
 void KRX_Hero::HeroComponentsSel() {
     const int n = nHeroIndex;
     if (n < 0 || n >= int(HeroCharacters_Low.size())) return;
+    parkAllButSelected(HeroCharacters_Low, n);
 
-    // 1: every model parked; all but the selected one stripped of tracker and voice and switched off.
-    for (size_t i = 0; i < HeroCharacters_Low.size(); ++i) {
-        eng::Object* model = HeroCharacters_Low[i].get();
-        if (!model) continue;
-        model->setActive(true);
-        model->transform().setPosition(kHeroParking);
-        if (int(i) == n) continue;
-        removeIfPresent<KRX_AnimStatesCntrler>(*model);
-        removeIfPresent<eng::AudioSource>(*model);
-        if (auto* animator = model->get<eng::Animator>()) animator->enabled = false;
-        model->setActive(false);
-    }
-
-    // 2: the playing model, followed by the run camera.
+    // The playing model, followed by the run camera.
     eng::Object* model = eng::Object::findWithTag(KRX_Constants::Tag_Hero + std::to_string(n));
     player = model;
     if (!model) return;
     if (pKrxCamControl && pKrxCamControl->pCamFollow) pKrxCamControl->pCamFollow->camTarget = model;
 
-    // 3: the carry point and the hands and head the run code holds on to.
-    addCarryPoint(*model);
-    eng::Object* hand = boneOf(*model, KRX_Constants::Path_Hero_Wrist);
-    Hero_HandWristPos = hand ? boneOf(*hand, KRX_Constants::String_AIWrist) : nullptr;
-    Hero_HandWristPos_Left = boneOf(*model, KRX_Constants::Path_Hero_Wrist_Left);
-    Hero_HeadPos = boneOf(*model, KRX_Constants::Path_Hero_Head);
-
-    // 4-5: body material, animator and the animation-state tracker.
-    pHero_MeshRenderer = model->getInChildren<eng::SkinnedMeshRenderer>(true);
-    if (pHero_MeshRenderer && size_t(n) < pHeroMaterials.size() && pHeroMaterials[size_t(n)])
-        pHero_MeshRenderer->setSharedMaterial(pHeroMaterials[size_t(n)]);
-    if (auto* animator = model->get<eng::Animator>()) {
-        animator->controller = eng::Resources::controller(KRX_Constants::Path_Controller_Hero);
-        animator->applyRootMotion = false;
-        animator->enabled = true;
-    }
-    if (!model->get<KRX_AnimStatesCntrler>()) model->add<KRX_AnimStatesCntrler>();
-
-    // 6-7: the thigh and chest boxes.
+    holdHandsAndHead(*this, *model);
+    dressAndAnimate(*this, *model, n);
     addBodyBox(*model, kThighBox);
     addBodyBox(*model, kChestBox);
+    readyRobberyScene(*this);
 
-    // 8: in a chase, the first three tutorial levels and at home the robbery scene stands ready, whatever
-    // robber the scene's set-up clears.
-    const int robber = nAIPlayerIndex;
-    if (nGameMode == GMT_EndlessRun || (nGameMode == GMT_Missions && nMissionID < kRobberySceneLevels) ||
-        KRX_GameView::nScreenMode == Screen_HomeScreen)
-        Chase_RobbScene_DataSel();
-    nAIPlayerIndex = robber;
-
-    // 9-11: running parameters, shadows and voice.
+    // Running parameters, shadows and voice.
     HeroParametersSel();
     if (!onlyHighMediumSwap(n3dModelUsageMode, n3dModelUsageMode_Prev)) shadowprojectorCreation(true);
     if (_AudioSource5) _AudioSource5->pitch = hasHighVoice(n) ? kHighVoicePitch : kVoicePitch;

@@ -142,10 +142,12 @@ void KRX_AIPlayer::init_AiplayerComponents() {
     hero.shadowprojectorCreation(false);
 }
 
-void KRX_AIPlayer::setDatas(int path, int point) {
-    KRX_PathInfo& m = *AI_PlayerObj;
-    const float now = static_cast<float>(eng::Time::time());
+namespace {
 
+// The mover starts on the given street and waypoint; the robber stands at its entry waypoint, and his
+// distance is counted along the street to the cursor's waypoint, from the far end in reverse. Answers the
+// start street.
+int startMoverAt(KRX_PathInfo& m, int path, int point) {
     m.nGameStrtPath = path;
     m.nGameStrtPoint = point;
     m.PathInit(path, point);
@@ -155,27 +157,33 @@ void KRX_AIPlayer::setDatas(int path, int point) {
     m.animPointX = start.x;
     m.animPointY = start.y;
     m.animPointZ = start.z;
-    AI_prevAnimpointVec = AI_animPointVec_Spline = AI_animPointVec = AI_PlayerCurPos = AI_PlayerprevPos = start;
+    KRX_AIPlayer::AI_prevAnimpointVec = KRX_AIPlayer::AI_animPointVec_Spline = KRX_AIPlayer::AI_animPointVec =
+        KRX_AIPlayer::AI_PlayerCurPos = KRX_AIPlayer::AI_PlayerprevPos = start;
 
-    // Along the street to the cursor's waypoint; a robber in reverse counts from the far end.
     const int last = m.pointCount[street] - 1;
     const int cursor = m.currentPoint < last ? m.currentPoint : last;
     const float along = m.objDistFrmStrtPoint(street, cursor, m.pointPos[street][cursor]);
     m.fDistFrmStrtPnt = m.bTraverseReverse ? m.pathLength[street] - along : along;
     m.fTotDistTraveled = m.fDistFrmStrtPnt;
+    return street;
+}
 
-    fCurVelocity = 0;
-    fAvgVelocity = m.speed;
-    AI_bGameOver = false;
-
-    const float centre = pHero ? pHero->centerOffset : 0.0f;
-    AI_DestinationOffset = AI_fprevOffet = AI_offset_Laneoffset = centre;
+// Standing, in the hero's centre lane, with the next street open and no junction side chosen.
+void resetMotion(const KRX_PathInfo& m) {
+    using R = KRX_AIPlayer;
+    R::fCurVelocity = 0;
+    R::fAvgVelocity = m.speed;
+    R::AI_bGameOver = false;
+    const float centre = R::pHero ? R::pHero->centerOffset : 0.0f;
+    R::AI_DestinationOffset = R::AI_fprevOffet = R::AI_offset_Laneoffset = centre;
     KRX_Constants::AI_dStrtTimefrOffsetSwitchng = eng::Time::time();
+    R::AI_bNxtPathAvail = true;
+    R::nInputFrAIPlayer = -1;
+    R::AI_fDistBw2Points = 0;
+}
 
-    AI_bNxtPathAvail = true;
-    nInputFrAIPlayer = -1;
-    AI_fDistBw2Points = 0;
-
+// No speed power running, and full energy with no alarm.
+void resetSpeedPowerAndEnergy(KRX_PathInfo& m, float now) {
     m.bIncraseSpeed_SplPower = false;
     m.dIncreaseSpdTotTime = kSpeedPowerLength;
     m.dEnergyIncreasingStrtTime = now;
@@ -186,17 +194,37 @@ void KRX_AIPlayer::setDatas(int path, int point) {
     m.fTimeForEnergyMeterChanges = 0;
     KRX_GameView::bLowEnergy_Enemy = false;
     KRX_GameView::fLowEnergy_Enemy_StrtTime = 0;
+}
 
-    AI_bSelectDataFrMovingBWPath = m.bMovingFinishdInPath = bUTurnAnimationPlaying = false;
-    if (auto* relay = pAIPlayerAnimController.get())
+// Not on a junction curve nor turning, running at the default clip speed.
+void resetTurnsAndClipSpeed(KRX_PathInfo& m) {
+    using R = KRX_AIPlayer;
+    R::AI_bSelectDataFrMovingBWPath = m.bMovingFinishdInPath = R::bUTurnAnimationPlaying = false;
+    if (auto* relay = R::pAIPlayerAnimController.get())
         if (auto* animator = relay->AIHeroAnimator.get()) animator->speed = KRX_Constants::nAnimation_Default_Spd;
+}
 
-    bAttacked = false;
-    dAttackedTotTime = kAttackedWindow;
-    ObjListInCurPathOfAIPlayer.clear();
-    if (pHero && pHero->PlayerObj) ObjListInCurPathOfAIPlayer = pHero->PlayerObj->objDetInGivenPath(street);
-    bRobberHighSpd = bRobberDisconnect = false;
-    fRobberHighSpdStrtTime = 0;
+// Unhurt, not breaking away, and seeing the placed objects of his start street.
+void resetHitsAndStreetView(int street) {
+    using R = KRX_AIPlayer;
+    R::bAttacked = false;
+    R::dAttackedTotTime = kAttackedWindow;
+    R::ObjListInCurPathOfAIPlayer.clear();
+    if (R::pHero && R::pHero->PlayerObj) R::ObjListInCurPathOfAIPlayer = R::pHero->PlayerObj->objDetInGivenPath(street);
+    R::bRobberHighSpd = R::bRobberDisconnect = false;
+    R::fRobberHighSpdStrtTime = 0;
+}
+
+}  // namespace
+
+void KRX_AIPlayer::setDatas(int path, int point) {
+    KRX_PathInfo& m = *AI_PlayerObj;
+    const float now = static_cast<float>(eng::Time::time());
+    const int street = startMoverAt(m, path, point);
+    resetMotion(m);
+    resetSpeedPowerAndEnergy(m, now);
+    resetTurnsAndClipSpeed(m);
+    resetHitsAndStreetView(street);
 }
 
 ENG_REGISTER(KRX_AIPlayer)

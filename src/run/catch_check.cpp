@@ -7,15 +7,16 @@
 namespace catching {
 
 namespace {
-constexpr float kMinTiredEnergy = 0.02f;
-constexpr float kSpeedBlend = 0.9f;
-constexpr float kDrawLevelFactor = 0.75f;
-constexpr float kHitSlowdown = 0.85f;
-constexpr float kKeepAheadLead = 0.2f;
-constexpr float kKeepAheadBoost = 0.8f;
-constexpr float kCurveSameLane = 0.25f;
+constexpr float kMinTiredEnergy = 0.02f;   // a tired robber's energy goes no lower
+constexpr float kInReachDrainFactor = 2;   // within reach he tires at twice his drain rate
+constexpr float kSpeedBlend = 0.9f;        // of the robber's own speed kept each close frame
+constexpr float kDrawLevelFactor = 0.75f;  // of the hero's speed while he draws level
+constexpr float kHitSlowdown = 0.85f;      // of the robber's speed kept as the hit starts
+constexpr float kKeepAheadLead = 0.2f;     // world units: a smaller lead pushes the robber on
+constexpr float kKeepAheadBoost = 0.8f;    // above the hero's speed
+constexpr float kCurveSameLane = 0.25f;    // the same push on a junction curve, within this distance
 constexpr float kCurveOtherLane = 0.35f;
-constexpr float kEmptyStreetMinDist = 1.5f;
+constexpr float kEmptyStreetMinDist = 1.5f;  // into an empty street before the hit may start
 
 constexpr float kMinIntoStreet = 1.5f;
 constexpr float kMinToStreetEnd = 5.0f;
@@ -35,6 +36,69 @@ bool blocksTheCatch(const KRX_ObjInfo& o) {
     return o.objType != Collision_Type_Throw && o.objType != Collision_Type_Kick &&
            o.objType != Collision_Type_SpcialObj;
 }
+
+bool onTheRobbersStreet(const CatchFrame& f) {
+    return f.sameStreetAndDirection && f.bothIntoTheirStreet;
+}
+
+// Within reach the robber tires; at the tiring floor he stays there.
+void tireRobber(const CatchFrame& f, CatchDecision& d) {
+    d.catchState = ActionState_WaitingToDie;
+    if (d.robberEnergy <= kMinTiredEnergy) {
+        d.robberEnergy = kMinTiredEnergy;
+    } else {
+        d.robberEnergy += f.frameTime * (-kInReachDrainFactor * f.robberDrainPerSecond);
+    }
+    d.robberTired = true;
+}
+
+// Close by, the robber's speed eases toward the hero's; with free road the hero steers in, draws level
+// while still beyond the inner radius and starts the catching hit inside it.
+void closeIn(const CatchFrame& f, const std::function<bool()>& roadFree, CatchDecision& d) {
+    const bool close = f.lead < kInnerRadius || f.distance < kInnerRadius || f.heroStreetEmpty;
+    if (!close) return;
+    d.robberSpeed = kSpeedBlend * d.robberSpeed + (1 - kSpeedBlend) * f.heroSpeed;
+    const bool emptyAndInto = f.heroStreetEmpty && f.heroDistIntoStreet > kEmptyStreetMinDist;
+    if (!emptyAndInto && !roadFree()) return;
+    d.steerToRobber = true;
+    if (f.distance > kInnerRadius) {
+        d.robberSpeed = f.heroSpeed * kDrawLevelFactor;
+        d.robberEnergy = 0;
+    } else {
+        d.startCatchHit = true;
+        d.catchState = ActionState_Died;
+        d.robberSpeed *= kHitSlowdown;
+    }
+}
+
+void reachForRobber(const CatchFrame& f, const std::function<bool()>& roadFree, CatchDecision& d) {
+    if (d.catchState == ActionState_Died || d.levelUp || !onTheRobbersStreet(f) || heroBusyCatching(f.heroAnimState))
+        return;
+    const bool withinReach =
+        d.catchState == ActionState_WaitingToDie || f.distance < kOuterRadius || f.lead < kOuterRadius;
+    if (!withinReach) return;
+    tireRobber(f, d);
+    closeIn(f, roadFree, d);
+}
+
+// Keep the robber ahead of a hero who has not begun the hit this frame.
+void keepRobberAhead(const CatchFrame& f, CatchDecision& d) {
+    if (d.startCatchHit || heroBusyCatching(f.heroAnimState)) return;
+    if (onTheRobbersStreet(f)) {
+        if (f.lead < kKeepAheadLead) d.robberSpeed = f.heroSpeed + kKeepAheadBoost;
+    } else if (f.heroOnJunctionCurve) {
+        const float limit = f.sameLane ? kCurveSameLane : kCurveOtherLane;
+        if (f.distance < limit) d.robberSpeed = f.heroSpeed + kKeepAheadBoost;
+    }
+}
+
+void escapeBeyondReach(const CatchFrame& f, CatchDecision& d) {
+    if (d.catchState != ActionState_None && f.distance > kEscapeDistance) {
+        d.levelUp = false;
+        d.catchState = ActionState_None;
+    }
+}
+
 }  // namespace
 
 CatchDecision checkCatch(const CatchFrame& f, const std::function<bool()>& roadFree) {
@@ -44,51 +108,9 @@ CatchDecision checkCatch(const CatchFrame& f, const std::function<bool()>& roadF
     d.robberSpeed = f.robberSpeed;
     d.robberEnergy = f.robberEnergy;
     if (f.challengeMission) return d;
-
-    const bool onTheRobbersStreet = f.sameStreetAndDirection && f.bothIntoTheirStreet;
-    if (d.catchState != ActionState_Died && !d.levelUp && onTheRobbersStreet && !heroBusyCatching(f.heroAnimState)) {
-        const bool withinReach =
-            d.catchState == ActionState_WaitingToDie || f.distance < kOuterRadius || f.lead < kOuterRadius;
-        if (withinReach) {
-            d.catchState = ActionState_WaitingToDie;
-            if (d.robberEnergy <= kMinTiredEnergy) {
-                d.robberEnergy = kMinTiredEnergy;
-            } else {
-                d.robberEnergy += f.frameTime * (-2 * f.robberDrainPerSecond);
-            }
-            d.robberTired = true;
-
-            const bool close = f.lead < kInnerRadius || f.distance < kInnerRadius || f.heroStreetEmpty;
-            if (close) d.robberSpeed = kSpeedBlend * d.robberSpeed + (1 - kSpeedBlend) * f.heroSpeed;
-            const bool emptyAndInto = f.heroStreetEmpty && f.heroDistIntoStreet > kEmptyStreetMinDist;
-            if (close && (emptyAndInto || roadFree())) {
-                d.steerToRobber = true;
-                if (f.distance > kInnerRadius) {
-                    d.robberSpeed = f.heroSpeed * kDrawLevelFactor;
-                    d.robberEnergy = 0;
-                } else {
-                    d.startCatchHit = true;
-                    d.catchState = ActionState_Died;
-                    d.robberSpeed *= kHitSlowdown;
-                }
-            }
-        }
-    }
-
-    // Keep the robber ahead of a hero who has not begun the hit this frame.
-    if (!d.startCatchHit && !heroBusyCatching(f.heroAnimState)) {
-        if (onTheRobbersStreet) {
-            if (f.lead < kKeepAheadLead) d.robberSpeed = f.heroSpeed + kKeepAheadBoost;
-        } else if (f.heroOnJunctionCurve) {
-            const float limit = f.sameLane ? kCurveSameLane : kCurveOtherLane;
-            if (f.distance < limit) d.robberSpeed = f.heroSpeed + kKeepAheadBoost;
-        }
-    }
-
-    if (d.catchState != ActionState_None && f.distance > kEscapeDistance) {
-        d.levelUp = false;
-        d.catchState = ActionState_None;
-    }
+    reachForRobber(f, roadFree, d);
+    keepRobberAhead(f, d);
+    escapeBeyondReach(f, d);
     return d;
 }
 

@@ -17,63 +17,85 @@
 #include "ui/screen_modes.h"
 
 namespace {
+
 constexpr float kIdleToRunFrom = 0.35f;
+
+// Tutorial levels before the last one go back to the tutorial screen.
+int playScreenAfterCountDown(const KRX_Hero& h) {
+    const bool tutorial =
+        h.nMissionID < h.nTutorialLevelCount - 1 && h.nGameMode == GMT_Missions && !KRX_GameView::bDailyChallenge;
+    return tutorial ? Screen_Tutorial : Screen_GameScreen;
+}
+
+// The bring-back demo level's tap-to-continue alert, still up when the pause began, freezes the game again.
+void refreezeBringBackDemo(const KRX_Hero& h, float now) {
+    if (h.nGameMode == GMT_Missions && h.nMissionID == KRX_Constants::nBB_Demo_LevelID &&
+        !KRX_GameView::bDailyChallenge && KRX_GameView::bBringBackDemoTapToContinueAlert) {
+        KRX_GameView::fBringBack_Demo__TaptoContinue_StartTime = now;
+        KRX_GameView::freezeGame(true);
+    }
+}
+
+void resumeAfterPause(KRX_Hero& h, float now, int playScreen) {
+    const int elapsed = static_cast<int>(now - KRX_Constants::fResumeCountDownStartTime);
+    KRX_GameView::nCountDownNum = KRX_Constants::fResumeCountDownTotTime - static_cast<float>(elapsed);
+    h.bPauseButton = false;
+    h.bCanResume = false;
+    run_freeze::freezeCharacters(h, false);
+    KRX_GameView::setScreenMode(playScreen);
+    resume::shiftClocksAfterPause(h, h, h.nGameMode, now - KRX_Constants::fPauseScreenStrtTime,
+                                  KRX_GameView::pKrxDispProp);
+    refreezeBringBackDemo(h, now);
+    h.isPausedSounds(false);
+}
+
+// The hero runs on from his idle-to-run clip, and the robber, where there is one, runs again.
+void restartRunAnimations(const KRX_Hero& h) {
+    if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->play("IdleToRun", 0, kIdleToRunFrom);
+    KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Running;
+    if (!h.isAIplayerAvailable || !KRX_AIPlayer::pAIPlayerAnimController) return;
+    KRX_AIPlayerAnimStateCtrl& robber = *KRX_AIPlayer::pAIPlayerAnimController;
+    if (robber.AIHeroAnimator) robber.AIHeroAnimator->play("Idle", 0);
+    robber.nHeroAnimState = Human_Anim_Running;
+    if (robber.AIHeroAnimator) robber.AIHeroAnimator->play("Running", 0);
+}
+
+// The key's grace begins: the hero shows see-through and takes no input left over from the offer.
+void startKeyGrace(KRX_Hero& h, float now) {
+    KRX_Constants::useKeyLifeStartTime = now;
+    h.bReduceAlpha = true;
+    h.bUseKey = false;
+    h.nUserInput = 0;
+    h.bPauseButton = false;
+    h.bCanResume = false;
+    if (KRX_GameView::pAnim_MissionCompleted_star1) KRX_GameView::pAnim_MissionCompleted_star1->resetAllValues();
+}
+
+// The running shadow takes over from the stopped hero's, and a carried bring-back item shows again.
+void showRunningShadowAndItem(const KRX_Hero& h) {
+    popup::setActive(h.Hero_shadow_projector, false);
+    popup::setActive(h.Hero_shadow_projector1, true);
+    if (h.bHasPicked_BBitem) popup::setActive(h.BB_CollectionItem, true);
+}
+
+void restartAfterRevive(KRX_Hero& h, float now, int playScreen) {
+    const int countDown = static_cast<int>(now - KRX_Constants::fUseKeyCountDownStrtTime);
+    KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
+    h.bGameOver = false;
+    restartRunAnimations(h);
+    h.NxtPathSelectionWhileUsing_UseKey();
+    startKeyGrace(h, now);
+    KRX_GameView::setScreenMode(playScreen);
+    showRunningShadowAndItem(h);
+    energy::giveReviveEnergy(*h.PlayerObj);
+    resume::shiftClocksAfterRevive(h, h.nGameMode, now - KRX_Constants::fSurviveScreenStrtTime, countDown);
+}
+
 }  // namespace
 
 void KRX_Hero::countDownChange() {
     const float now = static_cast<float>(eng::Time::time());
-    const bool daily = KRX_GameView::bDailyChallenge;
-    // Tutorial levels before the last one go back to the tutorial screen.
-    const int playScreen = nMissionID < nTutorialLevelCount - 1 && nGameMode == GMT_Missions && !daily
-                               ? Screen_Tutorial
-                               : Screen_GameScreen;
-
-    if (bCanResume) {
-        const int elapsed = static_cast<int>(now - KRX_Constants::fResumeCountDownStartTime);
-        KRX_GameView::nCountDownNum = KRX_Constants::fResumeCountDownTotTime - static_cast<float>(elapsed);
-        bPauseButton = false;
-        bCanResume = false;
-        run_freeze::freezeCharacters(*this, false);
-        KRX_GameView::setScreenMode(playScreen);
-        resume::shiftClocksAfterPause(*this, *this, nGameMode, now - KRX_Constants::fPauseScreenStrtTime,
-                                      KRX_GameView::pKrxDispProp);
-        if (nGameMode == GMT_Missions && nMissionID == KRX_Constants::nBB_Demo_LevelID && !daily &&
-            KRX_GameView::bBringBackDemoTapToContinueAlert) {
-            KRX_GameView::fBringBack_Demo__TaptoContinue_StartTime = now;
-            KRX_GameView::freezeGame(true);
-        }
-        isPausedSounds(false);
-    }
-
-    if (bUseKey) {
-        const int countDown = static_cast<int>(now - KRX_Constants::fUseKeyCountDownStrtTime);
-        KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
-        bGameOver = false;
-        if (KRX_AnimStatesCntrler::HeroAnimator)
-            KRX_AnimStatesCntrler::HeroAnimator->play("IdleToRun", 0, kIdleToRunFrom);
-        KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Running;
-        if (isAIplayerAvailable && KRX_AIPlayer::pAIPlayerAnimController) {
-            KRX_AIPlayerAnimStateCtrl& robber = *KRX_AIPlayer::pAIPlayerAnimController;
-            if (robber.AIHeroAnimator) robber.AIHeroAnimator->play("Idle", 0);
-            robber.nHeroAnimState = Human_Anim_Running;
-            if (robber.AIHeroAnimator) robber.AIHeroAnimator->play("Running", 0);
-        }
-        NxtPathSelectionWhileUsing_UseKey();
-
-        KRX_Constants::useKeyLifeStartTime = now;
-        bReduceAlpha = true;
-        bUseKey = false;
-        nUserInput = 0;
-        bPauseButton = false;
-        bCanResume = false;
-        if (KRX_GameView::pAnim_MissionCompleted_star1) KRX_GameView::pAnim_MissionCompleted_star1->resetAllValues();
-
-        KRX_GameView::setScreenMode(playScreen);
-        popup::setActive(Hero_shadow_projector, false);
-        popup::setActive(Hero_shadow_projector1, true);
-        if (bHasPicked_BBitem) popup::setActive(BB_CollectionItem, true);
-
-        energy::giveReviveEnergy(*PlayerObj);
-        resume::shiftClocksAfterRevive(*this, nGameMode, now - KRX_Constants::fSurviveScreenStrtTime, countDown);
-    }
+    const int playScreen = playScreenAfterCountDown(*this);
+    if (bCanResume) resumeAfterPause(*this, now, playScreen);
+    if (bUseKey) restartAfterRevive(*this, now, playScreen);
 }

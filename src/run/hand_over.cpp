@@ -128,20 +128,20 @@ void KRX_Hero::BagMovementinCurveShape() {
 
 // ---- the next robber ----
 
-void KRX_Hero::NextAIplayerDataSelectionAftrLevelUp() {
-    const float lane = findOffsetforPurseandAIinLevelup();
+namespace {
 
-    // The caught robber falls out of the chase and is removed a little later.
-    if (eng::Object* caught = eng::Object::findWithTag(robberTag(nAIPlayerIndex))) {
-        if (auto* b = caught->get<KRX_AIPlayer>()) caught->removeComponent(b);
-        if (auto* relay = caught->getInChildren<KRX_AIPlayerAnimStateCtrl>(true))
-            relay->object().removeComponent(relay);
-        if (auto* box = caught->get<eng::BoxCollider>()) caught->removeComponent(box);
-        eng::Object::destroy(caught, kCaughtRobberRemovedAfter);
-        caught->tag = "Untagged";
-    }
+// The caught robber falls out of the chase and is removed a little later.
+void retireCaughtRobber(int number) {
+    eng::Object* caught = eng::Object::findWithTag(robberTag(number));
+    if (!caught) return;
+    if (auto* b = caught->get<KRX_AIPlayer>()) caught->removeComponent(b);
+    if (auto* relay = caught->getInChildren<KRX_AIPlayerAnimStateCtrl>(true)) relay->object().removeComponent(relay);
+    if (auto* box = caught->get<eng::BoxCollider>()) caught->removeComponent(box);
+    eng::Object::destroy(caught, kCaughtRobberRemovedAfter);
+    caught->tag = "Untagged";
+}
 
-    KRX_PathInfo& mover = *PlayerObj;
+handover::HeroCursor heroCursor(const KRX_PathInfo& mover) {
     handover::HeroCursor cursor;
     cursor.onJunctionCurve = mover.bMovingFinishdInPath;
     cursor.street = mover.currentPathIndex;
@@ -151,26 +151,28 @@ void KRX_Hero::NextAIplayerDataSelectionAftrLevelUp() {
     cursor.previousStreet = mover.prevPathIndex;
     cursor.previousReverse = mover.bTravRevFrPrevPath;
     cursor.previousWaypointCount = mover.prevPathIndex >= 0 ? mover.pointCount[mover.prevPathIndex] : 0;
-    const handover::SpawnPoint spawn = handover::nextRobberSpawn(cursor);
-    const eng::Vec3 at = mover.pointPos[spawn.street][spawn.waypoint];
+    return cursor;
+}
 
-    nAIPlayerIndex = handover::nextRobberNumber(nAIPlayerIndex, robberCount());
-    NextAIPlayerSAelection(spawn.street, spawn.waypoint, at);
-    if (KRX_AIPlayer::AI_PlayerObj) {
-        KRX_PathInfo& robber = *KRX_AIPlayer::AI_PlayerObj;
-        const float along = robber.objDistFrmStrtPoint(spawn.street, spawn.waypoint, at);
-        const float dist = spawn.measureFromEnd ? robber.pathLength[spawn.street] - along : along;
-        robber.PathInit(spawn.street, spawn.waypoint);
-        robber.currentPoint = robber.nStartPoint = spawn.waypoint;
-        robber.bTraverseReverse = spawn.reverse;
-        robber.fDistFrmStrtPnt = robber.fTotDistTraveled = dist;
-        robber.noOfTargetReached = spawn.targetCounter;
-        robber.nEnergyMeter = robber.nEnergyMeterPrev = robber.nEnergyMeterNext = 1;
-        robber.bMovingFinishdInPath = false;
-        const eng::Vec3 point = robber.pointPos[spawn.street][spawn.reverse ? spawn.waypoint - 1 : spawn.waypoint];
-        KRX_AIPlayer::AI_animPointVec = KRX_AIPlayer::AI_animPointVec_Spline = KRX_AIPlayer::AI_prevAnimpointVec =
-            point;
-    }
+// The new robber's cursor stands on the spawn waypoint, fresh and not yet on a junction curve.
+void placeRobberAtSpawn(const handover::SpawnPoint& spawn, eng::Vec3 at) {
+    if (!KRX_AIPlayer::AI_PlayerObj) return;
+    KRX_PathInfo& robber = *KRX_AIPlayer::AI_PlayerObj;
+    const float along = robber.objDistFrmStrtPoint(spawn.street, spawn.waypoint, at);
+    const float dist = spawn.measureFromEnd ? robber.pathLength[spawn.street] - along : along;
+    robber.PathInit(spawn.street, spawn.waypoint);
+    robber.currentPoint = robber.nStartPoint = spawn.waypoint;
+    robber.bTraverseReverse = spawn.reverse;
+    robber.fDistFrmStrtPnt = robber.fTotDistTraveled = dist;
+    robber.noOfTargetReached = spawn.targetCounter;
+    robber.nEnergyMeter = robber.nEnergyMeterPrev = robber.nEnergyMeterNext = 1;
+    robber.bMovingFinishdInPath = false;
+    const eng::Vec3 point = robber.pointPos[spawn.street][spawn.reverse ? spawn.waypoint - 1 : spawn.waypoint];
+    KRX_AIPlayer::AI_animPointVec = KRX_AIPlayer::AI_animPointVec_Spline = KRX_AIPlayer::AI_prevAnimpointVec = point;
+}
+
+// The new robber's run state: running, at full energy, in the bag's lane.
+void startRobberInLane(float lane) {
     KRX_AIPlayer::AI_bGameOver = false;
     KRX_AIPlayer::AI_bNxtPathAvail = true;
     KRX_AIPlayer::bRobberHighSpd = false;
@@ -182,16 +184,36 @@ void KRX_Hero::NextAIplayerDataSelectionAftrLevelUp() {
     KRX_Constants::AI_dStrtTimefrOffsetSwitchng = eng::Time::time();
     KRX_AIPlayer::AI_bSelectDataFrMovingBWPath = false;
     KRX_AIPlayer::bUTurnAnimationPlaying = false;
+}
 
+// The hero stands with the catch over while the new robber runs past him to the bag.
+void waitForBagPickUp(KRX_Hero& h, eng::Vec3 spawnAt) {
+    run_anim::playHero("Idle");
+    h.nUserInput = 0;
+    h.bPauseButton = h.bGameOver = h.bLevelUp = false;
+    KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
+    h.bNextAIPlayerGonnaPickPurse = true;
+    h.bLevelUpButtonPressed = false;
+    if (h.player) {
+        h.PlayerToAIStrtVecwhileGonnaPickPurse = street_math::unit(h.player->transform().position() - spawnAt);
+    }
+}
+
+}  // namespace
+
+void KRX_Hero::NextAIplayerDataSelectionAftrLevelUp() {
+    const float lane = findOffsetforPurseandAIinLevelup();
+    retireCaughtRobber(nAIPlayerIndex);
+
+    const handover::SpawnPoint spawn = handover::nextRobberSpawn(heroCursor(*PlayerObj));
+    const eng::Vec3 at = PlayerObj->pointPos[spawn.street][spawn.waypoint];
+    nAIPlayerIndex = handover::nextRobberNumber(nAIPlayerIndex, robberCount());
+    NextAIPlayerSAelection(spawn.street, spawn.waypoint, at);
+    placeRobberAtSpawn(spawn, at);
+    startRobberInLane(lane);
     Endless_Mode_DataSel();
 
-    run_anim::playHero("Idle");
-    nUserInput = 0;
-    bPauseButton = bGameOver = bLevelUp = false;
-    KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
-    bNextAIPlayerGonnaPickPurse = true;
-    bLevelUpButtonPressed = false;
-    if (player) PlayerToAIStrtVecwhileGonnaPickPurse = street_math::unit(player->transform().position() - at);
+    waitForBagPickUp(*this, at);
     showRobberFace();
 }
 

@@ -22,41 +22,43 @@ constexpr int kChaseScoreMark = 100000;   // the chase-score achievements start 
 KRX_Preference& prefs() {
     return *KRX_Preference::getInstance();
 }
-}  // namespace
 
-void KRX_Hero::HighScore_calc() {
+// A chase far above the stored best is posted; an early robber caught at the first try brings up the
+// rate-it prompt at the result, and the post then waits for the chase-end screen.
+void offerHighScorePost(KRX_Hero& h, int storedBest) {
+    if (rate_prompt::due() || h.nScore_Current - storedBest <= kFeedStoryMargin) return;
+    h.isShowFeedStoryinChase = true;
+    KRX_GameView::feedString = chase::highScorePostText(h.nScore_Current);
+    KRX_GameView::canpostFeedStory = true;
+    const bool rateFirst =
+        KRX_RateIt::nRateItFinished == 0 && ending::earlierRobberCaughtOnce(h.pKRX_CaughtDet, h.nAIPlayerIndex);
+    if (!rateFirst) KRX_GameView::postFeedStory(1, "0", KRX_GameView::feedString);
+}
+
+void recordChaseScores(KRX_Hero& h) {
     using namespace KRX_Constants;
-    const bool chase = nGameMode == GMT_EndlessRun;
-    if (!KRX_GameView::bDailyChallenge) {
-        if (chase) {
-            const int storedBest = prefs()._Get(playerPref_HighScore_Chase, 0);
-            if (nScore_Current > storedBest) {
-                nHigh_Score_Chase = nScore_Current;
-                if (!rate_prompt::due() && nScore_Current - storedBest > kFeedStoryMargin) {
-                    isShowFeedStoryinChase = true;
-                    KRX_GameView::feedString = chase::highScorePostText(nScore_Current);
-                    KRX_GameView::canpostFeedStory = true;
-                    // An early robber caught at the first try brings up the rate-it prompt at the result;
-                    // the post then waits for the chase-end screen.
-                    const bool rateFirst = KRX_RateIt::nRateItFinished == 0 &&
-                                           ending::earlierRobberCaughtOnce(pKRX_CaughtDet, nAIPlayerIndex);
-                    if (!rateFirst) KRX_GameView::postFeedStory(1, "0", KRX_GameView::feedString);
-                }
-                prefs()._Set(playerPref_HighScore_Chase, nHigh_Score_Chase);
-            }
-            nTotScore_Chase = chase::saturatingAdd(nTotScore_Chase, nScore_Current);
-            prefs()._Set(playerPref_TotScore_Chase, nTotScore_Chase);
-            if (nHigh_Score_Chase >= kChaseScoreMark) {
-                KRX_Achivements::completeAchivements(AchiveChaseScore, nHigh_Score_Chase, -1);
-            }
-        } else if (nScore_Current > prefs()._Get(playerPref_HighScore_Mission, 0)) {
-            nHigh_Score_Mission = nScore_Current;
-            prefs()._Set(playerPref_HighScore_Mission, nHigh_Score_Mission);
-        }
+    const int storedBest = prefs()._Get(playerPref_HighScore_Chase, 0);
+    if (h.nScore_Current > storedBest) {
+        h.nHigh_Score_Chase = h.nScore_Current;
+        offerHighScorePost(h, storedBest);
+        prefs()._Set(playerPref_HighScore_Chase, h.nHigh_Score_Chase);
     }
+    h.nTotScore_Chase = chase::saturatingAdd(h.nTotScore_Chase, h.nScore_Current);
+    prefs()._Set(playerPref_TotScore_Chase, h.nTotScore_Chase);
+    if (h.nHigh_Score_Chase >= kChaseScoreMark) {
+        KRX_Achivements::completeAchivements(AchiveChaseScore, h.nHigh_Score_Chase, -1);
+    }
+}
 
-    const KRX_Missions* record = chase ? nullptr : pMissionData.get();
-    const bool coinMission = record && pickup::isCoinCollection(record->nMissionType, record->nCollectionInnerItemType);
+void recordMissionBest(KRX_Hero& h) {
+    using namespace KRX_Constants;
+    if (h.nScore_Current <= prefs()._Get(playerPref_HighScore_Mission, 0)) return;
+    h.nHigh_Score_Mission = h.nScore_Current;
+    prefs()._Set(playerPref_HighScore_Mission, h.nHigh_Score_Mission);
+}
+
+// The run's coins by the mission record's rules; record is null in a chase.
+int coinsEarned(const KRX_Hero& h, const KRX_Missions* record) {
     pickup::RunCoins run;
     run.missionMode = record != nullptr;
     if (record) {
@@ -64,15 +66,30 @@ void KRX_Hero::HighScore_calc() {
         run.collectionItemType = record->nCollectionInnerItemType;
         run.levelHasStars = record->nLevelStarCount != mission::kNeverCleared;
     }
-    run.streetCoins = nNoOfCollectedCoins;
-    run.collectedItems = nCollectedItemCount;
-    const int earned = pickup::coinsEarned(run);
+    run.streetCoins = KRX_Constants::nNoOfCollectedCoins;
+    run.collectedItems = h.nCollectedItemCount;
+    return pickup::coinsEarned(run);
+}
 
+// The stored balance, where there is one, is the base the run's coins are added to.
+void bankCoins(int earned) {
+    using namespace KRX_Constants;
     const int balance = prefs()._isKey_AlreadyPresent(playerPref_TotCoins)
                             ? prefs()._Get(playerPref_TotCoins, nTotNoOfCoins)
                             : nTotNoOfCoins;
     nTotNoOfCoins = chase::saturatingAdd(balance, earned);
     prefs()._Set(playerPref_TotCoins, nTotNoOfCoins);
     prefs()._SaveAll();
-    if (coinMission) nNoOfCollectedCoins = nCollectedItemCount;
+}
+
+}  // namespace
+
+void KRX_Hero::HighScore_calc() {
+    const bool chase = nGameMode == GMT_EndlessRun;
+    if (!KRX_GameView::bDailyChallenge) chase ? recordChaseScores(*this) : recordMissionBest(*this);
+
+    const KRX_Missions* record = chase ? nullptr : pMissionData.get();
+    const bool coinMission = record && pickup::isCoinCollection(record->nMissionType, record->nCollectionInnerItemType);
+    bankCoins(coinsEarned(*this, record));
+    if (coinMission) KRX_Constants::nNoOfCollectedCoins = nCollectedItemCount;
 }

@@ -19,10 +19,13 @@
 
 namespace {
 
-// The robbery scene's fixed points (world units): the robber's snatch curve from the heroine to the
-// chase street, the spot he looks at, and the hero's joining curve.
-constexpr eng::Vec3 kSnatchStart{-0.46f, 0.04f, -71.232f};
-constexpr eng::Vec3 kSnatchBend{0.346f, 0.04f, -71.007f};
+// The robbery scene's fixed points (world units). The robber walks a curve from the bend to the chase
+// street's first point (the start only shapes its first stretch), grabs the bag from the heroine near its
+// end and looks at one spot all the while; then the hero joins along a curve of his own. The robber comes
+// in from the right of the waiting camera and keeps 0.45 from it. The bend sits 1.4994 from the street's
+// first point: that length sets how long the walk, and so the intro, takes.
+constexpr eng::Vec3 kSnatchStart{0.255f, 0.04f, -71.544f};
+constexpr eng::Vec3 kSnatchBend{0.9176f, 0.04f, -71.0335f};
 constexpr eng::Vec3 kSnatchLook{0.88f, 0.042f, -68.22f};
 constexpr float kSnatchGrabShare = 0.75f;  // of the bend-to-street distance: the grab plays beyond it
 constexpr float kSnatchRate = 0.65f;       // per second

@@ -2,6 +2,7 @@
 // is carried out on the canvas registry and the game view's full-screen canvases.
 
 #include <cmath>
+#include <initializer_list>
 
 #include <fmt/format.h>
 
@@ -111,64 +112,83 @@ void KRX_Hero::disableAllCanvas() {
     for (CanvasName canvas : hud::kRunCanvases) CanvasManager::enableCanvas(canvas, false);
 }
 
-void KRX_Hero::HandlingCanvasManager() {
-    const KRX_Missions* record = pMissionData.get();
+namespace {
+
+// What the canvas choice depends on, read from the hero, the game view and the mission record.
+hud::HudFacts runHudFacts(const KRX_Hero& h) {
+    const KRX_Missions* record = h.pMissionData.get();
     hud::HudFacts f;
     f.screen = KRX_GameView::nScreenMode;
-    f.missionMode = nGameMode == GMT_Missions;
+    f.missionMode = h.nGameMode == GMT_Missions;
     f.missionType = record ? record->nMissionType : 0;
     f.challengeKind = record ? record->nChallengesInnerItemType : 0;
-    f.missionId = nMissionID;
-    f.tutorialLevelCount = nTutorialLevelCount;
+    f.missionId = h.nMissionID;
+    f.tutorialLevelCount = h.nTutorialLevelCount;
     f.dailyChallenge = KRX_GameView::bDailyChallenge;
     f.bringBackDemoAlertUp = KRX_GameView::bBringBackDemoTapToContinueAlert;
     f.unlockedMapLevels = KRX_GameView::pMapObj ? KRX_GameView::pMapObj->getUnlockedLevel() : 0;
-    f.powersActive = bSplPowersActivated;
-    f.levelUp = bLevelUp;
+    f.powersActive = h.bSplPowersActivated;
+    f.levelUp = h.bLevelUp;
     f.multipleCollections = record ? record->nNumOfMultipleCollection : 0;
     f.chaseCanvasEnabled = CanvasManager::isCanvasEnabled(ChaseGameCanvas);
+    return f;
+}
 
-    for (const hud::Action& a : hud::chooseRunHud(f)) {
-        switch (a.step) {
-            case hud::Step::Enable:
-                CanvasManager::enableCanvas(a.arg, true);
-                break;
-            case hud::Step::Disable:
-                CanvasManager::enableCanvas(a.arg, false);
-                break;
-            case hud::Step::DisableAll:
-                disableAllCanvas();
-                break;
-            case hud::Step::HideHandTapObject:
-                if (KRX_GameView::TutorialHandTapCanvas && KRX_GameView::TutorialHandTapCanvas->activeSelf()) {
-                    KRX_GameView::TutorialHandTapCanvas->setActive(false);
-                }
-                break;
-            case hud::Step::ShowFullScreen:
-                if (const eng::Ref<eng::Object>* canvas = fullScreenCanvas(a.arg)) activate(*canvas);
-                break;
-            case hud::Step::FillChaseWidgets:
-                fillChaseWidgets();
-                CanvasManager::enableCanvas(ChaseGameCanvas, true);
-                break;
-            case hud::Step::FillWordWidgets:
-                fillWordWidgets();
-                break;
-            case hud::Step::HideTutorialWidgets:
-                showWidget(KRX_GameView::ChallengeImg, false);
-                showWidget(KRX_GameView::headingTxt, false);
-                showWidget(KRX_GameView::scoreTxt, false);
-                showWidget(KRX_GameView::ChallengeCountTxt, false);
-                break;
-            case hud::Step::HideTripleTicks:
-                for (auto* tick :
-                     {&KRX_GameView::Triple_Tick1, &KRX_GameView::Triple_Tick2, &KRX_GameView::Triple_Tick3})
-                    showWidget(*tick, false);
-                break;
-            case hud::Step::HideDoubleTicks:
-                showWidget(KRX_GameView::Double_Tick1, false);
-                showWidget(KRX_GameView::Double_Tick2, false);
-                break;
-        }
+void hideHandTapObject() {
+    const eng::Ref<eng::Object>& hand = KRX_GameView::TutorialHandTapCanvas;
+    if (hand && hand->activeSelf()) hand->setActive(false);
+}
+
+void hideTutorialWidgets() {
+    showWidget(KRX_GameView::ChallengeImg, false);
+    showWidget(KRX_GameView::headingTxt, false);
+    showWidget(KRX_GameView::scoreTxt, false);
+    showWidget(KRX_GameView::ChallengeCountTxt, false);
+}
+
+void hideTicks(std::initializer_list<const eng::Ref<eng::Image>*> ticks) {
+    for (const eng::Ref<eng::Image>* tick : ticks) showWidget(*tick, false);
+}
+
+void carryOut(KRX_Hero& h, const hud::Action& a) {
+    using V = KRX_GameView;
+    switch (a.step) {
+        case hud::Step::Enable:
+            CanvasManager::enableCanvas(a.arg, true);
+            break;
+        case hud::Step::Disable:
+            CanvasManager::enableCanvas(a.arg, false);
+            break;
+        case hud::Step::DisableAll:
+            h.disableAllCanvas();
+            break;
+        case hud::Step::HideHandTapObject:
+            hideHandTapObject();
+            break;
+        case hud::Step::ShowFullScreen:
+            if (const eng::Ref<eng::Object>* canvas = fullScreenCanvas(a.arg)) activate(*canvas);
+            break;
+        case hud::Step::FillChaseWidgets:
+            h.fillChaseWidgets();
+            CanvasManager::enableCanvas(ChaseGameCanvas, true);
+            break;
+        case hud::Step::FillWordWidgets:
+            h.fillWordWidgets();
+            break;
+        case hud::Step::HideTutorialWidgets:
+            hideTutorialWidgets();
+            break;
+        case hud::Step::HideTripleTicks:
+            hideTicks({&V::Triple_Tick1, &V::Triple_Tick2, &V::Triple_Tick3});
+            break;
+        case hud::Step::HideDoubleTicks:
+            hideTicks({&V::Double_Tick1, &V::Double_Tick2});
+            break;
     }
+}
+
+}  // namespace
+
+void KRX_Hero::HandlingCanvasManager() {
+    for (const hud::Action& a : hud::chooseRunHud(runHudFacts(*this))) carryOut(*this, a);
 }
