@@ -244,6 +244,22 @@ TEST_F(LifeCycle, APositionThatIsNotANumberIsAnEngineErrorNamingTheObject) {
     }
 }
 
+TEST_F(LifeCycle, ABadPlacementWhileInactiveIsAnEngineErrorOnceTheObjectIsActive) {
+    eng::Object* pool = eng::Object::create("Pool");
+    eng::Object* coin = eng::Object::create("coin");
+    coin->transform().setParent(&pool->transform());
+    pool->setActive(false);
+    coin->transform().localScale.x = std::numeric_limits<float>::quiet_NaN();
+    frames(2);  // parked: nothing uses its placement
+    pool->setActive(true);
+    try {
+        frames(1);
+        ADD_FAILURE() << "no error";
+    } catch (const eng::EngineError& e) {
+        EXPECT_NE(e.message.find("Pool/coin"), std::string::npos) << e.message;
+    }
+}
+
 TEST_F(LifeCycle, ACopyKeepsItsOriginalsTagLayerScaleCollidersSoundAndBehaviourFields) {
     eng::Object* original = eng::Object::create("coin");
     original->tag = "Coin";

@@ -9,6 +9,26 @@
 
 namespace eng {
 
+namespace {
+struct PoseKey {
+    Object* target;
+    ClipProperty property;
+    bool operator<(const PoseKey& o) const {
+        return target != o.target ? target < o.target : int(property) < int(o.property);
+    }
+};
+
+// One sampled value with the weight it blends in by when its key already has one.
+struct PoseValue {
+    PoseKey key;
+    Vec4 value;
+    float weight;
+    uint32_t sampled = 0;  // its place in sampling order, which blending follows
+};
+// Sampled values; after foldPose() sorted by key, one value a key.
+using Pose = std::vector<PoseValue>;
+}  // namespace
+
 struct Animator::Impl {
     const AnimatorController* bound = nullptr;
     std::unique_ptr<StateMachine> machine;
@@ -19,19 +39,30 @@ struct Animator::Impl {
     Ref<Object> rootJoint;
     Vec3 lastRoot{0};
     int lastRootState = -1;
-    uint64_t resets = 0;  // events stop being delivered once a handler resets the animator
+    uint64_t resets = 0;   // events stop being delivered once a handler resets the animator
+    Pose layerPose, pose;  // kept from one advance to the next for their storage
 };
 
 namespace {
 
-struct PoseKey {
-    Object* target;
-    ClipProperty property;
-    bool operator<(const PoseKey& o) const {
-        return target != o.target ? target < o.target : int(property) < int(o.property);
+// Sorts the values by key; a key's first value stays and each later one is blended into it in the order
+// they were sampled.
+void foldPose(Pose& pose) {
+    for (size_t i = 0; i < pose.size(); ++i) pose[i].sampled = uint32_t(i);
+    std::sort(pose.begin(), pose.end(), [](const PoseValue& a, const PoseValue& b) {
+        return a.key < b.key || (!(b.key < a.key) && a.sampled < b.sampled);
+    });
+    size_t kept = 0;
+    for (const PoseValue& p : pose) {
+        if (kept > 0 && !(pose[kept - 1].key < p.key)) {
+            Vec4& v = pose[kept - 1].value;
+            v = blendCurveValue(p.key.property, v, p.value, p.weight);
+            continue;
+        }
+        pose[kept++] = p;
     }
-};
-using Pose = std::map<PoseKey, Vec4>;
+    pose.resize(kept);
+}
 
 float clipTime(const AnimatorController::State& s, float normalized) {
     float pass = s.loop ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
@@ -51,10 +82,10 @@ void trackRootMotion(Animator::Impl& impl, Object& self, Pose& pose, int state, 
     Object* root = nullptr;
     Vec4* value = nullptr;
     int best = 1 << 30;
-    for (auto& [key, v] : pose) {
-        if (key.property != ClipProperty::Position || key.target == &self) continue;
-        int depth = depthBelow(key.target, &self);
-        if (depth < best) best = depth, root = key.target, value = &v;
+    for (PoseValue& p : pose) {
+        if (p.key.property != ClipProperty::Position || p.key.target == &self) continue;
+        int depth = depthBelow(p.key.target, &self);
+        if (depth < best) best = depth, root = p.key.target, value = &p.value;
     }
     if (!root) {
         impl.rootDelta = Vec3(0);
@@ -229,10 +260,12 @@ void Animator::advance(float dt) {
     impl_->fired.clear();
     m->advance(dt, speed, impl_->fired);
 
-    Pose pose;
+    Pose& pose = impl_->pose;
+    pose.clear();
     for (int l = 0; l < m->layerCount(); ++l) {
         const auto& layer = m->controller().layers[size_t(l)];
-        Pose layerPose;
+        Pose& layerPose = impl_->layerPose;
+        layerPose.clear();
         auto sampleInto = [&](StateMachine::Playing p, float weight) {
             if (p.state < 0) return;
             const auto& s = layer.states[size_t(p.state)];
@@ -248,21 +281,18 @@ void Animator::advance(float dt) {
                 Object* target = binding->second.target(i);
                 if (!target) continue;
                 const ClipCurve& curve = clip->curves[i];
-                Vec4 v = curve.sample(t);
-                auto [slot, added] = layerPose.try_emplace(PoseKey{target, curve.property}, v);
-                if (!added) slot->second = blendCurveValue(curve.property, slot->second, v, weight);
+                layerPose.push_back({{target, curve.property}, curve.sample(t), weight});
             }
         };
         sampleInto(m->current(l), 1);
         if (m->inTransition(l)) sampleInto(m->next(l), m->transitionWeight(l));
-        float weight = l == 0 ? 1.0f : layer.weight;
-        for (auto& [key, value] : layerPose) {
-            auto [slot, added] = pose.try_emplace(key, value);
-            if (!added) slot->second = blendCurveValue(key.property, slot->second, value, weight);
-        }
+        foldPose(layerPose);
+        const float weight = l == 0 ? 1.0f : layer.weight;
+        for (PoseValue& p : layerPose) pose.push_back({p.key, p.value, weight});
     }
+    foldPose(pose);
     trackRootMotion(*impl_, object(), pose, m->current(0).state, applyRootMotion);
-    for (const auto& [key, value] : pose) applyCurveValue(*key.target, key.property, value);
+    for (const PoseValue& p : pose) applyCurveValue(*p.key.target, p.key.property, p.value);
 
     // Handlers may destroy or deactivate this animator; what a reset cancels is not delivered.
     Ref<Animator> self(this);

@@ -93,32 +93,44 @@ struct Contact {
 };
 
 // Members kept in the order they joined, so Bullet sees the same world in the same order on every run.
+// Every step lists them: they sit in one array, a leaver's place left empty until half of it is gaps.
 template <class T>
 class JoinOrder {
 public:
     void insert(T* p) {
-        if (ids_.count(p)) return;
-        ids_[p] = next_;
-        order_[next_++] = p;
+        if (places_.count(p)) return;
+        places_[p] = order_.size();
+        order_.push_back(p);
     }
     void erase(T* p) {
-        auto it = ids_.find(p);
-        if (it == ids_.end()) return;
-        order_.erase(it->second);
-        ids_.erase(it);
+        auto it = places_.find(p);
+        if (it == places_.end()) return;
+        order_[it->second] = nullptr;
+        places_.erase(it);
+        if (order_.size() - places_.size() > places_.size()) closeGaps();
     }
-    size_t count(T* p) const { return ids_.count(p); }
+    size_t count(T* p) const { return places_.count(p); }
     std::vector<T*> items() const {
         std::vector<T*> out;
-        out.reserve(order_.size());
-        for (auto& [id, p] : order_) out.push_back(p);
+        out.reserve(places_.size());
+        for (T* p : order_)
+            if (p) out.push_back(p);
         return out;
     }
 
 private:
-    uint64_t next_ = 0;
-    std::map<uint64_t, T*> order_;
-    std::unordered_map<T*, uint64_t> ids_;
+    void closeGaps() {
+        size_t w = 0;
+        for (T* p : order_)
+            if (p) {
+                places_[p] = w;
+                order_[w++] = p;
+            }
+        order_.resize(w);
+    }
+
+    std::vector<T*> order_;  // by joining, null where one left
+    std::unordered_map<T*, size_t> places_;
 };
 }  // namespace
 
@@ -447,7 +459,9 @@ public:
 
     // --- Stepping and contacts ---------------------------------------------------------------------
 
-    void writeBack() {
+    // Whether it moved any object.
+    bool writeBack() {
+        bool moved = false;
         for (Body* body : bodies.items()) {
             BodyNative& b = *of(*body);
             if (!b.rigid || body->isKinematic) continue;
@@ -466,7 +480,9 @@ public:
             // Remembered as the object reads back, so the next step sees no teleport.
             b.lastPosition = t.position();
             b.lastRotation = t.rotation();
+            moved = true;
         }
+        return moved;
     }
 
     Collider* colliderOf(const btCollisionObject* o, int child) const {
@@ -587,7 +603,8 @@ public:
         for (auto& l : listeners(self))
             if (l && l->object().activeInHierarchy()) l->onCollisionEnter(c);
     }
-    void report(std::map<PairKey, Contact>& before, std::map<PairKey, Contact> now, bool triggers) {
+    // Whether it told the game anything.
+    bool report(std::map<PairKey, Contact>& before, std::map<PairKey, Contact> now, bool triggers) {
         std::vector<Contact> entered, left;
         for (auto& [k, c] : now)
             if (!before.count(k)) entered.push_back(c);
@@ -613,6 +630,7 @@ public:
                 Collider* other = side ? c.a.get() : c.b.get();
                 if (self && other) tellTrigger(*self, *other, false);
             }
+        return !entered.empty() || !left.empty();
     }
 
     void step(float dt) {
@@ -620,9 +638,11 @@ public:
         for (Body* body : bodies.items())
             if (BodyNative* b = of(*body); b->rigid) b->stepStart = vec(b->rigid->getWorldTransform().getOrigin());
         world.stepSimulation(dt, 0, dt);
-        writeBack();
-        report(touching, findTouching(), false);
-        sync();  // what the trigger test sees includes what was moved or activated just now
+        const bool moved = writeBack();
+        const bool told = report(touching, findTouching(), false);
+        // What the trigger test sees includes what was moved or activated just now. When no body moved and
+        // no game code ran, the scene is as the first sync left it.
+        if (moved || told) sync();
         report(triggering, findTriggers(), true);
     }
 

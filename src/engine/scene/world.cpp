@@ -360,7 +360,11 @@ std::string pathOf(const Object& o) {
     return o.parent() ? pathOf(*o.parent()) + "/" + o.name : o.name;
 }
 
+// Only what is active is walked: nothing draws, collides or steps with an inactive object, and one that
+// was given a bad placement while away is reported at the end of the frame it becomes active. The pools
+// park most of the scene's objects inactive: walking them too made this the largest part of a frame's work.
 void checkTree(const Object& o) {
+    if (!o.activeSelf()) return;
     const Transform& t = o.transform();
     Quat q = t.localRotation;
     if (!numeric(t.localPosition) || !numeric(t.localScale) || !numeric(Vec3(q.x, q.y, q.z)) || std::isnan(q.w))

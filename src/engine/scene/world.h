@@ -55,7 +55,7 @@ public:
     static void afterFixedStep();   // routines waiting for a fixed step
     static void endOfFramePass();   // EndOfFrame routines
     static void destructionPass();  // what was destroyed or removed during the frame
-    // An engine error when an object's placement holds a value that is not a number.
+    // An engine error when an active object's placement holds a value that is not a number.
     static void checkPlacements();
     static void background(bool on);  // onAppPause on every behaviour
     static bool inStepPass();
