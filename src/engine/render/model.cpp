@@ -97,11 +97,12 @@ size_t rowsOf(const tinygltf::Model& m, int accessorIndex) {
     if (acc.bufferView < 0 || size_t(acc.bufferView) >= m.bufferViews.size() || acc.count == 0) return 0;
     const auto& view = m.bufferViews[size_t(acc.bufferView)];
     if (view.buffer < 0 || size_t(view.buffer) >= m.buffers.size()) return 0;
+    const size_t bytes = m.buffers[size_t(view.buffer)].data.size();
     int stride = acc.ByteStride(view);
-    if (stride <= 0) return 0;
+    if (stride <= 0 || acc.count > bytes) return 0;
     size_t start = view.byteOffset + acc.byteOffset;
     size_t end = start + size_t(stride) * (acc.count - 1) + 1;
-    return end <= m.buffers[size_t(view.buffer)].data.size() ? acc.count : 0;
+    return end <= bytes ? acc.count : 0;
 }
 
 std::vector<uint32_t> readIndices(const tinygltf::Model& m, int accessorIndex, std::string_view file) {
