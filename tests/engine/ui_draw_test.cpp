@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine_fixture.h"
 #include "model_fixture.h"
 #include "render_fixture.h"
@@ -241,6 +244,33 @@ TEST_F(DrawnCanvas, TheRepaintPassDrawsFromTheTopLeftAndTurnsAboutItsPivot) {
     EXPECT_TRUE(rendertest::near(f.at(170, 100), 0, 0, 0)) << "where it lay before turning";
     f = drawn();
     EXPECT_TRUE(rendertest::near(f.at(30, 10), 255, 255, 255)) << "each frame starts untinted and unturned";
+}
+
+// A texture from a file holds its pixels only while they go to the GPU, and reads them from the file again
+// for whoever asks later; one made from pixels in memory keeps them.
+TEST_F(DrawnCanvas, ATextureFromAFileDrawsWithoutKeepingItsPixels) {
+    std::ifstream in(ROOKRUN_SOURCE_DIR "/tests/engine/fixtures/red_green.png", std::ios::binary);
+    start({{"Images/red_green.png", std::string{std::istreambuf_iterator<char>(in), {}}}});
+    eng::Texture* fromFile = eng::Resources::texture("Images/red_green");
+    ASSERT_NE(fromFile, nullptr);
+    auto made = eng::Texture::fromPixels(2, 1, {0, 0, 255, 255, 255, 255, 255, 255});
+    rendertest::lookingForward(eng::Vec3(0), eng::Color(0, 0, 0, 1));
+    auto* drawer = Object::create("Drawer")->add<RepaintDrawer>();
+    drawer->texture = fromFile;
+    Frame f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(5, 10), 255, 0, 0));
+    EXPECT_TRUE(rendertest::near(f.at(35, 10), 0, 255, 0));
+    EXPECT_FALSE(fromFile->holdsPixels());
+    const std::vector<uint8_t> red_green{255, 0, 0, 255, 0, 255, 0, 255};
+    EXPECT_EQ(fromFile->pixels(), red_green) << "read back from the file";
+
+    drawer->texture = made.get();
+    f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(5, 10), 0, 0, 255));
+    EXPECT_TRUE(made->holdsPixels());
+    made->setPixels(red_green);
+    f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(35, 10), 0, 255, 0)) << "new pixels go up again";
 }
 
 // The whole picture: a skinned model running its clip, in fog, under a canvas with Latin and Japanese text.
