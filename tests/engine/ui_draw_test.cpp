@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine_fixture.h"
 #include "model_fixture.h"
 #include "render_fixture.h"
@@ -249,8 +246,10 @@ TEST_F(DrawnCanvas, TheRepaintPassDrawsFromTheTopLeftAndTurnsAboutItsPivot) {
 // A texture from a file holds its pixels only while they go to the GPU, and reads them from the file again
 // for whoever asks later; one made from pixels in memory keeps them.
 TEST_F(DrawnCanvas, ATextureFromAFileDrawsWithoutKeepingItsPixels) {
-    std::ifstream in(ROOKRUN_SOURCE_DIR "/tests/engine/fixtures/red_green.png", std::ios::binary);
-    start({{"Images/red_green.png", std::string{std::istreambuf_iterator<char>(in), {}}}});
+    start();
+    enginetest::fs::create_directories(assets / "Images");
+    enginetest::fs::copy_file(ROOKRUN_SOURCE_DIR "/tests/engine/fixtures/red_green.png",
+                              assets / "Images/red_green.png");
     eng::Texture* fromFile = eng::Resources::texture("Images/red_green");
     ASSERT_NE(fromFile, nullptr);
     auto made = eng::Texture::fromPixels(2, 1, {0, 0, 255, 255, 255, 255, 255, 255});
