@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_voice.h"
+#include "engine/resources/resources.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -58,6 +59,17 @@ TEST_F(SoundTest, AToneDecodesWithItsLengthAndRate) {
     EXPECT_NEAR(float(tone->samples().size()) / float(tone->sampleRate()), tone->length(), 1e-3f)
         << "the samples come back from the kept sound whenever asked";
     EXPECT_EQ(eng::AudioClip::decodeOgg({1, 2, 3, 4}, "junk"), nullptr);
+}
+
+TEST_F(SoundTest, AClipFromAFileReadsItsSamplesFromThereWhenAsked) {
+    const std::string before = eng::Resources::root();
+    eng::Resources::setRoot(ROOKRUN_SOURCE_DIR "/tests/engine/fixtures");
+    std::unique_ptr<eng::AudioClip> fromFile = eng::AudioClip::load("tone_440.ogg", "tone");
+    EXPECT_EQ(eng::AudioClip::load("missing.ogg", "missing"), nullptr);
+    eng::Resources::setRoot(before);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->length(), tone->length());
+    EXPECT_EQ(fromFile->samples(), tone->samples());
 }
 
 TEST_F(SoundTest, VolumeIsHeldBetweenSilenceAndFull) {

@@ -244,6 +244,35 @@ TEST_F(DrawnCanvas, TheRepaintPassDrawsFromTheTopLeftAndTurnsAboutItsPivot) {
     EXPECT_TRUE(rendertest::near(f.at(30, 10), 255, 255, 255)) << "each frame starts untinted and unturned";
 }
 
+// A texture from a file holds its pixels only while they go to the GPU, and reads them from the file again
+// for whoever asks later; one made from pixels in memory keeps them.
+TEST_F(DrawnCanvas, ATextureFromAFileDrawsWithoutKeepingItsPixels) {
+    start();
+    enginetest::fs::create_directories(assets / "Images");
+    enginetest::fs::copy_file(ROOKRUN_SOURCE_DIR "/tests/engine/fixtures/red_green.png",
+                              assets / "Images/red_green.png");
+    eng::Texture* fromFile = eng::Resources::texture("Images/red_green");
+    ASSERT_NE(fromFile, nullptr);
+    auto made = eng::Texture::fromPixels(2, 1, {0, 0, 255, 255, 255, 255, 255, 255});
+    rendertest::lookingForward(eng::Vec3(0), eng::Color(0, 0, 0, 1));
+    auto* drawer = Object::create("Drawer")->add<RepaintDrawer>();
+    drawer->texture = fromFile;
+    Frame f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(5, 10), 255, 0, 0));
+    EXPECT_TRUE(rendertest::near(f.at(35, 10), 0, 255, 0));
+    EXPECT_FALSE(fromFile->holdsPixels());
+    const std::vector<uint8_t> red_green{255, 0, 0, 255, 0, 255, 0, 255};
+    EXPECT_EQ(fromFile->pixels(), red_green) << "read back from the file";
+
+    drawer->texture = made.get();
+    f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(5, 10), 0, 0, 255));
+    EXPECT_TRUE(made->holdsPixels());
+    made->setPixels(red_green);
+    f = drawn();
+    EXPECT_TRUE(rendertest::near(f.at(35, 10), 0, 255, 0)) << "new pixels go up again";
+}
+
 // The whole picture: a skinned model running its clip, in fog, under a canvas with Latin and Japanese text.
 TEST_F(DrawnCanvas, ARunningModelInFogUnderLatinAndJapaneseTitles) {
     const std::vector<uint8_t> glb = modeltest::riggedQuadGlb();

@@ -27,17 +27,21 @@ public:
     float length() const { return length_; }  // seconds
     int channels() const { return channels_; }
     int sampleRate() const { return rate_; }
-    // 16-bit samples, channels interleaved, decoded afresh from the Vorbis bytes the clip keeps: the sound
-    // device holds its own copy, so none is kept here.
+    // 16-bit samples, channels interleaved, decoded afresh from the Vorbis bytes (read again from the file
+    // for a clip that came from one): the sound device holds its own copy, so none is kept here.
     std::vector<int16_t> samples() const;
     unsigned bufferId = 0;  // for the audio system
-    // Checks that the whole clip decodes; nullptr when it does not.
+    // Checks that the whole clip decodes; nullptr when it does not. The clip keeps the bytes.
     static std::unique_ptr<AudioClip> decodeOgg(std::vector<uint8_t> bytes, std::string name);
+    // The same from a file below the asset folder, which the clip reads again when it needs its samples;
+    // nullptr when the file is missing, and an error naming it when it does not decode.
+    static std::unique_ptr<AudioClip> load(const std::string& file, std::string name);
 
 protected:
     float length_ = 0;
     int channels_ = 1, rate_ = 44100;
     std::vector<uint8_t> encoded_;
+    std::string file_;  // where the bytes are, when they are not kept
 };
 
 class AudioSource : public Component {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/audio/audio.h"
+#include "engine/resources/resources.h"
 
 namespace eng {
 
@@ -82,10 +83,25 @@ std::unique_ptr<AudioClip> AudioClip::decodeOgg(std::vector<uint8_t> bytes, std:
     return clip;
 }
 
+std::unique_ptr<AudioClip> AudioClip::load(const std::string& file, std::string name) {
+    std::optional<std::vector<uint8_t>> bytes = Resources::bytes(file);
+    if (!bytes) return nullptr;
+    std::unique_ptr<AudioClip> clip = decodeOgg(std::move(*bytes), std::move(name));
+    if (!clip) failf("{}: not a Vorbis sound", file);
+    std::vector<uint8_t>().swap(clip->encoded_);
+    clip->file_ = file;
+    return clip;
+}
+
 std::vector<int16_t> AudioClip::samples() const {
     std::vector<int16_t> pcm;
     int channels = 0, rate = 0;
-    if (!decode(encoded_, pcm, channels, rate)) pcm.clear();
+    if (file_.empty()) {
+        if (!decode(encoded_, pcm, channels, rate)) pcm.clear();
+        return pcm;
+    }
+    std::optional<std::vector<uint8_t>> bytes = Resources::bytes(file_);
+    if (!bytes || !decode(*bytes, pcm, channels, rate)) pcm.clear();
     return pcm;
 }
 

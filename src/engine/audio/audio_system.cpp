@@ -49,10 +49,8 @@ void readSource(Object& target, const nlohmann::json& j, systems::LoadContext& c
 // Sound clips: "PATH.ogg", Vorbis. One that does not decode is an error naming the file.
 std::shared_ptr<void> loadClip(std::string_view path) {
     const std::string file = std::string(path) + ".ogg";
-    std::optional<std::vector<uint8_t>> bytes = Resources::bytes(file);
-    if (!bytes) return nullptr;
-    std::unique_ptr<AudioClip> clip = AudioClip::decodeOgg(std::move(*bytes), std::string(path));
-    if (!clip) failf("{}: not a Vorbis sound", file);
+    std::unique_ptr<AudioClip> clip = AudioClip::load(file, std::string(path));
+    if (!clip) return nullptr;
     audio::bufferFor(*clip);  // handed to the device while loading, not at its first play
     return std::shared_ptr<AudioClip>(std::move(clip));
 }

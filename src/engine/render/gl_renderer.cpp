@@ -340,7 +340,7 @@ GLuint textureOf(Texture* t) {
     if (!t->gpuId || t->dirty) {
         if (t->gpuId) glDeleteTextures(1, &t->gpuId);
         t->gpuId = makeTexture(t->width(), t->height(), t->pixels().data(), true);
-        t->dirty = false;
+        t->uploaded();
     }
     return t->gpuId;
 }

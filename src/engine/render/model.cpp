@@ -90,6 +90,21 @@ std::vector<std::array<float, N>> readFloats(const tinygltf::Model& m, int acces
     return out;
 }
 
+// How many rows an accessor holds, or 0 when they would run past its buffer (reading it then fails).
+size_t rowsOf(const tinygltf::Model& m, int accessorIndex) {
+    if (accessorIndex < 0 || size_t(accessorIndex) >= m.accessors.size()) return 0;
+    const auto& acc = m.accessors[size_t(accessorIndex)];
+    if (acc.bufferView < 0 || size_t(acc.bufferView) >= m.bufferViews.size() || acc.count == 0) return 0;
+    const auto& view = m.bufferViews[size_t(acc.bufferView)];
+    if (view.buffer < 0 || size_t(view.buffer) >= m.buffers.size()) return 0;
+    const size_t bytes = m.buffers[size_t(view.buffer)].data.size();
+    int stride = acc.ByteStride(view);
+    if (stride <= 0 || acc.count > bytes) return 0;
+    size_t start = view.byteOffset + acc.byteOffset;
+    size_t end = start + size_t(stride) * (acc.count - 1) + 1;
+    return end <= bytes ? acc.count : 0;
+}
+
 std::vector<uint32_t> readIndices(const tinygltf::Model& m, int accessorIndex, std::string_view file) {
     std::vector<uint32_t> out;
     const auto& acc = m.accessors.at(size_t(accessorIndex));
@@ -175,12 +190,33 @@ struct GltfReader {
             auto mesh = std::make_unique<Mesh>();
             mesh->name = gmesh.name.empty() ? fmt::format("mesh{}", mi) : gmesh.name;
             std::vector<int> materials;
+            auto attrOf = [](const tinygltf::Primitive& prim, const char* n) {
+                auto it = prim.attributes.find(n);
+                return it == prim.attributes.end() ? -1 : it->second;
+            };
+            // The streams are sized once: grown row by row they would hold up to twice what they use for
+            // as long as the model stays loaded.
+            size_t vertexRows = 0, indexRows = 0;
+            bool anySkin = false;
             for (const auto& prim : gmesh.primitives) {
                 if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) continue;
-                auto attr = [&](const char* n) {
-                    auto it = prim.attributes.find(n);
-                    return it == prim.attributes.end() ? -1 : it->second;
-                };
+                size_t rows = rowsOf(g, attrOf(prim, "POSITION"));
+                vertexRows += rows;
+                indexRows += prim.indices >= 0 ? rowsOf(g, prim.indices) : rows;
+                anySkin = anySkin || attrOf(prim, "JOINTS_0") >= 0;
+            }
+            mesh->positions.reserve(vertexRows);
+            mesh->normals.reserve(vertexRows);
+            mesh->uvs.reserve(vertexRows);
+            mesh->colors.reserve(vertexRows);
+            if (anySkin) {
+                mesh->joints.reserve(vertexRows);
+                mesh->weights.reserve(vertexRows);
+            }
+            mesh->indices.reserve(indexRows);
+            for (const auto& prim : gmesh.primitives) {
+                if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) continue;
+                auto attr = [&](const char* n) { return attrOf(prim, n); };
                 auto pos = readFloats<3>(g, attr("POSITION"), file);
                 if (pos.empty()) continue;
                 auto nor = readFloats<3>(g, attr("NORMAL"), file);

@@ -12,6 +12,9 @@
 
 namespace eng {
 
+// A texture read from a picture file holds its pixels only while someone needs them (the GPU's upload, a
+// caller of pixels()), reading them from the file again each time; one made from pixels or bytes in
+// memory keeps them.
 class Texture : public Tracked {
 public:
     int width() const { return width_; }
@@ -20,17 +23,25 @@ public:
     // A texture made at run time from encoded image bytes (PNG/JPEG); nullptr when they do not decode.
     static std::unique_ptr<Texture> decode(const std::vector<uint8_t>& bytes);
     static std::unique_ptr<Texture> fromPixels(int w, int h, std::vector<uint8_t> rgba);
-    const std::vector<uint8_t>& pixels() const { return rgba_; }  // RGBA rows from the top
-    void setPixels(std::vector<uint8_t> rgba);                    // same size
-    uint32_t gpuId = 0;                                           // for the renderer
+    // A texture from a PNG file below the asset folder; nullptr when the file is missing, and an error
+    // naming it when it does not decode.
+    static std::unique_ptr<Texture> load(const std::string& file);
+    const std::vector<uint8_t>& pixels() const;  // RGBA rows from the top
+    void setPixels(std::vector<uint8_t> rgba);   // same size
+    uint32_t gpuId = 0;                          // for the renderer
     bool dirty = true;
+    // For the renderers, once the GPU holds the pixels.
+    void uploaded();
+    bool holdsPixels() const { return !rgba_.empty(); }
     Texture() = default;
-    Texture(const Texture& o) : Tracked(o), name(o.name), width_(o.width_), height_(o.height_), rgba_(o.rgba_) {}
+    Texture(const Texture& o)
+        : Tracked(o), name(o.name), width_(o.width_), height_(o.height_), file_(o.file_), rgba_(o.rgba_) {}
     ~Texture() override;  // frees its GL texture
 
 protected:
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> rgba_;
+    std::string file_;  // where the pixels can be read again; empty when they are kept
+    mutable std::vector<uint8_t> rgba_;
 };
 
 enum class Shader { Lit, Unlit, Transparent, Sky, Ui, Additive };

@@ -12,11 +12,8 @@ namespace eng {
 namespace {
 
 std::unique_ptr<Tracked> loadTexture(std::string_view path) {
-    std::string file = std::string(path) + ".png";
-    auto bytes = Resources::bytes(file);
-    if (!bytes) return nullptr;
-    auto texture = Texture::decode(*bytes);
-    if (!texture) failf("{}: not a readable PNG picture", file);
+    auto texture = Texture::load(std::string(path) + ".png");
+    if (!texture) return nullptr;
     texture->name = std::string(path);
     return texture;
 }

@@ -109,7 +109,7 @@ GLuint textureId(Texture& t) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      t.pixels().data());
     linearClamped();
-    t.dirty = false;
+    t.uploaded();
     return t.gpuId;
 }
 
