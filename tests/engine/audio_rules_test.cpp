@@ -66,10 +66,12 @@ TEST_F(SoundTest, AClipFromAFileReadsItsSamplesFromThereWhenAsked) {
     eng::Resources::setRoot(ROOKRUN_SOURCE_DIR "/tests/engine/fixtures");
     std::unique_ptr<eng::AudioClip> fromFile = eng::AudioClip::load("tone_440.ogg", "tone");
     EXPECT_EQ(eng::AudioClip::load("missing.ogg", "missing"), nullptr);
-    eng::Resources::setRoot(before);
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(fromFile->length(), tone->length());
-    EXPECT_EQ(fromFile->samples(), tone->samples());
+    // The samples come from the file, read again now.
+    const std::vector<int16_t> samples = fromFile->samples();
+    eng::Resources::setRoot(before);
+    EXPECT_EQ(samples, tone->samples());
 }
 
 TEST_F(SoundTest, VolumeIsHeldBetweenSilenceAndFull) {
