@@ -31,7 +31,7 @@ float catchingTask(const TaskResult& r) {
         }
         case CT_Dist: {
             if (r.target == 0) return kMaxTask;
-            const float left = std::min(t, t - r.distanceTravelled * kStreetToMetres);
+            const float left = std::min(t, t - r.distanceTravelled * KRX_Constants::GAME_TO_REAL_WORLD_DIST_MULTIPLIER);
             return kMaxTask / t * std::max(left, 0.0f);
         }
         case CT_Time: {
