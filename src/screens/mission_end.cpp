@@ -209,7 +209,9 @@ void MissionEndManager::step() {
     if (h && KRX_GameView::nScreenMode == Screen_MissionCompleted)
         setText(Msn_MissionScoreNumber, std::to_string(h->nScore_Current));
     counters.show();
-    if (KRX_GameView::canpostFeedStory && h) KRX_GameView::postFeedStory(0, std::to_string(h->nMissionID + 1), "0");
+    if (KRX_GameView::canpostFeedStory && h)
+        KRX_GameView::postFeedStory(KRX_GameView::FeedStory_Mission, std::to_string(h->nMissionID + 1),
+                                    KRX_GameView::kFeedStoryUnused);
 }
 
 // Next takes the lower right; without it Retry moves into its place and Home into Retry's.
