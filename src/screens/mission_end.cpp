@@ -323,13 +323,7 @@ void MissionEndManager::homeScreenButtonEvents() {
     KRX_GameView::setScreenMode(Screen_DailyChallenge);
     setShown(KRX_GameView::HomeScreenCanvas, false);
     setShown(KRX_GameView::DailyChallengeScreenCanvas, true);
-    KRX_Hero* h = hero();
-    if (h) {
-        h->ReducingPlayerAlphaWhileUsingUseKey(true);
-        h->Chase_RobbScene_DataSel();
-    }
-    KRX_GameView::bDailyChallenge = false;
-    if (h && h->PlayerObj) h->PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
+    KRX_GameView::restoreChaseScene(hero());
 }
 
 void MissionEndManager::playOneStar() {
