@@ -40,18 +40,7 @@ void drawKind(Kind& k) {
              KRX_Constants::fMinDistBtwCollectionItems};
         return;
     }
-    if (mType != MT_MultipleCollection) return;
-    const int c = eng::Random::range(0, 100);
-    int sum = 0;
-    const int rows = std::min<int>(m.nNumOfMultipleCollection, m.nMultipleCollectionDatas.size());
-    for (int j = 0; j < rows; ++j) {
-        const auto& row = m.nMultipleCollectionDatas[j];
-        sum += row[MCD_ObjProb];
-        if (sum >= c) {
-            k = {row[MCD_ObjType], row[MCD_PlacingProb], static_cast<float>(row[MCD_MinDist])};
-            return;
-        }
-    }
+    if (mType == MT_MultipleCollection) krxDrawCollectionKind(m, k.kind, k.chance, k.spacing);
 }
 
 // Two or three items in one drawn lane, kGroupSpacing apart, up to the end; returns the cursor after them.
