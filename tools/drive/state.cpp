@@ -13,6 +13,7 @@
 #include "economy/life_calc.h"
 #include "economy/lucky_wheel.h"
 #include "missions/map_api.h"
+#include "robbers/ai_player.h"
 #include "robbers/surprise_ai_player.h"
 #include "run/timed_powers.h"
 #include "streets/anim_states_cntrler.h"
@@ -101,7 +102,9 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 // The run as the game keeps it: a won mission has its stars, a won chase its tenth robber; the lane is the
 // hero's lane offset as -1, 0 or 1 (left to right) and speed his running speed (world units a second);
 // caught counts the robbers caught in this chase; powers lists the timed powers on, heroClip the hero's
-// animation state, and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...).
+// animation state, and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...);
+// robberGap is the straight distance from the hero to the robber (-1 while there is none) and catch the
+// catch's stage (0 chasing, 1 within reach, 2 the catching hit).
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
     s["gameMode"] = hero.nGameMode;
@@ -126,6 +129,11 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     const eng::Animator* animator = KRX_AnimStatesCntrler::HeroAnimator.get();
     s["heroClip"] = animator ? animator->currentState().name : "";
     s["at"] = kindsAtHero(hero);
+    const eng::Object* robber = KRX_AIPlayer::AI_Player.get();
+    s["robberGap"] = hero.player && robber
+                         ? glm::distance(hero.player->transform().position(), robber->transform().position())
+                         : -1.0f;
+    s["catch"] = hero.nAIPlayerActionState;
 }
 
 // What has hit a robber on this profile ("bottle", "ball"), from the kick and throw totals.
