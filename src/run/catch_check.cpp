@@ -1,5 +1,7 @@
 #include "run/catch_check.h"
 
+#include <algorithm>
+
 #include "content/collision_based_anim_type.h"
 #include "run/action_state_ai.h"
 #include "streets/human_animation_types.h"
@@ -17,6 +19,7 @@ constexpr float kKeepAheadBoost = 0.8f;    // above the hero's speed
 constexpr float kCurveSameLane = 0.25f;    // the same push on a junction curve, within this distance
 constexpr float kCurveOtherLane = 0.35f;
 constexpr float kEmptyStreetMinDist = 1.5f;  // into an empty street before the hit may start
+constexpr float kReachCloseSeconds = 0.1f;   // a robber nearer than the hit's reach makes it up in this time
 
 constexpr float kMinIntoStreet = 1.5f;
 constexpr float kMinToStreetEnd = 5.0f;
@@ -92,6 +95,15 @@ void keepRobberAhead(const CatchFrame& f, CatchDecision& d) {
     }
 }
 
+// While the hit plays the robber keeps his slowed pace, but never lets the hero come nearer than the hit's
+// reach: nearer, he runs on at the hero's speed and makes the shortfall up, so the hero's run is the same
+// and the two bodies never run into each other.
+void keepHitReach(const CatchFrame& f, CatchDecision& d) {
+    const bool hitPlaying = d.catchState == ActionState_Died && !d.levelUp && !d.startCatchHit;
+    if (!hitPlaying || !onTheRobbersStreet(f)) return;
+    d.robberSpeed = std::max(f.robberHitPace, f.heroSpeed + (kHitReach - f.distance) / kReachCloseSeconds);
+}
+
 void escapeBeyondReach(const CatchFrame& f, CatchDecision& d) {
     if (d.catchState != ActionState_None && f.distance > kEscapeDistance) {
         d.levelUp = false;
@@ -109,6 +121,7 @@ CatchDecision checkCatch(const CatchFrame& f, const std::function<bool()>& roadF
     d.robberEnergy = f.robberEnergy;
     if (f.challengeMission) return d;
     reachForRobber(f, roadFree, d);
+    keepHitReach(f, d);
     keepRobberAhead(f, d);
     escapeBeyondReach(f, d);
     return d;
