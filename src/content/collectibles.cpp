@@ -4,6 +4,7 @@
 #include "content/collision_based_anim_type.h"
 #include "content/content_kinds.h"
 #include "content/content_run.h"
+#include "content/item_streets.h"
 #include "content/look_ahead.h"
 #include "core/constants.h"
 
@@ -13,7 +14,6 @@ constexpr float kStreetStart = 4.0f, kStreetEndMargin = 3.0f;
 constexpr float kStreetPause = 30.0f;  // engine seconds before a street takes collectibles again
 constexpr int kMaxPasses = 200;
 constexpr float kOpenHeight = 0.3f, kOverJump = 0.75f, kUnderSlide = 0.0f;
-constexpr float kObstacleLaneEdge = 0.2f;
 constexpr float kItemStep = 0.125f;
 constexpr float kGroupRoomNeeded = 6.0f;
 constexpr float kGroupSpacing = 1.5f, kGroupCursorStep = 2.25f;
@@ -69,10 +69,6 @@ float layGroup(KRX_PathInfo& path, int street, float b, float end, float spacing
     return b;
 }
 
-float obstacleLane(float offset, float lane) {
-    return offset < -kObstacleLaneEdge ? -lane : (offset > kObstacleLaneEdge ? lane : 0.0f);
-}
-
 }  // namespace
 
 void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PIDx) {
@@ -86,10 +82,7 @@ void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PI
         collItemPlacdTimeInPath.resize(pathCount(), 0);
     for (int street : PIDx) {
         patternBased_TrapItems_Placement(street, PTI_Collection);
-        float& stamp = collItemPlacdTimeInPath[street];
-        const float now = static_cast<float>(eng::Time::time());
-        if (stamp != 0 && now - stamp < kStreetPause) continue;
-        stamp = now;
+        if (!krxStreetTakesItemsNow(collItemPlacdTimeInPath[street], kStreetPause)) continue;
         objDetInCurPath(street);
         const float L = pathLength[street];
         auto lay = [&](float d, float offset, float height) {
@@ -118,7 +111,7 @@ void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PI
                 hurdle && a.D - b < a.Wd / 2 + k.spacing + kOnObstacleExtra + a.G) {
                 at = a.D;
                 height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
-                lane = obstacleLane(a.offset, laneOff);
+                lane = krxObstacleLane(a.offset, laneOff);
                 b = a.D + k.spacing + kOnObstacleExtra + r;
             } else if (const float next = b + k.spacing + r; next >= a.D - a.Wd / 2 - a.G / 2) {
                 b = a.D + a.Wd / 2;

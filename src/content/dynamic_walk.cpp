@@ -8,6 +8,7 @@
 #include "content/content_kinds.h"
 #include "content/content_run.h"
 #include "content/held_bottle.h"
+#include "content/look_ahead.h"
 #include "content/obj_catalogue.h"
 #include "content/placed_record.h"
 #include "core/constants.h"
@@ -26,6 +27,9 @@ constexpr float kBottleLeft = -0.35f, kBottleRight = 0.5f;
 constexpr float kBottleLeftReversed = -0.5f, kBottleRightReversed = 0.35f;
 constexpr float kBallLaneExtra = 0.15f;
 constexpr float kCentreFreeLength = 0.8f;  // wide slide and block obstacles never stand in the centre
+// A street drawn to be tight, as often as the level's standing-obstacle value says, spaces its objects at
+// this share of the usual gaps.
+constexpr float kTightSpacing = 0.75f;
 
 float sinceLevelLoad() {
     return static_cast<float>(eng::Time::timeSinceLevelLoad());
@@ -77,6 +81,21 @@ bool placePattern(KRX_PathInfo& path, int street, float length, float& cursor) {
     return true;
 }
 
+// The nearest object past the cursor in the walk's own picture of the street, read as the other walks
+// read theirs (look_ahead.h): with none, it stands at the street's usable end.
+KRX_Ahead nextAhead(const std::vector<KRX_ObjInfo>& before, float cursor, float streetEnd) {
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(before.size()); ++i)
+        if (before[i].fDistFrmStrtPnt > cursor &&
+            (best < 0 || before[i].fDistFrmStrtPnt < before[best].fDistFrmStrtPnt))
+            best = i;
+    KRX_Ahead a;
+    a.D = streetEnd;
+    if (best < 0) return a;
+    const KRX_ObjInfo& r = before[best];
+    return {r.fDistFrmStrtPnt, r.fWidth, r.fMinDstBwObj, r.objType, r.fOffset, true};
+}
+
 }  // namespace
 
 void KRX_PathInfo::RemoveTimeExceeded_DynamiObj(std::vector<KRX_ObjInfo>& datas) {
@@ -119,15 +138,8 @@ void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {
         // The look-ahead keeps this picture of the street: objects set down below are not in it.
         objDetInCurPath(p);
         const std::vector<KRX_ObjInfo> before(store.obj.begin(), store.obj.begin() + store.nTotObjinCurPath);
-        auto nextAhead = [&](float c) {
-            int best = -1;
-            for (int i = 0; i < static_cast<int>(before.size()); ++i)
-                if (before[i].fDistFrmStrtPnt > c &&
-                    (best < 0 || before[i].fDistFrmStrtPnt < before[best].fDistFrmStrtPnt))
-                    best = i;
-            return best;
-        };
-        const float G = eng::Random::range(0, 100) < KRX_Constants::nValfrStaticObjEnablingInPath ? 0.75f : 1.0f;
+        const float G =
+            eng::Random::range(0, 100) < KRX_Constants::nValfrStaticObjEnablingInPath ? kTightSpacing : 1.0f;
         float c = kStreetMargin;
         int lastType = 0;
         for (int pass = 0; pass < kMaxPasses && c < L - kStreetMargin; ++pass) {
@@ -137,12 +149,8 @@ void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {
             if (rowNo < 0) continue;
             const auto& row = cat.row(rowNo);
             if (isBallOrBottle(lastType) && isBallOrBottle(row.objType)) continue;
-            float N = L - kStreetMargin, W = 0, D = 0;
-            if (int a = nextAhead(c); a >= 0) {
-                N = before[a].fDistFrmStrtPnt;
-                W = before[a].fWidth;
-                D = before[a].fMinDstBwObj;
-            }
+            const KRX_Ahead ahead = nextAhead(before, c, L - kStreetMargin);
+            const float N = ahead.D, W = ahead.Wd, D = ahead.G;
             const float r = eng::Random::range(0.3f * R, R);
             const float X = c + row.minDist + G * r;
             if (X >= N - W / 2 - G * D) {

@@ -6,6 +6,7 @@
 #include "content/collision_based_anim_type.h"
 #include "content/content_kinds.h"
 #include "content/content_run.h"
+#include "content/item_streets.h"
 #include "content/look_ahead.h"
 #include "content/obj_placing.h"
 #include "core/constants.h"
@@ -18,8 +19,16 @@ constexpr float kWantedEvery = 20.0f;  // engine seconds after which a wanted le
 constexpr int kMaxPasses = 50;
 constexpr int kMaxTries = 50, kCollectedTries = 10;
 constexpr float kOpenHeight = 0.3f, kOverJump = 0.75f, kUnderSlide = 0.0f;
-constexpr float kObstacleLaneEdge = 0.2f;
 constexpr float kNoObjectGap = 0.5f;
+// Draws of 0..99: up to these, a letter goes on the obstacle ahead, or a decoy repeats a collected letter.
+constexpr int kOnObstacleDrawAtMost = 19, kCollectedDrawAtMost = 19;
+constexpr float kStreetPerCount = 20.0f;  // a record's letter count is per this length of street
+constexpr float kOnObstacleReach = 2.0f;  // past the obstacle's half width and gap, a letter may go on it
+constexpr float kLetterClear = 1.0f;      // kept free before and after a letter, and between two
+constexpr float kLetterSpacing = 5.0f;    // added to the cursor after each letter
+// The placed record of a letter: its size, how long it lasts (engine seconds) and its gap.
+constexpr float kLetterLength = 0.25f, kLetterWidth = 1.0f, kLetterLowerHeight = 0.35f;
+constexpr float kLetterLifeSeconds = 10.0f, kLetterGap = 4.0f;
 
 bool wordHas(const std::string& word, int code) {
     for (char ch : word)
@@ -68,7 +77,7 @@ int KRX_PathInfo::findLetterIdx(const std::string& givenWord, bool isSelectOrigi
             return wantedLetter(givenWord);
     }
     const auto& slots = KRX_ContentRun::run().pCharArray;
-    if (eng::Random::range(0, 100) <= 19 && !slots.empty())
+    if (eng::Random::range(0, 100) <= kCollectedDrawAtMost && !slots.empty())
         for (int t = 0; t < kCollectedTries; ++t) {
             const auto& s = slots[eng::Random::range(0, static_cast<int>(slots.size()))];
             if (s.isEnable)
@@ -91,11 +100,8 @@ void KRX_PathInfo::WF_CharPlacementSel(const std::vector<int>& PIDx, int /*origi
         collItemPlacdTimeInPath.resize(pathCount(), 0);
     for (int street : PIDx) {
         const float L = pathLength[street];
-        const int count = static_cast<int>(L * static_cast<float>(charPer20m) / 20.0f);
-        float& stamp = collItemPlacdTimeInPath[street];
-        const float now = static_cast<float>(eng::Time::time());
-        if (stamp != 0 && now - stamp < kStreetPause) continue;
-        stamp = now;
+        const int count = static_cast<int>(L * static_cast<float>(charPer20m) / kStreetPerCount);
+        if (!krxStreetTakesItemsNow(collItemPlacdTimeInPath[street], kStreetPause)) continue;
         objDetInCurPath(street);
         if (count < 1) continue;
         float b = kStreetStart;
@@ -107,18 +113,19 @@ void KRX_PathInfo::WF_CharPlacementSel(const std::vector<int>& PIDx, int /*origi
             const float r = eng::Random::range(0.1f * F, 0.3f * F);
             float at = -1, height = kOpenHeight, lane = lanes[cycle];
             const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
-            if (eng::Random::range(0, 100) <= 19 && hurdle && a.D - b < a.Wd / 2 + a.G + 2) {
+            if (eng::Random::range(0, 100) <= kOnObstacleDrawAtMost && hurdle &&
+                a.D - b < a.Wd / 2 + a.G + kOnObstacleReach) {
                 at = a.D;
                 height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
-                lane = a.offset < -kObstacleLaneEdge ? -laneOff : (a.offset > kObstacleLaneEdge ? laneOff : 0.0f);
-                b = a.D + 1 + a.G + 1 + r + 5;
-            } else if (b + 1 + r >= a.D - a.Wd / 2 - a.G / 2) {
+                lane = krxObstacleLane(a.offset, laneOff);
+                b = a.D + kLetterClear + a.G + kLetterClear + r + kLetterSpacing;
+            } else if (b + kLetterClear + r >= a.D - a.Wd / 2 - a.G / 2) {
                 b = a.D + a.Wd / 2;
             } else {
                 const float here = b;
-                b = a.G + b + 2 + r + 5;
+                b = a.G + b + 2 * kLetterClear + r + kLetterSpacing;
                 const KRX_Ahead behind = krxBehind(*this, here, 0);
-                if (!(behind.found && std::abs(behind.D - here) < 1)) at = here;
+                if (!(behind.found && std::abs(behind.D - here) < kLetterClear)) at = here;
             }
             if (at >= 0 && at < L - kStreetEndMargin) {
                 const float offset = offset_Adjustment_fr_Splpowers(lane, street, at);
@@ -126,8 +133,9 @@ void KRX_PathInfo::WF_CharPlacementSel(const std::vector<int>& PIDx, int /*origi
                 if (wordHas(word, KRX_ObjPlacing::Alphabetics[idx])) wantedLaid = true;
                 const eng::Vec3 pos = findPos(street, at, offset);
                 const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-                items.emplace_back(OPT_Dynamic, street, at, offset, pos, rot, idx, -1, "null", 0.25f, 1.0f, height,
-                                   0.35f, false, static_cast<float>(eng::Time::timeSinceLevelLoad()), 10.0f, 4.0f,
+                items.emplace_back(OPT_Dynamic, street, at, offset, pos, rot, idx, -1, "null", kLetterLength,
+                                   kLetterWidth, height, kLetterLowerHeight, false,
+                                   static_cast<float>(eng::Time::timeSinceLevelLoad()), kLetterLifeSeconds, kLetterGap,
                                    false);
                 ++laid;
             }

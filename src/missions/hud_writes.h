@@ -1,13 +1,13 @@
 #pragma once
 // Small writes into the run HUD's widgets at a mission start. A widget the HUD has not bound, or a picture
-// missing from its list, is left alone.
+// missing from its list, is left alone. The texts take the HUD's own formats (ui/hud_texts.h).
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "ui/game_view.h"
+#include "ui/hud_texts.h"
 
 namespace hud_writes {
 
@@ -31,30 +31,6 @@ inline void setPicture(const eng::Ref<eng::Image>& widget, eng::Sprite* sprite) 
 
 inline eng::Sprite* pictureAt(const std::vector<eng::Sprite*>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
-}
-
-// "You" for a guest, else the stored nickname.
-inline std::string nickname() {
-    return KRX_GameView::strNickName == "Guest" ? std::string("You") : KRX_GameView::strNickName;
-}
-
-// An energy 0..1 as the HUD shows it: whole per cent and "%".
-inline std::string percent(float energy) {
-    return std::to_string(static_cast<int>(energy * 100)) + "%";
-}
-
-// A distance with one decimal and " m".
-inline std::string metres(float distance) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f m", distance);
-    return text;
-}
-
-// Whole minutes, ":" and the seconds as two digits: 180 gives "3:00".
-inline std::string minutesSeconds(int seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-    return text;
 }
 
 }  // namespace hud_writes

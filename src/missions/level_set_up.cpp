@@ -287,12 +287,12 @@ void KRX_Hero::chaseBranch() {
 void KRX_Hero::fillChaseHud() {
     using namespace hud_writes;
     using GV = KRX_GameView;
-    setText(GV::nickNameTxt, nickname());
+    setText(GV::nickNameTxt, hudtext::playerName(GV::strNickName));
     if (nAIPlayerIndex >= 0 && nAIPlayerIndex < static_cast<int>(pAIPlayerData.size()))
         setText(GV::robberNameTxt, pAIPlayerData[nAIPlayerIndex].Name);
-    setText(GV::lifebarHeroTxt, percent(GV::nHealth_hero));
-    setText(GV::lifebarRobberTxt, percent(GV::nHelath_Enemy));
-    setText(GV::distanceBetweenTxt, metres(GV::fDirMapDist));
+    setText(GV::lifebarHeroTxt, hudtext::percent(GV::nHealth_hero));
+    setText(GV::lifebarRobberTxt, hudtext::percent(GV::nHelath_Enemy));
+    setText(GV::distanceBetweenTxt, hudtext::dialDistance(GV::fDirMapDist));
     setText(GV::coinCount, std::to_string(KRX_Constants::nNoOfCollectedCoins));
     setText(GV::headingTxt, KRX_Constants::Score);
     showAll(false, GV::ChallengeImg, GV::ChallengeCountTxt);

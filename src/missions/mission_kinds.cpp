@@ -3,6 +3,7 @@
 // slots of a word and the item of a bring-back.
 
 #include <algorithm>
+#include <iterator>
 
 #include "content/content_kinds.h"
 #include "core/constants.h"
@@ -148,12 +149,15 @@ struct WordRow {
     float firstX, y, width, height, font;
 };
 
+// By the word's length: three letters or fewer, four, five, six, and seven or more.
+constexpr WordRow kWordRows[] = {
+    {235, 4, 20, 20, 20}, {225, 4, 20, 20, 20}, {215, 4, 20, 20, 15}, {212, 4, 18, 18, 14}, {205, 6, 16, 16, 12},
+};
+constexpr int kShortestWordRow = 3;
+
 WordRow wordRow(int length) {
-    if (length >= 7) return {205, 6, 16, 16, 12};
-    if (length == 6) return {212, 4, 18, 18, 14};
-    if (length == 5) return {215, 4, 20, 20, 15};
-    if (length == 4) return {225, 4, 20, 20, 20};
-    return {235, 4, 20, 20, 20};
+    const int rows = static_cast<int>(std::size(kWordRows));
+    return kWordRows[std::clamp(length, kShortestWordRow, kShortestWordRow + rows - 1) - kShortestWordRow];
 }
 
 // Seconds to find a word: 90 for two to four letters, 120 for five or six, else 150.
@@ -166,9 +170,9 @@ int wordSeconds(int length) {
 void fillWordHud(int seconds) {
     using namespace KRX_Constants;
     setText(GV::WF_Heading, Time);
-    setText(GV::WF_TimeCount, minutesSeconds(seconds));
-    setText(GV::WF_NickName, nickname());
-    setText(GV::WF_HeroLifePercent, percent(GV::nHealth_hero));
+    setText(GV::WF_TimeCount, hudtext::timer(seconds));
+    setText(GV::WF_NickName, hudtext::playerName(GV::strNickName));
+    setText(GV::WF_HeroLifePercent, hudtext::percent(GV::nHealth_hero));
     showAll(true, GV::WF_LifeBarHero, GV::WF_LifeBarHeroRed, GV::WF_NickName, GV::WF_HeroLifePercent);
 }
 
@@ -390,10 +394,10 @@ void KRX_Hero::fillBringBackHud(int item) {
     show(GV::BB_HeroineFace, false);
     setPicture(GV::BB_MapCollection, pictureAt(CanvasBringBack, item));
     show(GV::BB_MapCollection, true);
-    setText(GV::BB_HeroNameText, nickname());
-    setText(GV::BB_HeroLifePercent, percent(GV::nHealth_hero));
-    setText(GV::BB_Timer, minutesSeconds(kBringBackSeconds));
-    setText(GV::BB_MapDistance, metres(GV::fDirMapDist));
+    setText(GV::BB_HeroNameText, hudtext::playerName(GV::strNickName));
+    setText(GV::BB_HeroLifePercent, hudtext::percent(GV::nHealth_hero));
+    setText(GV::BB_Timer, hudtext::timer(kBringBackSeconds));
+    setText(GV::BB_MapDistance, hudtext::dialDistance(GV::fDirMapDist));
     showAll(true, GV::BB_HeroLifePercent, GV::BB_heroGreenBar, GV::BB_heroRedBar, GV::BB_HeroNameText);
 }
 

@@ -28,12 +28,13 @@ void KRX_Hero::showTutorialHud(int level) {
         const int robber = level == TL_LearnToChase ? nAIPlayerIndex : kSceneRobber;
         setPicture(GV::EnemyFaceImg, pictureAt(enemyFaceSprite, robber));
         setPicture(GV::HeroFaceImg, pictureAt(heroFaceSprites, nHeroIndex));
-        setText(GV::nickNameTxt, nickname());
-        setText(GV::lifebarHeroTxt, percent(GV::nHealth_hero));
-        setText(GV::lifebarRobberTxt, percent(GV::nHelath_Enemy));
+        setText(GV::nickNameTxt, hudtext::playerName(GV::strNickName));
+        setText(GV::lifebarHeroTxt, hudtext::percent(GV::nHealth_hero));
+        setText(GV::lifebarRobberTxt, hudtext::percent(GV::nHelath_Enemy));
         if (robber >= 0 && robber < static_cast<int>(pAIPlayerData.size()))
             setText(GV::robberNameTxt, pAIPlayerData[robber].Name);
-        setText(GV::distanceBetweenTxt, level == TL_LearnToChase ? std::string("0.2 m") : metres(GV::fDirMapDist));
+        setText(GV::distanceBetweenTxt,
+                level == TL_LearnToChase ? std::string("0.2 m") : hudtext::dialDistance(GV::fDirMapDist));
     } else if (level == TL_ThrowBottle || level == TL_KickBall) {
         setPicture(GV::Single_TargetImg, level == TL_ThrowBottle ? Bottle_Img : Ball_Img);
         setText(GV::Single_CountVsTarget, std::to_string(nCollectedItemCount) + "/" + std::to_string(m.nTargetCount));

@@ -32,7 +32,9 @@ void offerHighScorePost(KRX_Hero& h, int storedBest) {
     KRX_GameView::canpostFeedStory = true;
     const bool rateFirst =
         KRX_RateIt::nRateItFinished == 0 && ending::earlierRobberCaughtOnce(h.pKRX_CaughtDet, h.nAIPlayerIndex);
-    if (!rateFirst) KRX_GameView::postFeedStory(1, "0", KRX_GameView::feedString);
+    if (!rateFirst)
+        KRX_GameView::postFeedStory(KRX_GameView::FeedStory_Chase, KRX_GameView::kFeedStoryUnused,
+                                    KRX_GameView::feedString);
 }
 
 void recordChaseScores(KRX_Hero& h) {

@@ -20,30 +20,31 @@ bool oneOf(int screen, const int (&modes)[5]) {
     return false;
 }
 
-// The main HUD row; false when no row applied.
-bool chooseMainCanvas(const HudFacts& f, std::vector<Action>& out) {
-    const bool running = f.screen == Screen_GameScreen;
-    const bool chaseLike = !f.missionMode || f.missionType == MT_Catching ||
-                           (f.missionType == MT_Challenges && (f.challengeKind == 0 || f.challengeKind == 1));
-    if (running && chaseLike) {
-        if (!f.chaseCanvasEnabled) out.push_back({Step::FillChaseWidgets});
-        return true;
-    }
-    if (f.missionMode && f.missionId < f.tutorialLevelCount && f.screen == Screen_Tutorial) {
-        out.push_back({Step::HideTutorialWidgets});
-        if (f.missionId == TL_LearnToChase || f.missionId == TL_CatchRobber) {
-            out.push_back({Step::Enable, ChaseGameCanvas});
-        }
-        if (tutorial::isThrowOrKickLesson(f.missionId)) out.push_back({Step::Enable, SingleCollectionMissionCanvas});
-        return true;
-    }
-    if (!(f.missionMode && running)) return false;
+bool isJumpOrSlideChallenge(int kind) {
+    return kind == CT_Jump || kind == CT_Slide;
+}
+
+// A chase, a catching mission and a kick or throw challenge share the chase HUD.
+bool showsChaseHud(const HudFacts& f) {
+    if (!f.missionMode || f.missionType == MT_Catching) return true;
+    return f.missionType == MT_Challenges && (f.challengeKind == CT_Kick || f.challengeKind == CT_Throw);
+}
+
+// A tutorial lesson's HUD: the chase lessons keep the chase HUD, the kick and throw lessons the counter.
+void chooseTutorialCanvas(int lesson, std::vector<Action>& out) {
+    out.push_back({Step::HideTutorialWidgets});
+    if (lesson == TL_LearnToChase || lesson == TL_CatchRobber) out.push_back({Step::Enable, ChaseGameCanvas});
+    if (tutorial::isThrowOrKickLesson(lesson)) out.push_back({Step::Enable, SingleCollectionMissionCanvas});
+}
+
+// The HUD of a running mission by its kind; false when the kind has none.
+bool chooseMissionCanvas(const HudFacts& f, std::vector<Action>& out) {
     switch (f.missionType) {
         case MT_Collection:
             out.push_back({Step::Enable, SingleCollectionMissionCanvas});
             return true;
         case MT_Challenges:
-            if (f.challengeKind != 2 && f.challengeKind != 3) return false;
+            if (!isJumpOrSlideChallenge(f.challengeKind)) return false;
             out.push_back({Step::Enable, ChallengeMissionCanvas});
             return true;
         case MT_WordFinding:
@@ -68,6 +69,20 @@ bool chooseMainCanvas(const HudFacts& f, std::vector<Action>& out) {
         default:
             return false;
     }
+}
+
+// The main HUD row; false when no row applied.
+bool chooseMainCanvas(const HudFacts& f, std::vector<Action>& out) {
+    const bool running = f.screen == Screen_GameScreen;
+    if (running && showsChaseHud(f)) {
+        if (!f.chaseCanvasEnabled) out.push_back({Step::FillChaseWidgets});
+        return true;
+    }
+    if (f.missionMode && f.missionId < f.tutorialLevelCount && f.screen == Screen_Tutorial) {
+        chooseTutorialCanvas(f.missionId, out);
+        return true;
+    }
+    return f.missionMode && running && chooseMissionCanvas(f, out);
 }
 }  // namespace
 

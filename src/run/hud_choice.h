@@ -43,7 +43,7 @@ struct HudFacts {
     int screen = 0;
     bool missionMode = false;
     int missionType = 0;
-    int challengeKind = 0;  // nChallengesInnerItemType: 0 kick, 1 throw, 2 and 3 jump and slide
+    int challengeKind = 0;  // nChallengesInnerItemType, a ChallengesTypes value
     int missionId = 0;
     int tutorialLevelCount = 5;
     bool dailyChallenge = false;

@@ -17,7 +17,7 @@ LimitOutcome catchingLimit(const MissionFacts& f) {
         if (f.elapsedSeconds > t) return LimitOutcome::TimeUp;
         if (f.elapsedSeconds > t - kCatchWarningSeconds) return LimitOutcome::Warning;
     } else if (f.catchingKind == CT_Dist) {
-        const float over = f.distanceTravelled * kStreetToMetres - t;
+        const float over = f.distanceTravelled * KRX_Constants::GAME_TO_REAL_WORLD_DIST_MULTIPLIER - t;
         if (over > 0) return LimitOutcome::DistanceExceeded;
         if (over > -kCatchWarningMetres) return LimitOutcome::Warning;
     }

@@ -166,7 +166,8 @@ void reportMissionScore(KRX_Hero& h, KRX_Missions& m, int prevStars) {
     if (rate_prompt::due()) {
         KRX_GameView::bAchievementAlert = false;
     } else if (mission::earnsLevelStory(levelNumber, prefs()._Get(playerPref_feedShareCount, 0.0f))) {
-        KRX_GameView::postFeedStory(0, std::to_string(levelNumber), "0");
+        KRX_GameView::postFeedStory(KRX_GameView::FeedStory_Mission, std::to_string(levelNumber),
+                                    KRX_GameView::kFeedStoryUnused);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace mission {
 
@@ -31,7 +32,7 @@ float catchingTask(const TaskResult& r) {
         }
         case CT_Dist: {
             if (r.target == 0) return kMaxTask;
-            const float left = std::min(t, t - r.distanceTravelled * kStreetToMetres);
+            const float left = std::min(t, t - r.distanceTravelled * KRX_Constants::GAME_TO_REAL_WORLD_DIST_MULTIPLIER);
             return kMaxTask / t * std::max(left, 0.0f);
         }
         case CT_Time: {
@@ -128,8 +129,9 @@ int threeStarCount(int count, int prevStars, int newStars) {
 }
 
 bool reportsThreeStarMark(int count, bool allThreeStarAchievementsUnlocked) {
-    if (count < 25 || allThreeStarAchievementsUnlocked) return false;
-    return count == 25 || count == 100 || count == 200;
+    constexpr int kThreeStarMarks[] = {25, 100, 200};  // levels won with three stars, one achievement each
+    if (allThreeStarAchievementsUnlocked) return false;
+    return std::find(std::begin(kThreeStarMarks), std::end(kThreeStarMarks), count) != std::end(kThreeStarMarks);
 }
 
 bool earnsLevelStory(int levelNumber, float storedShareCount) {

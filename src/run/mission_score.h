@@ -3,6 +3,7 @@
 // by mission kind (0 to 35000), the time bonus (0 to 15000), the stars, and how a level keeps its best.
 // The kinds are the mission record's: MissionTypes, and CatchingModeTypes for a catch.
 
+#include "core/constants_tuning.h"
 #include "missions/missions.h"
 
 namespace mission {
@@ -10,7 +11,6 @@ namespace mission {
 constexpr int kNeverCleared = -1;  // KRX_Missions::nLevelStarCount of a level never won
 constexpr int kMaxStars = 3;
 constexpr int kMostCollectionKinds = 3;  // item kinds of a multiple-collection mission
-constexpr float kStreetToMetres = 2.2f;
 constexpr int kMaxTaskScore = 35000;
 constexpr int kMaxTimeBonus = 15000;
 constexpr int kTimeBonusSeconds = 300;

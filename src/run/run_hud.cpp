@@ -1,10 +1,7 @@
 // The run HUD's canvases on the hero controller's side: after every screen change the choice of canvases
 // is carried out on the canvas registry and the game view's full-screen canvases.
 
-#include <cmath>
 #include <initializer_list>
-
-#include <fmt/format.h>
 
 #include "core/constants.h"
 #include "core/game_mode.h"
@@ -15,6 +12,7 @@
 #include "streets/path_info.h"
 #include "ui/canvas_manager.h"
 #include "ui/game_view.h"
+#include "ui/hud_texts.h"
 #include "ui/screen_modes.h"
 
 namespace {
@@ -54,11 +52,6 @@ void setFill(const eng::Ref<eng::Image>& i, float fill) {
     if (i) i->fillAmount = fill;
 }
 
-// Minutes and seconds; the seconds keep their fraction until formatted, which rounds them.
-std::string clockText(int minutes, double seconds) {
-    return fmt::format("{}:{:02.0f}", minutes, seconds);
-}
-
 }  // namespace
 
 void KRX_Hero::fillChaseWidgets() {
@@ -74,7 +67,7 @@ void KRX_Hero::fillChaseWidgets() {
         showWidget(V::ChallengeImg, true);
         showWidget(V::headingTxt, false);
         showWidget(V::scoreTxt, false);
-        setText(V::ChallengeCountTxt, fmt::format("{} / {}", nCollectedItemCount, m->nTargetCount));
+        setText(V::ChallengeCountTxt, hudtext::countVsTarget(nCollectedItemCount, m->nTargetCount, " / "));
         showWidget(V::ChallengeCountTxt, true);
     } else if (m->nMissionType == MT_Catching) {
         showWidget(V::ChallengeImg, false);
@@ -86,11 +79,12 @@ void KRX_Hero::fillChaseWidgets() {
             setText(V::headingTxt, KRX_Constants::Distance);
             const int metres =
                 static_cast<int>(PlayerObj->fTotDistTraveled * KRX_Constants::GAME_TO_REAL_WORLD_DIST_MULTIPLIER);
-            setText(V::scoreTxt, fmt::format("{} / {}", metres, m->nTargetCount));
+            setText(V::scoreTxt, hudtext::countVsTarget(metres, m->nTargetCount, " / "));
         } else if (m->nCatchingInnerItemType == CT_Time) {
             setText(V::headingTxt, KRX_Constants::Time);
-            const double t = m->nTargetCount - (eng::Time::time() - dMissionStrtTime - 2);
-            setText(V::scoreTxt, clockText(static_cast<int>(std::floor(t / 60)), std::fmod(t, 60.0)));
+            // The whole seconds left, as the frame's HUD shows them and the time limit counts them.
+            const double left = m->nTargetCount - (eng::Time::time() - dMissionStrtTime);
+            setText(V::scoreTxt, hudtext::timer(static_cast<int>(left)));
         }
     }
     setFill(V::heroLifeRedBar, 1 - V::nHealth_hero);
@@ -100,13 +94,11 @@ void KRX_Hero::fillChaseWidgets() {
 void KRX_Hero::fillWordWidgets() {
     using V = KRX_GameView;
     setText(V::WF_Heading, KRX_Constants::Time);
-    nTimeLeft_in_WordFindingMode =
-        static_cast<int>(dLiftTime_of_WordFindingMode - (eng::Time::time() - dMissionStrtTime - 1));
-    const int left = nTimeLeft_in_WordFindingMode;
-    setText(V::WF_TimeCount, clockText(left / 60, left % 60));
+    // The time left is the mission check's to count; the HUD only shows it.
+    setText(V::WF_TimeCount, hudtext::timer(nTimeLeft_in_WordFindingMode));
     setFill(V::WF_LifeBarHeroRed, 1 - V::nHealth_hero);
-    setText(V::WF_NickName, V::strNickName == "Guest" ? std::string("You") : V::strNickName);
-    setText(V::WF_HeroLifePercent, fmt::format("{}%", static_cast<int>(V::nHealth_hero * 100)));
+    setText(V::WF_NickName, hudtext::playerName(V::strNickName));
+    setText(V::WF_HeroLifePercent, hudtext::percent(V::nHealth_hero));
 }
 
 void KRX_Hero::disableAllCanvas() {

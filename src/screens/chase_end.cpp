@@ -134,7 +134,9 @@ void ChaseEndManager::step() {
         KRX_GameView::nLeaderBoard_Chase_DispState = kBoardFailed;
     counters.showOffer(KRX_GameView::bCoinWatchVideoEnable);
     counters.show();
-    if (KRX_GameView::canpostFeedStory) KRX_GameView::postFeedStory(1, "0", KRX_GameView::feedString);
+    if (KRX_GameView::canpostFeedStory)
+        KRX_GameView::postFeedStory(KRX_GameView::FeedStory_Chase, KRX_GameView::kFeedStoryUnused,
+                                    KRX_GameView::feedString);
 }
 
 void ChaseEndManager::takeBackKey() {

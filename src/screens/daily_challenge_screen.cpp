@@ -311,11 +311,5 @@ void DailyChallengeScreenEvents::HS_DailyChallengeBack(bool sound) {
     setShown(&object(), false);
     KRX_GameView::setScreenMode(Screen_HomeScreen);
     setShown(KRX_GameView::HomeScreenCanvas, true);
-    KRX_Hero* h = hero();
-    if (h) {
-        h->ReducingPlayerAlphaWhileUsingUseKey(true);
-        h->Chase_RobbScene_DataSel();
-    }
-    KRX_GameView::bDailyChallenge = false;
-    if (h && h->PlayerObj) h->PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
+    KRX_GameView::restoreChaseScene(hero());
 }

@@ -209,7 +209,9 @@ void MissionEndManager::step() {
     if (h && KRX_GameView::nScreenMode == Screen_MissionCompleted)
         setText(Msn_MissionScoreNumber, std::to_string(h->nScore_Current));
     counters.show();
-    if (KRX_GameView::canpostFeedStory && h) KRX_GameView::postFeedStory(0, std::to_string(h->nMissionID + 1), "0");
+    if (KRX_GameView::canpostFeedStory && h)
+        KRX_GameView::postFeedStory(KRX_GameView::FeedStory_Mission, std::to_string(h->nMissionID + 1),
+                                    KRX_GameView::kFeedStoryUnused);
 }
 
 // Next takes the lower right; without it Retry moves into its place and Home into Retry's.
@@ -321,13 +323,7 @@ void MissionEndManager::homeScreenButtonEvents() {
     KRX_GameView::setScreenMode(Screen_DailyChallenge);
     setShown(KRX_GameView::HomeScreenCanvas, false);
     setShown(KRX_GameView::DailyChallengeScreenCanvas, true);
-    KRX_Hero* h = hero();
-    if (h) {
-        h->ReducingPlayerAlphaWhileUsingUseKey(true);
-        h->Chase_RobbScene_DataSel();
-    }
-    KRX_GameView::bDailyChallenge = false;
-    if (h && h->PlayerObj) h->PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
+    KRX_GameView::restoreChaseScene(hero());
 }
 
 void MissionEndManager::playOneStar() {

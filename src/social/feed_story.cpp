@@ -62,7 +62,7 @@ void KRX_GameView::feedshareFailed() {
 
 void KRX_GameView::feedshareSuccess() {
     feedshareFailed();
-    if (feedType != 0) return;
+    if (feedType != FeedStory_Mission) return;  // only a mission story counts its step of levels
     int level = 0;
     std::from_chars(feedLeveld.data(), feedLeveld.data() + feedLeveld.size(), level);
     KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_feedShareCount, float(level / kStoryMissionsPerStep));

@@ -51,7 +51,11 @@ struct GameViewSocialState {
     static inline bool isFbFriendListCompleted = false, bShowNickName = false;
     static inline bool canpostFeedStory = false;
     static inline std::string feedString;
-    static inline int feedType = 0;
+    // The kinds of feed story. A story fills only its own part, a mission's level or a chase's score, and
+    // the other reads "0".
+    enum FeedStoryKind { FeedStory_Mission = 0, FeedStory_Chase = 1 };
+    static inline const std::string kFeedStoryUnused = "0";
+    static inline int feedType = FeedStory_Mission;
     static inline std::string feedLeveld, feedChaseScore;
     static inline bool bnormalFeedShare = false, bFeedInviteFriendAlert = false;
     static inline KRX_Animator* pAnim_postalert = nullptr;

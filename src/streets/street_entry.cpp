@@ -1,6 +1,9 @@
 // Entering a street when the junction curve ends: re-arm the staged placement, refresh what the collision
 // test and the turn rules know about the street, start its ambient sound and show its models.
 
+#include <algorithm>
+#include <iterator>
+
 #include "content/obj_placing.h"
 #include "core/constants.h"
 #include "core/game_mode.h"
@@ -28,11 +31,17 @@ struct Ambient {
     float volume;
 };
 
+// The bridge streets where the wind blows: no water lies below them.
+bool isWindyBridge(int street) {
+    constexpr int kWindyBridges[] = {16, 20, 24};
+    return std::find(std::begin(kWindyBridges), std::end(kWindyBridges), street) != std::end(kWindyBridges);
+}
+
 // The looping sound of a street's location; bridges where the wind blows have no water below.
 bool ambientFor(int street, int location, Ambient& out) {
     switch (location) {
         case LT_Bridge:
-            out = {street == 16 || street == 20 || street == 24 ? Sound_Wind : Sound_Water, 0.2f};
+            out = {isWindyBridge(street) ? Sound_Wind : Sound_Water, 0.2f};
             return true;
         case LT_Market:
             out = {Sound_Market, 0.1f};

@@ -51,8 +51,10 @@ public:
     static void Chase_ButtonEvents();
     static void mission_ButtonEvents(int buttonID);  // mission index, from 0
     static void homeScreenButtonEvents();
+    // The chase's robbery scene set up again behind a screen that leaves a mission; ends a daily challenge.
+    static void restoreChaseScene(KRX_Hero* hero);
     static void menubackbtnevent();
-    // Opens the pause popup as the pause button does; the screen mode becomes 2.
+    // Opens the pause popup as the pause button does; the screen mode becomes Screen_PauseScreen.
     static void pauseButtonEvents();
     static void ResumeButtonEvents();
     static void UsekeyButEvent(bool bKey);  // true: a key revive, false: a video revive

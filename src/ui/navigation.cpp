@@ -109,11 +109,16 @@ void KRX_GameView::homeScreenButtonEvents() {
     sendHostNotice("ShowHome");
     setScreenMode(Screen_HomeScreen);
     if (HomeScreenCanvas) HomeScreenCanvas->setActive(true);
-    KRX_Hero& hero = *pHero;
-    hero.ReducingPlayerAlphaWhileUsingUseKey(true);
-    hero.Chase_RobbScene_DataSel();
+    restoreChaseScene(pHero);
+}
+
+void KRX_GameView::restoreChaseScene(KRX_Hero* hero) {
+    if (hero) {
+        hero->ReducingPlayerAlphaWhileUsingUseKey(true);
+        hero->Chase_RobbScene_DataSel();
+    }
     bDailyChallenge = false;
-    if (hero.PlayerObj) hero.PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
+    if (hero && hero->PlayerObj) hero->PlayerObj->ShowGiven_Streets(krx_streets::kChaseStartStreet, false, false);
 }
 
 void KRX_GameView::menubackbtnevent() {

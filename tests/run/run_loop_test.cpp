@@ -325,13 +325,20 @@ TEST_F(RunLoop, TheCatchingHudShowsTheTimeLeftOrTheMetresRun) {
     hero->nGameMode = GMT_Missions;
     hero->pMissionData->nMissionType = MT_Catching;
 
-    // Two seconds of grace are shown on top of the target.
+    // The clock shows the whole seconds left, as the time limit counts them: no extra seconds, and a
+    // fraction never rounds up into a sixtieth second.
     hero->pMissionData->nCatchingInnerItemType = CT_Time;
     hero->pMissionData->nTargetCount = 60;
-    hero->dMissionStrtTime = eng::Time::time();
-    hero->fillChaseWidgets();
-    EXPECT_EQ(KRX_GameView::headingTxt->text, "Time");
-    EXPECT_EQ(KRX_GameView::scoreTxt->text, "1:02");
+    struct Clock {
+        double run;
+        const char* shown;
+    };
+    for (const Clock& c : {Clock{0.0, "1:00"}, Clock{2.3, "0:57"}}) {
+        hero->dMissionStrtTime = eng::Time::time() - c.run;
+        hero->fillChaseWidgets();
+        EXPECT_EQ(KRX_GameView::headingTxt->text, "Time");
+        EXPECT_EQ(KRX_GameView::scoreTxt->text, c.shown) << c.run << " s run";
+    }
 
     hero->pMissionData->nCatchingInnerItemType = CT_Dist;
     hero->pMissionData->nTargetCount = 500;

@@ -41,9 +41,9 @@ TEST_F(SocialHooks, CheckAllTicksTheFriendsOfTheCurrentPageOnly) {
 }
 
 TEST_F(SocialHooks, ALaterStoryReplacesTheRecordedOneAndAMissionShareCountsItsStepOfFive) {
-    V::postFeedStory(1, "0", "250K");
-    V::postFeedStory(0, "15", "0");
-    EXPECT_EQ(V::feedType, 0);
+    V::postFeedStory(V::FeedStory_Chase, V::kFeedStoryUnused, "250K");
+    V::postFeedStory(V::FeedStory_Mission, "15", V::kFeedStoryUnused);
+    EXPECT_EQ(V::feedType, V::FeedStory_Mission);
     EXPECT_EQ(V::feedLeveld, "15");
     EXPECT_EQ(V::feedChaseScore, "0");
     EXPECT_TRUE(V::bnormalFeedShare);
