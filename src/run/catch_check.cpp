@@ -95,12 +95,12 @@ void keepRobberAhead(const CatchFrame& f, CatchDecision& d) {
     }
 }
 
-// While the hit plays the robber keeps his slowed pace, but never lets the hero come nearer than the hit's
-// reach: nearer, he runs on at the hero's speed and makes the shortfall up, so the hero's run is the same
-// and the two bodies never run into each other.
+// While the hit plays the robber ahead keeps his slowed pace, but never lets the hero come nearer than the
+// hit's reach: nearer, he runs on at the hero's speed and makes the shortfall up, so the hero's run is the
+// same and the two bodies never run into each other. A robber the hero has passed is not pushed on.
 void keepHitReach(const CatchFrame& f, CatchDecision& d) {
     const bool hitPlaying = d.catchState == ActionState_Died && !d.levelUp && !d.startCatchHit;
-    if (!hitPlaying || !onTheRobbersStreet(f)) return;
+    if (!hitPlaying || !onTheRobbersStreet(f) || f.lead <= 0) return;
     d.robberSpeed = std::max(f.robberHitPace, f.heroSpeed + (kHitReach - f.distance) / kReachCloseSeconds);
 }
 

@@ -147,24 +147,28 @@ TEST(CatchCheck, WhileTheHitPlaysTheHeroNeverRunsIntoTheRobber) {
     EXPECT_LT(gap, kHitReach + 0.02f);  // and he does not run off: the hit still lands
 }
 
+// Near, the robber ahead runs on; one the hero has already passed is not pushed on through him.
 TEST(CatchCheck, WhileTheHitPlaysTheRobberOnlyRunsOnWhenTheHeroIsWithinItsReach) {
     struct Case {
         float distance;
+        float lead;
         bool sameStreet;
         bool levelUp;
         float robberSpeed;
     };
     const float pace = 2.5f;  // the hero runs at 3
-    for (const Case& c :
-         {Case{0.45f, true, false, pace}, Case{kHitReach, true, false, 3}, Case{kHitReach - 0.1f, true, false, 3 + 1},
-          Case{0.1f, false, false, pace}, Case{0.1f, true, true, pace}}) {
-        CatchFrame f = onTheRobbersStreet(c.distance, c.distance);
+    const float near = kHitReach - 0.1f;
+    for (const Case& c : {Case{0.45f, 0.45f, true, false, pace}, Case{kHitReach, kHitReach, true, false, 3},
+                          Case{near, near, true, false, 3 + 1}, Case{near, 0.1f, true, false, 3 + 1},
+                          Case{near, -0.1f, true, false, pace}, Case{0.1f, 0.1f, false, false, pace},
+                          Case{0.1f, 0.1f, true, true, pace}}) {
+        CatchFrame f = onTheRobbersStreet(c.distance, c.lead);
         f.catchState = ActionState_Died;
         f.heroAnimState = 16;
         f.sameStreetAndDirection = c.sameStreet;
         f.levelUp = c.levelUp;
         f.robberSpeed = f.robberHitPace = pace;
-        EXPECT_NEAR(checkCatch(f, never).robberSpeed, c.robberSpeed, 1e-4f) << c.distance;
+        EXPECT_NEAR(checkCatch(f, never).robberSpeed, c.robberSpeed, 1e-4f) << c.distance << " " << c.lead;
     }
 }
 
