@@ -84,9 +84,15 @@ void reachForRobber(const CatchFrame& f, const std::function<bool()>& roadFree, 
     closeIn(f, roadFree, d);
 }
 
-// Keep the robber ahead of a hero who has not begun the hit this frame.
+// The catching hit has started and not yet landed; false in the frame it starts.
+bool hitPlaying(const CatchDecision& d) {
+    return d.catchState == ActionState_Died && !d.levelUp && !d.startCatchHit;
+}
+
+// Keep the robber ahead of a hero who is not catching him. The hit counts even once a lane shift's end
+// has put the hero's state back to running: a robber pushed on then would run up through the hero's back.
 void keepRobberAhead(const CatchFrame& f, CatchDecision& d) {
-    if (d.startCatchHit || heroBusyCatching(f.heroAnimState)) return;
+    if (d.startCatchHit || hitPlaying(d) || heroBusyCatching(f.heroAnimState)) return;
     if (onTheRobbersStreet(f)) {
         if (f.lead < kKeepAheadLead) d.robberSpeed = f.heroSpeed + kKeepAheadBoost;
     } else if (f.heroOnJunctionCurve) {
@@ -99,8 +105,7 @@ void keepRobberAhead(const CatchFrame& f, CatchDecision& d) {
 // hit's reach: nearer, he runs on at the hero's speed and makes the shortfall up, so the hero's run is the
 // same and the two bodies never run into each other. A robber the hero has passed is not pushed on.
 void keepHitReach(const CatchFrame& f, CatchDecision& d) {
-    const bool hitPlaying = d.catchState == ActionState_Died && !d.levelUp && !d.startCatchHit;
-    if (!hitPlaying || !onTheRobbersStreet(f) || f.lead <= 0) return;
+    if (!hitPlaying(d) || !onTheRobbersStreet(f) || f.lead <= 0) return;
     d.robberSpeed = std::max(f.robberHitPace, f.heroSpeed + (kHitReach - f.distance) / kReachCloseSeconds);
 }
 

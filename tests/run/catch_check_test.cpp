@@ -147,24 +147,26 @@ TEST(CatchCheck, WhileTheHitPlaysTheHeroNeverRunsIntoTheRobber) {
     EXPECT_LT(gap, kHitReach + 0.02f);  // and he does not run off: the hit still lands
 }
 
-// Near, the robber ahead runs on; one the hero has already passed is not pushed on through him.
+// Near, the robber ahead runs on; one the hero has already passed is not pushed on through him, not even
+// once a lane shift's end has put the hero's state back to running.
 TEST(CatchCheck, WhileTheHitPlaysTheRobberOnlyRunsOnWhenTheHeroIsWithinItsReach) {
     struct Case {
         float distance;
         float lead;
+        int heroAnimState;
         bool sameStreet;
         bool levelUp;
         float robberSpeed;
     };
     const float pace = 2.5f;  // the hero runs at 3
     const float near = kHitReach - 0.1f;
-    for (const Case& c : {Case{0.45f, 0.45f, true, false, pace}, Case{kHitReach, kHitReach, true, false, 3},
-                          Case{near, near, true, false, 3 + 1}, Case{near, 0.1f, true, false, 3 + 1},
-                          Case{near, -0.1f, true, false, pace}, Case{0.1f, 0.1f, false, false, pace},
-                          Case{0.1f, 0.1f, true, true, pace}}) {
+    for (const Case& c : {Case{0.45f, 0.45f, 16, true, false, pace}, Case{kHitReach, kHitReach, 16, true, false, 3},
+                          Case{near, near, 16, true, false, 3 + 1}, Case{near, 0.1f, 1, true, false, 3 + 1},
+                          Case{near, -0.1f, 16, true, false, pace}, Case{near, -0.1f, 1, true, false, pace},
+                          Case{0.1f, 0.1f, 16, false, false, pace}, Case{0.1f, 0.1f, 16, true, true, pace}}) {
         CatchFrame f = onTheRobbersStreet(c.distance, c.lead);
         f.catchState = ActionState_Died;
-        f.heroAnimState = 16;
+        f.heroAnimState = c.heroAnimState;
         f.sameStreetAndDirection = c.sameStreet;
         f.levelUp = c.levelUp;
         f.robberSpeed = f.robberHitPace = pace;
