@@ -21,6 +21,9 @@ constexpr float kOnObstacleExtra = 0.25f;
 // Draws of 0..99: up to these, a street's one group is laid, or an item on the obstacle ahead.
 constexpr int kGroupDrawAtMost = 9, kOnObstacleDrawAtMost = 19;
 constexpr int kSmallestGroup = 2, kLargestGroup = 3;
+// The placed record of a collectible: its length, width and lower height, and how long it lasts (engine
+// seconds).
+constexpr float kItemSize = 0.25f, kItemLifeSeconds = 2.0f;
 
 struct Kind {
     int kind = Diamonds;
@@ -37,18 +40,7 @@ void drawKind(Kind& k) {
              KRX_Constants::fMinDistBtwCollectionItems};
         return;
     }
-    if (mType != MT_MultipleCollection) return;
-    const int c = eng::Random::range(0, 100);
-    int sum = 0;
-    const int rows = std::min<int>(m.nNumOfMultipleCollection, m.nMultipleCollectionDatas.size());
-    for (int j = 0; j < rows; ++j) {
-        const auto& row = m.nMultipleCollectionDatas[j];
-        sum += row[MCD_ObjProb];
-        if (sum >= c) {
-            k = {row[MCD_ObjType], row[MCD_PlacingProb], static_cast<float>(row[MCD_MinDist])};
-            return;
-        }
-    }
+    if (mType == MT_MultipleCollection) krxDrawCollectionKind(m, k.kind, k.chance, k.spacing);
 }
 
 // Two or three items in one drawn lane, kGroupSpacing apart, up to the end; returns the cursor after them.
@@ -67,6 +59,33 @@ float layGroup(KRX_PathInfo& path, int street, float b, float end, float spacing
         if (b > end) break;
     }
     return b;
+}
+
+// Where the walk's next item may go: `at` below 0 when it goes nowhere this step.
+struct Spot {
+    float at = -1, height = kOpenHeight, lane = 0;
+};
+
+// One step of the walk from the cursor b, which it moves on: an item on the jump or slide obstacle ahead,
+// or at the next spacing before the obstacle ahead, or none when that spacing reaches the obstacle and
+// the cursor goes past it. Off an obstacle the item takes the lane of the walk's cycle.
+Spot nextSpot(const KRX_Ahead& a, const Kind& k, float r, float cycleLane, float laneOff, float& b) {
+    Spot spot;
+    spot.lane = cycleLane;
+    const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
+    if (eng::Random::range(0, 100) <= kOnObstacleDrawAtMost && eng::Random::range(0, 100) < k.chance && hurdle &&
+        a.D - b < a.Wd / 2 + k.spacing + kOnObstacleExtra + a.G) {
+        spot.at = a.D;
+        spot.height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
+        spot.lane = krxObstacleLane(a.offset, laneOff);
+        b = a.D + k.spacing + kOnObstacleExtra + r;
+    } else if (const float next = b + k.spacing + r; next >= a.D - a.Wd / 2 - a.G / 2) {
+        b = a.D + a.Wd / 2;
+    } else {
+        spot.at = next;
+        b = next + kItemStep;
+    }
+    return spot;
 }
 
 }  // namespace
@@ -88,9 +107,9 @@ void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PI
         auto lay = [&](float d, float offset, float height) {
             const eng::Vec3 pos = findPos(street, d, offset);
             const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-            items.emplace_back(OPT_Dynamic, street, d, offset, pos, rot, k.kind, -1, "null", 0.25f, 0.25f, height,
-                               0.25f, false, static_cast<float>(eng::Time::timeSinceLevelLoad()), 2.0f, k.spacing,
-                               false);
+            items.emplace_back(OPT_Dynamic, street, d, offset, pos, rot, k.kind, -1, "null", kItemSize, kItemSize,
+                               height, kItemSize, false, static_cast<float>(eng::Time::timeSinceLevelLoad()),
+                               kItemLifeSeconds, k.spacing, false);
         };
         float b = kStreetStart;
         bool grouped = false;
@@ -105,22 +124,9 @@ void KRX_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PI
                 continue;
             }
             ++pass;
-            float at = -1, height = kOpenHeight, lane = lanes[cycle];
-            const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
-            if (eng::Random::range(0, 100) <= kOnObstacleDrawAtMost && eng::Random::range(0, 100) < k.chance &&
-                hurdle && a.D - b < a.Wd / 2 + k.spacing + kOnObstacleExtra + a.G) {
-                at = a.D;
-                height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
-                lane = krxObstacleLane(a.offset, laneOff);
-                b = a.D + k.spacing + kOnObstacleExtra + r;
-            } else if (const float next = b + k.spacing + r; next >= a.D - a.Wd / 2 - a.G / 2) {
-                b = a.D + a.Wd / 2;
-            } else {
-                at = next;
-                b = next + kItemStep;
-            }
-            if (at >= 0 && at < L - kStreetEndMargin && eng::Random::range(0, 100) < k.chance)
-                lay(at, offset_Adjustment_fr_Splpowers(lane, street, at), height);
+            const Spot spot = nextSpot(a, k, r, lanes[cycle], laneOff, b);
+            if (spot.at >= 0 && spot.at < L - kStreetEndMargin && eng::Random::range(0, 100) < k.chance)
+                lay(spot.at, offset_Adjustment_fr_Splpowers(spot.lane, street, spot.at), spot.height);
             cycle = (cycle + 1) % 3;
         }
     }

@@ -58,6 +58,34 @@ int wantedLetter(const std::string& word) {
     return randomLetter();
 }
 
+// Where the walk's next letter may go: `at` below 0 when it goes nowhere this step.
+struct Spot {
+    float at = -1, height = kOpenHeight, lane = 0;
+};
+
+// One step of the walk from the cursor b, which it moves on: a letter on the jump or slide obstacle ahead,
+// or at the cursor when the obstacle ahead leaves room and no object stands right behind it, or none when
+// the cursor goes past the obstacle. Off an obstacle the letter takes the lane of the walk's cycle.
+Spot nextSpot(KRX_PathInfo& path, const KRX_Ahead& a, float r, float cycleLane, float laneOff, float& b) {
+    Spot spot;
+    spot.lane = cycleLane;
+    const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
+    if (eng::Random::range(0, 100) <= kOnObstacleDrawAtMost && hurdle && a.D - b < a.Wd / 2 + a.G + kOnObstacleReach) {
+        spot.at = a.D;
+        spot.height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
+        spot.lane = krxObstacleLane(a.offset, laneOff);
+        b = a.D + kLetterClear + a.G + kLetterClear + r + kLetterSpacing;
+    } else if (b + kLetterClear + r >= a.D - a.Wd / 2 - a.G / 2) {
+        b = a.D + a.Wd / 2;
+    } else {
+        const float here = b;
+        b = a.G + b + 2 * kLetterClear + r + kLetterSpacing;
+        const KRX_Ahead behind = krxBehind(path, here, 0);
+        if (!(behind.found && std::abs(behind.D - here) < kLetterClear)) spot.at = here;
+    }
+    return spot;
+}
+
 }  // namespace
 
 int KRX_PathInfo::getIndexBasedonGivenValueinArray(const std::vector<int>& arr, int val) {
@@ -111,22 +139,8 @@ void KRX_PathInfo::WF_CharPlacementSel(const std::vector<int>& PIDx, int /*origi
             KRX_Ahead a = krxAhead(*this, b, L - kStreetEndMargin);
             if (!a.found) a.G = kNoObjectGap;
             const float r = eng::Random::range(0.1f * F, 0.3f * F);
-            float at = -1, height = kOpenHeight, lane = lanes[cycle];
-            const bool hurdle = a.type == Collision_Type_Jump || a.type == Collision_Type_Slide;
-            if (eng::Random::range(0, 100) <= kOnObstacleDrawAtMost && hurdle &&
-                a.D - b < a.Wd / 2 + a.G + kOnObstacleReach) {
-                at = a.D;
-                height = a.type == Collision_Type_Jump ? kOverJump : kUnderSlide;
-                lane = krxObstacleLane(a.offset, laneOff);
-                b = a.D + kLetterClear + a.G + kLetterClear + r + kLetterSpacing;
-            } else if (b + kLetterClear + r >= a.D - a.Wd / 2 - a.G / 2) {
-                b = a.D + a.Wd / 2;
-            } else {
-                const float here = b;
-                b = a.G + b + 2 * kLetterClear + r + kLetterSpacing;
-                const KRX_Ahead behind = krxBehind(*this, here, 0);
-                if (!(behind.found && std::abs(behind.D - here) < kLetterClear)) at = here;
-            }
+            const Spot spot = nextSpot(*this, a, r, lanes[cycle], laneOff, b);
+            const float at = spot.at, height = spot.height, lane = spot.lane;
             if (at >= 0 && at < L - kStreetEndMargin) {
                 const float offset = offset_Adjustment_fr_Splpowers(lane, street, at);
                 const int idx = findLetterIdx(word, wantedLaid);

@@ -120,22 +120,36 @@ void KRX_ObjPlacing::Load_DynamicObstacles() {
     for (auto* o : obstacles) eng::Object::destroyNow(o);
 }
 
+namespace {
+
+enum class PowerMotion { None, Spin, Bounce };
+
+// A power pickup's template and how it is set up: its collider (none, fitted, or with its width and depth
+// set, in model units), the coin picture of a coin multiplier, and how it moves while it waits.
+struct PowerTemplate {
+    eng::Ref<eng::Object>* field;
+    const char* resource;
+    bool collider;
+    std::optional<float> width, depth;
+    const char* coinPicture;
+    PowerMotion motion;
+};
+
+}  // namespace
+
 void KRX_ObjPlacing::Load_splPowersObjectes() {
-    struct PowerTemplate {
-        eng::Ref<eng::Object>* field;
-        const char* resource;
-    };
+    using enum PowerMotion;
     const PowerTemplate powers[] = {
-        {&spl_MagnetYellow, "Objects/spl_MagnetYellow"},
-        {&spl_PotionGreen, "Objects/spl_MedPlus"},
-        {&spl_PotionBig, "Objects/spl_MedKit"},
-        {&spl_Coin_2x, "Objects/coin"},
-        {&spl_Coin_3x, "Objects/coin"},
-        {&spl_Bomb, "Objects/spl_Bomb"},
-        {&spl_Trap, "Objects/spl_Trap"},
-        {&spl_Auto, "Objects/spl_Auto"},
-        {&spl_SpdInc, "Objects/spl_SpdInc"},
-        {&spl_SpdDec, "Objects/spl_SpdDec"},
+        {&spl_MagnetYellow, "Objects/spl_MagnetYellow", true, 0.0025f, 0.001f, nullptr, Spin},
+        {&spl_PotionGreen, "Objects/spl_MedPlus", true, 0.0035f, 0.002f, nullptr, Spin},
+        {&spl_PotionBig, "Objects/spl_MedKit", true, {}, {}, nullptr, Bounce},
+        {&spl_Coin_2x, "Objects/coin", true, {}, {}, "Coin2X_Multiplier", Bounce},
+        {&spl_Coin_3x, "Objects/coin", true, {}, {}, "Coin3X_Multiplier", Bounce},
+        {&spl_Bomb, "Objects/spl_Bomb", false, {}, {}, nullptr, Bounce},
+        {&spl_Trap, "Objects/spl_Trap", true, {}, {}, nullptr, None},
+        {&spl_Auto, "Objects/spl_Auto", true, 0.0025f, {}, nullptr, Bounce},
+        {&spl_SpdInc, "Objects/spl_SpdInc", true, {}, {}, nullptr, Bounce},
+        {&spl_SpdDec, "Objects/spl_SpdDec", true, 0.0035f, {}, nullptr, Bounce},
     };
     for (const auto& p : powers) {
         eng::Object& o = *park(p.resource);
@@ -143,32 +157,20 @@ void KRX_ObjPlacing::Load_splPowersObjectes() {
         o.layer = kKrxCollisionLayer;
         *p.field = &o;
     }
-    auto resize = [](eng::Object& o, float x, std::optional<float> z) {
-        auto& b = box(o);
-        b.size.x = x;
-        if (z) b.size.z = *z;
-    };
-    resize(*spl_MagnetYellow, 0.0025f, 0.001f);
-    ensure<KRX_CoinRotation>(*spl_MagnetYellow).RotateSpeed = kMagnetSpin;
-    resize(*spl_PotionGreen, 0.0035f, 0.002f);
-    ensure<KRX_CoinRotation>(*spl_PotionGreen).RotateSpeed = kMagnetSpin;
-    box(*spl_PotionBig);
-    ensure<KRX_ObjBouncing>(*spl_PotionBig);
-    for (auto [coin, tex] :
-         {std::pair{spl_Coin_2x, "Coin2X_Multiplier"}, std::pair{spl_Coin_3x, "Coin3X_Multiplier"}}) {
-        texture(*coin, tex, false);
-        coin->transform().localScale = eng::Vec3(kPowerCoinScale);
-        box(*coin);
-        ensure<KRX_ObjBouncing>(*coin);
+    for (const auto& p : powers) {
+        eng::Object& o = **p.field;
+        if (p.coinPicture) {
+            texture(o, p.coinPicture, false);
+            o.transform().localScale = eng::Vec3(kPowerCoinScale);
+        }
+        if (p.collider) {
+            auto& b = box(o);
+            if (p.width) b.size.x = *p.width;
+            if (p.depth) b.size.z = *p.depth;
+        }
+        if (p.motion == Spin) ensure<KRX_CoinRotation>(o).RotateSpeed = kMagnetSpin;
+        if (p.motion == Bounce) ensure<KRX_ObjBouncing>(o);
     }
-    ensure<KRX_ObjBouncing>(*spl_Bomb);
-    box(*spl_Trap);
-    resize(*spl_Auto, 0.0025f, std::nullopt);
-    ensure<KRX_ObjBouncing>(*spl_Auto);
-    box(*spl_SpdInc);
-    ensure<KRX_ObjBouncing>(*spl_SpdInc);
-    resize(*spl_SpdDec, 0.0035f, std::nullopt);
-    ensure<KRX_ObjBouncing>(*spl_SpdDec);
 }
 
 void KRX_ObjPlacing::load_CoinDatas() {

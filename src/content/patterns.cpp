@@ -4,6 +4,7 @@
 #include "content/collision_based_anim_type.h"
 #include "content/content_kinds.h"
 #include "content/content_run.h"
+#include "content/item_streets.h"
 #include "content/obj_catalogue.h"
 #include "content/placed_record.h"
 #include "core/constants.h"
@@ -19,6 +20,9 @@ constexpr float kVehicleLifeTime = 5, kVehicleMinDist = 3;
 constexpr float kTrapLane = 0.4f;
 constexpr float kPowerNearTrap = 10;
 constexpr float kCollectibleGap = 1.5f;
+// The placed record of a collectible in a pattern cell: its size and how long it lasts (engine seconds).
+constexpr float kCellItemLength = 0.4f, kCellItemWidth = 0.25f, kCellItemHeight = 0.35f;
+constexpr float kCellItemLowerHeight = 0.25f, kCellItemLifeSeconds = 2.0f;
 
 float sinceLevelLoad() {
     return static_cast<float>(eng::Time::timeSinceLevelLoad());
@@ -26,6 +30,24 @@ float sinceLevelLoad() {
 
 bool strictlyBetween(float v, float lo, float hi) {
     return lo < v && v < hi;
+}
+
+// A collectible in a pattern's item cell, when the mission's placing chance lets it: the mission's kind, or
+// in a multiple collection a drawn one.
+void layCellCollectible(KRX_PathInfo& path, int street, float x, int lane) {
+    const float o = lane == 0 ? -kTrapLane : (lane == 2 ? kTrapLane : 0.0f);
+    const eng::Vec3 pos = path.findPos(street, x, o);
+    const eng::Vec3 rot = KRX_PathInfo::findRotation(path.posFrFndngRot, path.prevPosFrFndngRot);
+    const auto& m = KRX_ContentRun::mission();
+    int kind = m.nCollectionInnerItemType, chance = KRX_Constants::nCollItemPlacingProb;
+    float gap = kCollectibleGap;
+    const int mType = KRX_ContentRun::missionType();
+    if (mType == MT_Collection) gap = KRX_Constants::fMinDistBtwCollectionItems;
+    if (mType == MT_MultipleCollection) krxDrawCollectionKind(m, kind, chance, gap);
+    if (eng::Random::range(0, 100) < chance)
+        path.pObj->missionObj_PlacedDetails.emplace_back(
+            OPT_Dynamic, street, x, o, pos, rot, kind, -1, "null", kCellItemLength, kCellItemWidth, kCellItemHeight,
+            kCellItemLowerHeight, false, sinceLevelLoad(), kCellItemLifeSeconds, gap, false);
 }
 
 }  // namespace
@@ -132,33 +154,7 @@ void KRX_PathInfo::patternBased_TrapItems_Placement(int pid, int code) {
         const int lane = static_cast<int>(trap.fOffset);
         const float x = trap.fDistFrmStrtPnt;
         if (code == PTI_Collection) {
-            const float o = lane == 0 ? -kTrapLane : (lane == 2 ? kTrapLane : 0.0f);
-            const eng::Vec3 pos = findPos(pid, x, o);
-            const eng::Vec3 rot = findRotation(posFrFndngRot, prevPosFrFndngRot);
-            const auto& m = KRX_ContentRun::mission();
-            int kind = m.nCollectionInnerItemType, chance = KRX_Constants::nCollItemPlacingProb;
-            float gap = kCollectibleGap;
-            const int mType = KRX_ContentRun::missionType();
-            if (mType == MT_Collection) gap = KRX_Constants::fMinDistBtwCollectionItems;
-            if (mType == MT_MultipleCollection) {
-                const int r = eng::Random::range(0, 100);
-                int sum = 0;
-                const int rows = std::min<int>(m.nNumOfMultipleCollection, m.nMultipleCollectionDatas.size());
-                for (int j = 0; j < rows; ++j) {
-                    const auto& row = m.nMultipleCollectionDatas[j];
-                    sum += row[MCD_ObjProb];
-                    if (sum >= r) {
-                        kind = row[MCD_ObjType];
-                        chance = row[MCD_PlacingProb];
-                        gap = static_cast<float>(row[MCD_MinDist]);
-                        break;
-                    }
-                }
-            }
-            if (eng::Random::range(0, 100) < chance)
-                store.missionObj_PlacedDetails.emplace_back(OPT_Dynamic, pid, x, o, pos, rot, kind, -1, "null", 0.4f,
-                                                            0.25f, 0.35f, 0.25f, false, sinceLevelLoad(), 2.0f, gap,
-                                                            false);
+            layCellCollectible(*this, pid, x, lane);
             continue;
         }
         bool powerNear = false;

@@ -18,6 +18,39 @@ constexpr int kDifficultyStep = 3;            // per cent added to the dynamic p
 constexpr int kDifficultyCeiling = 100;
 constexpr int kThirdStaticChanceStep = 2;
 
+bool collectsItems(int mType) {
+    return mType == MT_Collection || mType == MT_MultipleCollection;
+}
+
+bool collectsCoins(int mType) {
+    return mType == MT_Collection && KRX_ContentRun::mission().nCollectionInnerItemType == Coins;
+}
+
+// The exits' coins, then the mission's own items: a coin mission's coins, collectibles or letters.
+void selectCoinsAndMissionItems(KRX_PathInfo& path, int mType) {
+    const std::vector<int>& exits = path.nAdjPIDs;
+    path.Coin_PlacingInfoSel(exits, false);
+    const auto& m = KRX_ContentRun::mission();
+    if (collectsCoins(mType))
+        path.Coin_PlacingInfoSel(exits, true);
+    else if (collectsItems(mType))
+        path.CollectionObjPlacementInObjstacles(exits);
+    else if (mType == MT_WordFinding)
+        path.WF_CharPlacementSel(exits, m.nWF_OringinalCharPlacingProb, m.nWF_NoOfCharPer_20Meters);
+}
+
+// The collectibles and the coins shown again from their records.
+void showCoinsAndCollectibles(KRX_PathInfo& path, int mType) {
+    if (collectsItems(mType)) {
+        KRX_ObjPlacing::collectionItemsDestruction();
+        KRX_ObjPlacing::CollectionItemPlacing(path.pObj->missionObj_PlacedDetails);
+        if (collectsCoins(mType)) KRX_ObjPlacing::Rotate_CollectionItems_Coins();
+    }
+    KRX_ObjPlacing::Coin_Destruction();
+    KRX_ObjPlacing::Coin_Placing(path.pObj->pCoinDatas);
+    KRX_ObjPlacing::Rotation_Coin();
+}
+
 }  // namespace
 
 void KRX_PathInfo::objDiffcultySelection() {
@@ -64,31 +97,14 @@ void KRX_PathInfo::objplaceInfo(int Index) {
             refreshRunnerStreetLists(pObj->nPathID);
             break;
         case OPT_EnergyObj_RemovingOldObjInfo:
-            if (mType == MT_Collection || mType == MT_WordFinding || mType == MT_MultipleCollection)
-                removingTimeExceeded_missionItemDatas();
+            if (collectsItems(mType) || mType == MT_WordFinding) removingTimeExceeded_missionItemDatas();
             RemoveTimeExceeded_DynamiObj(pObj->pCoinDatas);
             break;
-        case OPT_EnergyObj_InfoSel: {
-            Coin_PlacingInfoSel(nAdjPIDs, false);
-            const auto& m = KRX_ContentRun::mission();
-            if (mType == MT_Collection && m.nCollectionInnerItemType == Coins)
-                Coin_PlacingInfoSel(nAdjPIDs, true);
-            else if (mType == MT_Collection || mType == MT_MultipleCollection)
-                CollectionObjPlacementInObjstacles(nAdjPIDs);
-            else if (mType == MT_WordFinding)
-                WF_CharPlacementSel(nAdjPIDs, m.nWF_OringinalCharPlacingProb, m.nWF_NoOfCharPer_20Meters);
+        case OPT_EnergyObj_InfoSel:
+            selectCoinsAndMissionItems(*this, mType);
             break;
-        }
         case OPT_EnergyObj_DestructionOfOldObj_Draw:
-            if (mType == MT_Collection || mType == MT_MultipleCollection) {
-                KRX_ObjPlacing::collectionItemsDestruction();
-                KRX_ObjPlacing::CollectionItemPlacing(pObj->missionObj_PlacedDetails);
-                if (mType == MT_Collection && KRX_ContentRun::mission().nCollectionInnerItemType == Coins)
-                    KRX_ObjPlacing::Rotate_CollectionItems_Coins();
-            }
-            KRX_ObjPlacing::Coin_Destruction();
-            KRX_ObjPlacing::Coin_Placing(pObj->pCoinDatas);
-            KRX_ObjPlacing::Rotation_Coin();
+            showCoinsAndCollectibles(*this, mType);
             break;
         case OPT_SpecialPowerSel:
             removingTimeExceeded_SplPowersDatas();

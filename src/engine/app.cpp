@@ -76,6 +76,7 @@ FrameStats runFrame(double realSeconds, bool draw) {
     using clock = std::chrono::steady_clock;
     auto start = clock::now();
     FrameStats stats;
+    prefsframe::InFrame storing;  // the game's saves in this frame do not wait for the disk
 
     frameclock::beginFrame(realSeconds);
     float dt = Time::deltaTime();

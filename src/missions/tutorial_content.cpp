@@ -35,6 +35,49 @@ constexpr float kSceneHeroineYaw = 150;
 
 }  // namespace
 
+namespace {
+
+// The gate at the end of a guided lesson's last street: reaching it fails the lesson.
+eng::Object* makeEndGate(KRX_PathInfo& mover) {
+    const float length = mover.pathLength[kEndGateStreet];
+    const eng::Vec3 end = mover.findPos(kEndGateStreet, length, kEndGateLane);
+    const eng::Vec3 before = mover.findPos(kEndGateStreet, length - kEndGateLookBack, kEndGateLane);
+    const float yaw = KRX_PathInfo::findRotation(end, before).z;
+    eng::Object* original = KRX_ObjPlacing::EndWall.get();
+    if (!original) return nullptr;
+    eng::Object* gate = eng::Object::instantiate(*original, end, eng::math::euler(0, yaw, 0));
+    gate->tag = KRX_Constants::Tag_MissionFailedGate;
+    gate->name = "EndGate";
+    if (auto* animator = gate->get<eng::Animator>()) animator->enabled = false;
+    return gate;
+}
+
+// The lessons' own speeds: the catch lesson's for hero and robber with the robber's drain, one speed for
+// both in the other gated lessons, and the coin lesson's, which has no robber.
+void setLessonSpeeds(KRX_Hero& hero, int level) {
+    KRX_PathInfo& mover = *hero.PlayerObj;
+    if (!hero.isAIplayerAvailable) {
+        if (level == TL_CollectCoins) mover.speed = kCoinLevelSpeed;
+        return;
+    }
+    KRX_PathInfo* robber = KRX_AIPlayer::AI_PlayerObj.get();
+    if (level == TL_CatchRobber) {
+        mover.speed = kCatchLevelHeroSpeed;
+        hero.fTempMissionSpdStrtUpAdj = kCatchLevelHeroSpeed;
+        if (robber) {
+            robber->BaseSpeed = robber->speed = kCatchLevelRobberSpeed;
+            robber->EnergyDeAcceleratorFactorPerSecond = kCatchLevelRobberDrain;
+            robber->nEnergyMeter = 1;
+        }
+        mover.EnergyDeAcceleratorFactorPerSecond = hero.pHeroData[hero.nHeroIndex].EnergyDeAccelerationFactorPerSecond;
+    } else if (level <= kLastGateLevel) {
+        if (robber) robber->speed = kTutorialSpeed;
+        mover.speed = kTutorialSpeed;
+    }
+}
+
+}  // namespace
+
 void KRX_Hero::tutorial_DataSel() {
     KRX_PathInfo& mover = *PlayerObj;
     const KRX_Missions& m = *pMissionData;
@@ -42,43 +85,14 @@ void KRX_Hero::tutorial_DataSel() {
     if (eng::Object* gate = missionEndWall.get()) eng::Object::destroy(gate);
     missionEndWall.reset();
     mover.tutorial_ObjPlacing_atStarting(m.nStartPathID, level);
-
     if (level <= kLastGateLevel) {
-        const float length = mover.pathLength[kEndGateStreet];
-        const eng::Vec3 end = mover.findPos(kEndGateStreet, length, kEndGateLane);
-        const eng::Vec3 before = mover.findPos(kEndGateStreet, length - kEndGateLookBack, kEndGateLane);
-        const float yaw = KRX_PathInfo::findRotation(end, before).z;
-        if (eng::Object* original = KRX_ObjPlacing::EndWall.get()) {
-            eng::Object* gate = eng::Object::instantiate(*original, end, eng::math::euler(0, yaw, 0));
-            gate->tag = KRX_Constants::Tag_MissionFailedGate;
-            gate->name = "EndGate";
-            if (auto* animator = gate->get<eng::Animator>()) animator->enabled = false;
-            missionEndWall = gate;
-        }
+        if (eng::Object* gate = makeEndGate(mover)) missionEndWall = gate;
     }
     if (level == TL_ThrowBottle || level == TL_KickBall)
         mover.tutorial_ObjPlacing_AdjPath(level, m.nStartPathID, mover.bTraverseReverse);
     if (level == TL_CatchRobber) mover.placingObjAtStartPah(mover.nGameStrtPath);
     if (level == TL_CollectCoins) mover.coinPlacing_In_GivenPath(mover.nGameStrtPath, true);
-
-    if (isAIplayerAvailable) {
-        KRX_PathInfo* robber = KRX_AIPlayer::AI_PlayerObj.get();
-        if (level == TL_CatchRobber) {
-            mover.speed = kCatchLevelHeroSpeed;
-            fTempMissionSpdStrtUpAdj = kCatchLevelHeroSpeed;
-            if (robber) {
-                robber->BaseSpeed = robber->speed = kCatchLevelRobberSpeed;
-                robber->EnergyDeAcceleratorFactorPerSecond = kCatchLevelRobberDrain;
-                robber->nEnergyMeter = 1;
-            }
-            mover.EnergyDeAcceleratorFactorPerSecond = pHeroData[nHeroIndex].EnergyDeAccelerationFactorPerSecond;
-        } else if (level <= kLastGateLevel) {
-            if (robber) robber->speed = kTutorialSpeed;
-            mover.speed = kTutorialSpeed;
-        }
-    } else if (level == TL_CollectCoins) {
-        mover.speed = kCoinLevelSpeed;
-    }
+    setLessonSpeeds(*this, level);
     bMissionManualEnding = false;
     dMissionStrtTime = eng::Time::time();
     KRX_GameView::nArrowAnimType = -1;

@@ -2,6 +2,9 @@
 // robber is spawned behind the hero and runs past him to take it up, and the chase resumes. Also the two
 // robber spawns (mid-run and at a run's start) and the surprise runner's set-up and start.
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "content/path_placement_state.h"
@@ -34,8 +37,13 @@ constexpr float kIdleToRunFrom = 0.35f;
 constexpr float kSurpriseStartWithin = 20;  // world units: a running bystander sets off this close
 constexpr float kSurpriseVolume = 0.6f;
 constexpr float kHighShoutPitch = 1.35f;
+constexpr int kHighShouters[] = {1, 4};  // the bystanders who shout in a raised voice, by number
 constexpr int kSurpriseDrawRange = 100;
 constexpr int kRobberySpotStreet = 26;  // the chase-start robber waits here for the robbery scene
+
+bool shoutsHigh(int bystander) {
+    return std::find(std::begin(kHighShouters), std::end(kHighShouters), bystander) != std::end(kHighShouters);
+}
 
 int robberCount() {
     return KRX_FileReading::nAIPlayerCount > 0 ? KRX_FileReading::nAIPlayerCount : 1;
@@ -330,7 +338,7 @@ void KRX_Hero::surprisePlayerActionInit() {
     }
     voice->setVolume(kSurpriseVolume);
     if (soundOn() && Sound_EnemyShout < static_cast<int>(_AudioClips.size())) {
-        voice->pitch = surprisePlayerId == 1 || surprisePlayerId == 4 ? kHighShoutPitch : 1.0f;
+        voice->pitch = shoutsHigh(surprisePlayerId) ? kHighShoutPitch : 1.0f;
         voice->playOneShot(_AudioClips[Sound_EnemyShout]);
     }
 }

@@ -52,6 +52,17 @@ void KRX_Hero::splPower_Hide() {
 
 namespace {
 
+// A pulled coin counts as a touched one: toward a coin mission's items, or the run's coins and coin score.
+void countPulledCoin(KRX_Hero& h, bool coinMission) {
+    const int worth = pickup::coinCount(h.bCoin_2x, h.bCoin_3x);
+    if (coinMission) {
+        if (!KRX_Hero::bGameOver) h.nCollectedItemCount += worth;
+    } else {
+        KRX_Constants::nNoOfCollectedCoins += worth;
+        h.nScore_Coin_Chase = chase::coinScore(h.nAIPlayerIndex, h.bCoin_2x, h.bCoin_3x);
+    }
+}
+
 // The magnet pulls the coins just ahead of the hero on his street into his left hand; each counts as a
 // touched coin, without its sound or fly-in. A pulled coin's record goes too, or the next showing of the
 // coins would put it back ahead of him to be pulled and counted again.
@@ -83,13 +94,7 @@ void pullCoins(KRX_Hero& h) {
             h.pCoinAnim.emplace_back(at, hand, hand, 0.0f);
             h.pCoinObj.emplace_back(flyingCoin ? eng::Object::instantiate(*flyingCoin, at, eng::Quat(1, 0, 0, 0))
                                                : nullptr);
-            const int worth = pickup::coinCount(h.bCoin_2x, h.bCoin_3x);
-            if (coinMission) {
-                if (!KRX_Hero::bGameOver) h.nCollectedItemCount += worth;
-            } else {
-                KRX_Constants::nNoOfCollectedCoins += worth;
-                h.nScore_Coin_Chase = chase::coinScore(h.nAIPlayerIndex, h.bCoin_2x, h.bCoin_3x);
-            }
+            countPulledCoin(h, coinMission);
             coin->setActive(false);
             shown.erase(shown.begin() + static_cast<long>(i));
             pulled = true;

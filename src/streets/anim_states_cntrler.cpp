@@ -64,7 +64,22 @@ void KRX_AnimStatesCntrler::firstStep() {
 void KRX_AnimStatesCntrler::step() {
     if (!HeroAnimator) return;
     if (!KRX_Hero::bGameOver && !KRX_Hero::bPauseButton) trackHeights();
-    HeroAnimator->setInteger("AnimState", nHeroAnimState);
+    HeroAnimator->setInteger("AnimState", stateForAnimator());
+}
+
+// An action's end event puts the wanted state back to running, but the animator leaves the action's clip
+// only at its next step. An action asked for in between would find no way out of the finished clip (the
+// actions end only into running, a crash or a pit) and the hero would hold its last pose for the rest of
+// the run, deaf to taps and swipes. So until the animator has left the action it is handed running, and the
+// new action starts as soon as the hero is back in his run.
+int KRX_AnimStatesCntrler::stateForAnimator() {
+    const int wanted = nHeroAnimState;
+    if (endedAction.empty()) return wanted;
+    if (HeroAnimator->isInTransition(0) || !HeroAnimator->currentState(0).is(endedAction)) {
+        endedAction.clear();
+        return wanted;
+    }
+    return wanted == Human_Anim_GameOver || wanted == Human_Anim_Pit ? wanted : Human_Anim_Running;
 }
 
 void KRX_AnimStatesCntrler::trackHeights() {
@@ -186,6 +201,7 @@ void KRX_AnimStatesCntrler::endOfAction() {
         nHeroAnimState = Human_Anim_Idle;
     } else if (!KRX_Hero::bGameOver) {
         nHeroAnimState = Human_Anim_Running;
+        if (HeroAnimator) endedAction = HeroAnimator->currentState(0).name;
     }
 }
 

@@ -4,6 +4,8 @@
 // heights), ends kick and throw flights after a second, and takes the clips' end-of-action events.
 // KRX_EnergyItemCollision relays the trigger contacts of two body boxes to the hero's pickup handler.
 
+#include <string>
+
 #include "engine/engine.h"
 #include "streets/human_animation_types.h"
 
@@ -47,6 +49,9 @@ private:
     void endFlights(double now);
     void stopKickedObject();
     void endOfAction();
+    int stateForAnimator();
+
+    std::string endedAction;  // the action whose end event put the state back to running, until it is left
 };
 
 class KRX_EnergyItemCollision : public eng::Behaviour {

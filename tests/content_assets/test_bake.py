@@ -11,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bake"))
 
-from rookbake import audio, characters, city_check, city_graph, city_models, clearance, glb, moves, people, rig  # noqa: E402
+from rookbake import audio, characters, city_check, city_graph, city_models, clearance, glb, moves, people, rig, statics  # noqa: E402
 from rookbake.kit import Geometry  # noqa: E402
 
 # Each street's two junctions, as the street code names them: (first, second).
@@ -446,6 +446,28 @@ class BakedAssets(unittest.TestCase):
         for name in statics:
             if name.startswith("Pit") and not name.endswith("Cap"):
                 self.assertIn(name + "Cap", statics)
+
+    def test_pits_are_drawn_in_the_lane_where_the_hero_falls_in(self):
+        # The game's fall test reads each pit's street, distance, lane offset and across-size from the game
+        # data file; the hole and its lid must be drawn there, and no wider, or heroes run over a drawn hole.
+        pits = []
+        with open(os.path.join(ROOT, "assets", "Info", "objDetails.txt"), encoding="utf-8") as f:
+            for line in f:
+                cols = line.strip().split("~")
+                if len(cols) > 11 and cols[0] == "0" and cols[1].isdigit() and 300 <= int(cols[1]) < 400:
+                    pits.append((cols[3], float(cols[4]), int(cols[9]), float(cols[10]), float(cols[11])))
+        self.assertEqual(len(pits), 20)
+        self.assertTrue(any(offset != 0 for *_, offset in pits))
+        city = load_city()
+        scene = {o["name"]: o for o in self.load("Scenes/game.scene.json")["objects"]}
+        placed = {c["name"]: c for c in scene["StaticObjects"]["children"]}
+        (x0, _, _), (x1, _, _) = statics.hole().bounds()
+        for name, across, street, dist, offset in pits:
+            (px, pz), _ = statics.place(city, street, dist, offset)
+            for part in (name, name + "Cap"):
+                x, _, z = placed[part]["position"]
+                self.assertAlmostEqual(math.hypot(x - px, z - pz), 0, delta=1e-3, msg=part)
+            self.assertLessEqual(x1 - x0, across, name)
 
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):

@@ -257,4 +257,43 @@ TEST_F(PrefsStore, ADamagedFileOnAReadOnlyProfileIsLeftUntouchedAndTheGameStarts
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing set aside";
 }
 
+// Game code that saves at once, as a catch in a chase does.
+class Saver : public eng::Behaviour {
+    ENG_BEHAVIOUR(Saver)
+public:
+    int saves = 0;
+    static void describe(eng::Describer<Saver>&) {}
+    void step() override {
+        Prefs::setInt("caught", ++saves);
+        Prefs::save();
+    }
+};
+ENG_REGISTER(Saver)
+
+class PrefsInAFrame : public enginetest::EngineTest {};
+
+TEST_F(PrefsInAFrame, ASaveFromGameCodeDoesNotHoldTheFrameWhileTheDiskIsBusy) {
+    start();
+    Saver* saver = eng::Object::create("saver")->add<Saver>();
+    // Another connection holds the store's write lock, as a slow disk keeps the writer busy. A save that
+    // waited would sit out the store's busy timeout, fail and say progress cannot be saved.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((profile / "progress.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    frames(1);
+    EXPECT_EQ(saver->saves, 1);
+    EXPECT_FALSE(Prefs::takeNotice());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // Outside a frame a save returns once the value is on disk.
+    Prefs::save();
+    EXPECT_FALSE(Prefs::takeNotice());
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT value FROM prefs WHERE key = 'caught'", -1, &q, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(q, 0), 1);
+    sqlite3_finalize(q);
+    sqlite3_close(other);
+}
+
 }  // namespace

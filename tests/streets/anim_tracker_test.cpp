@@ -164,3 +164,49 @@ TEST_F(AnimTrackerOnAModel, WhilePausedTheHeightsHoldButTheAnimatorStillGetsTheW
     EXPECT_EQ(KRX_AnimStatesCntrler::feetPos, feet);
     EXPECT_EQ(animator->getInteger("AnimState"), Human_Anim_Sliding);
 }
+
+namespace {
+
+// The tracker on a model whose animator ends its pick through the clip's own end event, as the hero's does:
+// the only way out of the pick is back into running.
+class AnimTrackerActions : public fixtures::EngineSession {
+protected:
+    static constexpr float kFrame = 0.05f;  // a slow machine's frame: the pick ends within one
+
+    void SetUp() override {
+        std::filesystem::create_directories(assets / "Controller");
+        std::ofstream(assets / "Controller" / "ActingHero.ctrl.json") << R"({
+          "parameters": {"AnimState": {"int": 1}},
+          "layers": [{"default": "Running",
+            "states": {"Running": {"length": 1, "loop": true}, "Throw": {"length": 0.5},
+                       "Pick": {"length": 0.5, "events": [{"time": 0.97, "function": "EndOfAnimCheck", "int": 2}]}},
+            "transitions": [
+              {"from": "Running", "to": "Pick", "duration": 0.1, "conditions": [["AnimState", "==", 4]]},
+              {"from": "Running", "to": "Throw", "duration": 0.1, "conditions": [["AnimState", "==", 13]]},
+              {"from": "Pick", "to": "Running", "duration": 0.12, "conditions": [["AnimState", "==", 1]]}]}]})";
+        EngineSession::SetUp();
+        eng::Object* model = eng::Object::create("Hero_0");
+        animator = model->add<eng::Animator>();
+        animator->controller = eng::Resources::controller("Controller/ActingHero");
+        model->add<KRX_AnimStatesCntrler>();
+        KRX_Hero::bGameOver = KRX_Hero::bPauseButton = false;
+        KRX_GameView::nScreenMode = Screen_GameScreen;
+        eng::App::stepFrame(kFrame);
+    }
+    eng::Animator* animator = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnimTrackerActions, AThrowAskedForJustAsThePickEndsIsPlayedOnceTheHeroIsBackInHisRun) {
+    // The tap comes in the frame after the pick's end event, before the animator has left the pick.
+    KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Picking;
+    animator->play("Pick");
+    for (int i = 0; i < 20 && KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_Picking; ++i)
+        eng::App::stepFrame(kFrame);
+    ASSERT_EQ(KRX_AnimStatesCntrler::nHeroAnimState, Human_Anim_Running);
+    ASSERT_TRUE(animator->currentState().is("Pick"));
+    KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Throw;
+    for (int i = 0; i < 10; ++i) eng::App::stepFrame(kFrame);
+    EXPECT_TRUE(animator->currentState().is("Throw")) << animator->currentState().name;
+}

@@ -65,6 +65,7 @@ struct Store {
     Batch frame;  // changed since the last commitFrame()
     std::deque<std::string> notices;
     bool toldNotSaved = false;
+    int framesRunning = 0;  // InFrame scopes alive
 
     std::thread worker;
     std::mutex mutex;
@@ -388,6 +389,7 @@ void Prefs::deleteAll() {
 void Prefs::save() {
     if (!store().open) return;
     prefsframe::commitFrame();
+    if (store().framesRunning > 0) return;  // a failure is told by a later frame's commit
     waitIdle();
     checkFailure();
 }
@@ -410,6 +412,14 @@ void commitFrame() {
     if (s.frame.empty()) return;
     hand(std::move(s.frame));
     s.frame = Batch{};
+}
+
+InFrame::InFrame() {
+    ++store().framesRunning;
+}
+
+InFrame::~InFrame() {
+    --store().framesRunning;
 }
 
 }  // namespace prefsframe

@@ -28,7 +28,9 @@ public:
     static Kind kindOf(const std::string& key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
-    // Commits now (the game calls it on pause); frames commit by themselves.
+    // Commits now; frames commit by themselves. Outside a frame (going to the background, shutting down) it
+    // returns once the changes are on disk; inside one it hands them to the writer and returns at once, so
+    // that no frame waits for the disk (a kill then keeps the last commit the writer finished, as always).
     static void save();
     // Messages the store wants shown to the player ("progress could not be saved", ...), each once.
     static std::optional<std::string> takeNotice();

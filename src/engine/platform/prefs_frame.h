@@ -6,4 +6,13 @@ namespace eng::prefsframe {
 // Queues this frame's changes for one all-or-nothing commit on the store's worker thread.
 void commitFrame();
 
+// Lives while the app runs a frame: a Prefs::save() from game code then hands what changed to the worker
+// and returns, as the frame's own commit does, instead of waiting for the disk.
+struct InFrame {
+    InFrame();
+    ~InFrame();
+    InFrame(const InFrame&) = delete;
+    InFrame& operator=(const InFrame&) = delete;
+};
+
 }  // namespace eng::prefsframe

@@ -10,7 +10,8 @@ from .glb import Gltf
 from .kit import Geometry, hex_color, shade
 
 PIT_LENGTH = 0.5  # along the street
-PIT_WIDTH = 1.5  # across all three lanes
+PIT_WIDTH = 0.5  # the lane it opens in: the game data gives pits the across-size of a one-lane block
+PIT_EDGE = 0.04  # the painted warning edge beside the hole
 SITE_WIDTH = 0.5  # the lane it stands in: the game data gives sites the across-size of a one-lane block
 
 
@@ -49,14 +50,17 @@ def hole():
     # A lighter inner rim on the far side reads as depth.
     geo.face([(-hx, y + 0.001, -hz + 0.08), (hx, y + 0.001, -hz + 0.08), (hx, y + 0.001, -hz), (-hx, y + 0.001, -hz)],
              hex_color("#3b322b"), (0, 1, 0))
+    # Warning paint along both sides, flat on the road: heroes in the next lanes run past it, not through it.
     for sx in (-1, 1):
-        geo.box((sx * (hx + 0.05), 0.1, 0), (0.08, 0.12, PIT_LENGTH + 0.1), hex_color("#ff8c1a"), top=hex_color("#fbfbf5"))
+        x0, x1 = sorted((sx * hx, sx * (hx + PIT_EDGE)))
+        geo.face([(x0, y, hz + 0.05), (x1, y, hz + 0.05), (x1, y, -hz - 0.05), (x0, y, -hz - 0.05)],
+                 hex_color("#ff8c1a"), (0, 1, 0))
     return geo
 
 
 def lid():
     geo = Geometry()
-    n = 5
+    n = 3
     step = PIT_WIDTH / n
     for k in range(n):
         x = -PIT_WIDTH / 2 + step * (k + 0.5)
@@ -119,7 +123,7 @@ def bake(city, write, src):
 
     objects = []
     for name, kind, street, dist, offset in rows:
-        pos, heading = place(city, street, dist, offset if kind == "site" else 0.0)
+        pos, heading = place(city, street, dist, offset)
         at = [pos[0], 0.0, pos[1]]
         if kind == "pit":
             objects.append({"name": name, "position": at, "rotation": [0, heading, 0],
