@@ -161,6 +161,49 @@ void fitDesktop(int usableWidth, int usableHeight, int& w, int& h) {
     h = std::max(kMinHeight, h);
 }
 
+namespace {
+
+// Headless runs draw offscreen unless told otherwise; touches and mouse stay apart; the compositor stays on.
+void setVideoHints(const AppConfig& config) {
+    if (!config.window && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+// A size left at 0 fits the desktop in a window, else the default headless screen; a window is never
+// smaller than the smallest screen.
+void chooseWindowSize(const AppConfig& config, int& width, int& height) {
+    if (width <= 0 || height <= 0) {
+        if (config.window) {
+            SDL_Rect usable{0, 0, 1280, 1024};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            fitDesktop(usable.w, usable.h, width, height);
+        } else
+            width = 640, height = 960;
+    }
+    if (config.window) {
+        width = std::max(width, kMinWidth);
+        height = std::max(height, kMinHeight);
+    }
+}
+
+// An OpenGL ES 3.0 context with depth and stencil, double-buffered.
+void askForGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The window itself is single-sampled: the renderer draws anti-aliased frames into a target of its own
+    // and resolves them here, so the quality level can change the samples at any frame.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+}
+
+}  // namespace
+
 bool open(const AppConfig& config) {
     auto& w = win();
     w.closing = false;
@@ -176,10 +219,7 @@ bool open(const AppConfig& config) {
         logInfo("rookrun: error: no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }
-    if (!config.window && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    setVideoHints(config);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (optional) return true;
         logInfo(std::string("rookrun: error: no display: ") + SDL_GetError());
@@ -193,28 +233,8 @@ bool open(const AppConfig& config) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    if (width <= 0 || height <= 0) {
-        if (config.window) {
-            SDL_Rect usable{0, 0, 1280, 1024};
-            SDL_GetDisplayUsableBounds(0, &usable);
-            fitDesktop(usable.w, usable.h, width, height);
-        } else
-            width = 640, height = 960;
-    }
-    if (config.window) {
-        width = std::max(width, kMinWidth);
-        height = std::max(height, kMinHeight);
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The window itself is single-sampled: the renderer draws anti-aliased frames into a target of its own
-    // and resolves them here, so the quality level can change the samples at any frame.
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    chooseWindowSize(config, width, height);
+    askForGles3();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.window ? (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN) : SDL_WINDOW_HIDDEN;
     w.window =

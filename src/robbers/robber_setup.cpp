@@ -21,6 +21,33 @@ constexpr float kAttackedWindow = 2.0f;    // seconds after a hit
 constexpr double kSpeedPowerLength = 5.0;  // seconds
 constexpr int kChaseStartRobber = 0;
 
+// The point on the left hand where the robber carries the bag, made the first time.
+eng::Object& carryPoint(eng::Object& hand) {
+    if (eng::Transform* carry = hand.transform().find(KRX_Constants::String_AIWrist)) return carry->object();
+    eng::Object* point = eng::Object::create(KRX_Constants::String_AIWrist);
+    point->transform().setParent(&hand.transform(), false);
+    point->transform().localPosition = kCarryPointOffset;
+    point->transform().localScale = eng::Vec3(1);
+    point->transform().localRotation = eng::Quat(1, 0, 0, 0);
+    return *point;
+}
+
+// The robber's animator, with the robbers' controller and root motion on, and the relay that hands it his
+// animation state, standing idle.
+KRX_AIPlayerAnimStateCtrl& animatorRelay(eng::Object& model) {
+    auto* relay = model.get<KRX_AIPlayerAnimStateCtrl>();
+    if (!relay) relay = model.add<KRX_AIPlayerAnimStateCtrl>();
+    auto* animator = model.get<eng::Animator>();
+    if (!animator) animator = model.add<eng::Animator>();
+    relay->AIHeroAnimator = animator;
+    if (auto* controller = eng::Resources::controller(KRX_Constants::Path_Controller_AIPlayer))
+        animator->controller = controller;
+    animator->applyRootMotion = true;
+    relay->nHeroAnimState = Human_Anim_Idle;
+    animator->speed = KRX_Constants::nAnimation_Default_Spd;
+    return *relay;
+}
+
 }  // namespace
 
 void KRX_AIPlayer::describe(eng::Describer<KRX_AIPlayer>&) {}
@@ -109,30 +136,9 @@ void KRX_AIPlayer::init_AiplayerComponents() {
     if (!model) return;
     const std::string name = robber_bones::robberName(hero);
 
-    if (eng::Object* hand = robber_bones::bone(model, name, KRX_Constants::Path_AIPlayerWrist_Left)) {
-        eng::Transform* carry = hand->transform().find(KRX_Constants::String_AIWrist);
-        if (!carry) {
-            eng::Object* point = eng::Object::create(KRX_Constants::String_AIWrist);
-            point->transform().setParent(&hand->transform(), false);
-            point->transform().localPosition = kCarryPointOffset;
-            point->transform().localScale = eng::Vec3(1);
-            point->transform().localRotation = eng::Quat(1, 0, 0, 0);
-            carry = &point->transform();
-        }
-        AI_Wrist = &carry->object();
-    }
-
-    auto* relay = model->get<KRX_AIPlayerAnimStateCtrl>();
-    if (!relay) relay = model->add<KRX_AIPlayerAnimStateCtrl>();
-    pAIPlayerAnimController = relay;
-    auto* animator = model->get<eng::Animator>();
-    if (!animator) animator = model->add<eng::Animator>();
-    relay->AIHeroAnimator = animator;
-    if (auto* controller = eng::Resources::controller(KRX_Constants::Path_Controller_AIPlayer))
-        animator->controller = controller;
-    animator->applyRootMotion = true;
-    relay->nHeroAnimState = Human_Anim_Idle;
-    animator->speed = KRX_Constants::nAnimation_Default_Spd;
+    if (eng::Object* hand = robber_bones::bone(model, name, KRX_Constants::Path_AIPlayerWrist_Left))
+        AI_Wrist = &carryPoint(*hand);
+    pAIPlayerAnimController = &animatorRelay(*model);
 
     if (!model->get<eng::BoxCollider>())
         eng::logInfo("Add box collider to the AiPlayer " + std::to_string(hero.nAIPlayerIndex) +

@@ -1,5 +1,5 @@
 // The bottle the hero has picked up rides in his right hand until he throws it; in the guided tutorial
-// levels the tap arrow shows once the robber is close ahead on the same street.
+// levels the tap arrow shows once the robber is close ahead on the same street and the pick is over.
 
 #include <glm/glm.hpp>
 
@@ -9,6 +9,8 @@
 #include "core/hero.h"
 #include "robbers/ai_player.h"
 #include "run/tutorial_guidance.h"
+#include "streets/anim_states_cntrler.h"
+#include "streets/human_animation_types.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
@@ -42,6 +44,9 @@ void KRX_Hero::showTutorialThrowArrow() {
     if (nGameMode != GMT_Missions || !tutorial::isGuidedLevel(nMissionID) || !isAIplayerAvailable ||
         !KRX_AIPlayer::AI_PlayerObj)
         return;
+    // A tap is a throw only once the pick's own end has put the hero back to running: one made while he
+    // still picks would be lost, so the arrow waits for it.
+    if (KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_Picking) return;
     const KRX_PathInfo& robber = *KRX_AIPlayer::AI_PlayerObj;
     const KRX_PathInfo& mover = *PlayerObj;
     if (robber.currentPathIndex != mover.currentPathIndex || mover.fDistFrmStrtPnt <= kTutorialArrowFrom) return;

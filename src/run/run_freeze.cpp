@@ -11,6 +11,12 @@ namespace {
 void freeze(eng::Animator* a, bool on) {
     if (a) a->enabled = !on;
 }
+
+void drop(eng::Animator* a) {
+    if (!a) return;
+    a->reset();
+    a->enabled = true;
+}
 }  // namespace
 
 void freezeCharacters(const KRX_Hero& hero, bool on) {
@@ -19,6 +25,14 @@ void freezeCharacters(const KRX_Hero& hero, bool on) {
         freeze(KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator.get(), on);
     }
     if (hero.isSurpriseAiAvailable) freeze(KRX_SurpriseAIplayer::surpriseAIAnimator.get(), on);
+}
+
+void dropRunClips(const KRX_Hero& hero) {
+    drop(KRX_AnimStatesCntrler::HeroAnimator.get());
+    if (hero.isAIplayerAvailable && KRX_AIPlayer::pAIPlayerAnimController) {
+        drop(KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator.get());
+    }
+    if (hero.isSurpriseAiAvailable) drop(KRX_SurpriseAIplayer::surpriseAIAnimator.get());
 }
 
 }  // namespace run_freeze

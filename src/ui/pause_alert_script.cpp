@@ -4,6 +4,7 @@
 #include "core/game_mode.h"
 #include "core/hero.h"
 #include "economy/shop_screen.h"
+#include "run/run_freeze.h"
 #include "ui/game_view.h"
 #include "ui/popup_parts.h"
 #include "ui/screen_modes.h"
@@ -114,6 +115,7 @@ void PauseAlertScript::Quit() {
     if (GV::bDailyChallenge) {
         // The run is over here too: a pause flag left up would send the shop's Back to this popup.
         KRX_Hero::bPauseButton = KRX_Hero::bStrtButton = false;
+        run_freeze::dropRunClips(*hero);
         object().setActive(false);
         GV::homeScreenButtonEvents();
         popup::setActive(GV::HomeScreenCanvas, false);
@@ -139,6 +141,7 @@ void PauseAlertScript::QuitOk() {
 
 void PauseAlertScript::leaveRun(bool charged) {
     KRX_Hero::bPauseButton = KRX_Hero::bStrtButton = false;
+    run_freeze::dropRunClips(*GV::pHero);
     object().setActive(false);
     if (charged) GV::pHero->canDecrease_Life();
     if (GV::pHero->nGameMode == GMT_Missions)

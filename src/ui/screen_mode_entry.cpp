@@ -38,6 +38,21 @@ bool isActive(const eng::Ref<eng::Object>& o) {
     return o && o->activeInHierarchy();
 }
 
+// The street's looping sound stops when a run or a lesson screen opens.
+void stopEnvironmentSound(KRX_Hero& hero) {
+    if (hero._AudioSource2 && hero._AudioSource2->isPlaying()) hero._AudioSource2->stop();
+}
+
+// The play screen: the next run has started for the rate-it prompt, and the coin video offer is armed again.
+void enterPlayScreen(KRX_Hero& hero) {
+    using GV = KRX_GameView;
+    stopEnvironmentSound(hero);
+    if (GV::pRateit) GV::pRateit->setCloseButEvents(false);
+    GV::bCoinWatchVideo_Sound = false;
+    GV::bCoinWatchVideoEnable = true;
+    GV::bLuckywheelAddingAnimEnabled = false;
+}
+
 }  // namespace
 
 void KRX_GameView::setScreenMode(int screenIDx) {
@@ -112,11 +127,7 @@ void KRX_GameView::reSetAnimationsInCurScreen(int screenID) {
             enterHome(*hero, now);
             break;
         case Screen_GameScreen:
-            if (hero->_AudioSource2 && hero->_AudioSource2->isPlaying()) hero->_AudioSource2->stop();
-            if (pRateit) pRateit->setCloseButEvents(false);
-            bCoinWatchVideo_Sound = false;
-            bCoinWatchVideoEnable = true;
-            bLuckywheelAddingAnimEnabled = false;
+            enterPlayScreen(*hero);
             break;
         case Screen_LevelupScreen:
             markChaseBadge(*hero);
@@ -140,7 +151,7 @@ void KRX_GameView::reSetAnimationsInCurScreen(int screenID) {
             startCoinVideoOffer(*hero, now);
             break;
         case Screen_Tutorial:
-            if (hero->_AudioSource2 && hero->_AudioSource2->isPlaying()) hero->_AudioSource2->stop();
+            stopEnvironmentSound(*hero);
             break;
         default:
             break;

@@ -469,6 +469,22 @@ class BakedAssets(unittest.TestCase):
                 self.assertAlmostEqual(math.hypot(x - px, z - pz), 0, delta=1e-3, msg=part)
             self.assertLessEqual(x1 - x0, across, name)
 
+    def test_the_lives_counter_its_add_button_and_the_keys_stand_apart_on_home_and_on_the_map(self):
+        wanted = ("LifeIcon", "LifeAdd", "KeyBg")
+        for canvas in ("HomeScreenCanvas", "MapScreenCanvas"):
+            rects = {}
+            for node in self.load(f"CanvasPrefabs/{canvas}.canvas.json")["children"]:
+                if node["name"] in wanted:
+                    rect = node["components"][0]
+                    (x, y), (w, h) = rect["pos"], rect["size"]
+                    rects[node["name"]] = (x - w / 2, x + w / 2, y - h / 2, y + h / 2)
+            self.assertEqual(sorted(rects), sorted(wanted), canvas)
+            for i, a in enumerate(wanted):
+                for b in wanted[i + 1:]:
+                    (l1, r1, b1, t1), (l2, r2, b2, t2) = rects[a], rects[b]
+                    apart = r1 <= l2 or r2 <= l1 or t1 <= b2 or t2 <= b1
+                    self.assertTrue(apart, f"{canvas}: {a} overlaps {b}")
+
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
             box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]

@@ -102,11 +102,13 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 // The run as the game keeps it: a won mission has its stars, a won chase its tenth robber; the lane is the
 // hero's lane offset as -1, 0 or 1 (left to right) and speed his running speed (world units a second);
 // caught counts the robbers caught in this chase; powers lists the timed powers on, heroClip the hero's
-// animation state, and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...);
+// animation state, catchClip what his catch layer plays ("GameOverHit" while the catching hit lands,
+// "Empty" otherwise), and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...);
 // robberGap is the straight distance from the hero to the robber (-1 while there is none) and catch the
 // catch's stage (0 chasing, 1 within reach, 2 the catching hit).
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
+    constexpr int kCatchLayer = 1;  // the hero's animator layer of the catching hit
     s["gameMode"] = hero.nGameMode;
     s["hero"] = hero.nHeroIndex;  // display position of the character played
     s["won"] =
@@ -128,6 +130,7 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["powers"] = powers;
     const eng::Animator* animator = KRX_AnimStatesCntrler::HeroAnimator.get();
     s["heroClip"] = animator ? animator->currentState().name : "";
+    s["catchClip"] = animator ? animator->currentState(kCatchLayer).name : "";
     s["at"] = kindsAtHero(hero);
     const eng::Object* robber = KRX_AIPlayer::AI_Player.get();
     s["robberGap"] = hero.player && robber

@@ -184,13 +184,13 @@ public:
         ShapeKey k{};
         k[0] = c.isTrigger ? 1 : 0;
         k[1] = c.center.x * s.x, k[2] = c.center.y * s.y, k[3] = c.center.z * s.z;
-        if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        if (auto* box = componentAs<const BoxCollider>(&c)) {
             k[4] = 1;
             k[5] = std::abs(box->size.x) * s.x, k[6] = std::abs(box->size.y) * s.y, k[7] = std::abs(box->size.z) * s.z;
-        } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+        } else if (auto* sphere = componentAs<const SphereCollider>(&c)) {
             k[4] = 2;
             k[5] = std::abs(sphere->radius) * std::max({s.x, s.y, s.z});
-        } else if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) {
+        } else if (auto* cap = componentAs<const CapsuleCollider>(&c)) {
             int axis = std::clamp(cap->direction, 0, 2);
             float along = s[axis];
             float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);

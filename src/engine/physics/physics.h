@@ -33,7 +33,7 @@ protected:
     bool sized_ = false;  // its size was authored or fitted; an added one fits the meshes when first active
 };
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     Vec3 size{1};  // local, times the object's scale
     // Fits the box to the object's mesh: its own renderer's, or else the model built under it (an added
@@ -43,14 +43,14 @@ public:
     const char* kindName() const override { return "BoxCollider"; }
 };
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;
     std::unique_ptr<Component> clone() const override;
     const char* kindName() const override { return "SphereCollider"; }
 };
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
     float radius = 0.5f;
     float height = 2;

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,17 @@ namespace eng {
 class Object;
 class Component;
 class Behaviour;
+
+// The component as a T, or nullptr. A kind that nothing derives from (final) is told by its exact type:
+// the lookups by kind that walk whole subtrees every frame would otherwise spend most of their time in
+// dynamic_cast searching the class tree of every other component they meet.
+template <class T, class C>
+T* componentAs(C* c) {
+    if constexpr (std::is_final_v<T>)
+        return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 // Position, rotation and scale relative to the parent. World values are derived from the parent chain.
 class Transform {
@@ -110,14 +122,14 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            if (auto* p = componentAs<T>(c.get())) return p;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+            if (auto* p = componentAs<T>(c.get())) out.push_back(p);
         return out;
     }
     // First component of that kind in this object or its descendants, depth first.
@@ -189,10 +201,16 @@ public:
 private:
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
+        if (includeInactive || activeInHierarchy()) collectBelow<T>(out, includeInactive);
+    }
+    // The same below an object already known to count: a child of an active object is active in the
+    // hierarchy when it is active itself and no template.
+    template <class T>
+    void collectBelow(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
-        for (auto* c : children_) c->collect<T>(out, includeInactive);
+            if (auto* p = componentAs<T>(c.get())) out.push_back(p);
+        for (auto* c : children_)
+            if (includeInactive || (c->activeSelf_ && !c->isTemplate_)) c->collectBelow<T>(out, includeInactive);
     }
     friend class Transform;
     friend class World;

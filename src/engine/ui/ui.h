@@ -277,7 +277,7 @@ public:
     const char* kindName() const override { return "ToggleGroup"; }
 };
 
-class ScrollRect : public Component {
+class ScrollRect final : public Component {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // empty: this object
@@ -315,7 +315,7 @@ public:
     const char* kindName() const override { return "Mask"; }
 };
 
-class VerticalLayout : public Component {
+class VerticalLayout final : public Component {
 public:
     bool enabled = true;
     float spacing = 0;
@@ -327,7 +327,7 @@ public:
     const char* kindName() const override { return "VerticalLayout"; }
 };
 
-class SizeFitter : public Component {
+class SizeFitter final : public Component {
 public:
     bool fitWidth = false, fitHeight = true;  // to the preferred size of the layout or text
     std::unique_ptr<Component> clone() const override;
@@ -343,7 +343,7 @@ public:
     const char* kindName() const override { return "CanvasGroup"; }
 };
 
-class InputField : public Selectable {
+class InputField final : public Selectable {
 public:
     std::string text;        // UTF-8
     int characterLimit = 0;  // 0: none (counted in characters, not bytes)

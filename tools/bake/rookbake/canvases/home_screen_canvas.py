@@ -98,7 +98,8 @@ def _laid_out(k):
                                  {"type": "Image", "color": NAVY + "C8", "raycast": True}], [
         k.title("Logo", "Rookrun", CENTRE, (0, 90), (300, 80), 56, SUN),
         k.text("Tagline", "Catch the robber!", CENTRE, (0, 40), (260, 30), 18, CREAM),
-        k.button("StartButton", CENTRE, (0, -70), (180, 60), "Play", GO, [c("StartGame")], points=26)])
+        # Exactly over the chase button, which the see-through panel would otherwise show round its edges.
+        k.button("StartButton", BOTTOM, (0, 150), (190, 62), "Play", GO, [c("StartGame")], points=26)])
     return k.canvas(TEMPLATE, 20, counters + main + hands + [toast, tint, chooser, unlocked, update, exit_alert,
                                                               start], [k.behaviour(S, HomePanel="HomePanel")])
 
