@@ -175,8 +175,6 @@ void KRX_AnimStatesCntrler::EndOfAnimCheck(int val) {
             endOfAction();
             break;
         case Event_LevelUpWalk:
-            // A hit still playing when the run was left for home or the map lands on nothing.
-            if (!KRX_Hero::bStrtButton) break;
             nHeroAnimState = Human_Anim_Walking;
             if (pHero && pHero->PlayerObj) pHero->PlayerObj->speed = kLevelUpHeroSpeed;
             if (KRX_AIPlayer::AI_PlayerObj) KRX_AIPlayer::AI_PlayerObj->speed = kLevelUpRobberSpeed;
