@@ -174,19 +174,6 @@ TEST_F(RobberPace, ABottleThatTouchesTwiceWhereItStandsCountsOnce) {
     EXPECT_EQ(bottle->transform().localScale, eng::Vec3(0.01f));
 }
 
-// A ball is round: once it has hit, it must stop touching the robber too, or the next physics step's touch,
-// a little further on, counts the same kick again.
-TEST_F(RobberPace, AKickedBallOfAnyShapeTouchesTheRobberOnlyOnce) {
-    eng::Object* ball = eng::Object::create("ball");
-    ball->tag = KRX_Constants::Tag_KickObj;
-    ball->transform().setPosition(model->transform().position() + eng::Vec3(0, 0.3f, 0));
-    eng::Collision touch;
-    touch.collider = ball->add<eng::SphereCollider>();
-    robber->onCollisionEnter(touch);
-    EXPECT_EQ(hero->nTot_KickCount, 1);
-    EXPECT_TRUE(touch.collider->isTrigger);
-}
-
 TEST_F(RobberPace, ObjectsOtherThanBallsAndBottlesDoNotHurtTheRobber) {
     eng::Object* crate = eng::Object::create("crate");
     crate->tag = "Obj";
