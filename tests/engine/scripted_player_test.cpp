@@ -95,6 +95,19 @@ TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
     EXPECT_NE(err.find("state: {"), std::string::npos) << err;
 }
 
+TEST(ScriptedPlayer, AScriptThatCannotBeReadEndsAtOnceNamingIt) {
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
+                            (build / "rookrun-drive").string() + " /nonexistent/missing.play 2>&1";
+    std::string err;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    while (fgets(buf.data(), int(buf.size()), pipe)) err += buf.data();
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << "137 is a hang: " << err;
+    EXPECT_NE(err.find("cannot read /nonexistent/missing.play"), std::string::npos) << err;
+}
+
 TEST(ScriptedPlayer, ASwipeOrAnArrowKeyMovesTheRunningHeroToTheNextLane) {
     const Played p = play(
         "home\ngrant level 6\nchase\nuntil mode 1 30\nwait 2\nexpect lane 0\nswipe left\nuntil lane -1 1\n"

@@ -53,6 +53,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rookrun-drive: --date wants 2026-03-01T12:00:00Z, got %s\n", o.date.c_str());
         return 2;
     }
+    // Opened before the game starts: leaving with the engine up would wait on its workers for ever.
+    std::ifstream scriptFile;
+    if (!o.script.empty()) {
+        scriptFile.open(o.script);
+        if (!scriptFile) {
+            std::fprintf(stderr, "rookrun-drive: cannot read %s\n", o.script.c_str());
+            return 2;
+        }
+    }
     std::filesystem::path tempProfile;
     if (o.profileDir.empty()) {
         char pattern[] = "/tmp/rookrun-drive-XXXXXX";
@@ -78,17 +87,7 @@ int main(int argc, char** argv) {
 
     drive::Driver driver(o);
     eng::setFailHandler(drive::reportEngineError);
-    int code;
-    if (o.script.empty()) {
-        code = driver.run(std::cin);
-    } else {
-        std::ifstream in(o.script);
-        if (!in) {
-            std::fprintf(stderr, "rookrun-drive: cannot read %s\n", o.script.c_str());
-            return 2;
-        }
-        code = driver.run(in);
-    }
+    const int code = o.script.empty() ? driver.run(std::cin) : driver.run(scriptFile);
     eng::App::shutdown();
     if (!tempProfile.empty()) std::filesystem::remove_all(tempProfile);
     return code;
