@@ -95,6 +95,15 @@ TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
     EXPECT_NE(err.find("state: {"), std::string::npos) << err;
 }
 
+TEST(ScriptedPlayer, ANumberThatIsNotWhollyAFiniteNumberFailsTheLine) {
+    for (const char* line : {"wait inf", "wait nan", "until mode 0 inf", "monkey 1s", "autopilot 2x", "level 3x"}) {
+        const Played p = play(std::string(line) + "\nstate\n");
+        EXPECT_EQ(p.code, 1) << line;
+        EXPECT_NE(p.err.find("not a number"), std::string::npos) << line << ": " << p.err;
+        EXPECT_EQ(p.out, "") << line;
+    }
+}
+
 TEST(ScriptedPlayer, AScriptThatCannotBeReadEndsAtOnceNamingIt) {
     const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
