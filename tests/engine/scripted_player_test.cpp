@@ -137,6 +137,11 @@ std::vector<nlohmann::json> lines(const std::string& out) {
     return found;
 }
 
+// The fields every `state` line lists, from the loading screen on.
+constexpr const char* kStateFields[] = {"mode", "gameMode", "level",    "unlocked", "won",    "coins",
+                                        "keys", "lives",    "spins",    "score",    "energy", "street",
+                                        "lane", "caught",   "canvases", "buttons",  "texts"};
+
 TEST(ScriptedPlayer, WaitLetsTimePassInFramesAndStatsCountSinceTheLastStats) {
     const Played p = play("home\nstats\nwait 2\nstats\nstate\n", "--fps 30");
     ASSERT_EQ(p.code, 0) << p.err;
@@ -148,9 +153,15 @@ TEST(ScriptedPlayer, WaitLetsTimePassInFramesAndStatsCountSinceTheLastStats) {
                               "drawCallsMax", "objects", "rssMb"})
         EXPECT_TRUE(out[1].contains(field)) << field;
     EXPECT_GT(out[1]["objects"].get<int>(), 0);
-    for (const char* field : {"mode", "gameMode", "level", "unlocked", "won", "coins", "keys", "lives", "spins",
-                              "score", "energy", "street", "lane", "caught", "canvases", "buttons", "texts"})
-        EXPECT_TRUE(out[2].contains(field)) << field;
+    for (const char* field : kStateFields) EXPECT_TRUE(out[2].contains(field)) << field;
+}
+
+TEST(ScriptedPlayer, TheStateOnTheLoadingScreenListsEveryFieldUnknownOrNot) {
+    const Played p = play("state\n");
+    ASSERT_EQ(p.code, 0) << p.err;
+    const auto out = lines(p.out);
+    ASSERT_EQ(out.size(), 1u) << p.out;
+    for (const char* field : kStateFields) EXPECT_TRUE(out[0].contains(field)) << field << " in " << p.out;
 }
 
 TEST(ScriptedPlayer, ASecondMonkeyGoesOnWithNewMovesRatherThanPlayingTheFirstOneAgain) {
