@@ -104,6 +104,24 @@ TEST(ScriptedPlayer, ANumberThatIsNotWhollyAFiniteNumberFailsTheLine) {
     }
 }
 
+TEST(ScriptedPlayer, AnOptionOutOfItsRangeEndsBeforeTheGameStarts) {
+    struct Case {
+        const char* option;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{"--size 0x0", "--size"}, Case{"--size 640x960x", "--size"}, Case{"--size -640x960", "--size"},
+          Case{"--date 2026-03-01T12:00:00", "--date"}, Case{"--date 2026-02-30T12:00:00Z", "--date"},
+          Case{"--date 2026-03-01T25:00:00Z", "--date"}, Case{"--fps -30", "--fps"}}) {
+        const Played p = play("state\n", c.option);
+        EXPECT_NE(p.code, 0) << c.option;
+        EXPECT_NE(p.err.find(c.said), std::string::npos) << c.option << ": " << p.err;
+        EXPECT_EQ(p.out, "") << c.option;
+    }
+    const Played fine = play("state\n", "--size 320x480 --date 2024-02-29T23:59:59Z --fps 30");
+    EXPECT_EQ(fine.code, 0) << fine.err;
+}
+
 TEST(ScriptedPlayer, AScriptThatCannotBeReadEndsAtOnceNamingIt) {
     const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
