@@ -95,6 +95,46 @@ TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
     EXPECT_NE(err.find("state: {"), std::string::npos) << err;
 }
 
+TEST(ScriptedPlayer, ANumberThatIsNotWhollyAFiniteNumberFailsTheLine) {
+    for (const char* line : {"wait inf", "wait nan", "until mode 0 inf", "monkey 1s", "autopilot 2x", "level 3x"}) {
+        const Played p = play(std::string(line) + "\nstate\n");
+        EXPECT_EQ(p.code, 1) << line;
+        EXPECT_NE(p.err.find("not a number"), std::string::npos) << line << ": " << p.err;
+        EXPECT_EQ(p.out, "") << line;
+    }
+}
+
+TEST(ScriptedPlayer, AnOptionOutOfItsRangeEndsBeforeTheGameStarts) {
+    struct Case {
+        const char* option;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{"--size 0x0", "--size"}, Case{"--size 640x960x", "--size"}, Case{"--size -640x960", "--size"},
+          Case{"--date 2026-03-01T12:00:00", "--date"}, Case{"--date 2026-02-30T12:00:00Z", "--date"},
+          Case{"--date 2026-03-01T25:00:00Z", "--date"}, Case{"--fps -30", "--fps"}}) {
+        const Played p = play("state\n", c.option);
+        EXPECT_NE(p.code, 0) << c.option;
+        EXPECT_NE(p.err.find(c.said), std::string::npos) << c.option << ": " << p.err;
+        EXPECT_EQ(p.out, "") << c.option;
+    }
+    const Played fine = play("state\n", "--size 320x480 --date 2024-02-29T23:59:59Z --fps 30");
+    EXPECT_EQ(fine.code, 0) << fine.err;
+}
+
+TEST(ScriptedPlayer, AScriptThatCannotBeReadEndsAtOnceNamingIt) {
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
+                            (build / "rookrun-drive").string() + " /nonexistent/missing.play 2>&1";
+    std::string err;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    while (fgets(buf.data(), int(buf.size()), pipe)) err += buf.data();
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << "137 is a hang: " << err;
+    EXPECT_NE(err.find("cannot read /nonexistent/missing.play"), std::string::npos) << err;
+}
+
 TEST(ScriptedPlayer, ASwipeOrAnArrowKeyMovesTheRunningHeroToTheNextLane) {
     const Played p = play(
         "home\ngrant level 6\nchase\nuntil mode 1 30\nwait 2\nexpect lane 0\nswipe left\nuntil lane -1 1\n"
@@ -115,6 +155,11 @@ std::vector<nlohmann::json> lines(const std::string& out) {
     return found;
 }
 
+// The fields every `state` line lists, from the loading screen on.
+constexpr const char* kStateFields[] = {"mode", "gameMode", "level",    "unlocked", "won",    "coins",
+                                        "keys", "lives",    "spins",    "score",    "energy", "street",
+                                        "lane", "caught",   "canvases", "buttons",  "texts"};
+
 TEST(ScriptedPlayer, WaitLetsTimePassInFramesAndStatsCountSinceTheLastStats) {
     const Played p = play("home\nstats\nwait 2\nstats\nstate\n", "--fps 30");
     ASSERT_EQ(p.code, 0) << p.err;
@@ -126,9 +171,15 @@ TEST(ScriptedPlayer, WaitLetsTimePassInFramesAndStatsCountSinceTheLastStats) {
                               "drawCallsMax", "objects", "rssMb"})
         EXPECT_TRUE(out[1].contains(field)) << field;
     EXPECT_GT(out[1]["objects"].get<int>(), 0);
-    for (const char* field : {"mode", "gameMode", "level", "unlocked", "won", "coins", "keys", "lives", "spins",
-                              "score", "energy", "street", "lane", "caught", "canvases", "buttons", "texts"})
-        EXPECT_TRUE(out[2].contains(field)) << field;
+    for (const char* field : kStateFields) EXPECT_TRUE(out[2].contains(field)) << field;
+}
+
+TEST(ScriptedPlayer, TheStateOnTheLoadingScreenListsEveryFieldUnknownOrNot) {
+    const Played p = play("state\n");
+    ASSERT_EQ(p.code, 0) << p.err;
+    const auto out = lines(p.out);
+    ASSERT_EQ(out.size(), 1u) << p.out;
+    for (const char* field : kStateFields) EXPECT_TRUE(out[0].contains(field)) << field << " in " << p.out;
 }
 
 TEST(ScriptedPlayer, ASecondMonkeyGoesOnWithNewMovesRatherThanPlayingTheFirstOneAgain) {

@@ -544,12 +544,7 @@ void addAutopilotCommand(Driver& d) {
         }
         if (w.size() < 2 || w.size() != at)
             throw CommandFailed{"usage: autopilot S [revive] [seek IDS] [until FIELD VALUE]"};
-        double seconds = 0;
-        try {
-            seconds = std::stod(w[1]);
-        } catch (const std::logic_error&) {
-            throw CommandFailed{"not a number: " + w[1]};
-        }
+        const double seconds = number(w[1]);
         runAutopilot(d, seconds, revive, goal, seek);
     });
 }

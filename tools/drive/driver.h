@@ -87,6 +87,9 @@ public:
     StatsWindow& stats() { return stats_; }
 };
 
+// A command's number: the whole word, and finite; a CommandFailed naming the word otherwise.
+double number(const std::string& text);
+
 // The JSON line of `state`: screen mode, balances, the run, the canvases and buttons shown, visible texts.
 nlohmann::json gameState();
 // Adds the upgrade levels and the run values they change to a state line.

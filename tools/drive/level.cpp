@@ -116,13 +116,9 @@ void startMapLevel(Driver& d, int n) {
 void addLevelCommand(Driver& d) {
     d.addCommand("level", [](Driver& d, const std::vector<std::string>& w) {
         if (w.size() < 2) throw CommandFailed{"usage: level N"};
-        int n = 0;
-        try {
-            n = std::stoi(w[1]);
-        } catch (const std::logic_error&) {
-            throw CommandFailed{"not a level: " + w[1]};
-        }
-        startMapLevel(d, n);
+        const double n = number(w[1]);
+        if (n != std::floor(n) || std::fabs(n) > 1e6) throw CommandFailed{"not a level: " + w[1]};
+        startMapLevel(d, int(n));
     });
 }
 

@@ -16,17 +16,6 @@ void need(const Words& w, size_t count, const char* usage) {
     if (w.size() < count) throw CommandFailed{std::string("usage: ") + usage};
 }
 
-double number(const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used != text.size()) throw CommandFailed{"not a number: " + text};
-        return v;
-    } catch (const std::logic_error&) {
-        throw CommandFailed{"not a number: " + text};
-    }
-}
-
 // The words from index first on, joined by single spaces: a widget's path may hold a space, as a scroll
 // view's "Scroll View" does.
 std::string restOfLine(const Words& w, size_t first) {
@@ -36,6 +25,18 @@ std::string restOfLine(const Words& w, size_t first) {
 }
 
 }  // namespace
+
+double number(const std::string& text) {
+    try {
+        size_t used = 0;
+        double v = std::stod(text, &used);
+        // "inf" would wait for ever and "nan" not at all.
+        if (used != text.size() || !std::isfinite(v)) throw CommandFailed{"not a number: " + text};
+        return v;
+    } catch (const std::logic_error&) {
+        throw CommandFailed{"not a number: " + text};
+    }
+}
 
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value) {
     // "!V" asks for the field not to have, or not to hold, V.

@@ -193,6 +193,11 @@ nlohmann::json gameState() {
         s["robberHitBy"] = robberHitBy(*hero);
         s["bystander"] = bystander(*hero);
         addUpgradeState(s, *hero);
+    } else {
+        // Before the game scene has its hero (the loading screen) the run's fields are listed, unknown.
+        for (const char* field :
+             {"level", "gameMode", "won", "lives", "spins", "score", "energy", "street", "lane", "caught"})
+            s[field] = nullptr;
     }
     nlohmann::json canvases = nlohmann::json::array(), buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::object();
