@@ -1,5 +1,7 @@
 #include "run/catch_check.h"
 
+#include <algorithm>
+
 #include "content/collision_based_anim_type.h"
 #include "run/action_state_ai.h"
 #include "streets/human_animation_types.h"
@@ -17,6 +19,7 @@ constexpr float kKeepAheadBoost = 0.8f;    // above the hero's speed
 constexpr float kCurveSameLane = 0.25f;    // the same push on a junction curve, within this distance
 constexpr float kCurveOtherLane = 0.35f;
 constexpr float kEmptyStreetMinDist = 1.5f;  // into an empty street before the hit may start
+constexpr float kReachCloseSeconds = 0.1f;   // a robber nearer than the hit's reach makes it up in this time
 
 constexpr float kMinIntoStreet = 1.5f;
 constexpr float kMinToStreetEnd = 5.0f;
@@ -81,15 +84,29 @@ void reachForRobber(const CatchFrame& f, const std::function<bool()>& roadFree, 
     closeIn(f, roadFree, d);
 }
 
-// Keep the robber ahead of a hero who has not begun the hit this frame.
+// The catching hit has started and not yet landed; false in the frame it starts.
+bool hitPlaying(const CatchDecision& d) {
+    return d.catchState == ActionState_Died && !d.levelUp && !d.startCatchHit;
+}
+
+// Keep the robber ahead of a hero who is not catching him. The hit counts even once a lane shift's end
+// has put the hero's state back to running: a robber pushed on then would run up through the hero's back.
 void keepRobberAhead(const CatchFrame& f, CatchDecision& d) {
-    if (d.startCatchHit || heroBusyCatching(f.heroAnimState)) return;
+    if (d.startCatchHit || hitPlaying(d) || heroBusyCatching(f.heroAnimState)) return;
     if (onTheRobbersStreet(f)) {
         if (f.lead < kKeepAheadLead) d.robberSpeed = f.heroSpeed + kKeepAheadBoost;
     } else if (f.heroOnJunctionCurve) {
         const float limit = f.sameLane ? kCurveSameLane : kCurveOtherLane;
         if (f.distance < limit) d.robberSpeed = f.heroSpeed + kKeepAheadBoost;
     }
+}
+
+// While the hit plays the robber ahead keeps his slowed pace, but never lets the hero come nearer than the
+// hit's reach: nearer, he runs on at the hero's speed and makes the shortfall up, so the hero's run is the
+// same and the two bodies never run into each other. A robber the hero has passed is not pushed on.
+void keepHitReach(const CatchFrame& f, CatchDecision& d) {
+    if (!hitPlaying(d) || !onTheRobbersStreet(f) || f.lead <= 0) return;
+    d.robberSpeed = std::max(f.robberHitPace, f.heroSpeed + (kHitReach - f.distance) / kReachCloseSeconds);
 }
 
 void escapeBeyondReach(const CatchFrame& f, CatchDecision& d) {
@@ -109,6 +126,7 @@ CatchDecision checkCatch(const CatchFrame& f, const std::function<bool()>& roadF
     d.robberEnergy = f.robberEnergy;
     if (f.challengeMission) return d;
     reachForRobber(f, roadFree, d);
+    keepHitReach(f, d);
     keepRobberAhead(f, d);
     escapeBeyondReach(f, d);
     return d;

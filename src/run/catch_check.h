@@ -1,8 +1,8 @@
 #pragma once
 // The catch as the run loop checks it each frame: within reach the robber tires and slows, close and
-// with free road ahead the catching hit starts, too far and it escapes. Also whether the road ahead is
-// free enough for the catching hit. Inputs are what the hero and the robber show this frame; the caller
-// applies the decision to the scene.
+// with free road ahead the catching hit starts, while it plays the robber stays an arm's length ahead,
+// too far and he escapes. Also whether the road ahead is free enough for the catching hit. Inputs are
+// what the hero and the robber show this frame; the caller applies the decision to the scene.
 
 #include <functional>
 #include <vector>
@@ -14,6 +14,7 @@ namespace catching {
 constexpr float kOuterRadius = 0.75f;
 constexpr float kInnerRadius = 0.5f;
 constexpr float kEscapeDistance = 2 * kOuterRadius;
+constexpr float kHitReach = 0.3f;  // straight, hero to robber, while the hit plays: nearer, the two bodies meet
 
 struct CatchFrame {
     int catchState = 0;  // ActionState_AI
@@ -33,6 +34,7 @@ struct CatchFrame {
     float robberEnergy = 0;
     float robberDrainPerSecond = 0;
     float frameTime = 0;
+    float robberHitPace = 0;  // the robber's speed as the catching hit started
 };
 
 struct CatchDecision {

@@ -94,6 +94,7 @@ void KRX_Hero::Checking_LevelUp() {
     f.robberEnergy = robber.nEnergyMeter;
     f.robberDrainPerSecond = robber.EnergyDeAcceleratorFactorPerSecond;
     f.frameTime = eng::Time::deltaTime();
+    f.robberHitPace = fRobberHitPace;
 
     const catching::CatchDecision d = catching::checkCatch(f, [this] { return CanPlayLevelUpSeq(); });
     nAIPlayerActionState = d.catchState;
@@ -105,6 +106,7 @@ void KRX_Hero::Checking_LevelUp() {
     }
     if (d.steerToRobber) offsetSel_HeroMovingTowardsAI();
     if (d.startCatchHit) {
+        fRobberHitPace = d.robberSpeed;
         startCatchingHit();
         ReducingPlayerAlphaWhileUsingUseKey(true);
         if (mover.pObj) clearHarmfulPowers(*mover.pObj, mover.currentPathIndex);

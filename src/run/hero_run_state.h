@@ -73,6 +73,7 @@ struct HeroRunState {
     eng::Ref<eng::Object> Endless_Bag;
     bool bNextAIPlayerGonnaPickPurse = false;
     bool bLevelUpButtonPressed = false;
+    float fRobberHitPace = 0;  // the robber's speed as the catching hit started
     float fEndlessBag_offset_inPicking = 0;
     // The bag's short flight from the heroine's hand to the robber's when he snatches it.
     eng::Vec3 snatchedBagFrom{0};

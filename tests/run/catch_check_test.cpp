@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/collision_based_anim_type.h"
 #include "run/action_state_ai.h"
 #include "run/catch_check.h"
@@ -119,6 +121,57 @@ TEST(CatchCheck, TheRobberIsKeptAheadOfAHeroRightBehindIt) {
     EXPECT_EQ(checkCatch(f, never).robberSpeed, 3 + 0.8f);
     f.sameLane = true;
     EXPECT_EQ(checkCatch(f, never).robberSpeed, 3.0f);
+}
+
+// The hit as the run plays it: it starts 0.4 behind the robber, slowed by the hit to 0.85 of the hero's
+// speed, and lasts 0.4 s at 60 frames a second; halfway a lane shift's end puts the hero back to running.
+// Left alone the hero would end up 0.22 behind, inside the robber's back.
+TEST(CatchCheck, WhileTheHitPlaysTheHeroNeverRunsIntoTheRobber) {
+    CatchFrame f = onTheRobbersStreet(0.4f, 0.4f);
+    f.frameTime = 1 / 60.0f;
+    CatchDecision d = checkCatch(f, always);
+    ASSERT_TRUE(d.startCatchHit);
+    f.catchState = d.catchState;
+    f.robberSpeed = f.robberHitPace = d.robberSpeed;
+    float gap = f.distance, least = gap;
+    for (int frame = 0; frame < 24; ++frame) {
+        f.heroAnimState = frame < 12 ? 16 : 1;
+        f.distance = f.lead = gap;
+        d = checkCatch(f, always);
+        EXPECT_GE(d.robberSpeed, f.robberHitPace);
+        f.robberSpeed = d.robberSpeed;
+        gap += (f.robberSpeed - f.heroSpeed) * f.frameTime;
+        least = std::min(least, gap);
+    }
+    EXPECT_GT(least, kHitReach - 0.02f);
+    EXPECT_LT(gap, kHitReach + 0.02f);  // and he does not run off: the hit still lands
+}
+
+// Near, the robber ahead runs on; one the hero has already passed is not pushed on through him, not even
+// once a lane shift's end has put the hero's state back to running.
+TEST(CatchCheck, WhileTheHitPlaysTheRobberOnlyRunsOnWhenTheHeroIsWithinItsReach) {
+    struct Case {
+        float distance;
+        float lead;
+        int heroAnimState;
+        bool sameStreet;
+        bool levelUp;
+        float robberSpeed;
+    };
+    const float pace = 2.5f;  // the hero runs at 3
+    const float near = kHitReach - 0.1f;
+    for (const Case& c : {Case{0.45f, 0.45f, 16, true, false, pace}, Case{kHitReach, kHitReach, 16, true, false, 3},
+                          Case{near, near, 16, true, false, 3 + 1}, Case{near, 0.1f, 1, true, false, 3 + 1},
+                          Case{near, -0.1f, 16, true, false, pace}, Case{near, -0.1f, 1, true, false, pace},
+                          Case{0.1f, 0.1f, 16, false, false, pace}, Case{0.1f, 0.1f, 16, true, true, pace}}) {
+        CatchFrame f = onTheRobbersStreet(c.distance, c.lead);
+        f.catchState = ActionState_Died;
+        f.heroAnimState = c.heroAnimState;
+        f.sameStreetAndDirection = c.sameStreet;
+        f.levelUp = c.levelUp;
+        f.robberSpeed = f.robberHitPace = pace;
+        EXPECT_NEAR(checkCatch(f, never).robberSpeed, c.robberSpeed, 1e-4f) << c.distance << " " << c.lead;
+    }
 }
 
 TEST(LevelUpRunOn, NeverEndsBeforeTheRobbersFallAndAtMostFiveSecondsAfter) {

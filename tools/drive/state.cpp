@@ -13,6 +13,7 @@
 #include "economy/life_calc.h"
 #include "economy/lucky_wheel.h"
 #include "missions/map_api.h"
+#include "robbers/ai_player.h"
 #include "robbers/surprise_ai_player.h"
 #include "run/timed_powers.h"
 #include "streets/anim_states_cntrler.h"
@@ -102,7 +103,9 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 // hero's lane offset as -1, 0 or 1 (left to right) and speed his running speed (world units a second);
 // caught counts the robbers caught in this chase; powers lists the timed powers on, heroClip the hero's
 // animation state, catchClip what his catch layer plays ("GameOverHit" while the catching hit lands,
-// "Empty" otherwise), and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...).
+// "Empty" otherwise), and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...);
+// robberGap is the straight distance from the hero to the robber (-1 while there is none) and catch the
+// catch's stage (0 chasing, 1 within reach, 2 the catching hit).
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     constexpr float kLaneWidth = 0.4f;
     constexpr int kCatchLayer = 1;  // the hero's animator layer of the catching hit
@@ -129,6 +132,11 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     s["heroClip"] = animator ? animator->currentState().name : "";
     s["catchClip"] = animator ? animator->currentState(kCatchLayer).name : "";
     s["at"] = kindsAtHero(hero);
+    const eng::Object* robber = KRX_AIPlayer::AI_Player.get();
+    s["robberGap"] = hero.player && robber
+                         ? glm::distance(hero.player->transform().position(), robber->transform().position())
+                         : -1.0f;
+    s["catch"] = hero.nAIPlayerActionState;
 }
 
 // What has hit a robber on this profile ("bottle", "ball"), from the kick and throw totals.
