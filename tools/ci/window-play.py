@@ -36,7 +36,7 @@ def cream(r, g, b):
 # A step: what it is, the points whose colours show it, and where the player clicks.
 FIRST_START = [
     ("data notice", [((210, 700), green)], (320, 712)),
-    ("start panel", [((170, 590), green)], (320, 612)),
+    ("start panel", [((170, 650), green)], (320, 655)),
 ]
 TO_THE_RUN = [
     ("home screen", [((100, 765), blue)], (196, 788)),
@@ -173,8 +173,8 @@ def main():
             path = window.shot("b0-start")
             if blue(*window.colour(path, 100, 765)):
                 break
-            if green(*window.colour(path, 170, 590)):
-                window.click(320, 612)
+            if green(*window.colour(path, 170, 650)):
+                window.click(320, 655)
             time.sleep(0.5)
         play(window, TO_THE_RUN, "b")
         run_goes_on(window, "b")
