@@ -104,6 +104,18 @@ TEST(ScriptedPlayer, ANumberThatIsNotWhollyAFiniteNumberFailsTheLine) {
     }
 }
 
+TEST(ScriptedPlayer, TheAutopilotSeeksOnlyWhatItsIdsWhollyName) {
+    for (const char* ids : {"200x", "+200", "200-", "-200", "206-200", "200,,201", "200,", "99", "100-1000", "2e2"}) {
+        const Played p = play(std::string("autopilot 1 seek ") + ids + "\nstate\n");
+        EXPECT_EQ(p.code, 1) << ids;
+        EXPECT_NE(p.err.find(std::string("failed: autopilot 1 seek ") + ids), std::string::npos)
+            << ids << ": " << p.err;
+        EXPECT_EQ(p.out, "") << ids;
+    }
+    const Played fine = play("autopilot 1 seek 200-206,907\nstate\n");
+    EXPECT_EQ(fine.code, 0) << fine.err;
+}
+
 TEST(ScriptedPlayer, AnOptionOutOfItsRangeEndsBeforeTheGameStarts) {
     struct Case {
         const char* option;
