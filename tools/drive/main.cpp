@@ -118,7 +118,9 @@ int main(int argc, char** argv) {
     drive::watchStopSignals();
     if (o.profileDir.empty()) {
         std::error_code noTemp;
-        std::string pattern = (std::filesystem::temp_directory_path(noTemp) / "rookrun-drive-XXXXXX").string();
+        // mkdtemp fills in the six trailing placeholders.
+        std::string pattern =
+            (std::filesystem::temp_directory_path(noTemp) / ("rookrun-drive-" + std::string(6, 'X'))).string();
         if (noTemp || !mkdtemp(pattern.data()))
             return refuse(std::string("cannot make a temporary profile: ") +
                           std::strerror(noTemp ? noTemp.value() : errno));
