@@ -9,6 +9,7 @@
 #include "robbers/ai_player.h"
 #include "run/energy_meter.h"
 #include "run/resume_clock.h"
+#include "run/run_animators.h"
 #include "run/run_freeze.h"
 #include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
@@ -51,8 +52,7 @@ void resumeAfterPause(KRX_Hero& h, float now, int playScreen) {
 
 // The hero runs on from his idle-to-run clip, and the robber, where there is one, runs again.
 void restartRunAnimations(const KRX_Hero& h) {
-    if (KRX_AnimStatesCntrler::HeroAnimator) KRX_AnimStatesCntrler::HeroAnimator->play("IdleToRun", 0, kIdleToRunFrom);
-    KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Running;
+    run_anim::heroRunsOn(kIdleToRunFrom);
     if (!h.isAIplayerAvailable || !KRX_AIPlayer::pAIPlayerAnimController) return;
     KRX_AIPlayerAnimStateCtrl& robber = *KRX_AIPlayer::pAIPlayerAnimController;
     if (robber.AIHeroAnimator) robber.AIHeroAnimator->play("Idle", 0);

@@ -27,6 +27,18 @@ inline void playHero(const char* state, float from = -1) {
     if (eng::Animator* a = heroAnimator()) a->play(state, 0, from);
 }
 
+// The hero runs again from his idle-to-run clip, from the given time. The animator is handed the running
+// state with the clip: the state number it still holds from a crash would take the idle-to-run clip
+// straight back to the crash's clip, which leaves for nothing, and the hero would run in his fallen pose,
+// deaf to every jump and slide for the rest of the run.
+inline void heroRunsOn(float from) {
+    KRX_AnimStatesCntrler::nHeroAnimState = Human_Anim_Running;
+    eng::Animator* a = heroAnimator();
+    if (!a) return;
+    a->setInteger(KRX_AnimStatesCntrler::kStateParameter, Human_Anim_Running);
+    a->play("IdleToRun", 0, from);
+}
+
 // The robber's Human_Animation_Types state, or -1 without a robber.
 inline int robberState() {
     return KRX_AIPlayer::pAIPlayerAnimController ? KRX_AIPlayer::pAIPlayerAnimController->nHeroAnimState : -1;

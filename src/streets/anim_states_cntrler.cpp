@@ -64,7 +64,7 @@ void KRX_AnimStatesCntrler::firstStep() {
 void KRX_AnimStatesCntrler::step() {
     if (!HeroAnimator) return;
     if (!KRX_Hero::bGameOver && !KRX_Hero::bPauseButton) trackHeights();
-    HeroAnimator->setInteger("AnimState", stateForAnimator());
+    HeroAnimator->setInteger(kStateParameter, stateForAnimator());
 }
 
 // An action's end event puts the wanted state back to running, but the animator leaves the action's clip

@@ -16,6 +16,9 @@ class KRX_AnimStatesCntrler : public eng::Behaviour {
 public:
     static void describe(eng::Describer<KRX_AnimStatesCntrler>& d);
 
+    // The animator's parameter that takes the wanted state (Human_Animation_Types).
+    static constexpr const char* kStateParameter = "AnimState";
+
     // One hero at a time: the run rules, the collision test and the robber read these.
     static inline eng::Ref<eng::Animator> HeroAnimator;
     static inline int nHeroAnimState = 0;         // Human_Animation_Types

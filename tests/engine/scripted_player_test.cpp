@@ -1,12 +1,15 @@
 // The scripted player's engine-level commands played from scripts: shots saved as pictures of the game's
 // screen, presses that fail on what is not there, and raw swipes that reach the game.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,10 +69,11 @@ TEST(ScriptedPlayer, PressingWhatIsNotThereFailsNamingTheLine) {
     EXPECT_EQ(p.out.find("\"mode\""), std::string::npos) << "nothing after the failed line runs";
 }
 
-TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
-    // The scripted player beside a copy of the game's assets whose game scene is damaged: it fails getting home.
+// The scripted player beside a copy of the game's assets whose game scene is damaged: it fails getting home.
+// Returns the folder it stands in; the caller removes it.
+fs::path driverWithADamagedScene(const std::string& name) {
     const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
-    const fs::path place = build / "damaged-scene-driver";
+    const fs::path place = build / name;
     fs::remove_all(place);
     fs::create_directories(place / "assets" / "Scenes");
     fs::create_hard_link(build / "rookrun-drive", place / "rookrun-drive");
@@ -80,7 +84,11 @@ TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
         if (entry.path().filename() != "game.scene.json")
             fs::create_symlink(entry.path(), place / "assets" / "Scenes" / entry.path().filename());
     std::ofstream(place / "assets" / "Scenes" / "game.scene.json") << "{\"objects\": [";
+    return place;
+}
 
+TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
+    const fs::path place = driverWithADamagedScene("damaged-scene-driver");
     const std::string cmd = "cd " + place.string() + " && printf 'home\\nstate\\n' | " +
                             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./rookrun-drive 2>&1 >/dev/null";
     std::string err;
@@ -95,6 +103,93 @@ TEST(ScriptedPlayer, AnEngineErrorNamesTheScriptLineAndTheState) {
     EXPECT_NE(err.find("state: {"), std::string::npos) << err;
 }
 
+// A folder of its own for the driver's temporary files (TMPDIR), empty when made.
+fs::path privateTemp(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST(ScriptedPlayer, TheTemporaryProfileIsRemovedAtTheEndAfterAFailedLineAndAfterAnEngineError) {
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    const fs::path damaged = driverWithADamagedScene("damaged-scene-driver-temp");
+    struct Case {
+        const char* way;
+        fs::path driver;
+        const char* script;
+        int code;
+    };
+    for (const Case& c : {Case{"the script's end", build / "rookrun-drive", "home\\nstate\\n", 0},
+                          Case{"a failed line", build / "rookrun-drive", "home\\npress NoSuchCanvas\\n", 1},
+                          Case{"an engine error", damaged / "rookrun-drive", "home\\n", 1}}) {
+        const fs::path temp = privateTemp("rookrun-temp-profile");
+        const std::string cmd = "cd " + c.driver.parent_path().string() + " && printf '" + c.script +
+                                "' | TMPDIR=" + temp.string() +
+                                " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./rookrun-drive " + ">/dev/null 2>&1";
+        const int status = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << c.way;
+        EXPECT_TRUE(fs::is_empty(temp)) << "a profile is left after " << c.way;
+        fs::remove_all(temp);
+    }
+    fs::remove_all(damaged);
+}
+
+TEST(ScriptedPlayer, AStopSignalEndsTheDriverByThatSignalWithItsTemporaryProfileRemoved) {
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    const fs::path temp = privateTemp("rookrun-stopped");
+    for (int signal : {SIGTERM, SIGINT}) {
+        // One driver waits in a run, fed by a file; the other waits for its next line on standard input.
+        for (bool waitingForALine : {false, true}) {
+            int lines[2];
+            ASSERT_EQ(pipe(lines), 0);
+            const pid_t driver = fork();
+            if (driver == 0) {
+                dup2(lines[0], STDIN_FILENO);
+                close(lines[1]);
+                setenv("TMPDIR", temp.c_str(), 1);
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                setenv("SDL_AUDIODRIVER", "dummy", 1);
+                const int nowhere = open("/dev/null", O_WRONLY);
+                dup2(nowhere, STDOUT_FILENO);
+                dup2(nowhere, STDERR_FILENO);
+                const std::string exe = (build / "rookrun-drive").string();
+                execl(exe.c_str(), exe.c_str(), nullptr);
+                _exit(127);
+            }
+            close(lines[0]);
+            const std::string script = waitingForALine ? "home\n" : "home\nwait 100000\n";
+            ASSERT_EQ(write(lines[1], script.data(), script.size()), ssize_t(script.size()));
+            // Once the game is up on its profile and home is reached or being played, the signal comes.
+            bool up = false;
+            for (int tries = 0; tries < 600 && !up; ++tries) {
+                for (const auto& entry : fs::directory_iterator(temp))
+                    if (fs::exists(entry.path() / "progress.db")) up = true;
+                usleep(100000);
+            }
+            EXPECT_TRUE(up) << "the driver never made its profile";
+            sleep(2);
+            kill(driver, signal);
+            // It ends within the frame it is playing; one still going after a minute is killed outright.
+            int status = 0;
+            bool ended = false;
+            for (int tries = 0; tries < 600 && !ended; ++tries) {
+                ended = waitpid(driver, &status, WNOHANG) == driver;
+                if (!ended) usleep(100000);
+            }
+            if (!ended) {
+                kill(driver, SIGKILL);
+                waitpid(driver, &status, 0);
+            }
+            EXPECT_TRUE(ended) << "the driver went on after signal " << signal;
+            close(lines[1]);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+            EXPECT_TRUE(fs::is_empty(temp)) << "a profile is left after signal " << signal;
+        }
+    }
+    fs::remove_all(temp);
+}
+
 TEST(ScriptedPlayer, ANumberThatIsNotWhollyAFiniteNumberFailsTheLine) {
     for (const char* line : {"wait inf", "wait nan", "until mode 0 inf", "monkey 1s", "autopilot 2x", "level 3x"}) {
         const Played p = play(std::string(line) + "\nstate\n");
@@ -104,7 +199,19 @@ TEST(ScriptedPlayer, ANumberThatIsNotWhollyAFiniteNumberFailsTheLine) {
     }
 }
 
-TEST(ScriptedPlayer, AnOptionOutOfItsRangeEndsBeforeTheGameStarts) {
+TEST(ScriptedPlayer, TheAutopilotSeeksOnlyWhatItsIdsWhollyName) {
+    for (const char* ids : {"200x", "+200", "200-", "-200", "206-200", "200,,201", "200,", "99", "100-1000", "2e2"}) {
+        const Played p = play(std::string("autopilot 1 seek ") + ids + "\nstate\n");
+        EXPECT_EQ(p.code, 1) << ids;
+        EXPECT_NE(p.err.find(std::string("failed: autopilot 1 seek ") + ids), std::string::npos)
+            << ids << ": " << p.err;
+        EXPECT_EQ(p.out, "") << ids;
+    }
+    const Played fine = play("autopilot 1 seek 200-206,907\nstate\n");
+    EXPECT_EQ(fine.code, 0) << fine.err;
+}
+
+TEST(ScriptedPlayer, ABadOptionEndsBeforeTheGameStartsWithExitOneNamingIt) {
     struct Case {
         const char* option;
         const char* said;
@@ -112,13 +219,18 @@ TEST(ScriptedPlayer, AnOptionOutOfItsRangeEndsBeforeTheGameStarts) {
     for (const Case& c :
          {Case{"--size 0x0", "--size"}, Case{"--size 640x960x", "--size"}, Case{"--size -640x960", "--size"},
           Case{"--date 2026-03-01T12:00:00", "--date"}, Case{"--date 2026-02-30T12:00:00Z", "--date"},
-          Case{"--date 2026-03-01T25:00:00Z", "--date"}, Case{"--fps -30", "--fps"}}) {
+          Case{"--date 2026-03-01T25:00:00Z", "--date"}, Case{"--fps -30", "--fps"}, Case{"--fps 0", "--fps"},
+          Case{"--fps 30x", "--fps"}, Case{"--fps 1001", "--fps"}, Case{"--seed -1", "--seed"},
+          Case{"--seed 1.5", "--seed"}, Case{"--seed 18446744073709551616", "--seed"},
+          Case{"--no-such-option", "--no-such-option"}, Case{"another.play", "not expected"}}) {
         const Played p = play("state\n", c.option);
-        EXPECT_NE(p.code, 0) << c.option;
+        EXPECT_EQ(p.code, 1) << c.option;
+        EXPECT_NE(p.err.find("rookrun-drive: "), std::string::npos) << c.option << ": " << p.err;
         EXPECT_NE(p.err.find(c.said), std::string::npos) << c.option << ": " << p.err;
         EXPECT_EQ(p.out, "") << c.option;
     }
-    const Played fine = play("state\n", "--size 320x480 --date 2024-02-29T23:59:59Z --fps 30");
+    const Played fine =
+        play("state\n", "--size 320x480 --date 2024-02-29T23:59:59Z --fps 30 --seed 18446744073709551615");
     EXPECT_EQ(fine.code, 0) << fine.err;
 }
 
@@ -131,7 +243,7 @@ TEST(ScriptedPlayer, AScriptThatCannotBeReadEndsAtOnceNamingIt) {
     std::array<char, 4096> buf;
     while (fgets(buf.data(), int(buf.size()), pipe)) err += buf.data();
     const int status = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << "137 is a hang: " << err;
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << "137 is a hang: " << err;
     EXPECT_NE(err.find("cannot read /nonexistent/missing.play"), std::string::npos) << err;
 }
 

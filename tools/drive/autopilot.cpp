@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -435,21 +436,28 @@ bool runScreen(int screen) {
     return screen == Screen_GameScreen || screen == Screen_Tutorial;
 }
 
-// "200-206,400" as the ids it names.
+// "200-206,400" as the ids it names. Each item is an object id (three digits, as the data file numbers
+// them) or a range of them from the lower; anything else, a sign, a space or an empty item, fails the line.
 std::set<int> idsNamed(const std::string& list) {
+    constexpr int kFirstId = 100, kLastId = 999;
+    auto id = [&](const std::string& item, const std::string& digits) {
+        int v = -1;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || error != std::errc() ||
+            end != digits.data() + digits.size() || v < kFirstId || v > kLastId)
+            throw CommandFailed{"not an object id (100 to 999) or a range of them: " + item};
+        return v;
+    };
     std::set<int> ids;
     size_t at = 0;
     while (at <= list.size()) {
         const size_t comma = std::min(list.find(',', at), list.size());
         const std::string item = list.substr(at, comma - at);
-        const size_t dash = item.find('-', 1);
-        try {
-            const int from = std::stoi(item.substr(0, dash));
-            const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
-            for (int id = from; id <= to; ++id) ids.insert(id);
-        } catch (const std::logic_error&) {
-            throw CommandFailed{"not an id or a range of ids: " + item};
-        }
+        const size_t dash = item.find('-');
+        const int from = id(item, item.substr(0, dash));
+        const int to = dash == std::string::npos ? from : id(item, item.substr(dash + 1));
+        if (to < from) throw CommandFailed{"a range of ids runs from the lower: " + item};
+        for (int i = from; i <= to; ++i) ids.insert(i);
         at = comma + 1;
     }
     return ids;

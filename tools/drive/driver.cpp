@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -19,6 +20,15 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
+volatile std::sig_atomic_t stopSignalSeen = 0;
+
+void noteStopSignal(int signal) {
+    stopSignalSeen = signal;
+}
+
+// Thrown from a frame once a stop signal came: it unwinds the command being played.
+struct Stopped {};
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -27,6 +37,18 @@ double percentile(std::vector<double> v, double p) {
 }
 
 }  // namespace
+
+void watchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a script read from standard input stops waiting for its next line
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(signal, &action, nullptr);
+}
+
+int stopSignal() {
+    return stopSignalSeen;
+}
 
 double StatsWindow::processCpuMs() {
     timespec t{};
@@ -79,6 +101,7 @@ double Driver::frameSeconds() const {
 }
 
 void Driver::frame(bool forceDraw) {
+    if (stopSignalSeen) throw Stopped{};
     bool drawn = options_.draw || forceDraw;
     eng::FrameStats s = eng::App::stepFrame(frameSeconds(), drawn);
     stats_.add(s, drawn);
@@ -133,8 +156,10 @@ int Driver::run(std::istream& script) {
             std::fprintf(stderr, "rookrun-drive: failed: %s\n  %s\n  state: %s\n", line.c_str(), f.why.c_str(),
                          gameState().dump().c_str());
             return 1;
+        } catch (const Stopped&) {
+            break;
         }
-        if (eng::App::quitRequested()) break;
+        if (eng::App::quitRequested() || stopSignalSeen) break;
     }
     lineInPlay.clear();
     return 0;

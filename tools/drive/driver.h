@@ -35,6 +35,13 @@ struct CommandFailed {
     std::string why;
 };
 
+// A signal to stop (interrupt, terminate, hang-up, a closed output) is only noted when it comes: the
+// driver stops at its next frame, or when its script ends, as though the script ended there, so that the
+// temporary profile can still be removed; main then ends the process by that signal.
+void watchStopSignals();
+// The signal that asked the driver to stop, or 0.
+int stopSignal();
+
 // An engine error ends the process; before it does, this names the script line being played and the state,
 // as a failed command does. Installed as the engine's fail handler.
 void reportEngineError(std::string_view cause);
