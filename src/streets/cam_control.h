@@ -4,6 +4,7 @@
 // early into curves, and rides the intro mover's object before the run.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -41,6 +42,9 @@ public:
     // Eases the applied turn towards the wanted one (degrees, positive to the right); returns the turn
     // applied this frame.
     float applyTurnSmoothing(float wanted);
+    // The camera's yaw this frame (degrees) from its last one and the hero's; turnInto is the heading of the
+    // street he enters while he is on a junction curve.
+    static float followYaw(float cameraYaw, float heroYaw, std::optional<float> turnInto);
 
 private:
     void runView();

@@ -2,6 +2,9 @@
 // ahead of him and turns early into curves and junctions, smoothed over frames; before the run it rides
 // the intro mover's object and looks down the chase start street.
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/animator.h"
 #include "core/constants.h"
 #include "core/ease_function.h"
@@ -16,6 +19,9 @@ namespace {
 
 constexpr float kSetupYawBlend = 0.75f;  // toward the target's yaw
 constexpr float kFollowYawBlend = 0.1f;  // per frame
+constexpr float kCurveYawBlend = 0.25f;  // per frame, on a junction curve
+constexpr float kCurveYawStep = 7;       // degrees a frame at most, there
+constexpr float kMaxYawLag = 20;         // degrees the camera's yaw may trail or lead the hero's
 constexpr float kNewPositionShare = 0.8f;
 constexpr float kLookTargetShare = 0.95f;
 constexpr float kHeadHeightShare = 0.75f;  // of the ground-to-head height, added to the camera height
@@ -31,16 +37,24 @@ constexpr float kSlideLookDip = 0.6f;   // of the sliding head's duck
 constexpr float kSlideDipEase = 10;     // per second
 constexpr float kSlideDipGone = 1e-4f;  // world units
 
+eng::Vec3 ground(eng::Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+// The heading of the street the hero enters, while he is on the junction curve into it.
+std::optional<float> junctionExitYaw(const KRX_Hero* hero) {
+    if (!hero || !hero->PlayerObj || !hero->PlayerObj->bMovingFinishdInPath) return std::nullopt;
+    const eng::Vec3 along = ground(hero->PlayerObj->_nextToTarPos - hero->PlayerObj->_nextPos);
+    if (glm::length(along) < 1e-4f) return std::nullopt;
+    return glm::degrees(std::atan2(along.x, along.z));
+}
+
 float yawOf(const eng::Object& o) {
     return o.transform().eulerAngles().y;
 }
 
 eng::Quat yawRotation(float degrees) {
     return eng::math::euler(0, degrees, 0);
-}
-
-eng::Vec3 ground(eng::Vec3 v) {
-    return {v.x, 0, v.z};
 }
 
 // World units the sliding hero's head has ducked below its running height; 0 unless he slides.
@@ -91,7 +105,7 @@ void CamFollow::runView() {
     eng::Transform& cam = camera->transform();
     const eng::Vec3 target = camTarget->transform().position();
 
-    currentRotation = yawRotation(eng::math::lerpAngle(yawOf(*camera), yawOf(*camTarget), kFollowYawBlend));
+    currentRotation = yawRotation(followYaw(yawOf(*camera), yawOf(*camTarget), junctionExitYaw(pHero.get())));
     const eng::Vec3 behind = target - currentRotation * street_math::kForward * CamdistFrmTarget;
     CamCurPos = kNewPositionShare * behind + (1 - kNewPositionShare) * mCamPrevPos;
     const float height = CamheightFrmGround + kHeadHeightShare * KRX_Constants::fDist_GroundTo_HeroHead;
@@ -115,6 +129,20 @@ float CamFollow::applyTurnSmoothing(float wanted) {
     const float limited = std::min(wanted, fAvgAngleToRotate + kTurnGainLimit);
     fAvgAngleToRotate = kTurnSmoothing * fAvgAngleToRotate + (1 - kTurnSmoothing) * limited;
     return fAvgAngleToRotate;
+}
+
+// The camera's yaw eases towards the hero's. On a junction curve it eases faster, towards the heading of the
+// street he is turning into, and may lead him by up to kMaxYawLag: he turns a right angle there in a
+// quarter of a second, and a camera that only followed his yaw looked past him into the corner's building.
+// Elsewhere it never trails him by more than kMaxYawLag either.
+float CamFollow::followYaw(float cameraYaw, float heroYaw, std::optional<float> turnInto) {
+    float eased = eng::math::lerpAngle(cameraYaw, heroYaw, kFollowYawBlend);
+    if (turnInto) {
+        const float step = eng::math::deltaAngle(cameraYaw, *turnInto) * kCurveYawBlend;
+        eased = cameraYaw + std::clamp(step, -kCurveYawStep, kCurveYawStep);
+    }
+    const float lag = eng::math::deltaAngle(heroYaw, eased);
+    return heroYaw + std::clamp(lag, -kMaxYawLag, kMaxYawLag);
 }
 
 // Degrees the street ahead turns from the line camera-hero (positive to the right), 0 near either end of

@@ -533,21 +533,25 @@ class BakedAssets(unittest.TestCase):
         self.assertLess(clips["clips"]["Close"]["length"], 0.7)
         self.assertTrue(clips["playAutomatically"])
 
-    def test_a_bars_sign_stands_above_the_run_cameras_eye_so_the_sliding_hero_stays_in_view(self):
+    def test_a_bars_sign_stands_well_above_the_run_cameras_eye_so_the_sliding_hero_stays_in_view(self):
         eye = 0.765  # the run camera's height over the road
         bar_top = 0.44
+        # The camera passes under the sign: its underside must leave the top of the 60 degree view while still
+        # 0.4 ahead of the camera, not graze over it.
+        over_eye = 0.4 * math.tan(math.radians(30))
         for t in ("3_laneSlide1_R", "3_laneSlide1_O", "2_LaneSlide", "3_laneSlide_R", "1_LaneSlide_O"):
             with open(self.path(f"Objects/Models/{t}.glb"), "rb") as f:
                 doc, accessor = read_glb(f.read())
             primitive = doc["meshes"][0]["primitives"][0]
             points = accessor(primitive["attributes"]["POSITION"])
             corners = accessor(primitive["indices"])
-            # Over the middle of the bar, where the camera looks at the hero, nothing between its top and the eye.
+            # Over the middle of the bar, where the camera looks at the hero and passes, nothing between its top
+            # and well above the eye.
             for k in range(0, len(corners), 3):
                 tri = [points[i] for i in corners[k:k + 3]]
                 xs, ys = [p[0] for p in tri], [p[1] for p in tri]
                 across = min(xs) < 0.2 and max(xs) > -0.2
-                self.assertFalse(across and min(ys) < eye and max(ys) > bar_top + 0.005, f"{t}: {tri}")
+                self.assertFalse(across and min(ys) < eye + over_eye and max(ys) > bar_top + 0.005, f"{t}: {tri}")
 
 
 if __name__ == "__main__":

@@ -74,3 +74,27 @@ TEST_F(CameraScene, TheIntroCameraRidesBehindTheCarrierAndRisesToTheHerosViewInH
     EXPECT_FLOAT_EQ(heights.back(), 0.8f);
     EXPECT_FLOAT_EQ(KRX_Hero::fTime_CamJoint, 0.5f);
 }
+
+// A hero turning a right angle in fifteen frames, as across a junction, with the camera's yaw fed back.
+TEST(ChaseCamera, AcrossAJunctionTheCameraKeepsUpWithTheHeroAndTurnsIntoTheNewStreet) {
+    float alone = 0, curve = 0;
+    float alonesLag = 0, curvesLead = 0, curvesStep = 0;
+    for (int frame = 1; frame <= 15; ++frame) {
+        const float hero = -6.0f * frame;
+        alone = CamFollow::followYaw(alone, hero, std::nullopt);
+        alonesLag = std::max(alonesLag, eng::math::deltaAngle(hero, alone));
+        const float before = curve;
+        curve = CamFollow::followYaw(curve, hero, -90.0f);
+        curvesLead = std::max(curvesLead, eng::math::deltaAngle(curve, hero));
+        curvesStep = std::max(curvesStep, std::abs(eng::math::deltaAngle(before, curve)));
+    }
+    // Following his yaw alone, it trails him by no more than 20 degrees.
+    EXPECT_LE(alonesLag, 20.0f + 1e-4f);
+    // Told the new street's heading, it turns ahead of him, a few degrees a frame, and never more than 20 ahead.
+    EXPECT_GT(curvesLead, 0.0f);
+    EXPECT_LE(curvesLead, 20.0f + 1e-4f);
+    EXPECT_LE(curvesStep, 7.0f + 1e-4f);
+    EXPECT_NEAR(curve, -90.0f, 6.0f);
+    // On a straight street it only eases towards him.
+    EXPECT_NEAR(CamFollow::followYaw(0, 10, std::nullopt), 1.0f, 1e-5f);
+}

@@ -212,6 +212,8 @@ def bunting(geo, points, t, colours):
     r = right_of(d)
     y = 1.55
     n = 9
+    # The cord the flags hang from, tied to the houses on either side.
+    geo.box((p[0], y + 0.006, p[1]), (2.4, 0.012, 0.012), hex_color("#5b4a3a"), _heading(d))
     for k in range(n):
         a = -1.2 + 2.4 * k / n
         b = -1.2 + 2.4 * (k + 1) / n

@@ -22,9 +22,11 @@ PAINTED = "Materials/Painted"
 # Hurdles and bars: deep enough that a body moving a physics step's distance still touches them.
 HURDLE_DEPTH = 0.16
 BAR_LOW, BAR_HIGH, BAR_DEPTH = 0.3, 0.44, 0.14  # the bar: a running chest meets it, a sliding one passes
-# A bar's sign stands on two struts above the run camera's eye (0.765 over the road): lower, it came between
-# the camera and the hero sliding under the bar, and hid him until the camera had passed it too.
-SIGN_LOW, SIGN_HEIGHT = 0.8, 0.16
+# A bar's sign stands on two struts well above the run camera's eye (0.765 over the road). Lower, it came
+# between the camera and the hero sliding under the bar; just above the eye, the camera grazed its underside
+# and the board filled the top of the picture as if the camera went through it. At this height it leaves
+# the top of the camera's 60 degree view while still about 0.5 ahead of it.
+SIGN_LOW, SIGN_HEIGHT = 1.05, 0.16
 GLOW = "Materials/Glow"
 MODELS = "Objects/Models/"
 
