@@ -266,13 +266,13 @@ class Digits(unittest.TestCase):
                     if (r + dr, c + dc) in cells:
                         self.assertTrue((r + dr, c) in cells or (r, c + dc) in cells,
                                         f"{d}: blocks {(r, c)} and {(r + dr, c + dc)} touch only at a corner")
-            seen, todo = set(), [min(cells)]
-            while todo:
-                r, c = todo.pop()
+            seen, pending = set(), [min(cells)]
+            while pending:
+                r, c = pending.pop()
                 if (r, c) in seen or (r, c) not in cells:
                     continue
                 seen.add((r, c))
-                todo += [(r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)]
+                pending += [(r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)]
             self.assertEqual(seen, cells, f"{d} falls apart")
 
 
