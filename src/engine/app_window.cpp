@@ -77,6 +77,43 @@ int fingerFor(SDL_FingerID id, bool create) {
     return free;
 }
 
+void handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (e.event == SDL_WINDOWEVENT_MINIMIZED) win().minimised = true;
+            App::setBackground(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            win().minimised = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!win().minimised) App::setBackground(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            sizeChanged();
+            break;
+        default:
+            break;
+    }
+}
+
+// A touch screen's fingers: each keeps the lowest free game id from going down to going up.
+void handleFinger(const SDL_TouchFingerEvent& e) {
+    int dw = 1, dh = 1;
+    SDL_GL_GetDrawableSize(win().window, &dw, &dh);
+    Vec2 p = windowToGame(e.x * float(dw), e.y * float(dh));
+    int id = fingerFor(e.fingerId, e.type == SDL_FINGERDOWN);
+    if (id < 0) return;
+    TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                       : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                : TouchPhase::Moved;
+    Input::pushTouch(phase, p, id);
+    if (e.type == SDL_FINGERUP) win().fingers.erase(e.fingerId);
+}
+
 void handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -85,26 +122,7 @@ void handle(const SDL_Event& e) {
             win().closing = true;
             break;
         case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) win().minimised = true;
-                    App::setBackground(true);
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    win().minimised = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    if (!win().minimised) App::setBackground(false);
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    sizeChanged();
-                    break;
-                default:
-                    break;
-            }
+            handleWindowEvent(e.window);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -121,19 +139,9 @@ void handle(const SDL_Event& e) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int dw = 1, dh = 1;
-            SDL_GL_GetDrawableSize(win().window, &dw, &dh);
-            Vec2 p = windowToGame(e.tfinger.x * float(dw), e.tfinger.y * float(dh));
-            int id = fingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-            if (id < 0) break;
-            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                        : TouchPhase::Moved;
-            Input::pushTouch(phase, p, id);
-            if (e.type == SDL_FINGERUP) win().fingers.erase(e.tfinger.fingerId);
+        case SDL_FINGERUP:
+            handleFinger(e.tfinger);
             break;
-        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             Key k;

@@ -6,6 +6,7 @@
 #include "core/ease_function.h"
 #include "core/hero.h"
 #include "streets/anim_states_cntrler.h"
+#include "streets/laned_window.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
 
@@ -18,6 +19,8 @@ constexpr float kTurnPace = 1.5f;     // the robber rides a turn this many times
 constexpr int kNoWayDuringCatch = 1;  // releases the catch sequence as if the fall had finished
 
 using street_math::distance;
+using street_math::inLane;
+using street_math::LanedWindow;
 using street_math::side;
 using street_math::unit;
 
@@ -51,18 +54,6 @@ void place(KRX_RunnerWalk& w, eng::Vec3 at) {
 
 void face(KRX_RunnerWalk& w, eng::Vec3 target) {
     if (w.body) w.body->transform().lookAt(target);
-}
-
-// A window of the walk moved into the lane: the segment's ends on their segments' side vectors.
-struct LanedWindow {
-    eng::Vec3 reached, before, start, end, after;
-};
-LanedWindow inLane(const KRX_WalkResult& n, float lane) {
-    const eng::Vec3 first = side(unit(n[2] - n[1]));
-    const eng::Vec3 second = side(unit(n[4] - n[3]));
-    const eng::Vec3 reached = side(unit(n[0] - n[2]));
-    return {n[0] + reached * lane, n[1] + first * lane, n[2] + first * lane, n[3] + second * lane,
-            n[4] + second * lane};
 }
 
 }  // namespace

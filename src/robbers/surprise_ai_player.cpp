@@ -2,6 +2,7 @@
 // to run (standing, or a few waypoints in and facing his way), and takes up its bottle. A reused bystander
 // starts afresh: its animator state goes back to 0, whatever its last runner left there.
 
+#include <array>
 #include <string>
 
 #include "content/obj_placing.h"
@@ -22,6 +23,40 @@ constexpr int kSideRedraws = 50;
 constexpr int kSides = Side_Right + 1;  // a side drawn at random: straight, left or right
 
 enum RunnerClipEvent { Event_ActionEnded = 2, Event_Throw = 3 };
+
+// The street after the hero's: straight on where there is one, else a few sides drawn at random.
+std::array<int, 6> streetAfter(KRX_PathInfo& heroMover) {
+    const int street = heroMover.currentPathIndex;
+    const bool reverse = heroMover.bTraverseReverse;
+    std::array<int, 6> next = heroMover.findPathBasedInput(street, reverse, Side_Straight);
+    for (int i = 0; i < kSideRedraws && next[0] == -1; ++i)
+        next = heroMover.findPathBasedInput(street, reverse, eng::Random::range(0, kSides));
+    return next;
+}
+
+// The runner's walk turned round, from its start waypoint towards the street's end where the hero enters.
+void walkTowardsHero(KRX_PathInfo& m, int count) {
+    const int reached = m.noOfTargetReached;
+    m.noOfTargetReached = count - reached;
+    m.currentPoint = m.bTraverseReverse ? (count - reached) - 1 : count + 1 - (count - reached);
+    m.bTraverseReverse = !m.bTraverseReverse;
+    m.nStartPoint = m.currentPoint;
+}
+
+// The first point of the runner's walk, with the runner turned along it: walking against the waypoints'
+// order it faces the point itself, else the next waypoint (and the segment's outer points are taken).
+eng::Vec3 faceAlongWalk(KRX_PathInfo& m, int street, eng::Transform& body) {
+    const auto& p = m.pointPos[street];
+    const int c = m.currentPoint;
+    if (m.bTraverseReverse) {
+        body.lookAt(p[c - 1]);
+        return p[c - 1];
+    }
+    body.lookAt(p[c + 1]);
+    m._prevPos = p[m.nStartPoint - 1];
+    m._nextToTarPos = p[m.nStartPoint + 2];
+    return p[c];
+}
 
 }  // namespace
 
@@ -88,45 +123,27 @@ int KRX_SurpriseAIplayer::playerActionSel() {
 void KRX_SurpriseAIplayer::setUpRunning() {
     KRX_PathInfo& heroMover = *phero->PlayerObj;
     KRX_PathInfo& m = *Surprise_PlayerObj;
-    nxtPathDet = heroMover.findPathBasedInput(heroMover.currentPathIndex, heroMover.bTraverseReverse, Side_Straight);
-    for (int i = 0; i < kSideRedraws && nxtPathDet[0] == -1; ++i)
-        nxtPathDet = heroMover.findPathBasedInput(heroMover.currentPathIndex, heroMover.bTraverseReverse,
-                                                  eng::Random::range(0, kSides));
+    nxtPathDet = streetAfter(heroMover);
     nCurPathID = nxtPathDet[0];
     const int street = nCurPathID;
     const int count = m.pointCount[street];
     const int start = nxtPathDet[1] != 0 ? count - kStreetEntryLead : kStreetEntryLead;
     m.PathInit(street, start);
     object().transform().setPosition(m.pointPos[street][start]);
-
-    const int reached = m.noOfTargetReached;
-    m.noOfTargetReached = count - reached;
-    m.currentPoint = m.bTraverseReverse ? (count - reached) - 1 : count + 1 - (count - reached);
-    m.bTraverseReverse = !m.bTraverseReverse;
-    m.nStartPoint = m.currentPoint;
+    walkTowardsHero(m, count);
 
     offset_Laneoffset = fDestinationLaneOffset = fprevOffet = 0;
     AI_bNxtPathAvail = true;
     AI_bSelectDataFrMovingBWPath = false;
 
-    const auto& p = m.pointPos[street];
-    const int c = m.currentPoint;
-    eng::Vec3 animPoint;
-    if (m.bTraverseReverse) {
-        animPoint = p[c - 1];
-        object().transform().lookAt(animPoint);
-    } else {
-        animPoint = p[c];
-        object().transform().lookAt(p[c + 1]);
-        m._prevPos = p[m.nStartPoint - 1];
-        m._nextToTarPos = p[m.nStartPoint + 2];
-    }
+    const eng::Vec3 animPoint = faceAlongWalk(m, street, object().transform());
     m.animPointX = animPoint.x;
     m.animPointY = animPoint.y;
     m.animPointZ = animPoint.z;
     AI_PlayerprevPos = AI_PlayerCurPos = AI_animPointVec_Spline = animPoint;
 
-    const float along = m.objDistFrmStrtPoint(street, c, p[c]);
+    const int c = m.currentPoint;
+    const float along = m.objDistFrmStrtPoint(street, c, m.pointPos[street][c]);
     m.fDistFrmStrtPnt = m.bTraverseReverse ? m.pathLength[street] - along : along;
     ObjListInCurPathOfAIPlayer = heroMover.objDetInGivenPath(street);
     m.speed = kRunnerSpeed;

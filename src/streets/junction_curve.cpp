@@ -3,6 +3,7 @@
 
 #include "core/hero.h"
 #include "streets/hero_motion_steps.h"
+#include "streets/laned_window.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
 
@@ -12,14 +13,27 @@ constexpr float kStraightPace = 1.0f;  // along the curve, times the hero's spee
 constexpr float kTurnPace = 1.5f;
 constexpr float kLookAheadShare = 1.5f;
 
-// A window of the walk with each point moved into the lane: the segment's two ends on their segment's
-// side vector, the point reached on the side vector from the segment's start.
-KRX_WalkResult inLane(const KRX_WalkResult& w, float offset) {
-    const eng::Vec3 firstSide = street_math::side(street_math::unit(w[2] - w[1]));
-    const eng::Vec3 secondSide = street_math::side(street_math::unit(w[4] - w[3]));
-    const eng::Vec3 reachedSide = street_math::side(street_math::unit(w[0] - w[2]));
-    return {w[0] + reachedSide * offset, w[1] + firstSide * offset, w[2] + firstSide * offset,
-            w[3] + secondSide * offset, w[4] + secondSide * offset};
+using street_math::LanedWindow;
+
+void moveModelTo(KRX_Hero& hero, eng::Vec3 q, float dt) {
+    hero.nextExpectedPos = q;
+    hero.fCurVelocity = hero_motion::moveHeroTo(hero, q) / dt;
+}
+
+// The point reached in the new street's first segment, on the centre line and in the hero's lane.
+eng::Vec3 enteredPoint(const LanedWindow& l) {
+    return KRX_Hero::MovingInBtwPathsUsingEqualDist(l.before, l.start, l.end, l.after,
+                                                    street_math::distance(l.reached, l.start));
+}
+
+// The curve ends in this frame: on into the new street's first segment, `beyond` past its start.
+void leaveCurve(KRX_Hero& hero, float beyond, float lane, float dt) {
+    const KRX_WalkResult w = hero_motion::windowBeyondSegment(hero, beyond);
+    hero.fDistBw2Points = street_math::distance(w[0], w[2]);
+    hero.PlayerCurPos = hero.animPointVec_Spline =
+        KRX_Hero::MovingInBtwPathsUsingEqualDist(w[1], w[2], w[3], w[4], hero.fDistBw2Points);
+    moveModelTo(hero, enteredPoint(street_math::inLane(w, lane)), dt);
+    hero.PlayerObj->bMovingFinishdInPath = false;
 }
 
 }  // namespace
@@ -40,20 +54,8 @@ bool KRX_Hero::MovingInBetweenPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec
     PlayerprevPos = PlayerCurPos;
     const float laneGap = street_math::distance(c, n);
 
-    auto moveTo = [&](eng::Vec3 q) {
-        nextExpectedPos = q;
-        fCurVelocity = hero_motion::moveHeroTo(*this, q) / dt;
-    };
-
     if (laneGap < fDistBw2Points) {
-        // The curve ends in this frame: on into the new street's first segment.
-        const KRX_WalkResult w = hero_motion::windowBeyondSegment(*this, fDistBw2Points - laneGap);
-        fDistBw2Points = street_math::distance(w[0], w[2]);
-        const KRX_WalkResult lane = inLane(w, off);
-        PlayerCurPos = animPointVec_Spline = MovingInBtwPathsUsingEqualDist(w[1], w[2], w[3], w[4], fDistBw2Points);
-        moveTo(MovingInBtwPathsUsingEqualDist(lane[1], lane[2], lane[3], lane[4],
-                                              street_math::distance(lane[0], lane[2])));
-        mover.bMovingFinishdInPath = false;
+        leaveCurve(*this, fDistBw2Points - laneGap, off, dt);
         return false;
     }
 
@@ -61,17 +63,14 @@ bool KRX_Hero::MovingInBetweenPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec
     const float gap = street_math::distance(curpos, nextpos);
     const float along = laneGap > 0 ? gap * fDistBw2Points / laneGap : fDistBw2Points;
     PlayerCurPos = animPointVec_Spline = MovingInBtwPathsUsingEqualDist(prevpos, curpos, nextpos, endpos, along);
-    moveTo(MovingInBtwPathsUsingEqualDist(p, c, n, e, fDistBw2Points));
+    moveModelTo(*this, MovingInBtwPathsUsingEqualDist(p, c, n, e, fDistBw2Points), dt);
 
+    // He looks ahead along the curve, or past its end into the new street.
     const float ahead = kLookAheadShare * fDistBw2Points;
-    eng::Vec3 lookAt;
-    if (laneGap > ahead) {
-        lookAt = MovingInBtwPathsUsingEqualDist(p, c, n, e, ahead);
-    } else {
-        const KRX_WalkResult lane = inLane(hero_motion::windowBeyondSegment(*this, ahead - laneGap), off);
-        lookAt =
-            MovingInBtwPathsUsingEqualDist(lane[1], lane[2], lane[3], lane[4], street_math::distance(lane[0], lane[2]));
-    }
+    const eng::Vec3 lookAt =
+        laneGap > ahead
+            ? MovingInBtwPathsUsingEqualDist(p, c, n, e, ahead)
+            : enteredPoint(street_math::inLane(hero_motion::windowBeyondSegment(*this, ahead - laneGap), off));
     if (player) player->transform().lookAt(lookAt);
     return false;
 }

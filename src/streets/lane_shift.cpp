@@ -22,53 +22,57 @@ int exitNeighbour(KRX_Hero& hero, int side) {
     return hero.PlayerObj->getAdjPathID(mover.currentPathIndex, mover.bTraverseReverse, side);
 }
 
+// A left or right input that moves the hero starts an eased shift of one lane.
+void startLaneShift(KRX_Hero& hero) {
+    const float lane = hero.PlayerObj->fTotalOffsetDeviation;
+    int& animState = KRX_AnimStatesCntrler::nHeroAnimState;
+    const float at = hero.offset_Laneoffset;
+    const bool left = hero.nUserInput == Swipe_Left && at != -lane && animState != Human_Anim_LeftLane;
+    const bool right = hero.nUserInput == Swipe_Right && at != lane && animState != Human_Anim_RightLane;
+    if (!left && !right) return;
+    hero.playSound(Sound_Swipe, kSwipeVolume);
+    hero.fprevOffet = at;
+    hero.bLeftLaneShift = left;
+    hero.bRightLaneShift = !left;
+    hero.fDestinationLaneOffset = hero.FindNxtLaneOffset(at);
+    animState = left ? Human_Anim_LeftLane : Human_Anim_RightLane;
+}
+
+// One frame of the running shift, from the time elapsed before this frame; when its time is up the hero
+// stands exactly on the new lane.
+void easeLaneShift(KRX_Hero& hero, float duration) {
+    hero.fLaneTempOffset =
+        KRX_EaseFunction::Linear_ease(hero.fTimeOffsetChange, hero.fprevOffet, hero.fDestinationLaneOffset, duration);
+    hero.fTimeOffsetChange += eng::Time::deltaTime();
+    if (hero.fTimeOffsetChange >= duration) {
+        hero.fTimeOffsetChange = 0;
+        if (hero.bLeftLaneShift)
+            hero.bLeftLaneShift = false;
+        else
+            hero.bRightLaneShift = false;
+        hero.fLaneTempOffset = hero.fDestinationLaneOffset;
+        int& animState = KRX_AnimStatesCntrler::nHeroAnimState;
+        if (animState != Human_Anim_Picking) animState = Human_Anim_Running;
+        if (hero.nUserInput != Swipe_Up && hero.nUserInput != Swipe_Down) hero.nUserInput = Swipe_Straight;
+    }
+}
+
 }  // namespace
 
 void KRX_Hero::OffsetFixing(float OffsetSwitchingTime) {
-    const float lane = PlayerObj->fTotalOffsetDeviation;
-    int& animState = KRX_AnimStatesCntrler::nHeroAnimState;
-
     // 1. In the turn window an input towards an existing side street belongs to the junction.
     const bool keptForJunction = bTurning && ((nUserInput == Swipe_Left && exitNeighbour(*this, Side_Left) != -1) ||
                                               (nUserInput == Swipe_Right && exitNeighbour(*this, Side_Right) != -1));
 
     // 2. Start a shift.
-    const bool shifting = bLeftLaneShift || bRightLaneShift;
-    if (!keptForJunction && !shifting) {
-        const bool left = nUserInput == Swipe_Left && offset_Laneoffset != -lane && animState != Human_Anim_LeftLane;
-        const bool right = nUserInput == Swipe_Right && offset_Laneoffset != lane && animState != Human_Anim_RightLane;
-        if (left || right) {
-            playSound(Sound_Swipe, kSwipeVolume);
-            fprevOffet = offset_Laneoffset;
-            bLeftLaneShift = left;
-            bRightLaneShift = !left;
-            fDestinationLaneOffset = FindNxtLaneOffset(offset_Laneoffset);
-            animState = left ? Human_Anim_LeftLane : Human_Anim_RightLane;
-        }
-    }
+    if (!keptForJunction && !bLeftLaneShift && !bRightLaneShift) startLaneShift(*this);
 
     // 3. Outside the turn window a sideways input that moves nothing is dropped (outer lane reached).
     if (!bTurning && (nUserInput == Swipe_Left || nUserInput == Swipe_Right) && !bLeftLaneShift && !bRightLaneShift)
         nUserInput = Swipe_Straight;
 
-    // 4. Ease the running shift, from the time elapsed before this frame.
-    if (!bLeftLaneShift && !bRightLaneShift) {
-        offset_Laneoffset = fLaneTempOffset;
-        return;
-    }
-    fLaneTempOffset =
-        KRX_EaseFunction::Linear_ease(fTimeOffsetChange, fprevOffet, fDestinationLaneOffset, OffsetSwitchingTime);
-    fTimeOffsetChange += eng::Time::deltaTime();
-    if (fTimeOffsetChange >= OffsetSwitchingTime) {
-        fTimeOffsetChange = 0;
-        if (bLeftLaneShift)
-            bLeftLaneShift = false;
-        else
-            bRightLaneShift = false;
-        fLaneTempOffset = fDestinationLaneOffset;
-        if (animState != Human_Anim_Picking) animState = Human_Anim_Running;
-        if (nUserInput != Swipe_Up && nUserInput != Swipe_Down) nUserInput = Swipe_Straight;
-    }
+    // 4. Ease the running shift.
+    if (bLeftLaneShift || bRightLaneShift) easeLaneShift(*this, OffsetSwitchingTime);
     offset_Laneoffset = fLaneTempOffset;
 }
 

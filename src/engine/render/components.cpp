@@ -1,5 +1,5 @@
 // The drawing components' own behaviour: registration, copies, bounds, camera maths, trails and
-// particles as they age. Drawing itself is in gl_renderer.cpp.
+// particles as they age. Drawing itself starts in gl_renderer.cpp.
 
 #include <algorithm>
 #include <cmath>

@@ -27,7 +27,42 @@ Quat mirrored(Quat q) {
     return Quat(q.w, q.x, -q.y, -q.z);
 }
 
-// Reads an accessor as rows of N floats, undoing integer normalisation.
+// One component of an accessor's row, undoing integer normalisation.
+float readComponent(const tinygltf::Accessor& acc, const uint8_t* q, std::string_view file, int accessorIndex) {
+    switch (acc.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+            float v;
+            std::memcpy(&v, q, 4);
+            return v;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return acc.normalized ? *q / 255.0f : float(*q);
+        case TINYGLTF_COMPONENT_TYPE_BYTE: {
+            int8_t s;
+            std::memcpy(&s, q, 1);
+            return acc.normalized ? std::max(s / 127.0f, -1.0f) : float(s);
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            uint16_t s;
+            std::memcpy(&s, q, 2);
+            return acc.normalized ? s / 65535.0f : float(s);
+        }
+        case TINYGLTF_COMPONENT_TYPE_SHORT: {
+            int16_t s;
+            std::memcpy(&s, q, 2);
+            return acc.normalized ? std::max(s / 32767.0f, -1.0f) : float(s);
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+            uint32_t s;
+            std::memcpy(&s, q, 4);
+            return float(s);
+        }
+        default:
+            failf("{}: accessor {} has an unsupported component type", file, accessorIndex);
+    }
+}
+
+// Reads an accessor as rows of N floats.
 template <int N>
 std::vector<std::array<float, N>> readFloats(const tinygltf::Model& m, int accessorIndex, std::string_view file) {
     std::vector<std::array<float, N>> out;
@@ -46,45 +81,8 @@ std::vector<std::array<float, N>> readFloats(const tinygltf::Model& m, int acces
     out.resize(acc.count);
     for (size_t i = 0; i < acc.count; ++i) {
         const uint8_t* p = buffer.data.data() + start + i * size_t(stride);
-        for (int c = 0; c < N && c < components; ++c) {
-            const uint8_t* q = p + c * size;
-            float v = 0;
-            switch (acc.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT:
-                    std::memcpy(&v, q, 4);
-                    break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                    v = acc.normalized ? *q / 255.0f : float(*q);
-                    break;
-                case TINYGLTF_COMPONENT_TYPE_BYTE: {
-                    int8_t s;
-                    std::memcpy(&s, q, 1);
-                    v = acc.normalized ? std::max(s / 127.0f, -1.0f) : float(s);
-                    break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-                    uint16_t s;
-                    std::memcpy(&s, q, 2);
-                    v = acc.normalized ? s / 65535.0f : float(s);
-                    break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_SHORT: {
-                    int16_t s;
-                    std::memcpy(&s, q, 2);
-                    v = acc.normalized ? std::max(s / 32767.0f, -1.0f) : float(s);
-                    break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
-                    uint32_t s;
-                    std::memcpy(&s, q, 4);
-                    v = float(s);
-                    break;
-                }
-                default:
-                    failf("{}: accessor {} has an unsupported component type", file, accessorIndex);
-            }
-            out[i][size_t(c)] = v;
-        }
+        for (int c = 0; c < N && c < components; ++c)
+            out[i][size_t(c)] = readComponent(acc, p + c * size, file, accessorIndex);
         if (N == 4 && components == 3) out[i][3] = 1;
     }
     return out;
