@@ -1,13 +1,16 @@
 // The robbery scene that opens a chase, played frame by frame on the shipped game scene: the girl stands
 // where the hero's run onto the street and the camera's glide after him both pass her by, and the robber's
 // walk to her keeps out of the waiting camera without changing how long the scene takes, and he goes from
-// the grab into his run without a jump, nor does the bag on its way from her hand to his, which he reaches for.
+// the grab into his run without a jump, nor does the bag on its way from her hand to his, which he reaches for;
+// his feet keep up with his walk.
 
 #include <algorithm>
 
 #include "missions_fixture.h"
 #include "robbers/ai_player.h"
+#include "run/run_animators.h"
 #include "streets/game_intro.h"
+#include "streets/human_animation_types.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
@@ -30,6 +33,8 @@ struct SceneGaps {
     float robberToCamera = 1e9f, robberToGirl = 1e9f, robberToHero = 1e9f;
     float robberLongestMove = 0, bagLongestMove = 0;
     float handToBagAtTheSnatch = -1;  // from the robber's carrying hand to the bag in her hand
+    // Over his walk to her: the mean speed of the slower of his two feet, the one he stands on, and of him.
+    float standingFootSpeed = 0, walkSpeed = 0;
     int frames = 0;
 };
 
@@ -48,6 +53,8 @@ protected:
         }
         eng::Object* lastRobber = nullptr;
         eng::Vec3 lastRobberAt{0}, lastBagAt{0};
+        eng::Vec3 lastFeet[2]{};
+        int walkFrames = 0;
         while (gaps.frames < 60 * 20 && !KRX_Hero::bRobbingSceneFinished) {
             const bool inHerHand = !KRX_Hero::bBagInHeroinHand;
             frames(1, kFrameTime);
@@ -71,12 +78,29 @@ protected:
                     gaps.robberLongestMove = std::max(gaps.robberLongestMove, across(at, lastRobberAt) / runStep);
                     gaps.bagLongestMove = std::max(gaps.bagLongestMove, glm::distance(bag, lastBagAt) / runStep);
                 }
+                eng::Transform* feet[2] = {robber->transform().find("Body/hip/thigh.L/shin.L/foot.L"),
+                                           robber->transform().find("Body/hip/thigh.R/shin.R/foot.R")};
+                if (feet[0] && feet[1]) {
+                    if (robber == lastRobber && run_anim::robberState() == Human_Anim_Walking) {
+                        gaps.standingFootSpeed += std::min(across(feet[0]->position(), lastFeet[0]),
+                                                           across(feet[1]->position(), lastFeet[1])) /
+                                                  kFrameTime;
+                        gaps.walkSpeed += across(at, lastRobberAt) / kFrameTime;
+                        ++walkFrames;
+                    }
+                    lastFeet[0] = feet[0]->position();
+                    lastFeet[1] = feet[1]->position();
+                }
                 lastRobber = robber;
                 lastRobberAt = at;
                 lastBagAt = bag;
             }
         }
         EXPECT_TRUE(KRX_Hero::bRobbingSceneFinished);
+        if (walkFrames > 0) {
+            gaps.standingFootSpeed /= walkFrames;
+            gaps.walkSpeed /= walkFrames;
+        }
         return gaps;
     }
 };
@@ -107,6 +131,15 @@ TEST_F(RobberyScene, TheRobberAndTheBagGoFromTheSnatchIntoHisRunWithoutAJump) {
     const SceneGaps gaps = playScene();
     EXPECT_LE(gaps.robberLongestMove, kMostRunStepsInAFrame);
     EXPECT_LE(gaps.bagLongestMove, kMostRunStepsInAFrame);
+}
+
+TEST_F(RobberyScene, TheRobbersFeetKeepUpWithHisWalkToTheGirl) {
+    // With four poses a step the foot he stands on is never quite still; at a cycle too slow for his pace
+    // it slid along at six tenths of his speed.
+    constexpr float kMostSlide = 0.45f;  // of his own speed
+    const SceneGaps gaps = playScene();
+    ASSERT_GT(gaps.walkSpeed, 0.0f) << "no walk seen";
+    EXPECT_LE(gaps.standingFootSpeed, kMostSlide * gaps.walkSpeed);
 }
 
 TEST_F(RobberyScene, TheRobberReachesForTheBagAsHeSnatchesIt) {

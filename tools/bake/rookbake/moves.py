@@ -317,7 +317,8 @@ def _robber_clips():
     clips = [
         Clip("Robber_Idle", 2.0, [(0, STAND), (0.5, merged(BREATHE, {"neck": (0, 25, 0)})), (1.0, STAND)], loop=True),
         Clip("Robber_Run", 0.56, run, loop=True),
-        Clip("Robber_Walk", 1.0, WALK, loop=True),
+        # His walk to the girl covers about 0.67 a second; a slower cycle slid the foot he stands on.
+        Clip("Robber_Walk", 0.55, WALK, loop=True),
         Clip("Robber_Grab", 1.2, grab, events=[(0.3, 24), (0.9, 25)]),
         Clip("Robber_Jump", 1.0, jump, events=[(0.96, 2)]),
         Clip("Robber_Slide", 1.0, slide, events=[(0.96, 2)]),
