@@ -2,8 +2,6 @@
 // towards it when it is out of view), taps it, taps through the briefing and returns once the hero runs.
 // Everything goes through touches, as a player's would.
 
-#include <cmath>
-
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "missions/map_api.h"
