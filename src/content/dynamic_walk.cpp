@@ -10,6 +10,7 @@
 #include "content/held_bottle.h"
 #include "content/look_ahead.h"
 #include "content/obj_catalogue.h"
+#include "content/obstacle_lanes.h"
 #include "content/placed_record.h"
 #include "core/constants.h"
 #include "missions/retry_ladder.h"
@@ -25,8 +26,8 @@ constexpr int kChaseNoPatternAbove = 75, kMissionNoPatternAbove = 30;
 constexpr int kMissionSingleAfterPattern = 4;
 constexpr float kBottleLeft = -0.35f, kBottleRight = 0.5f;
 constexpr float kBottleLeftReversed = -0.5f, kBottleRightReversed = 0.35f;
-constexpr float kBallLaneExtra = 0.15f;
 constexpr float kCentreFreeLength = 0.8f;  // wide slide and block obstacles never stand in the centre
+constexpr float kOffCentreShare = 0.35f;   // of the street's width, where they stand instead
 // A street drawn to be tight, as often as the level's standing-obstacle value says, spaces its objects at
 // this share of the usual gaps.
 constexpr float kTightSpacing = 0.75f;
@@ -117,14 +118,12 @@ void KRX_PathInfo::RemoveTimeExceeded_DynamiObj(std::vector<KRX_ObjInfo>& datas)
 float KRX_PathInfo::fndRandOffset(int Objtyp, float objLen, int pId) {
     if (Objtyp == Collision_Type_Throw) return eng::Random::range(0, 2) == 0 ? kBottleLeft : kBottleRight;
     const float w = pathWidth[pId];
-    const float a = Objtyp == Collision_Type_Kick ? fTotalOffsetDeviation + kBallLaneExtra : w * 0.5f * 0.7f;
+    const float a = Objtyp == Collision_Type_Kick ? fTotalOffsetDeviation + kBallLaneExtra : krxObstacleSpan(w);
     const float lanes[] = {-a, 0, a};
     float o = lanes[eng::Random::range(0, 3)];
     if (objLen >= kCentreFreeLength && o == 0 && (Objtyp == Collision_Type_Slide || Objtyp == Collision_Type_Blocked))
-        o = eng::Random::range(0, 2) == 0 ? -w * 0.35f : w * 0.35f;
-    if (o < 0 && o - objLen / 2 < -a) o = objLen / 2 - a;
-    if (o > 0 && o + objLen / 2 > a) o = a - objLen / 2;
-    return o;
+        o = eng::Random::range(0, 2) == 0 ? -w * kOffCentreShare : w * kOffCentreShare;
+    return krxKeepWithinSpan(o, objLen, a);
 }
 
 void KRX_PathInfo::DynamicObjInfoSelection(const std::vector<int>& PIDx) {

@@ -6,6 +6,7 @@
 #include "content/content_run.h"
 #include "content/item_streets.h"
 #include "content/obj_catalogue.h"
+#include "content/obstacle_lanes.h"
 #include "content/placed_record.h"
 #include "core/constants.h"
 #include "missions/retry_ladder.h"
@@ -18,6 +19,7 @@ constexpr int kSomeRetryPatterns[] = {0, 1, 3};
 constexpr int kPatternDraws = 11;  // a first draw and up to ten more; the last is kept
 constexpr float kVehicleLifeTime = 5, kVehicleMinDist = 3;
 constexpr float kTrapLane = 0.4f;
+constexpr float kBottleLaneExtra = 0.1f;  // a bottle's outer lanes, beyond the movers'
 constexpr float kPowerNearTrap = 10;
 constexpr float kCollectibleGap = 1.5f;
 // The placed record of a collectible in a pattern cell: its size and how long it lasts (engine seconds).
@@ -100,16 +102,14 @@ bool KRX_PathInfo::isSelectedObjColllidedWithAlreadyPlacedPattern(int pathID, fl
 }
 
 float KRX_PathInfo::patternBasedOffsetSel(int Objtyp, float objLen, int pId, int lane) {
-    float a = pathWidth[pId] * 0.5f * 0.7f;
-    if (Objtyp == Collision_Type_Kick) a = fTotalOffsetDeviation + 0.15f;
-    if (Objtyp == Collision_Type_Throw) a = fTotalOffsetDeviation + 0.1f;
+    float a = krxObstacleSpan(pathWidth[pId]);
+    if (Objtyp == Collision_Type_Kick) a = fTotalOffsetDeviation + kBallLaneExtra;
+    if (Objtyp == Collision_Type_Throw) a = fTotalOffsetDeviation + kBottleLaneExtra;
     const bool pickUp = Objtyp == Collision_Type_SpcialObj || Objtyp == -1;
     if (pickUp) a = fTotalOffsetDeviation;
     float o = lane == 0 ? -a : (lane == 2 ? a : 0.0f);
     if (pickUp) return o;
-    if (o < 0 && o - objLen / 2 < -a) o = objLen / 2 - a;
-    if (o > 0 && o + objLen / 2 > a) o = a - objLen / 2;
-    return o;
+    return krxKeepWithinSpan(o, objLen, a);
 }
 
 void KRX_PathInfo::patternBasedDynamicObjPlacement() {

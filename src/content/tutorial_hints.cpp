@@ -38,6 +38,44 @@ void restartHintAnimation() {
     if (auto* anim = KRX_GameView::pAnim_MissionCompleted_star3) anim->resetAllValues();
 }
 
+// An obstacle ahead in the hero's lane: jump or slide, or the way round a block. True when it gives the
+// hint (a block in a lane that names no way round keeps the hint there was).
+bool obstacleHint(const KRX_ObjInfo& r, float h, bool ahead, int& hint) {
+    const bool inLane = r.fOffset - r.fLength / 2 <= h && h <= r.fOffset + r.fLength / 2;
+    if (!inLane || !ahead) return false;
+    if (r.objType == Collision_Type_Jump || r.objType == Collision_Type_Slide) {
+        const int wanted = r.objType == Collision_Type_Jump ? Hint_Jump : Hint_Slide;
+        if (hint != wanted) restartHintAnimation();
+        hint = wanted;
+        return true;
+    }
+    if (r.objType != Collision_Type_Blocked) return false;
+    if (hint != Hint_Left && hint != Hint_Right) restartHintAnimation();
+    const float center = KRX_GameView::pHero ? KRX_GameView::pHero->centerOffset : 0.0f;
+    if (h == -kOuterLane)
+        hint = Hint_Right;
+    else if (h == kOuterLane)
+        hint = Hint_Left;
+    else if (h == center)
+        hint = Hint_Right;
+    return true;
+}
+
+// In the first tutorial a bottle not yet picked up, seen from further off, outside the hero's lane: he is
+// shown the side towards it.
+bool bottleToReach(const KRX_ObjInfo& r, float d, float x, float h, bool picked, int missionId) {
+    if (missionId != 0 || picked) return false;
+    const bool near = d - r.fWidth - kBottleHintLead <= x && x <= d + r.fWidth / 2;
+    return near && h != r.fOffset;
+}
+
+// A ball ahead in the hero's lane: tap to kick it.
+bool ballHint(const KRX_ObjInfo& r, float h, bool ahead, int& hint) {
+    if (!ahead || h != r.fOffset) return false;
+    hint = Hint_Tap;
+    return true;
+}
+
 }  // namespace
 
 void KRX_Objects::CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, eng::Vec3 /*playerPos*/, float offset,
@@ -48,47 +86,18 @@ void KRX_Objects::CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, eng::Vec3
     closeEndGate(x, TotPathLength, playerPathID, missionId);
 
     int& hint = KRX_GameView::nArrowAnimType;
-    auto restartHandWhenNew = [&hint](int wanted) {
-        if (hint != wanted) restartHintAnimation();
-    };
     for (const auto& r : ObjListInCurPathOfHero) {
         if (r.nPathId != playerPathID || r.objPlaceType != OPT_Dynamic) continue;
         const float d = TravRev ? TotPathLength - r.fDistFrmStrtPnt : r.fDistFrmStrtPnt;
         const bool ahead = d - r.fWidth - kHintLead <= x && x <= d + r.fWidth / 2;
-        if (r.objType != Collision_Type_Kick && r.objType != Collision_Type_Throw) {
-            const bool inLane = r.fOffset - r.fLength / 2 <= h && h <= r.fOffset + r.fLength / 2;
-            if (!inLane || !ahead) continue;
-            if (r.objType == Collision_Type_Jump || r.objType == Collision_Type_Slide) {
-                int wanted = r.objType == Collision_Type_Jump ? Hint_Jump : Hint_Slide;
-                restartHandWhenNew(wanted);
-                hint = wanted;
-                return;
-            }
-            if (r.objType == Collision_Type_Blocked) {
-                if (hint != Hint_Left && hint != Hint_Right) restartHintAnimation();
-                const float center = KRX_GameView::pHero ? KRX_GameView::pHero->centerOffset : 0.0f;
-                if (h == -kOuterLane)
-                    hint = Hint_Right;
-                else if (h == kOuterLane)
-                    hint = Hint_Left;
-                else if (h == center)
-                    hint = Hint_Right;
-                return;
-            }
-            continue;
-        }
         if (r.objType == Collision_Type_Throw) {
-            if (missionId != 0 || bPickdobj) continue;
-            if (d - r.fWidth - kBottleHintLead <= x && x <= d + r.fWidth / 2 && h != r.fOffset) {
-                hint = findTarOffset(r.fOffset, h, TravRev);
-                return;
-            }
-            continue;
-        }
-        if (ahead && h == r.fOffset) {
-            hint = Hint_Tap;
+            if (!bottleToReach(r, d, x, h, bPickdobj, missionId)) continue;
+            hint = findTarOffset(r.fOffset, h, TravRev);
             return;
         }
+        const bool given =
+            r.objType == Collision_Type_Kick ? ballHint(r, h, ahead, hint) : obstacleHint(r, h, ahead, hint);
+        if (given) return;
     }
     hint = Hint_None;
 }

@@ -210,6 +210,57 @@ void askForGles3() {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
+// Starts SDL's video. False, with the reason, where it cannot, and where a window was asked for and there
+// is no screen to show it on.
+bool startVideo(const AppConfig& config, std::string& why) {
+    auto set = [](const char* var) { return std::getenv(var) && *std::getenv(var); };
+    if (config.window && !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        why = "rookrun: error: no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    setVideoHints(config);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        why = std::string("rookrun: error: no display: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string driverName = driver ? driver : "";
+    if (config.window && !std::getenv("SDL_VIDEODRIVER") && (driverName == "offscreen" || driverName == "dummy")) {
+        // SDL fell back to drawing nowhere: a window was asked for and there is no screen to show it.
+        why = "rookrun: error: no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    return true;
+}
+
+// The window and its current GL context. False, with the reason, where either cannot be made; video is
+// stopped again then.
+bool makeWindow(const AppConfig& config, int width, int height, std::string& why) {
+    auto& w = win();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= config.window ? (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN) : SDL_WINDOW_HIDDEN;
+    w.window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!w.window) {
+        why = std::string("rookrun: error: no display: cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    if (config.window) SDL_SetWindowMinimumSize(w.window, kMinWidth, kMinHeight);
+    w.gl = SDL_GL_CreateContext(w.window);
+    if (!w.gl) {
+        why = std::string("rookrun: error: no OpenGL ES 3: ") + SDL_GetError();
+        SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_GL_MakeCurrent(w.window, w.gl);
+    SDL_GL_SetSwapInterval(config.window ? 1 : 0);
+    return true;
+}
+
 }  // namespace
 
 bool open(const AppConfig& config) {
@@ -221,51 +272,17 @@ bool open(const AppConfig& config) {
     const bool sizeIsScreen = !config.window && width > 0 && height > 0;
     setGameAspect(sizeIsScreen ? width : kGameWidth, sizeIsScreen ? height : kGameHeight);
     // Headless and not drawing needs no device: a missing display is no reason to stop then.
-    bool optional = !config.window && !config.draw;
-    auto set = [](const char* var) { return std::getenv(var) && *std::getenv(var); };
-    if (config.window && !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
-        logInfo("rookrun: error: no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-        return false;
-    }
-    setVideoHints(config);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool optional = !config.window && !config.draw;
+    std::string why;
+    auto giveUp = [&] {
         if (optional) return true;
-        logInfo(std::string("rookrun: error: no display: ") + SDL_GetError());
+        logInfo(why);
         return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    std::string driverName = driver ? driver : "";
-    if (config.window && !std::getenv("SDL_VIDEODRIVER") && (driverName == "offscreen" || driverName == "dummy")) {
-        // SDL fell back to drawing nowhere: a window was asked for and there is no screen to show it.
-        logInfo("rookrun: error: no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
-    }
+    };
+    if (!startVideo(config, why)) return giveUp();
     chooseWindowSize(config, width, height);
     askForGles3();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= config.window ? (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN) : SDL_WINDOW_HIDDEN;
-    w.window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!w.window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        if (optional) return true;
-        logInfo(std::string("rookrun: error: no display: cannot open a window: ") + SDL_GetError());
-        return false;
-    }
-    if (config.window) SDL_SetWindowMinimumSize(w.window, kMinWidth, kMinHeight);
-    w.gl = SDL_GL_CreateContext(w.window);
-    if (!w.gl) {
-        std::string why = SDL_GetError();
-        SDL_DestroyWindow(w.window);
-        w.window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        if (optional) return true;
-        logInfo("rookrun: error: no OpenGL ES 3: " + why);
-        return false;
-    }
-    SDL_GL_MakeCurrent(w.window, w.gl);
-    SDL_GL_SetSwapInterval(config.window ? 1 : 0);
+    if (!makeWindow(config, width, height, why)) return giveUp();
     int dw = width, dh = height;
     SDL_GL_GetDrawableSize(w.window, &dw, &dh);
     setGameAspect(sizeIsScreen ? width : kGameWidth, sizeIsScreen ? height : kGameHeight);

@@ -73,7 +73,7 @@ void KRX_AIPlayer::onCollisionEnter(const eng::Collision& c) {
 
     setState(Human_Anim_Attacked);
     EnergyMeterCalcFrEnemy(other.tag);
-    if (auto* box = other.get<eng::BoxCollider>()) box->isTrigger = true;
+    c.collider->isTrigger = true;  // whatever its shape: a ball that touched once no longer pushes or counts
     KRX_Hero* hero = pHero.get();
 
     if (bottle) {

@@ -25,6 +25,38 @@ float streetFrame(float lane, bool reverse) {
     return reverse ? -lane : lane;
 }
 
+// A surprise runner in the robber's lane close ahead on its street: the robber takes another lane.
+void dodgeSurpriseRunner(const KRX_Hero& hero, float offset, float q, bool TravRev, int street) {
+    eng::Object* runner = KRX_SurpriseAIplayer::SurpriseAI.get();
+    const KRX_PathInfo* runnerMover = KRX_SurpriseAIplayer::Surprise_PlayerObj.get();
+    const auto& robber = KRX_AIPlayer::AI_Player;
+    if (!hero.isSurpriseAiAvailable || !runner || !runnerMover || !robber) return;
+    const float s = streetFrame(KRX_SurpriseAIplayer::offset_Laneoffset, runnerMover->bTraverseReverse);
+    if (q == s && runnerMover->currentPathIndex == street &&
+        street_math::distance(robber->transform().position(), runner->transform().position()) < kRunnerDodgeDistance)
+        KRX_AIPlayer::orderLaneChange(
+            KRX_AIPlayer::FindDestinationOffset(offset, s, hero.PlayerObj->fTotalOffsetDeviation, TravRev));
+}
+
+// The hero with his speed-up power on the robber's street: just behind the robber in its lane, the robber
+// steps aside; coming the other way in the lane facing it, it takes another.
+void keepClearOfBoostingHero(const KRX_Hero& hero, const KRX_PathInfo& m, float offset, bool TravRev) {
+    const KRX_PathInfo& heroMover = *hero.PlayerObj;
+    const float lanes = heroMover.fTotalOffsetDeviation;
+    const float heroLane = hero.offset_Laneoffset;
+    const float ownLane = KRX_AIPlayer::AI_offset_Laneoffset;
+    if (heroMover.bTraverseReverse == TravRev) {
+        const float lead = m.fDistFrmStrtPnt - heroMover.fDistFrmStrtPnt;
+        if (ownLane == heroLane && kBoostLeadMin < lead && lead < kBoostLeadMax)
+            // The hero's lane goes in in the street's frame, as object offsets do.
+            KRX_AIPlayer::orderLaneChange(
+                KRX_AIPlayer::FindDestinationOffset(offset, streetFrame(heroLane, TravRev), lanes, TravRev));
+        return;
+    }
+    const float seenByHero = ownLane == 0 ? 0.0f : -ownLane;
+    if (heroLane == seenByHero) KRX_AIPlayer::orderLaneChange(seenByHero != 0 ? -ownLane : -lanes);
+}
+
 }  // namespace
 
 int KRX_AIPlayer::AI_CheckCollisions(float PlayerdistFrmStrtPnt, eng::Vec3 /*playerPos*/, float offset, bool TravRev,
@@ -34,7 +66,6 @@ int KRX_AIPlayer::AI_CheckCollisions(float PlayerdistFrmStrtPnt, eng::Vec3 /*pla
     const KRX_PathInfo& heroMover = *hero.PlayerObj;
     const float d = PlayerdistFrmStrtPnt;
     const float q = streetFrame(offset, TravRev);
-    const float lanes = heroMover.fTotalOffsetDeviation;
     const bool onHerosStreet = heroMover.currentPathIndex == AIPlayerPathID;
 
     if (hero.nGameMode == GMT_Missions && hero.bMissionManualEnding && hero.missionEndWall && onHerosStreet) {
@@ -53,29 +84,7 @@ int KRX_AIPlayer::AI_CheckCollisions(float PlayerdistFrmStrtPnt, eng::Vec3 /*pla
     });
     if (seen != Collision_Type_Escape) return seen;
 
-    eng::Object* runner = KRX_SurpriseAIplayer::SurpriseAI.get();
-    const KRX_PathInfo* runnerMover = KRX_SurpriseAIplayer::Surprise_PlayerObj.get();
-    if (hero.isSurpriseAiAvailable && runner && runnerMover && AI_Player) {
-        const float s = streetFrame(KRX_SurpriseAIplayer::offset_Laneoffset, runnerMover->bTraverseReverse);
-        if (q == s && runnerMover->currentPathIndex == AIPlayerPathID &&
-            street_math::distance(AI_Player->transform().position(), runner->transform().position()) <
-                kRunnerDodgeDistance)
-            orderLaneChange(FindDestinationOffset(offset, s, lanes, TravRev));
-    }
-
-    if (hero.bSpdInc && onHerosStreet) {
-        const float heroLane = hero.offset_Laneoffset;
-        if (heroMover.bTraverseReverse == TravRev) {
-            const float lead = m.fDistFrmStrtPnt - heroMover.fDistFrmStrtPnt;
-            if (AI_offset_Laneoffset == heroLane && kBoostLeadMin < lead && lead < kBoostLeadMax) {
-                // The hero's lane goes in in the street's frame, as object offsets do.
-                orderLaneChange(FindDestinationOffset(offset, streetFrame(heroLane, TravRev), lanes, TravRev));
-                return Collision_Type_Escape;
-            }
-        } else {
-            const float seenByHero = AI_offset_Laneoffset == 0 ? 0.0f : -AI_offset_Laneoffset;
-            if (heroLane == seenByHero) orderLaneChange(seenByHero != 0 ? -AI_offset_Laneoffset : -lanes);
-        }
-    }
+    dodgeSurpriseRunner(hero, offset, q, TravRev, AIPlayerPathID);
+    if (hero.bSpdInc && onHerosStreet) keepClearOfBoostingHero(hero, m, offset, TravRev);
     return Collision_Type_Escape;
 }

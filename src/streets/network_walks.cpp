@@ -56,6 +56,32 @@ void cameraSegmentNeighbours(KRX_PathInfo& net, int path, int a, int b, bool rev
     }
 }
 
+// The window on the segment that starts at waypoint a, l past a. Beside the segment stand the waypoints
+// before and after it; at the street's ends, the entry waypoints of the neighbours on the wanted side, or
+// else points 2 l out along the segment.
+KRX_WalkResult segmentWindow(KRX_PathInfo& net, int path, int a, bool reverse, int side, float l) {
+    const auto& p = net.pointPos[path];
+    const int step = reverse ? -1 : 1;
+    const int first = reverse ? net.pointCount[path] - 1 : 0;
+    const int last = reverse ? 0 : net.pointCount[path] - 1;
+    const int b = a + step;
+    const eng::Vec3 d = street_math::unit(p[b] - p[a]);
+    KRX_WalkResult w{p[a] + d * l, eng::Vec3(0), p[a], p[b], eng::Vec3(0)};
+    if (a == first) {
+        const auto behind = net.findPathBasedInput(path, !reverse, side);
+        w[1] = behind[0] != -1 ? entryWaypoint(net, behind) : p[a] - d * (2 * l);
+    } else {
+        w[1] = p[a - step];
+    }
+    if (b == last) {
+        const auto ahead = net.findPathBasedInput(path, reverse, side);
+        w[4] = ahead[0] != -1 ? entryWaypoint(net, ahead) : p[b] + d * (2 * l);
+    } else {
+        w[4] = p[b + step];
+    }
+    return w;
+}
+
 // Shared body of the two movers' walks; they differ only in whether a point exactly at a segment's end is
 // taken at the start of the next one (passAtEnd) or at that end.
 KRX_WalkResult walkNetwork(KRX_PathInfo& net, int path, int start, float distance, bool reverse, int sideCode,
@@ -66,28 +92,13 @@ KRX_WalkResult walkNetwork(KRX_PathInfo& net, int path, int start, float distanc
     while (true) {
         const auto& p = net.pointPos[path];
         const int step = reverse ? -1 : 1;
-        const int first = reverse ? net.pointCount[path] - 1 : 0;
         const int last = reverse ? 0 : net.pointCount[path] - 1;
         for (int a = start; reverse ? a > last : a < last; a += step) {
             const int b = a + step;
             const float l = distance - sum;
             sum += street_math::distance(p[a], p[b]);
             if (passes(distance, sum, passAtEnd)) continue;
-            const eng::Vec3 d = unit(p[b] - p[a]);
-            KRX_WalkResult w{p[a] + d * l, eng::Vec3(0), p[a], p[b], eng::Vec3(0)};
-            if (a == first) {
-                const auto behind = net.findPathBasedInput(path, !reverse, side);
-                w[1] = behind[0] != -1 ? entryWaypoint(net, behind) : p[a] - d * (2 * l);
-            } else {
-                w[1] = p[a - step];
-            }
-            if (b == last) {
-                const auto ahead = net.findPathBasedInput(path, reverse, side);
-                w[4] = ahead[0] != -1 ? entryWaypoint(net, ahead) : p[b] + d * (2 * l);
-            } else {
-                w[4] = p[b + step];
-            }
-            return w;
+            return segmentWindow(net, path, a, reverse, side, l);
         }
 
         // The street ends first: over the gap to the neighbour, or on along the last segment.

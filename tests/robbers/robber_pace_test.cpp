@@ -174,6 +174,38 @@ TEST_F(RobberPace, ABottleThatTouchesTwiceWhereItStandsCountsOnce) {
     EXPECT_EQ(bottle->transform().localScale, eng::Vec3(0.01f));
 }
 
+// A kicked ball that catches the running robber up bounces off his back and, faster than him, touches him
+// again a few steps later: that is still one kick. The cases are ones where the second touch happens.
+TEST_F(RobberPace, AKickedBallThatCatchesTheRobberUpAgainCountsOnce) {
+    auto* box = model->add<eng::BoxCollider>();  // the robber models' box
+    box->center = eng::Vec3(0, 0.24f, 0);
+    box->size = eng::Vec3(0.2f, 0.48f, 0.3f);
+    struct Case {
+        float robberSpeed, ballSpeed, ballRise;
+    };
+    const Case cases[] = {{1.5f, 5, 0}, {2.1f, 6, 1}, {3, 8, 1}};
+    for (const Case& c : cases) {
+        eng::Object* ball = eng::Object::create("ball");
+        ball->tag = KRX_Constants::Tag_KickObj;
+        ball->transform().setPosition(model->transform().position() + eng::Vec3(0, 0.15f, -0.6f));
+        auto* round = ball->add<eng::SphereCollider>();  // the balls' own collider
+        round->radius = 0.075f;
+        round->center = eng::Vec3(0, 0.075f, 0);
+        eng::Body* flight = ball->add<eng::Body>();
+        frames(1);
+        flight->setVelocity(eng::Vec3(0, c.ballRise, c.ballSpeed));
+        const int before = hero->nTot_KickCount;
+        for (int i = 0; i < 60; ++i) {
+            model->transform().setPosition(model->transform().position() + eng::Vec3(0, 0, c.robberSpeed * kFrame));
+            frames(1);
+        }
+        EXPECT_EQ(hero->nTot_KickCount - before, 1)
+            << "robber at " << c.robberSpeed << ", ball at " << c.ballSpeed << " rising " << c.ballRise;
+        eng::Object::destroy(ball);
+        frames(1);
+    }
+}
+
 TEST_F(RobberPace, ObjectsOtherThanBallsAndBottlesDoNotHurtTheRobber) {
     eng::Object* crate = eng::Object::create("crate");
     crate->tag = "Obj";

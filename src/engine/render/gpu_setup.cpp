@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/render/gl_program.h"
 #include "engine/render/gpu.h"
 #include "engine/render/shaders.h"
 
@@ -14,38 +15,6 @@ namespace eng::render {
 namespace {
 
 constexpr int kShadowTextureSize = 64;
-
-GLuint compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        failf("a drawing program does not compile: {}", log);
-    }
-    return s;
-}
-
-GLuint link(const char* vertex, const char* fragment) {
-    GLuint p = glCreateProgram();
-    GLuint v = compile(GL_VERTEX_SHADER, vertex), f = compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        failf("a drawing program does not link: {}", log);
-    }
-    return p;
-}
 
 // A soft dark disc: full at the centre, fading to nothing at the rim.
 std::vector<uint8_t> shadowDisc() {
@@ -109,7 +78,7 @@ bool setUp() {
     if (gpu.ready) return true;
     if (gpu.failed || !SDL_GL_GetCurrentContext()) return false;
     auto& m = gpu.mesh;
-    m.id = link(shaders::kMeshVertex, shaders::kMeshFragment);
+    m.id = linkProgram(shaders::kMeshVertex, shaders::kMeshFragment);
     auto u = [&](const char* n) { return glGetUniformLocation(m.id, n); };
     m.viewProjection = u("uViewProjection");
     m.view = u("uView");
@@ -124,7 +93,7 @@ bool setUp() {
     m.groundLight = u("uGroundLight");
     m.fogColor = u("uFogColor");
     m.fog = u("uFog");
-    gpu.sky.id = link(shaders::kSkyVertex, shaders::kSkyFragment);
+    gpu.sky.id = linkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
     gpu.sky.inverseViewProjection = glGetUniformLocation(gpu.sky.id, "uInverseViewProjection");
     gpu.sky.zenith = glGetUniformLocation(gpu.sky.id, "uZenith");
     gpu.sky.horizon = glGetUniformLocation(gpu.sky.id, "uHorizon");

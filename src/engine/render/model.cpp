@@ -181,88 +181,104 @@ struct GltfReader {
         }
     }
 
+    static int attributeOf(const tinygltf::Primitive& prim, const char* name) {
+        auto it = prim.attributes.find(name);
+        return it == prim.attributes.end() ? -1 : it->second;
+    }
+    static bool drawnAsTriangles(const tinygltf::Primitive& prim) {
+        return prim.mode == TINYGLTF_MODE_TRIANGLES || prim.mode == -1;
+    }
+
+    // The streams are sized once: grown row by row they would hold up to twice what they use for as long
+    // as the model stays loaded.
+    void reserveStreams(Mesh& mesh, const tinygltf::Mesh& gmesh) const {
+        size_t vertexRows = 0, indexRows = 0;
+        bool anySkin = false;
+        for (const auto& prim : gmesh.primitives) {
+            if (!drawnAsTriangles(prim)) continue;
+            size_t rows = rowsOf(g, attributeOf(prim, "POSITION"));
+            vertexRows += rows;
+            indexRows += prim.indices >= 0 ? rowsOf(g, prim.indices) : rows;
+            anySkin = anySkin || attributeOf(prim, "JOINTS_0") >= 0;
+        }
+        mesh.positions.reserve(vertexRows);
+        mesh.normals.reserve(vertexRows);
+        mesh.uvs.reserve(vertexRows);
+        mesh.colors.reserve(vertexRows);
+        if (anySkin) {
+            mesh.joints.reserve(vertexRows);
+            mesh.weights.reserve(vertexRows);
+        }
+        mesh.indices.reserve(indexRows);
+    }
+
+    // A vertex's four joints and their weights, the weights scaled to add up to 1; without them, all on
+    // the first joint.
+    static void appendSkin(Mesh& mesh, const std::vector<std::array<float, 4>>& joi,
+                           const std::vector<std::array<float, 4>>& wei, size_t i) {
+        mesh.joints.resize(mesh.positions.size() - 1);
+        mesh.weights.resize(mesh.positions.size() - 1, Vec4(0));
+        std::array<uint16_t, 4> j{0, 0, 0, 0};
+        Vec4 w(1, 0, 0, 0);
+        if (i < joi.size() && i < wei.size()) {
+            for (int c = 0; c < 4; ++c) j[size_t(c)] = uint16_t(joi[i][size_t(c)]);
+            w = Vec4(wei[i][0], wei[i][1], wei[i][2], wei[i][3]);
+            float sum = w.x + w.y + w.z + w.w;
+            w = sum > 0 ? w / sum : Vec4(1, 0, 0, 0);
+        }
+        mesh.joints.push_back(j);
+        mesh.weights.push_back(w);
+    }
+
+    // One primitive's vertices and triangles, added to the mesh as a sub-mesh. False when it has no
+    // positions (it adds nothing then).
+    bool appendPrimitive(Mesh& mesh, const tinygltf::Primitive& prim) const {
+        auto attr = [&](const char* n) { return attributeOf(prim, n); };
+        auto pos = readFloats<3>(g, attr("POSITION"), file);
+        if (pos.empty()) return false;
+        auto nor = readFloats<3>(g, attr("NORMAL"), file);
+        auto uv = readFloats<2>(g, attr("TEXCOORD_0"), file);
+        auto col = readFloats<4>(g, attr("COLOR_0"), file);
+        auto joi = readFloats<4>(g, attr("JOINTS_0"), file);
+        auto wei = readFloats<4>(g, attr("WEIGHTS_0"), file);
+        uint32_t base = uint32_t(mesh.positions.size());
+        for (size_t i = 0; i < pos.size(); ++i) {
+            mesh.positions.push_back(mirrored(Vec3(pos[i][0], pos[i][1], pos[i][2])));
+            mesh.normals.push_back(i < nor.size() ? mirrored(Vec3(nor[i][0], nor[i][1], nor[i][2])) : Vec3(0, 1, 0));
+            mesh.uvs.push_back(i < uv.size() ? Vec2(uv[i][0], uv[i][1]) : Vec2(0));
+            mesh.colors.push_back(i < col.size() ? Color(col[i][0], col[i][1], col[i][2], col[i][3])
+                                                 : Color(1, 1, 1, 1));
+            if (!joi.empty() || !mesh.joints.empty()) appendSkin(mesh, joi, wei, i);
+        }
+        std::vector<uint32_t> idx;
+        if (prim.indices >= 0) {
+            idx = readIndices(g, prim.indices, file);
+        } else {
+            for (uint32_t i = 0; i < pos.size(); ++i) idx.push_back(i);
+        }
+        Mesh::SubMesh sub;
+        sub.first = uint32_t(mesh.indices.size());
+        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+            uint32_t a = idx[t], b = idx[t + 1], c = idx[t + 2];
+            if (a >= pos.size() || b >= pos.size() || c >= pos.size())
+                failf("{}: mesh {} has an index past its vertices", file, mesh.name);
+            mesh.indices.insert(mesh.indices.end(), {base + a, base + b, base + c});
+        }
+        sub.count = uint32_t(mesh.indices.size()) - sub.first;
+        mesh.subMeshes.push_back(sub);
+        return true;
+    }
+
     // All primitives of a glTF mesh become one mesh with a sub-mesh (and a material slot) each.
     void readMeshes(std::vector<std::vector<int>>& materialsOfMesh) {
         for (size_t mi = 0; mi < g.meshes.size(); ++mi) {
             const auto& gmesh = g.meshes[mi];
             auto mesh = std::make_unique<Mesh>();
             mesh->name = gmesh.name.empty() ? fmt::format("mesh{}", mi) : gmesh.name;
+            reserveStreams(*mesh, gmesh);
             std::vector<int> materials;
-            auto attrOf = [](const tinygltf::Primitive& prim, const char* n) {
-                auto it = prim.attributes.find(n);
-                return it == prim.attributes.end() ? -1 : it->second;
-            };
-            // The streams are sized once: grown row by row they would hold up to twice what they use for
-            // as long as the model stays loaded.
-            size_t vertexRows = 0, indexRows = 0;
-            bool anySkin = false;
-            for (const auto& prim : gmesh.primitives) {
-                if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) continue;
-                size_t rows = rowsOf(g, attrOf(prim, "POSITION"));
-                vertexRows += rows;
-                indexRows += prim.indices >= 0 ? rowsOf(g, prim.indices) : rows;
-                anySkin = anySkin || attrOf(prim, "JOINTS_0") >= 0;
-            }
-            mesh->positions.reserve(vertexRows);
-            mesh->normals.reserve(vertexRows);
-            mesh->uvs.reserve(vertexRows);
-            mesh->colors.reserve(vertexRows);
-            if (anySkin) {
-                mesh->joints.reserve(vertexRows);
-                mesh->weights.reserve(vertexRows);
-            }
-            mesh->indices.reserve(indexRows);
-            for (const auto& prim : gmesh.primitives) {
-                if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) continue;
-                auto attr = [&](const char* n) { return attrOf(prim, n); };
-                auto pos = readFloats<3>(g, attr("POSITION"), file);
-                if (pos.empty()) continue;
-                auto nor = readFloats<3>(g, attr("NORMAL"), file);
-                auto uv = readFloats<2>(g, attr("TEXCOORD_0"), file);
-                auto col = readFloats<4>(g, attr("COLOR_0"), file);
-                auto joi = readFloats<4>(g, attr("JOINTS_0"), file);
-                auto wei = readFloats<4>(g, attr("WEIGHTS_0"), file);
-                uint32_t base = uint32_t(mesh->positions.size());
-                for (size_t i = 0; i < pos.size(); ++i) {
-                    mesh->positions.push_back(mirrored(Vec3(pos[i][0], pos[i][1], pos[i][2])));
-                    mesh->normals.push_back(i < nor.size() ? mirrored(Vec3(nor[i][0], nor[i][1], nor[i][2]))
-                                                           : Vec3(0, 1, 0));
-                    mesh->uvs.push_back(i < uv.size() ? Vec2(uv[i][0], uv[i][1]) : Vec2(0));
-                    mesh->colors.push_back(i < col.size() ? Color(col[i][0], col[i][1], col[i][2], col[i][3])
-                                                          : Color(1, 1, 1, 1));
-                    if (!joi.empty() || !mesh->joints.empty()) {
-                        mesh->joints.resize(mesh->positions.size() - 1);
-                        mesh->weights.resize(mesh->positions.size() - 1, Vec4(0));
-                        std::array<uint16_t, 4> j{0, 0, 0, 0};
-                        Vec4 w(1, 0, 0, 0);
-                        if (i < joi.size() && i < wei.size()) {
-                            for (int c = 0; c < 4; ++c) j[size_t(c)] = uint16_t(joi[i][size_t(c)]);
-                            w = Vec4(wei[i][0], wei[i][1], wei[i][2], wei[i][3]);
-                            float sum = w.x + w.y + w.z + w.w;
-                            w = sum > 0 ? w / sum : Vec4(1, 0, 0, 0);
-                        }
-                        mesh->joints.push_back(j);
-                        mesh->weights.push_back(w);
-                    }
-                }
-                std::vector<uint32_t> idx;
-                if (prim.indices >= 0) {
-                    idx = readIndices(g, prim.indices, file);
-                } else {
-                    for (uint32_t i = 0; i < pos.size(); ++i) idx.push_back(i);
-                }
-                Mesh::SubMesh sub;
-                sub.first = uint32_t(mesh->indices.size());
-                for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-                    uint32_t a = idx[t], b = idx[t + 1], c = idx[t + 2];
-                    if (a >= pos.size() || b >= pos.size() || c >= pos.size())
-                        failf("{}: mesh {} has an index past its vertices", file, mesh->name);
-                    mesh->indices.insert(mesh->indices.end(), {base + a, base + b, base + c});
-                }
-                sub.count = uint32_t(mesh->indices.size()) - sub.first;
-                mesh->subMeshes.push_back(sub);
-                materials.push_back(prim.material);
-            }
+            for (const auto& prim : gmesh.primitives)
+                if (drawnAsTriangles(prim) && appendPrimitive(*mesh, prim)) materials.push_back(prim.material);
             mesh->recalculateBounds();
             materialsOfMesh.push_back(std::move(materials));
             model.meshes_.push_back(std::move(mesh));

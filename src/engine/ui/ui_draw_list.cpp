@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/render/gl_program.h"
 #include "engine/render/render.h"
 #include "engine/ui/font_face.h"
 
@@ -43,27 +44,10 @@ struct Gl {
     GLint screen = -1, coverage = -1, sampler = -1;
 };
 
-GLuint compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        failf("canvas drawing: shader does not compile: {}", log);
-    }
-    return s;
-}
-
 Gl& gl() {
     static Gl g = [] {
         Gl made;
-        made.program = glCreateProgram();
-        glAttachShader(made.program, compile(GL_VERTEX_SHADER, kVertexShader));
-        glAttachShader(made.program, compile(GL_FRAGMENT_SHADER, kFragmentShader));
-        glLinkProgram(made.program);
+        made.program = render::linkProgram(kVertexShader, kFragmentShader);
         made.screen = glGetUniformLocation(made.program, "uScreen");
         made.coverage = glGetUniformLocation(made.program, "uCoverage");
         made.sampler = glGetUniformLocation(made.program, "uTexture");
