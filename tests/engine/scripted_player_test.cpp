@@ -190,11 +190,31 @@ TEST(ScriptedPlayer, AStopSignalEndsTheDriverByThatSignalWithItsTemporaryProfile
     fs::remove_all(temp);
 }
 
-TEST(ScriptedPlayer, ANumberThatIsNotWhollyAFiniteNumberFailsTheLine) {
-    for (const char* line : {"wait inf", "wait nan", "until mode 0 inf", "monkey 1s", "autopilot 2x", "level 3x"}) {
+TEST(ScriptedPlayer, ANumberCountOrTimeThatIsNotWhollyOneFailsTheLine) {
+    struct Case {
+        const char* line;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{"wait inf", "not a number"}, Case{"wait nan", "not a number"}, Case{"until mode 0 inf", "not a number"},
+          Case{"monkey 1s", "not a number"}, Case{"autopilot 2x", "not a number"},
+          Case{"expect coins 100x", "not a number"}, Case{"until coins <5x 1", "not a number"},
+          Case{"level 3x", "not a count"}, Case{"level 1e0", "not a count"}, Case{"grant coins +5", "not a count"},
+          Case{"wait -1", "not a length of time"}, Case{"background -5", "not a length of time"},
+          Case{"drag 1 1 2 2 -1", "not a length of time"}}) {
+        const Played p = play(std::string(c.line) + "\nstate\n");
+        EXPECT_EQ(p.code, 1) << c.line;
+        EXPECT_NE(p.err.find(c.said), std::string::npos) << c.line << ": " << p.err;
+        EXPECT_EQ(p.out, "") << c.line;
+    }
+}
+
+TEST(ScriptedPlayer, ACommandGivenMoreWordsThanItTakesFailsTheLine) {
+    for (const char* line : {"wait 1 2", "state now", "home now", "tap 10 10 10", "grant coins 5 6", "online on off",
+                             "shot a.png b.png"}) {
         const Played p = play(std::string(line) + "\nstate\n");
         EXPECT_EQ(p.code, 1) << line;
-        EXPECT_NE(p.err.find("not a number"), std::string::npos) << line << ": " << p.err;
+        EXPECT_NE(p.err.find("usage: "), std::string::npos) << line << ": " << p.err;
         EXPECT_EQ(p.out, "") << line;
     }
 }

@@ -552,8 +552,7 @@ void addAutopilotCommand(Driver& d) {
         }
         if (w.size() < 2 || w.size() != at)
             throw CommandFailed{"usage: autopilot S [revive] [seek IDS] [until FIELD VALUE]"};
-        const double seconds = number(w[1]);
-        runAutopilot(d, seconds, revive, goal, seek);
+        runAutopilot(d, drive::seconds(w[1]), revive, goal, seek);
     });
 }
 

@@ -46,13 +46,9 @@ std::string retryButton() {
 }
 
 int parseCount(const std::string& word) {
-    try {
-        size_t used = 0;
-        const int n = std::stoi(word, &used);
-        if (used == word.size() && n > 0) return n;
-    } catch (const std::logic_error&) {
-    }
-    throw CommandFailed{"not a count: " + word};
+    const int n = count(word);
+    if (n < 1) throw CommandFailed{"not a count: " + word};
+    return n;
 }
 
 // Plays one try from a running hero to its result screen.
@@ -118,6 +114,7 @@ nlohmann::json balances() {
 
 void addCampaignCommand(Driver& d) {
     d.addCommand("daily", [](Driver& d, const std::vector<std::string>& w) {
+        words(w, 1, 2, "daily [T]");
         const int tries = w.size() > 1 ? parseCount(w[1]) : kDefaultTries;
         openDaily(d);
         const int index = KRX_GameView::nDailyChallengeCount - 1;
@@ -152,7 +149,7 @@ void addCampaignCommand(Driver& d) {
     });
 
     d.addCommand("levels", [](Driver& d, const std::vector<std::string>& w) {
-        if (w.size() < 3) throw CommandFailed{"usage: levels A B [T]"};
+        words(w, 3, 4, "levels A B [T]");
         const int first = parseCount(w[1]), last = parseCount(w[2]);
         const int tries = w.size() > 3 ? parseCount(w[3]) : kDefaultTries;
         for (int level = first; level <= last; ++level) {

@@ -96,6 +96,14 @@ public:
 
 // A command's number: the whole word, and finite; a CommandFailed naming the word otherwise.
 double number(const std::string& text);
+// A length of game time: a number, and not below 0.
+double seconds(const std::string& text);
+// A count: digits only, as an int.
+int count(const std::string& text);
+// A command line has from least to most words, the command's own included; a CommandFailed with the usage
+// otherwise. A command whose last word runs on to the end of the line (a path, a text) has no most.
+constexpr size_t kToTheEnd = SIZE_MAX;
+void words(const std::vector<std::string>& w, size_t least, size_t most, const std::string& usage);
 
 // The JSON line of `state`: screen mode, balances, the run, the canvases and buttons shown, visible texts.
 nlohmann::json gameState();

@@ -109,18 +109,10 @@ std::map<std::string, GrantKind>& grantKinds() {
 
 void addGrantCommand(Driver& d) {
     d.addCommand("grant", [](Driver& d, const std::vector<std::string>& w) {
-        if (w.size() < 3) throw CommandFailed{"usage: grant coins|keys|lives|spins|level|power N"};
+        words(w, 3, 3, "grant coins|keys|lives|spins|level|power N");
         auto it = grantKinds().find(w[1]);
         if (it == grantKinds().end()) throw CommandFailed{"nothing to grant called " + w[1]};
-        int n = 0;
-        try {
-            size_t used = 0;
-            n = std::stoi(w[2], &used);
-            if (used != w[2].size() || n < 0) throw std::invalid_argument(w[2]);
-        } catch (const std::logic_error&) {
-            throw CommandFailed{"not a count: " + w[2]};
-        }
-        it->second(n);
+        it->second(count(w[2]));
         d.frame();
     });
 }

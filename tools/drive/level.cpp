@@ -2,8 +2,6 @@
 // towards it when it is out of view), taps it, taps through the briefing and returns once the hero runs.
 // Everything goes through touches, as a player's would.
 
-#include <cmath>
-
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "missions/map_api.h"
@@ -115,10 +113,8 @@ void startMapLevel(Driver& d, int n) {
 
 void addLevelCommand(Driver& d) {
     d.addCommand("level", [](Driver& d, const std::vector<std::string>& w) {
-        if (w.size() < 2) throw CommandFailed{"usage: level N"};
-        const double n = number(w[1]);
-        if (n != std::floor(n) || std::fabs(n) > 1e6) throw CommandFailed{"not a level: " + w[1]};
-        startMapLevel(d, int(n));
+        words(w, 2, 2, "level N");
+        startMapLevel(d, count(w[1]));
     });
 }
 

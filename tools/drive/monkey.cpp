@@ -33,8 +33,8 @@ void touchPixel(Driver& d, eng::Vec2 p) {
 
 void addMonkeyCommand(Driver& d) {
     d.addCommand("monkey", [](Driver& d, const std::vector<std::string>& w) {
-        if (w.size() < 2) throw CommandFailed{"usage: monkey S"};
-        const double seconds = number(w[1]);
+        words(w, 2, 2, "monkey S");
+        const double seconds = drive::seconds(w[1]);
         // One stream for the whole script: a second `monkey` goes on where the first stopped instead of
         // making the same moves again.
         static std::mt19937_64 rng(d.options().seed * 7919 + 17);

@@ -108,8 +108,14 @@ void startChase(Driver& d) {
 }  // namespace
 
 void addNavigationCommands(Driver& d) {
-    d.addCommand("home", [](Driver& d, const std::vector<std::string>&) { goHome(d); });
-    d.addCommand("chase", [](Driver& d, const std::vector<std::string>&) { startChase(d); });
+    d.addCommand("home", [](Driver& d, const std::vector<std::string>& w) {
+        words(w, 1, 1, "home");
+        goHome(d);
+    });
+    d.addCommand("chase", [](Driver& d, const std::vector<std::string>& w) {
+        words(w, 1, 1, "chase");
+        startChase(d);
+    });
 }
 
 }  // namespace drive

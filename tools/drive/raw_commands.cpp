@@ -1,6 +1,8 @@
 // The driver's commands that act as a player's fingers and keys, let time pass, check the state and
 // take screenshots.
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,10 +13,6 @@ namespace drive {
 namespace {
 
 using Words = std::vector<std::string>;
-
-void need(const Words& w, size_t count, const char* usage) {
-    if (w.size() < count) throw CommandFailed{std::string("usage: ") + usage};
-}
 
 // The words from index first on, joined by single spaces: a widget's path may hold a space, as a scroll
 // view's "Scroll View" does.
@@ -38,6 +36,26 @@ double number(const std::string& text) {
     }
 }
 
+double seconds(const std::string& text) {
+    const double s = number(text);
+    // Time runs one way: a negative wait would pass at once and a negative background move the clock back.
+    if (s < 0) throw CommandFailed{"not a length of time: " + text};
+    return s;
+}
+
+int count(const std::string& text) {
+    int n = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || error != std::errc() ||
+        end != text.data() + text.size())
+        throw CommandFailed{"not a count: " + text};
+    return n;
+}
+
+void words(const Words& w, size_t least, size_t most, const std::string& usage) {
+    if (w.size() < least || w.size() > most) throw CommandFailed{"usage: " + usage};
+}
+
 bool fieldMatches(const nlohmann::json& state, const std::string& field, const std::string& value) {
     // "!V" asks for the field not to have, or not to hold, V.
     if (value.size() > 1 && value[0] == '!') return !fieldMatches(state, field, value.substr(1));
@@ -46,22 +64,13 @@ bool fieldMatches(const nlohmann::json& state, const std::string& field, const s
     auto same = [](const nlohmann::json& v, const std::string& want) {
         // "<0.5" and ">0.5" compare a number.
         if (v.is_number() && want.size() > 1 && (want[0] == '<' || want[0] == '>')) {
-            try {
-                const double bound = std::stod(want.substr(1));
-                return want[0] == '<' ? v.get<double>() < bound : v.get<double>() > bound;
-            } catch (const std::logic_error&) {
-                return false;
-            }
+            const double bound = number(want.substr(1));
+            return want[0] == '<' ? v.get<double>() < bound : v.get<double>() > bound;
         }
         if (v.is_string()) return v.get<std::string>() == want;
         if (v.is_boolean()) return (v.get<bool>() ? "true" : "false") == want;
-        if (v.is_number()) {
-            try {
-                return std::fabs(v.get<double>() - std::stod(want)) < 1e-6;
-            } catch (const std::logic_error&) {
-                return false;
-            }
-        }
+        // A number is compared with a whole number word: "150x" is no 150.
+        if (v.is_number()) return std::fabs(v.get<double>() - number(want)) < 1e-6;
         return v.dump() == want;
     };
     if (f.is_array()) {
@@ -140,12 +149,12 @@ void dragBetween(Driver& d, eng::Vec2 fromDesign, eng::Vec2 toDesign, double sec
 
 void addRawCommands(Driver& d) {
     d.addCommand("wait", [](Driver& d, const Words& w) {
-        need(w, 2, "wait S");
-        d.waitSeconds(number(w[1]));
+        words(w, 2, 2, "wait S");
+        d.waitSeconds(seconds(w[1]));
     });
     d.addCommand("until", [](Driver& d, const Words& w) {
-        need(w, 3, "until FIELD VALUE [S]");
-        double limit = w.size() > 3 ? number(w[3]) : 30;
+        words(w, 3, 4, "until FIELD VALUE [S]");
+        double limit = w.size() > 3 ? seconds(w[3]) : 30;
         for (double t = 0; t <= limit; t += d.frameSeconds()) {
             if (fieldMatches(gameState(), w[1], w[2])) return;
             d.frame();
@@ -153,25 +162,25 @@ void addRawCommands(Driver& d) {
         throw CommandFailed{"timed out waiting for " + w[1] + " " + w[2]};
     });
     d.addCommand("expect", [](Driver&, const Words& w) {
-        need(w, 3, "expect FIELD VALUE");
+        words(w, 3, kToTheEnd, "expect FIELD VALUE");
         if (!fieldMatches(gameState(), w[1], restOfLine(w, 2)))
             throw CommandFailed{"expected " + w[1] + " " + restOfLine(w, 2)};
     });
     d.addCommand("press", [](Driver& d, const Words& w) {
-        need(w, 2, "press Canvas/child/path");
+        words(w, 2, kToTheEnd, "press Canvas/child/path");
         pressWidget(d, restOfLine(w, 1));
     });
     d.addCommand("tap", [](Driver& d, const Words& w) {
-        need(w, 3, "tap X Y");
+        words(w, 3, 3, "tap X Y");
         tapAt(d, {float(number(w[1])), float(number(w[2]))});
     });
     d.addCommand("drag", [](Driver& d, const Words& w) {
-        need(w, 5, "drag X Y X Y [S]");
+        words(w, 5, 6, "drag X Y X Y [S]");
         dragBetween(d, {float(number(w[1])), float(number(w[2]))}, {float(number(w[3])), float(number(w[4]))},
-                    w.size() > 5 ? number(w[5]) : 0.3);
+                    w.size() > 5 ? seconds(w[5]) : 0.3);
     });
     d.addCommand("swipe", [](Driver& d, const Words& w) {
-        need(w, 2, "swipe left|right|up|down");
+        words(w, 2, 2, "swipe left|right|up|down");
         // A quick stroke of 80 design units through the middle of the screen.
         eng::Vec2 from{160, 300}, by{0, 0};
         if (w[1] == "left")
@@ -187,7 +196,7 @@ void addRawCommands(Driver& d) {
         dragBetween(d, from, from + by, 0.1);
     });
     d.addCommand("key", [](Driver& d, const Words& w) {
-        need(w, 2, "key back|left|right|up|down|space");
+        words(w, 2, 2, "key back|left|right|up|down|space");
         eng::Key k = keyByName(w[1]);
         eng::Input::pushKey(k, true);
         d.frame();
@@ -195,37 +204,40 @@ void addRawCommands(Driver& d) {
         d.frame();
     });
     d.addCommand("type", [](Driver& d, const Words& w) {
-        need(w, 2, "type TEXT");
+        words(w, 2, kToTheEnd, "type TEXT");
         eng::Input::pushText(restOfLine(w, 1));
         d.frame();
     });
     d.addCommand("background", [](Driver& d, const Words& w) {
-        need(w, 2, "background S");
+        words(w, 2, 2, "background S");
+        const double away = seconds(w[1]);
         eng::App::setBackground(true);
-        eng::App::moveClock(number(w[1]));
+        eng::App::moveClock(away);
         d.frame();
         eng::App::setBackground(false);
         d.frame();
     });
     d.addCommand("clock", [](Driver&, const Words& w) {
-        need(w, 2, "clock S");
+        words(w, 2, 2, "clock S");
         eng::App::moveClock(number(w[1]));
     });
     d.addCommand("online", [](Driver&, const Words& w) {
-        need(w, 2, "online on|off");
+        words(w, 2, 2, "online on|off");
         if (w[1] != "on" && w[1] != "off") throw CommandFailed{"online wants on or off"};
         eng::App::setReachable(w[1] == "on");
     });
     d.addCommand("shot", [](Driver& d, const Words& w) {
-        need(w, 2, "shot FILE.png");
+        words(w, 2, 2, "shot FILE.png");
         d.frame(true);
         if (!eng::App::savePng(w[1])) throw CommandFailed{"could not write " + w[1]};
     });
-    d.addCommand("state", [](Driver&, const Words&) {
+    d.addCommand("state", [](Driver&, const Words& w) {
+        words(w, 1, 1, "state");
         std::printf("%s\n", gameState().dump().c_str());
         std::fflush(stdout);
     });
-    d.addCommand("stats", [](Driver& d, const Words&) {
+    d.addCommand("stats", [](Driver& d, const Words& w) {
+        words(w, 1, 1, "stats");
         nlohmann::json report = d.stats().report();
         auto known = [](double ms) { return ms < 0 ? nlohmann::json() : nlohmann::json(ms); };
         report["launchToFirstFrameMs"] = known(d.launchToFirstFrameMs());
