@@ -64,6 +64,8 @@ public:
     int AI_StrtPosIDFrFindingPosBasedGivenDist = -1;
     eng::Vec3 lastCollidedEnergyItemPos{0};  // where the last object that hit the robber stood
     std::array<eng::Vec3, 6> NeededPos{};    // the last walk along the network
+    eng::Ref<eng::Object> lastHitBy;         // the last ball or bottle that counted, and when (game seconds)
+    double lastHitTime = 0;
 
     // Set-up of a robber spawned mid-run or by a mission start, and of the chase-start robber, which waits
     // for the robbery scene.

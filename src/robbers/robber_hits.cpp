@@ -14,6 +14,7 @@
 #include "robbers/ai_player.h"
 #include "robbers/robber_run_kind.h"
 #include "social/achievements.h"
+#include "streets/anim_states_cntrler.h"
 #include "streets/path_info.h"
 #include "ui/game_view.h"
 
@@ -70,10 +71,16 @@ void KRX_AIPlayer::onCollisionEnter(const eng::Collision& c) {
     lastCollidedEnergyItemPos = at;
     const bool bottle = other.tag == KRX_Constants::Tag_ThrowObj;
     if (!bottle && other.tag != KRX_Constants::Tag_KickObj) return;
+    // A ball bounces off the robber's back and, still faster than he runs, catches him up again a few
+    // physics steps later: an object counts once in its flight, whatever its shape, and goes on rolling.
+    const double now = eng::Time::time();
+    if (lastHitBy.get() == &other && now - lastHitTime < KRX_AnimStatesCntrler::fKickThrowObjDuration) return;
+    lastHitBy = &other;
+    lastHitTime = now;
 
     setState(Human_Anim_Attacked);
     EnergyMeterCalcFrEnemy(other.tag);
-    c.collider->isTrigger = true;  // whatever its shape: a ball that touched once no longer pushes or counts
+    if (auto* box = other.get<eng::BoxCollider>()) box->isTrigger = true;
     KRX_Hero* hero = pHero.get();
 
     if (bottle) {

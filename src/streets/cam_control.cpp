@@ -54,6 +54,7 @@ void KRX_CamControl::lateStep() {
         if (pCamFollow) pCamFollow->_LateUpdate();
         return;
     }
+    if (pCamFollow) pCamFollow->leaveHomeLook();
     // On the map the map camera moves, unless a lives popup is open over it.
     auto isOpen = [](const eng::Ref<eng::Object>& canvas) { return canvas && canvas->activeSelf(); };
     if (isOpen(KRX_GameView::NoMoreLivesCanvas) || isOpen(KRX_GameView::AskFriendsCanvas)) return;

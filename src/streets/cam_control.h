@@ -34,6 +34,8 @@ public:
     std::vector<eng::Vec3> NeededPos = std::vector<eng::Vec3>(6, eng::Vec3(0));
     bool bMovingBtwPaths = false;
     float fSlideLookDip = 0;  // world units the view is tipped down while the hero slides
+    float fHomeLook = 0;      // share of the home screen's wider view, eased out as a chase starts
+    float fBaseFieldOfView = 60;
     std::shared_ptr<KRX_Animator> pAnim;
 
     explicit CamFollow(eng::Object* cameraObject) : camera(cameraObject) {}
@@ -42,6 +44,8 @@ public:
     // Eases the applied turn towards the wanted one (degrees, positive to the right); returns the turn
     // applied this frame.
     float applyTurnSmoothing(float wanted);
+    // Back to the camera's own field of view, for the views that do not use the home screen's.
+    void leaveHomeLook();
     // The camera's yaw this frame (degrees) from its last one and the hero's; turnInto is the heading of the
     // street he enters while he is on a junction curve.
     static float followYaw(float cameraYaw, float heroYaw, std::optional<float> turnInto);
@@ -51,6 +55,7 @@ private:
     float streetTurn(eng::Vec3 target);
     bool followSlide(eng::Vec3 target);
     void introView();
+    void applyHomeLook();
 };
 
 class KRX_CamControl : public eng::Behaviour {

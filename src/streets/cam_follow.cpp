@@ -36,6 +36,12 @@ constexpr int kIntroLookWaypoint = 1;
 constexpr float kSlideLookDip = 0.6f;   // of the sliding head's duck
 constexpr float kSlideDipEase = 10;     // per second
 constexpr float kSlideDipGone = 1e-4f;  // world units
+// On the home screen the view widens and turns a little right, so the hero, who stands right of the girl and
+// nearer the camera, is seen whole between the side buttons instead of cut by the window's edge.
+constexpr float kHomeFieldOfView = 68;  // degrees, vertical
+constexpr float kHomeLookYaw = 5.0f;    // degrees to the right
+constexpr float kHomeLookPitch = 15;    // degrees down: the two stand above the home screen's buttons
+constexpr float kHomeLookEase = 0.5f;   // seconds back to the run's view once a chase starts
 
 eng::Vec3 ground(eng::Vec3 v) {
     return {v.x, 0, v.z};
@@ -85,6 +91,8 @@ void CamFollow::initCamFollow() {
     }
     fAngleNeedtoRotate = fAvgAngleToRotate = 0;
     fSlideLookDip = 0;
+    fHomeLook = 0;
+    if (const auto* lens = camera->get<eng::Camera>()) fBaseFieldOfView = lens->fieldOfView;
     NeededPos.assign(6, eng::Vec3(0));
     bMovingBtwPaths = false;
     pAnim = std::make_shared<KRX_Animator>();
@@ -99,6 +107,7 @@ void CamFollow::_LateUpdate() {
 }
 
 void CamFollow::runView() {
+    leaveHomeLook();
     if (KRX_Hero::bPauseButton) return;
     // After a crash the camera stays; a fall into a pit and the walk after a catch are still followed.
     if (KRX_Hero::bGameOver && KRX_AnimStatesCntrler::nHeroAnimState != Human_Anim_Pit && !KRX_Hero::bLevelUp) return;
@@ -193,6 +202,27 @@ void CamFollow::introView() {
     }
     cam.setPosition(at);
     cam.lookAt(look);
+    applyHomeLook();
     mCamPrevPos = cam.position();
     camPrevDir_Lookat = street_math::kForward;
+}
+
+// Wanted from the end of the intro flight until a chase starts; taken at once, since the view cuts to the
+// home screen, and eased out over the robbery's first half second.
+void CamFollow::applyHomeLook() {
+    if (GameIntro::bIntroOver && !KRX_Hero::bStrtButton)
+        fHomeLook = 1;
+    else
+        fHomeLook = std::max(0.0f, fHomeLook - eng::Time::deltaTime() / kHomeLookEase);
+    if (auto* lens = camera->get<eng::Camera>())
+        lens->fieldOfView = fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook;
+    if (fHomeLook == 0) return;
+    camera->transform().rotate({0, kHomeLookYaw * fHomeLook, 0}, true);
+    camera->transform().rotate({kHomeLookPitch * fHomeLook, 0, 0}, false);
+}
+
+void CamFollow::leaveHomeLook() {
+    if (fHomeLook == 0) return;
+    fHomeLook = 0;
+    if (auto* lens = camera->get<eng::Camera>()) lens->fieldOfView = fBaseFieldOfView;
 }

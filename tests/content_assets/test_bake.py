@@ -11,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bake"))
 
-from rookbake import audio, characters, city_check, city_graph, city_models, clearance, glb, moves, people, rig, statics  # noqa: E402
+from rookbake import audio, characters, city_check, city_graph, city_models, clearance, glb, moves, people, props, rig, statics  # noqa: E402
 from rookbake.kit import Geometry  # noqa: E402
 
 # Each street's two junctions, as the street code names them: (first, second).
@@ -253,6 +253,27 @@ def _events(state):
 
 def _leaving(controller, state, layer=0):
     return [t for t in controller["layers"][layer]["transitions"] if t["from"] in (state, "*")]
+
+
+class Digits(unittest.TestCase):
+    def test_each_digit_is_one_piece_of_blocks_joined_along_their_sides(self):
+        # Blocks that meet only at a corner show the drop shadow between them: the number reads broken.
+        for d in "0123456789":
+            rows = props.FONT[d]
+            cells = {(r, c) for r, row in enumerate(rows) for c, px in enumerate(row) if px == "#"}
+            for r, c in cells:
+                for dr, dc in ((1, 1), (1, -1)):
+                    if (r + dr, c + dc) in cells:
+                        self.assertTrue((r + dr, c) in cells or (r, c + dc) in cells,
+                                        f"{d}: blocks {(r, c)} and {(r + dr, c + dc)} touch only at a corner")
+            seen, pending = set(), [min(cells)]
+            while pending:
+                r, c = pending.pop()
+                if (r, c) in seen or (r, c) not in cells:
+                    continue
+                seen.add((r, c))
+                pending += [(r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)]
+            self.assertEqual(seen, cells, f"{d} falls apart")
 
 
 class People(unittest.TestCase):

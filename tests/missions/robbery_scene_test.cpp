@@ -1,7 +1,7 @@
 // The robbery scene that opens a chase, played frame by frame on the shipped game scene: the girl stands
 // where the hero's run onto the street and the camera's glide after him both pass her by, and the robber's
 // walk to her keeps out of the waiting camera without changing how long the scene takes, and he goes from
-// the grab into his run without a jump, nor does the bag on its way from her hand to his.
+// the grab into his run without a jump, nor does the bag on its way from her hand to his, which he reaches for.
 
 #include <algorithm>
 
@@ -29,6 +29,7 @@ struct SceneGaps {
     float heroToGirl = 1e9f, cameraToGirl = 1e9f;
     float robberToCamera = 1e9f, robberToGirl = 1e9f, robberToHero = 1e9f;
     float robberLongestMove = 0, bagLongestMove = 0;
+    float handToBagAtTheSnatch = -1;  // from the robber's carrying hand to the bag in her hand
     int frames = 0;
 };
 
@@ -48,8 +49,12 @@ protected:
         eng::Object* lastRobber = nullptr;
         eng::Vec3 lastRobberAt{0}, lastBagAt{0};
         while (gaps.frames < 60 * 20 && !KRX_Hero::bRobbingSceneFinished) {
+            const bool inHerHand = !KRX_Hero::bBagInHeroinHand;
             frames(1, kFrameTime);
             ++gaps.frames;
+            if (inHerHand && KRX_Hero::bBagInHeroinHand && KRX_AIPlayer::AI_Wrist && h->Endless_Bag)
+                gaps.handToBagAtTheSnatch = glm::distance(KRX_AIPlayer::AI_Wrist->transform().position(),
+                                                          h->Endless_Bag->transform().position());
             const eng::Vec3 girl = h->Heroine->transform().position();
             const eng::Vec3 hero = h->player->transform().position();
             const eng::Vec3 eye = camera->transform().position();
@@ -102,6 +107,14 @@ TEST_F(RobberyScene, TheRobberAndTheBagGoFromTheSnatchIntoHisRunWithoutAJump) {
     const SceneGaps gaps = playScene();
     EXPECT_LE(gaps.robberLongestMove, kMostRunStepsInAFrame);
     EXPECT_LE(gaps.bagLongestMove, kMostRunStepsInAFrame);
+}
+
+TEST_F(RobberyScene, TheRobberReachesForTheBagAsHeSnatchesIt) {
+    // His hand had stayed half a body away from it, and the bag flew to him as if she threw it.
+    constexpr float kReach = 0.3f;
+    const SceneGaps gaps = playScene();
+    EXPECT_GE(gaps.handToBagAtTheSnatch, 0.0f) << "no snatch seen";
+    EXPECT_LE(gaps.handToBagAtTheSnatch, kReach);
 }
 
 }  // namespace

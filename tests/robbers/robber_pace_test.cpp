@@ -175,15 +175,19 @@ TEST_F(RobberPace, ABottleThatTouchesTwiceWhereItStandsCountsOnce) {
 }
 
 // A kicked ball that catches the running robber up bounces off his back and, faster than him, touches him
-// again a few steps later: that is still one kick. The cases are ones where the second touch happens.
-TEST_F(RobberPace, AKickedBallThatCatchesTheRobberUpAgainCountsOnce) {
+// again a few steps later: that is still one kick, and the ball stays on the street. The cases are ones
+// where the second touch happens.
+TEST_F(RobberPace, AKickedBallThatCatchesTheRobberUpAgainCountsOnceAndStaysOnTheStreet) {
+    eng::Object* street = eng::Object::create("street");
+    street->add<eng::BoxCollider>()->size = eng::Vec3(100, 1, 100);
+    street->transform().setPosition(model->transform().position() - eng::Vec3(0, 0.5f, 0));
     auto* box = model->add<eng::BoxCollider>();  // the robber models' box
     box->center = eng::Vec3(0, 0.24f, 0);
     box->size = eng::Vec3(0.2f, 0.48f, 0.3f);
     struct Case {
         float robberSpeed, ballSpeed, ballRise;
     };
-    const Case cases[] = {{1.5f, 5, 0}, {2.1f, 6, 1}, {3, 8, 1}};
+    const Case cases[] = {{1.5f, 5, 0}, {2.1f, 5, 1}, {3, 8, 0}};
     for (const Case& c : cases) {
         eng::Object* ball = eng::Object::create("ball");
         ball->tag = KRX_Constants::Tag_KickObj;
@@ -201,6 +205,8 @@ TEST_F(RobberPace, AKickedBallThatCatchesTheRobberUpAgainCountsOnce) {
         }
         EXPECT_EQ(hero->nTot_KickCount - before, 1)
             << "robber at " << c.robberSpeed << ", ball at " << c.ballSpeed << " rising " << c.ballRise;
+        EXPECT_GT(ball->transform().position().y, model->transform().position().y - 0.01f)
+            << "robber at " << c.robberSpeed << ": the ball sank into the street";
         eng::Object::destroy(ball);
         frames(1);
     }

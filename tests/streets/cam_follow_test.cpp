@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "../core/core_fixture.h"
 #include "core/animator.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "engine_session.h"
 #include "streets/cam_control.h"
 #include "streets/game_intro.h"
+#include "ui/game_view.h"
+#include "ui/screen_modes.h"
 
 namespace {
 
@@ -97,4 +100,78 @@ TEST(ChaseCamera, AcrossAJunctionTheCameraKeepsUpWithTheHeroAndTurnsIntoTheNewSt
     EXPECT_NEAR(curve, -90.0f, 6.0f);
     // On a straight street it only eases towards him.
     EXPECT_NEAR(CamFollow::followYaw(0, 10, std::nullopt), 1.0f, 1e-5f);
+}
+
+namespace {
+
+// The shipped game scene on a fresh profile, flown through its intro to the home screen.
+class HomeView : public coretest::CoreTest {
+protected:
+    KRX_Hero* h = nullptr;
+
+    void SetUp() override {
+        config.assetDir = ROOKRUN_TEST_ASSETS;
+        eng::throwOnFail();
+        config.profileDir = profile.string();
+        config.window = false;
+        config.draw = false;
+        config.sound = false;
+        config.simulatedClock = true;
+        config.seed = 1;
+        ASSERT_TRUE(eng::App::init(config));
+        started = true;
+        eng::Scenes::load(1);
+        frames(2);
+        eng::Object* player = eng::Object::findWithTag("Player");
+        ASSERT_TRUE(player);
+        h = player->get<KRX_Hero>();
+        ASSERT_TRUE(h);
+        for (int i = 0; i < 60 * 30 && KRX_GameView::nScreenMode != Screen_HomeScreen; ++i) frames(1);
+        ASSERT_EQ(KRX_GameView::nScreenMode, Screen_HomeScreen);
+        frames(2);
+    }
+
+    // Where a point is seen, as shares of the view from its bottom left.
+    eng::Vec2 seen(eng::Vec3 world) {
+        const eng::Camera& lens = *eng::Camera::main();
+        const eng::Vec4 clip = lens.projectionMatrix() * lens.viewMatrix() * eng::Vec4(world, 1);
+        return (eng::Vec2(clip) / clip.w + 1.0f) * 0.5f;
+    }
+};
+
+}  // namespace
+
+TEST_F(HomeView, TheHeroAndTheGirlStandWholeBetweenTheSideButtonsAndAboveTheChaseButton) {
+    ASSERT_TRUE(h->player && h->Heroine);
+    for (eng::Object* body : {h->player.get(), h->Heroine.get()}) {
+        const eng::Vec3 feet = body->transform().position();
+        // Half a body either side of the feet and up to the head.
+        for (eng::Vec3 corner : {feet + eng::Vec3(0.12f, 0, 0), feet - eng::Vec3(0.12f, 0, 0),
+                                 feet + eng::Vec3(0, KRX_Constants::HeroHeight, 0)}) {
+            const eng::Vec2 at = seen(corner);
+            EXPECT_GT(at.x, 0.15f) << body->name;   // the wheel and play buttons
+            EXPECT_LT(at.x, 0.85f) << body->name;   // the settings, rate and share buttons
+            EXPECT_GT(at.y, 0.375f) << body->name;  // the top of the chase button
+            EXPECT_LT(at.y, 0.9f) << body->name;    // the counters
+        }
+    }
+}
+
+TEST_F(HomeView, AChaseEasesTheViewBackToTheRunsWithinHalfASecondAndTheMapUsesItsOwn) {
+    eng::Camera* lens = eng::Camera::main();
+    ASSERT_TRUE(lens);
+    const float home = lens->fieldOfView;
+    KRX_Hero::bStrtButton = true;
+    frames(15);
+    EXPECT_LT(lens->fieldOfView, home);
+    EXPECT_GT(lens->fieldOfView, 60.0f);
+    frames(16);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 60.0f);
+
+    KRX_Hero::bStrtButton = false;
+    frames(1);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, home);
+    KRX_GameView::setScreenMode(Screen_MapScreen);
+    frames(1);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 60.0f);
 }

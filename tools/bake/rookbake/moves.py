@@ -131,6 +131,9 @@ PICK_REACH = {
     "upper_arm.L": (20, 0, -20), "forearm.L": (-40, 0, 0),
 }
 HOLD_UP = {"upper_arm.R": (-20, 0, 20), "forearm.R": (-95, 0, 0)}
+# The robber's snatch, at the grab's bag event: bent and turned to his left, the left arm out and back to the
+# bag in the girl's hand as he passes her.
+SNATCH_REACH = {"lift": (0, -0.04, 0), "spine": (30, -25, 25), "chest": (8, -15, 10), "upper_arm.L": (20, 0, -75), "forearm.L": (0, 0, 0)}
 
 THROW_WIND = merged(RUN_PASS, {
     "spine": (0, -20, 0), "chest": (-8, -18, 0), "upper_arm.R": (-150, 0, 30), "forearm.R": (-100, 0, 0),
@@ -293,7 +296,7 @@ def in_place(keys):
 
 def _robber_clips():
     run = RUN
-    grab = [(0, RUN_PASS), (0.25, merged(RUN_CONTACT, {"upper_arm.L": (-100, 0, -10), "forearm.L": (-10, 0, 0)})),
+    grab = [(0, RUN_PASS), (0.3, merged(RUN_CONTACT, SNATCH_REACH)),
             (0.45, merged(RUN_PASS, HOLD_UP)), (0.7, merged(RUN_CONTACT, HOLD_UP)), (1.0, merged(RUN_PASS, HOLD_UP))]
     attacked = [(0, RUN_CONTACT), (0.2, STUMBLE_BACK), (0.5, merged(CROUCH, {"lift": (0, -0.02, 0)})),
                 (0.8, RUN_PASS), (1.0, RUN_CONTACT)]
