@@ -55,9 +55,14 @@ void restartRunAnimations(const KRX_Hero& h) {
     run_anim::heroRunsOn(kIdleToRunFrom);
     if (!h.isAIplayerAvailable || !KRX_AIPlayer::pAIPlayerAnimController) return;
     KRX_AIPlayerAnimStateCtrl& robber = *KRX_AIPlayer::pAIPlayerAnimController;
-    if (robber.AIHeroAnimator) robber.AIHeroAnimator->play("Idle", 0);
     robber.nHeroAnimState = Human_Anim_Running;
-    if (robber.AIHeroAnimator) robber.AIHeroAnimator->play("Running", 0);
+    if (eng::Animator* a = robber.AIHeroAnimator.get()) {
+        a->play("Idle", 0);
+        // His animator still holds the standing state of the offer: running is handed over with the clip, or
+        // he would turn from it back to standing for a moment.
+        a->setInteger(KRX_AnimStatesCntrler::kStateParameter, Human_Anim_Running);
+        a->play("Running", 0);
+    }
 }
 
 // The key's grace begins: the hero shows see-through and takes no input left over from the offer.

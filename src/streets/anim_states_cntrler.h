@@ -16,7 +16,7 @@ class KRX_AnimStatesCntrler : public eng::Behaviour {
 public:
     static void describe(eng::Describer<KRX_AnimStatesCntrler>& d);
 
-    // The animator's parameter that takes the wanted state (Human_Animation_Types).
+    // The parameter of the characters' animators that takes the wanted state (Human_Animation_Types).
     static constexpr const char* kStateParameter = "AnimState";
 
     // One hero at a time: the run rules, the collision test and the robber read these.

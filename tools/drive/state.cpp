@@ -103,7 +103,8 @@ eng::Vec2 widgetCentre(eng::Object& widget) {
 // hero's lane offset as -1, 0 or 1 (left to right) and speed his running speed (world units a second);
 // caught counts the robbers caught in this chase; powers lists the timed powers on, heroClip the hero's
 // animation state, catchClip what his catch layer plays ("GameOverHit" while the catching hit lands,
-// "Empty" otherwise), and at the kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...);
+// "Empty" otherwise), robberClip the current robber's animation state ("" while there is none), and at the
+// kinds of placed objects at his feet ("bar", "hurdle", "block", "pit", ...);
 // robberGap is the straight distance from the hero to the robber (-1 while there is none) and catch the
 // catch's stage (0 chasing, 1 within reach, 2 the catching hit).
 static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
@@ -131,6 +132,9 @@ static void addRunState(nlohmann::json& s, const KRX_Hero& hero) {
     const eng::Animator* animator = KRX_AnimStatesCntrler::HeroAnimator.get();
     s["heroClip"] = animator ? animator->currentState().name : "";
     s["catchClip"] = animator ? animator->currentState(kCatchLayer).name : "";
+    const KRX_AIPlayerAnimStateCtrl* robberRelay = KRX_AIPlayer::pAIPlayerAnimController.get();
+    const eng::Animator* robberAnimator = robberRelay ? robberRelay->AIHeroAnimator.get() : nullptr;
+    s["robberClip"] = robberAnimator ? robberAnimator->currentState().name : "";
     s["at"] = kindsAtHero(hero);
     const eng::Object* robber = KRX_AIPlayer::AI_Player.get();
     s["robberGap"] = hero.player && robber
