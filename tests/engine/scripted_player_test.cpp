@@ -300,9 +300,11 @@ TEST(ScriptedPlayer, WaitLetsTimePassInFramesAndStatsCountSinceTheLastStats) {
     EXPECT_GT(out[0]["frames"].get<int>(), 60) << "getting home took frames of its own";
     EXPECT_EQ(out[1]["frames"], 60) << "two seconds at 30 frames a second";
     for (const char* field : {"stepMeanMs", "stepP99Ms", "stepMaxMs", "frameP50Ms", "frameP99Ms", "trianglesMax",
-                              "drawCallsMax", "objects", "rssMb"})
+                              "drawCallsMax", "objects", "rssMb", "anonMb"})
         EXPECT_TRUE(out[1].contains(field)) << field;
     EXPECT_GT(out[1]["objects"].get<int>(), 0);
+    EXPECT_GT(out[1]["anonMb"].get<double>(), 0);
+    EXPECT_LT(out[1]["anonMb"].get<double>(), out[1]["rssMb"].get<double>()) << "the libraries' pages are left out";
     for (const char* field : kStateFields) EXPECT_TRUE(out[2].contains(field)) << field;
 }
 

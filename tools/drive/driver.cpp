@@ -5,8 +5,11 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace drive {
 
@@ -34,6 +37,16 @@ double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     size_t i = size_t(std::ceil(p * double(v.size()))) - 1;
     return v[std::min(i, v.size() - 1)];
+}
+
+// Resident memory that no file backs: the heap, the stacks and the software renderer's buffers. The pages of
+// the libraries (its shader compiler's most of all) count in rssMb too, and the kernel drops and reads them
+// again as the machine needs its memory, so rssMb swings by a few megabytes where this stays put.
+double anonymousMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0, shared = 0;
+    statm >> pages >> resident >> shared;
+    return double(resident - shared) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace
@@ -80,6 +93,7 @@ nlohmann::json StatsWindow::report() const {
     j["drawCallsMax"] = drawCallsMax;
     j["objects"] = eng::App::liveObjectCount();
     j["rssMb"] = eng::App::residentMb();
+    j["anonMb"] = anonymousMb();
     j["wallMs"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     j["cpuMs"] = processCpuMs() - cpuStartMs;
     return j;
