@@ -13,7 +13,6 @@
 #include <map>
 #include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/physics/physics_system.h"
 #include "engine/scene/behaviour.h"
@@ -42,6 +41,16 @@ Quat quat(const btQuaternion& q) {
 
 // What a collider's shape is made of; a change rebuilds it.
 using ShapeKey = std::array<float, 12>;
+
+// A collider's kind never changes: told once, it spares the type tests of every step.
+enum class ShapeKind : uint8_t { Other, Box, Sphere, Capsule };
+
+ShapeKind kindOf(const Collider& c) {
+    if (componentAs<const BoxCollider>(&c)) return ShapeKind::Box;
+    if (componentAs<const SphereCollider>(&c)) return ShapeKind::Sphere;
+    if (componentAs<const CapsuleCollider>(&c)) return ShapeKind::Capsule;
+    return ShapeKind::Other;
+}
 }  // namespace
 
 struct BodyNative;
@@ -52,6 +61,7 @@ struct ColliderNative {
     std::unique_ptr<btCollisionObject> object;  // when it has no body: a static collider
     BodyNative* body = nullptr;                 // else the body whose compound holds the shape
     int child = -1;
+    ShapeKind kind = ShapeKind::Other;
     ShapeKey key{};
     Vec3 lastPosition{NAN};
     Quat lastRotation{NAN, NAN, NAN, NAN};
@@ -107,6 +117,8 @@ public:
         if (order_.size() - places_.size() > places_.size()) closeGaps();
     }
     size_t count(T* p) const { return places_.count(p); }
+    // In joining order, without a copy: the members must not change meanwhile.
+    const std::vector<T*>& slots() const { return order_; }  // null where one left
     std::vector<T*> items() const {
         std::vector<T*> out;
         out.reserve(places_.size());
@@ -146,7 +158,8 @@ public:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     JoinOrder<Collider> colliders;  // active in the hierarchy
     JoinOrder<Body> bodies;
-    std::array<uint32_t, 32> ignored{};  // bit b of ignored[a]: layers a and b pass through each other
+    std::vector<const Object*> bodyOwners;  // the objects of the bodies, as the static sync last saw them
+    std::array<uint32_t, 32> ignored{};     // bit b of ignored[a]: layers a and b pass through each other
     std::map<PairKey, Contact> touching, triggering;
 
     // Bodies on layers that ignore each other pass through each other.
@@ -179,18 +192,23 @@ public:
 
     // --- Shapes --------------------------------------------------------------------------------------
 
-    static ShapeKey keyOf(const Collider& c) {
+    static ShapeKey keyOf(const Collider& c) { return keyOf(c, kindOf(c)); }
+
+    static ShapeKey keyOf(const Collider& c, ShapeKind kind) {
         Vec3 s = glm::abs(c.transform().lossyScale());
         ShapeKey k{};
         k[0] = c.isTrigger ? 1 : 0;
         k[1] = c.center.x * s.x, k[2] = c.center.y * s.y, k[3] = c.center.z * s.z;
-        if (auto* box = componentAs<const BoxCollider>(&c)) {
+        if (kind == ShapeKind::Box) {
+            auto* box = static_cast<const BoxCollider*>(&c);
             k[4] = 1;
             k[5] = std::abs(box->size.x) * s.x, k[6] = std::abs(box->size.y) * s.y, k[7] = std::abs(box->size.z) * s.z;
-        } else if (auto* sphere = componentAs<const SphereCollider>(&c)) {
+        } else if (kind == ShapeKind::Sphere) {
+            auto* sphere = static_cast<const SphereCollider*>(&c);
             k[4] = 2;
             k[5] = std::abs(sphere->radius) * std::max({s.x, s.y, s.z});
-        } else if (auto* cap = componentAs<const CapsuleCollider>(&c)) {
+        } else if (kind == ShapeKind::Capsule) {
+            auto* cap = static_cast<const CapsuleCollider*>(&c);
             int axis = std::clamp(cap->direction, 0, 2);
             float along = s[axis];
             float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
@@ -200,6 +218,13 @@ public:
             k[7] = float(axis);
         }
         return k;
+    }
+
+    // Every part compared, without stopping at the first that differs: nearly always all are the same.
+    static bool sameKey(const ShapeKey& a, const ShapeKey& b) {
+        bool same = true;
+        for (size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
+        return same;
     }
 
     static std::unique_ptr<btCollisionShape> makeShape(const ShapeKey& k) {
@@ -282,15 +307,11 @@ public:
 
     static bool usable(const Collider& c) { return c.enabled && c.object().activeInHierarchy(); }
 
-    // The collider's own body when it has a live one; none when it hangs under a body of a parent (which
-    // takes it as a part) or under none. Only the objects that carry a live body are asked: bodies are few,
-    // static colliders many.
-    static Body* activeBodyOf(const Collider& c, const std::unordered_set<const Object*>& bodyOwners) {
-        for (Object* o = &c.object(); o; o = o->parent())
-            if (bodyOwners.count(o))
-                if (auto* b = o->get<Body>(); b && b->object().activeInHierarchy())
-                    return o == &c.object() ? b : nullptr;
-        return nullptr;
+    // Whether a usable collider is its own object's body's part: then the body holds it, and the static
+    // world does not. One that hangs under a body of a parent is not taken by that body and stays static.
+    // Only the objects that carry a live body are asked: bodies are few, static colliders many.
+    bool partOfItsBody(const Collider& c) const {
+        return std::find(bodyOwners.begin(), bodyOwners.end(), &c.object()) != bodyOwners.end();
     }
 
     static std::array<float, 8> settingsOf(const Body& b) {
@@ -388,7 +409,7 @@ public:
             for (Collider* c : body->object().getAll<Collider>())
                 if (colliders.count(c) && usable(*c)) {
                     parts.push_back(c);
-                    keys.push_back(keyOf(*c));
+                    keys.push_back(keyOf(*c, of(*c)->kind));
                 }
             if (!b.rigid || parts != b.children || keys != b.childKeys || settingsOf(*body) != b.settings) {
                 buildBody(b, parts, keys);
@@ -412,18 +433,24 @@ public:
     }
 
     void syncStatics() {
-        std::unordered_set<const Object*> bodyOwners;
-        for (Body* b : bodies.items()) bodyOwners.insert(&b->object());
-        for (Collider* c : colliders.items()) {
+        bodyOwners.clear();
+        for (Body* b : bodies.slots())
+            if (b) bodyOwners.push_back(&b->object());
+        // Nothing here leaves or joins the colliders, so their list is walked where it lies.
+        const std::vector<Collider*>& list = colliders.slots();
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            Collider* c = list[i];
+            if (!c) continue;
             ColliderNative& n = *of(*c);
-            bool wanted = usable(*c) && !activeBodyOf(*c, bodyOwners);
+            bool wanted = usable(*c) && !partOfItsBody(*c);
             if (!wanted) {
                 if (n.object) removeStatic(n);
                 continue;
             }
             if (n.body) continue;  // its body takes it at the next rebuild
-            ShapeKey k = keyOf(*c);
-            if (!n.object || k != n.key) {
+            ShapeKey k = keyOf(*c, n.kind);
+            if (!n.object || !sameKey(k, n.key)) {
                 removeStatic(n);
                 n.key = k;
                 n.shape = makeShape(k);
@@ -659,6 +686,7 @@ void Collider::onActiveChanged(bool active) {
         if (!native) {
             auto* n = new ColliderNative;
             n->owner = this;
+            n->kind = kindOf(*this);
             native = n;
         }
         ps.colliders.insert(this);

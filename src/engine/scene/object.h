@@ -37,6 +37,17 @@ T* componentAs(C* c) {
         return dynamic_cast<T*>(c);
 }
 
+// Asks for memory that is about to be read, so that a walk over many scattered objects does not wait for
+// each one in turn. Written as an instruction of its own: the compiler drops a prefetch hint whose value
+// nothing else uses.
+inline void fetchSoon(const void* p) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
 // Position, rotation and scale relative to the parent. World values are derived from the parent chain.
 class Transform {
 public:
@@ -92,6 +103,19 @@ private:
 };
 
 class Object : public Tracked {
+    // The placement, the tree links and the activity come first, together: the walks over the scene that run
+    // every frame read little else, and so they touch two cache lines of an object rather than three or four.
+    Transform transform_{*this};
+    Object* parent_ = nullptr;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    bool isTemplate_ = false;
+    bool keptAcrossScenes_ = false;
+    bool modelNode_ = false;
+    bool notifiedActive_ = false;  // its components were last told they are active
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+
 public:
     explicit Object(std::string name = "Object");
     ~Object() override;
@@ -214,17 +238,6 @@ private:
     }
     friend class Transform;
     friend class World;
-
-    Transform transform_{*this};
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
-    bool pendingDestroy_ = false;
-    bool isTemplate_ = false;
-    bool keptAcrossScenes_ = false;
-    bool modelNode_ = false;
-    bool notifiedActive_ = false;  // its components were last told they are active
 };
 
 // Something attached to an object: renderers, colliders, sources, widgets, behaviours.
