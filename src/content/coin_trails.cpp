@@ -32,8 +32,12 @@ constexpr float kSwerveLength = 0.1f;
 constexpr float kSwerveStep = 2.0f / 60.0f;  // twice a frame at 60 frames a second, per coin
 constexpr int kLeftLane = 0, kCentreLane = 1, kRightLane = 2, kLanes = 3;
 
+// Coins in a free trail, by the street's length.
+constexpr float kShortStreet = 25, kMiddleStreet = 35;
+constexpr int kShortTrail = 8, kMiddleTrail = 10, kLongTrail = 15;
+
 int trailLength(float L) {
-    return L < 25 ? 8 : (L < 35 ? 10 : 15);
+    return L < kShortStreet ? kShortTrail : (L < kMiddleStreet ? kMiddleTrail : kLongTrail);
 }
 
 float engineTime() {

@@ -33,6 +33,35 @@ bool withinSpan(const KRX_ObjInfo& r, float h, float widen) {
     return r.fOffset - r.fLength / 2 - widen <= h && h <= r.fOffset + r.fLength / 2 + widen;
 }
 
+// A ball from kick reach ahead of the hero to just behind him, in his span; once he is past it, it is
+// crossed and the kick's windows close.
+bool ballInReach(KRX_ObjInfo& r, float d, float x, float h, bool sameStreet, float heroWidth) {
+    if (x <= d + kKickReachBehind) return sameStreet && x >= d - kKickReachAhead && withinSpan(r, h, heroWidth);
+    r.bplyrCrsd = true;
+    HeroRunFlags::bKickWithinAnimRange = false;
+    HeroRunFlags::bKickAnimCanEnable = false;
+    return false;
+}
+
+// A bottle within pick reach of the hero, in his span; once he is past it, it is crossed.
+bool bottleInReach(KRX_ObjInfo& r, float d, float x, float h, bool sameStreet, float heroWidth) {
+    if (x <= d + kKickReachBehind)
+        return sameStreet && d - kPickReachAhead <= x && x <= d + kPickReachBehind && withinSpan(r, h, heroWidth);
+    r.bplyrCrsd = true;
+    return false;
+}
+
+// An open pit under the hero, well inside its edges, with his feet low enough to fall; once he is past
+// a standing object, it is crossed.
+bool fallsIntoPit(KRX_ObjInfo& r, float d, float x, float h, bool sameStreet, float heroY) {
+    if (x <= d + r.fWidth / 2)
+        return sameStreet && withinSpan(r, h, 0) && d + kPitEdge - r.fWidth / 2 <= x &&
+               x <= d - kPitEdge + r.fWidth / 2 && KRX_AnimStatesCntrler::fjmpFeetPosFrPit <= heroY + r.fHeight &&
+               r.objType == Collision_Type_Pit && !r.bDisabled;
+    r.bplyrCrsd = true;
+    return false;
+}
+
 // The mission counting of one record; `remembered` keeps side-by-side collectibles to one count.
 struct Remembered {
     int street = -1;
@@ -146,38 +175,19 @@ int KRX_Objects::CheckCollisions(float PlayerdistFrmStrtPnt, eng::Vec3 playerPos
         const bool sameStreet = r.nPathId == nPathID;
         const bool dynamic = r.objPlaceType == OPT_Dynamic;
         if (dynamic && r.objType == Collision_Type_Kick && !r.bplyrCrsd) {
-            if (x <= d + kKickReachBehind) {
-                if (sameStreet && x >= d - kKickReachAhead && withinSpan(r, h, heroWidth)) {
-                    kickObjId = i;
-                    fDistfrmPlyrTo_KickObj = d - x;
-                    return Collision_Type_Kick;
-                }
-            } else {
-                r.bplyrCrsd = true;
-                HeroRunFlags::bKickWithinAnimRange = false;
-                HeroRunFlags::bKickAnimCanEnable = false;
+            if (ballInReach(r, d, x, h, sameStreet, heroWidth)) {
+                kickObjId = i;
+                fDistfrmPlyrTo_KickObj = d - x;
+                return Collision_Type_Kick;
             }
         } else if (dynamic && r.objType == Collision_Type_Throw && !r.bplyrCrsd) {
-            if (x <= d + kKickReachBehind) {
-                if (sameStreet && d - kPickReachAhead <= x && x <= d + kPickReachBehind &&
-                    withinSpan(r, h, heroWidth)) {
-                    PickObjId = i;
-                    fDistfrmPlyrTo_pickObj = d - x;
-                    return Collision_Type_Throw;
-                }
-            } else {
-                r.bplyrCrsd = true;
+            if (bottleInReach(r, d, x, h, sameStreet, heroWidth)) {
+                PickObjId = i;
+                fDistfrmPlyrTo_pickObj = d - x;
+                return Collision_Type_Throw;
             }
         } else if (r.objPlaceType == OPT_Static && !r.bplyrCrsd) {
-            if (x <= d + r.fWidth / 2) {
-                if (sameStreet && withinSpan(r, h, 0) && d + kPitEdge - r.fWidth / 2 <= x &&
-                    x <= d - kPitEdge + r.fWidth / 2 &&
-                    KRX_AnimStatesCntrler::fjmpFeetPosFrPit <= playerPos.y + r.fHeight &&
-                    r.objType == Collision_Type_Pit && !r.bDisabled)
-                    return Collision_Type_Pit;
-            } else {
-                r.bplyrCrsd = true;
-            }
+            if (fallsIntoPit(r, d, x, h, sameStreet, playerPos.y)) return Collision_Type_Pit;
         }
         countMission(r, d, x, h, sameStreet, playerPos.y, seen);
     }

@@ -31,11 +31,15 @@ bool KRX_GameView::CanShowStartUpAlerts() {
 
 int KRX_GameView::Select_startupAlertWinType() {
     if (KRX_Preference::getInstance()->_Get(KRX_Constants::GDPR_String, 0) == 0) return Alert_GDPR;
-    int r1 = KRX_PathInfo::getRandomNumber(100);
-    if (r1 % 4 == 0) return Alert_FaceBook;
-    int r2 = KRX_PathInfo::getRandomNumber(100);
-    if (r2 > 90) return Alert_Inapp_Key;
-    if (r2 > 75) return Alert_Inapp_Life;
-    if (r2 <= 50) return Alert_Inapp_Combo;
+    // Draws of 0-99: one start in four invites to play with friends; else a second draw picks the key, life,
+    // combo or coin offer.
+    constexpr int kDraws = 100, kFriendsEvery = 4;
+    constexpr int kKeyOfferAbove = 90, kLifeOfferAbove = 75, kComboOfferUpTo = 50;
+    int r1 = KRX_PathInfo::getRandomNumber(kDraws);
+    if (r1 % kFriendsEvery == 0) return Alert_FaceBook;
+    int r2 = KRX_PathInfo::getRandomNumber(kDraws);
+    if (r2 > kKeyOfferAbove) return Alert_Inapp_Key;
+    if (r2 > kLifeOfferAbove) return Alert_Inapp_Life;
+    if (r2 <= kComboOfferUpTo) return Alert_Inapp_Combo;
     return Alert_Inapp_Coin;
 }

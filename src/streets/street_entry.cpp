@@ -26,6 +26,9 @@ constexpr int kSpeedUpId = 908, kSpeedDownId = 909;
 constexpr float kPickupGroundHeight = 0.1f;
 constexpr float kSamePlace = 0.00001f;
 
+// How loud each location's looping sound plays, of full volume.
+constexpr float kBridgeVolume = 0.2f, kMarketVolume = 0.1f, kForestVolume = 1.0f;
+
 struct Ambient {
     int sound;
     float volume;
@@ -41,13 +44,13 @@ bool isWindyBridge(int street) {
 bool ambientFor(int street, int location, Ambient& out) {
     switch (location) {
         case LT_Bridge:
-            out = {isWindyBridge(street) ? Sound_Wind : Sound_Water, 0.2f};
+            out = {isWindyBridge(street) ? Sound_Wind : Sound_Water, kBridgeVolume};
             return true;
         case LT_Market:
-            out = {Sound_Market, 0.1f};
+            out = {Sound_Market, kMarketVolume};
             return true;
         case LT_Forest:
-            out = {Sound_Forest, 1.0f};
+            out = {Sound_Forest, kForestVolume};
             return true;
         default:
             return false;

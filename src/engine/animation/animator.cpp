@@ -175,26 +175,28 @@ bool Animator::hasParameter(std::string_view name) const {
     return controller && controller->findParameter(name) >= 0;
 }
 
+// The layer that holds the named state (the asked one, or any for -1) and the state's index in it; false,
+// with a warning, where none does.
+static bool locateState(const StateMachine& m, const Object& o, std::string_view state, int layer, int& l, int& s) {
+    l = findLayer(m.controller(), state, layer);
+    if (l < 0) {
+        warn("animator on {}: no state {}", o.name, state);
+        return false;
+    }
+    s = m.controller().layers[size_t(l)].find(state);
+    return true;
+}
+
 void Animator::play(std::string_view state, int layer, float from) {
     StateMachine* m = machineOf(*impl_, controller);
-    if (!m) return;
-    int l = findLayer(m->controller(), state, layer);
-    if (l < 0) {
-        warn("animator on {}: no state {}", object().name, state);
-        return;
-    }
-    m->play(l, m->controller().layers[size_t(l)].find(state), from);
+    int l = -1, s = -1;
+    if (m && locateState(*m, object(), state, layer, l, s)) m->play(l, s, from);
 }
 
 void Animator::crossFade(std::string_view state, float duration, int layer, float from) {
     StateMachine* m = machineOf(*impl_, controller);
-    if (!m) return;
-    int l = findLayer(m->controller(), state, layer);
-    if (l < 0) {
-        warn("animator on {}: no state {}", object().name, state);
-        return;
-    }
-    m->crossFade(l, m->controller().layers[size_t(l)].find(state), duration, from);
+    int l = -1, s = -1;
+    if (m && locateState(*m, object(), state, layer, l, s)) m->crossFade(l, s, duration, from);
 }
 
 static StateInfo describeState(const StateMachine& m, int layer, StateMachine::Playing p, float animatorSpeed) {

@@ -32,6 +32,114 @@ bool exitReached(float exitTime, bool loop, float before, float now) {
     return now >= crossing || before == exitTime;
 }
 
+using Controller = AnimatorController;
+
+Controller::Parameter readParameter(const std::string& name, const nlohmann::json& def, std::string_view file) {
+    Controller::Parameter p;
+    p.name = name;
+    if (def.contains("int")) {
+        p.type = ParameterType::Int;
+        p.defaultValue = float(def["int"].get<int>());
+    } else if (def.contains("bool")) {
+        p.type = ParameterType::Bool;
+        p.defaultValue = def["bool"].get<bool>() ? 1.0f : 0.0f;
+    } else if (def.contains("float")) {
+        p.type = ParameterType::Float;
+        p.defaultValue = def["float"].get<float>();
+    } else {
+        failf("{}: parameter {} needs a type (int, bool or float)", file, name);
+    }
+    return p;
+}
+
+// A state's clip gives its name, length and looping unless the state sets them itself.
+Controller::State readState(const std::string& name, const nlohmann::json& s, const Controller& c,
+                            std::string_view file, const Controller::ClipResolver& resolve) {
+    Controller::State state;
+    state.name = name;
+    state.speed = s.value("speed", 1.0f);
+    state.speedParameter = s.value("speedParameter", std::string());
+    if (!state.speedParameter.empty() && c.findParameter(state.speedParameter) < 0)
+        failf("{}: state {} names an unknown speed parameter {}", file, name, state.speedParameter);
+    std::string clipPath = s.value("clip", std::string());
+    if (!clipPath.empty()) {
+        state.clip = resolve ? resolve(clipPath) : nullptr;
+        if (!state.clip) failf("{}: state {} names a missing clip {}", file, name, clipPath);
+        state.clipName = state.clip->name;
+        state.length = state.clip->length;
+        state.loop = state.clip->loop;
+    }
+    state.clipName = s.value("clipName", state.clipName);
+    state.length = s.value("length", state.length);
+    if (!(state.length > 0)) state.length = 1;
+    state.loop = s.value("loop", state.loop);
+    if (s.contains("events")) {
+        for (const auto& e : s["events"]) {
+            ClipEvent ev;
+            ev.time = e.at("time").get<float>();
+            ev.function = e.at("function").get<std::string>();
+            ev.argument = e.value("int", 0);
+            state.events.push_back(ev);
+        }
+    }
+    return state;
+}
+
+// ["parameter"] (a bare boolean that must be true), ["parameter", value] or ["parameter", "op", value].
+Controller::Condition readCondition(const nlohmann::json& cond, const Controller& c, std::string_view file) {
+    Controller::Condition k;
+    std::string param = cond.at(0).get<std::string>();
+    k.parameter = c.findParameter(param);
+    if (k.parameter < 0) failf("{}: a transition tests an unknown parameter {}", file, param);
+    if (cond.size() == 1) {
+        k.value = 1;
+    } else if (cond.size() == 2) {
+        k.value = numberOrBool(cond[1]);
+    } else {
+        std::string op = cond.at(1).get<std::string>();
+        bool known = false;
+        for (const auto& o : kOps)
+            if (op == o.text) k.op = o.op, known = true;
+        if (!known) failf("{}: a transition uses an unknown operator {}", file, op);
+        k.value = numberOrBool(cond[2]);
+    }
+    return k;
+}
+
+// A transition from a state of the layer ("*": from any) to another.
+Controller::Transition readTransition(const nlohmann::json& t, const Controller::Layer& layer, const Controller& c,
+                                      std::string_view file) {
+    Controller::Transition tr;
+    std::string from = t.value("from", std::string("*"));
+    std::string to = t.at("to").get<std::string>();
+    tr.from = from == "*" ? -1 : layer.find(from);
+    tr.to = layer.find(to);
+    if (from != "*" && tr.from < 0) failf("{}: a transition leaves an unknown state {}", file, from);
+    if (tr.to < 0) failf("{}: a transition enters an unknown state {}", file, to);
+    tr.duration = t.value("duration", 0.0f);
+    tr.offset = t.value("offset", 0.0f);
+    tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
+    if (t.contains("exitTime") && !t["exitTime"].is_null()) tr.exitTime = t["exitTime"].get<float>();
+    if (t.contains("conditions"))
+        for (const auto& cond : t["conditions"]) tr.conditions.push_back(readCondition(cond, c, file));
+    return tr;
+}
+
+Controller::Layer readLayer(const nlohmann::json& l, const Controller& c, std::string_view file,
+                            const Controller::ClipResolver& resolve) {
+    Controller::Layer layer;
+    layer.name = l.value("name", std::string("Base"));
+    layer.weight = l.value("weight", 1.0f);
+    for (const auto& [name, s] : l.at("states").items()) layer.states.push_back(readState(name, s, c, file, resolve));
+    if (layer.states.empty()) failf("{}: layer {} has no states", file, layer.name);
+    std::string def = l.value("default", layer.states.front().name);
+    layer.defaultState = layer.find(def);
+    if (layer.defaultState < 0) failf("{}: layer {} has no default state {}", file, layer.name, def);
+    if (l.contains("transitions"))
+        for (const auto& t : l["transitions"]) layer.transitions.push_back(readTransition(t, layer, c, file));
+    return layer;
+}
+
 }  // namespace
 
 int AnimatorController::Layer::find(std::string_view state) const {
@@ -61,105 +169,13 @@ std::unique_ptr<AnimatorController> AnimatorController::parse(const nlohmann::js
     auto c = std::make_unique<AnimatorController>();
     c->file = std::string(file);
     try {
-        if (json.contains("parameters")) {
-            for (const auto& [name, def] : json["parameters"].items()) {
-                Parameter p;
-                p.name = name;
-                if (def.contains("int")) {
-                    p.type = ParameterType::Int;
-                    p.defaultValue = float(def["int"].get<int>());
-                } else if (def.contains("bool")) {
-                    p.type = ParameterType::Bool;
-                    p.defaultValue = def["bool"].get<bool>() ? 1.0f : 0.0f;
-                } else if (def.contains("float")) {
-                    p.type = ParameterType::Float;
-                    p.defaultValue = def["float"].get<float>();
-                } else {
-                    failf("{}: parameter {} needs a type (int, bool or float)", file, name);
-                }
-                c->parameters.push_back(p);
-            }
-        }
+        if (json.contains("parameters"))
+            for (const auto& [name, def] : json["parameters"].items())
+                c->parameters.push_back(readParameter(name, def, file));
         const auto& layers = json.at("layers");
         if (layers.empty() || layers.size() > size_t(StateMachine::kMaxLayers))
             failf("{}: a controller has one or two layers", file);
-        for (const auto& l : layers) {
-            Layer layer;
-            layer.name = l.value("name", std::string("Base"));
-            layer.weight = l.value("weight", 1.0f);
-            for (const auto& [name, s] : l.at("states").items()) {
-                State state;
-                state.name = name;
-                state.speed = s.value("speed", 1.0f);
-                state.speedParameter = s.value("speedParameter", std::string());
-                if (!state.speedParameter.empty() && c->findParameter(state.speedParameter) < 0)
-                    failf("{}: state {} names an unknown speed parameter {}", file, name, state.speedParameter);
-                std::string clipPath = s.value("clip", std::string());
-                if (!clipPath.empty()) {
-                    state.clip = resolve ? resolve(clipPath) : nullptr;
-                    if (!state.clip) failf("{}: state {} names a missing clip {}", file, name, clipPath);
-                    state.clipName = state.clip->name;
-                    state.length = state.clip->length;
-                    state.loop = state.clip->loop;
-                }
-                state.clipName = s.value("clipName", state.clipName);
-                state.length = s.value("length", state.length);
-                if (!(state.length > 0)) state.length = 1;
-                state.loop = s.value("loop", state.loop);
-                if (s.contains("events")) {
-                    for (const auto& e : s["events"]) {
-                        ClipEvent ev;
-                        ev.time = e.at("time").get<float>();
-                        ev.function = e.at("function").get<std::string>();
-                        ev.argument = e.value("int", 0);
-                        state.events.push_back(ev);
-                    }
-                }
-                layer.states.push_back(std::move(state));
-            }
-            if (layer.states.empty()) failf("{}: layer {} has no states", file, layer.name);
-            std::string def = l.value("default", layer.states.front().name);
-            layer.defaultState = layer.find(def);
-            if (layer.defaultState < 0) failf("{}: layer {} has no default state {}", file, layer.name, def);
-            if (l.contains("transitions")) {
-                for (const auto& t : l["transitions"]) {
-                    Transition tr;
-                    std::string from = t.value("from", std::string("*"));
-                    std::string to = t.at("to").get<std::string>();
-                    tr.from = from == "*" ? -1 : layer.find(from);
-                    tr.to = layer.find(to);
-                    if (from != "*" && tr.from < 0) failf("{}: a transition leaves an unknown state {}", file, from);
-                    if (tr.to < 0) failf("{}: a transition enters an unknown state {}", file, to);
-                    tr.duration = t.value("duration", 0.0f);
-                    tr.offset = t.value("offset", 0.0f);
-                    tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
-                    if (t.contains("exitTime") && !t["exitTime"].is_null()) tr.exitTime = t["exitTime"].get<float>();
-                    if (t.contains("conditions")) {
-                        for (const auto& cond : t["conditions"]) {
-                            Condition k;
-                            std::string param = cond.at(0).get<std::string>();
-                            k.parameter = c->findParameter(param);
-                            if (k.parameter < 0) failf("{}: a transition tests an unknown parameter {}", file, param);
-                            if (cond.size() == 1) {
-                                k.value = 1;  // a bare boolean: it must be true
-                            } else if (cond.size() == 2) {
-                                k.value = numberOrBool(cond[1]);
-                            } else {
-                                std::string op = cond.at(1).get<std::string>();
-                                bool known = false;
-                                for (const auto& o : kOps)
-                                    if (op == o.text) k.op = o.op, known = true;
-                                if (!known) failf("{}: a transition uses an unknown operator {}", file, op);
-                                k.value = numberOrBool(cond[2]);
-                            }
-                            tr.conditions.push_back(k);
-                        }
-                    }
-                    layer.transitions.push_back(std::move(tr));
-                }
-            }
-            c->layers.push_back(std::move(layer));
-        }
+        for (const auto& l : layers) c->layers.push_back(readLayer(l, *c, file, resolve));
     } catch (const nlohmann::json::exception& e) {
         failf("{}: malformed controller: {}", file, e.what());
     }

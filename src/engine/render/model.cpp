@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <limits>
+#include <type_traits>
 
 #include "engine/resources/resources.h"
 
@@ -27,38 +29,33 @@ Quat mirrored(Quat q) {
     return Quat(q.w, q.x, -q.y, -q.z);
 }
 
-// One component of an accessor's row, undoing integer normalisation.
-float readComponent(const tinygltf::Accessor& acc, const uint8_t* q, std::string_view file, int accessorIndex) {
-    switch (acc.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
-            float v;
-            std::memcpy(&v, q, 4);
-            return v;
-        }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return acc.normalized ? *q / 255.0f : float(*q);
-        case TINYGLTF_COMPONENT_TYPE_BYTE: {
-            int8_t s;
-            std::memcpy(&s, q, 1);
-            return acc.normalized ? std::max(s / 127.0f, -1.0f) : float(s);
-        }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-            uint16_t s;
-            std::memcpy(&s, q, 2);
-            return acc.normalized ? s / 65535.0f : float(s);
-        }
-        case TINYGLTF_COMPONENT_TYPE_SHORT: {
-            int16_t s;
-            std::memcpy(&s, q, 2);
-            return acc.normalized ? std::max(s / 32767.0f, -1.0f) : float(s);
-        }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
-            uint32_t s;
-            std::memcpy(&s, q, 4);
-            return float(s);
-        }
-        default:
-            failf("{}: accessor {} has an unsupported component type", file, accessorIndex);
+// One component stored as T, undoing integer normalisation (unsigned ints are never normalised).
+template <class T>
+float unpack(const uint8_t* q, bool normalized) {
+    T s;
+    std::memcpy(&s, q, sizeof s);
+    if constexpr (std::is_same_v<T, float>) {
+        return s;
+    } else if constexpr (std::is_same_v<T, uint32_t>) {
+        return float(s);
+    } else {
+        constexpr float kFull = float(std::numeric_limits<T>::max());
+        if (!normalized) return float(s);
+        if constexpr (std::is_signed_v<T>)
+            return std::max(s / kFull, -1.0f);
+        else
+            return s / kFull;
+    }
+}
+
+// Fills the rows from components stored as T; a row of three read into four gets 1 as its fourth.
+template <class T, size_t N>
+void readRows(std::vector<std::array<float, N>>& out, const uint8_t* first, int stride, int components, int size,
+              bool normalized) {
+    for (size_t i = 0; i < out.size(); ++i) {
+        const uint8_t* p = first + i * size_t(stride);
+        for (int c = 0; c < int(N) && c < components; ++c) out[i][size_t(c)] = unpack<T>(p + c * size, normalized);
+        if (N == 4 && components == 3) out[i][3] = 1;
     }
 }
 
@@ -79,11 +76,29 @@ std::vector<std::array<float, N>> readFloats(const tinygltf::Model& m, int acces
     if (acc.count > 0 && start + size_t(stride) * (acc.count - 1) + size_t(components * size) > buffer.data.size())
         failf("{}: accessor {} runs past its buffer", file, accessorIndex);
     out.resize(acc.count);
-    for (size_t i = 0; i < acc.count; ++i) {
-        const uint8_t* p = buffer.data.data() + start + i * size_t(stride);
-        for (int c = 0; c < N && c < components; ++c)
-            out[i][size_t(c)] = readComponent(acc, p + c * size, file, accessorIndex);
-        if (N == 4 && components == 3) out[i][3] = 1;
+    if (out.empty()) return out;
+    const uint8_t* first = buffer.data.data() + start;
+    switch (acc.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            readRows<float>(out, first, stride, components, size, acc.normalized);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            readRows<uint8_t>(out, first, stride, components, size, acc.normalized);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            readRows<int8_t>(out, first, stride, components, size, acc.normalized);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            readRows<uint16_t>(out, first, stride, components, size, acc.normalized);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            readRows<int16_t>(out, first, stride, components, size, acc.normalized);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            readRows<uint32_t>(out, first, stride, components, size, acc.normalized);
+            break;
+        default:
+            failf("{}: accessor {} has an unsupported component type", file, accessorIndex);
     }
     return out;
 }

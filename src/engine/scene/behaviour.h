@@ -205,32 +205,18 @@ public:                                                      \
 private:
 
 // In the behaviour's .cpp file, once: registers the class by name.
-#define ENG_REGISTER(Self)                                       \
-    eng::BehaviourType& Self::staticType() {                     \
-        static eng::BehaviourType t = [] {                       \
-            eng::BehaviourType type;                             \
-            type.name = #Self;                                   \
-            type.make = [] { return std::make_unique<Self>(); }; \
-            type.cppType = &typeid(Self);                        \
-            eng::Describer<Self> d(type);                        \
-            Self::describe(d);                                   \
-            return type;                                         \
-        }();                                                     \
-        return t;                                                \
-    }                                                            \
-    static const bool eng_registered_##Self = [] {               \
-        eng::BehaviourType::add(&Self::staticType());            \
-        return true;                                             \
-    }();
+#define ENG_REGISTER(Self) ENG_REGISTER_WITH_BASE_(Self, nullptr)
 
 // Like ENG_REGISTER for a behaviour derived from another registered behaviour: it answers Base's methods too.
-#define ENG_REGISTER_DERIVED(Self, Base)                         \
+#define ENG_REGISTER_DERIVED(Self, Base) ENG_REGISTER_WITH_BASE_(Self, &Base::staticType())
+
+#define ENG_REGISTER_WITH_BASE_(Self, basePointer)               \
     eng::BehaviourType& Self::staticType() {                     \
         static eng::BehaviourType t = [] {                       \
             eng::BehaviourType type;                             \
             type.name = #Self;                                   \
             type.make = [] { return std::make_unique<Self>(); }; \
-            type.base = &Base::staticType();                     \
+            type.base = basePointer;                             \
             type.cppType = &typeid(Self);                        \
             eng::Describer<Self> d(type);                        \
             Self::describe(d);                                   \

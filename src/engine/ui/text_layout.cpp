@@ -187,42 +187,33 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::ve
 
 namespace {
 
-// Lays the text out; with place set its glyphs are rasterised into the atlas and the quads made, without
-// it only the lines and the extent are measured (best fit tries many sizes and draws one).
-TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, bool place) {
-    TextLayout out;
-    out.pixelSize = std::max(s.pixelSize, 1);
-    const std::vector<StyledChar> chars = parse(decodeUtf8(utf8), s.richText, s.color);
+constexpr float kFitSlack = 0.5f;  // pixels a text may pass its box by and still fit
 
-    // Rasterising may fill the atlas and start it over; then the placements are fetched once more.
+// Each character's glyph: rasterised into the atlas when placing, else only its advance. Rasterising may
+// fill the atlas and start it over; then the placements are fetched once more.
+std::vector<Glyph> glyphsOf(FontFace& face, const std::vector<StyledChar>& chars, int pixelSize, bool place) {
     std::vector<Glyph> glyphs;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const uint32_t epoch = face.atlasEpoch();
         glyphs.clear();
         for (const StyledChar& ch : chars) {
             if (place) {
-                glyphs.push_back(face.glyph(ch.c, out.pixelSize, ch.bold));
+                glyphs.push_back(face.glyph(ch.c, pixelSize, ch.bold));
             } else {
                 Glyph g;
-                g.advance = face.advance(ch.c, out.pixelSize, ch.bold);
+                g.advance = face.advance(ch.c, pixelSize, ch.bold);
                 glyphs.push_back(g);
             }
         }
         if (face.atlasEpoch() == epoch) break;
     }
+    return glyphs;
+}
 
-    const std::vector<Line> lines = breakLines(chars, glyphs, s.wrap, s.box.x);
-    const float lineHeight = face.lineHeight(out.pixelSize) * s.lineSpacing;
+// The glyphs' quads, line by line in the box by the alignment.
+void placeQuads(TextLayout& out, FontFace& face, const std::vector<Line>& lines, const std::vector<Glyph>& glyphs,
+                const std::vector<StyledChar>& chars, const TextSettings& s, float lineHeight) {
     const float ascender = face.ascender(out.pixelSize), descender = face.descender(out.pixelSize);
-    out.lines = int(lines.size());
-    out.extent.y = lineHeight * float(lines.size());
-    for (const Line& l : lines) out.extent.x = std::max(out.extent.x, l.width);
-    out.fits = out.extent.y <= s.box.y + 0.5f && (s.wrap || out.extent.x <= s.box.x + 0.5f);
-    if (s.wrap)
-        for (const Line& l : lines) out.fits = out.fits && l.width <= s.box.x + 0.5f;
-
-    if (!place) return out;
-
     const float blockTop = s.box.y - (s.box.y - out.extent.y) * verticalShare(s.align);
     // The baseline sits so that the face's ascent and descent are centred in each line's height.
     const float baselineDrop = (lineHeight - (ascender + descender)) / 2 + ascender;
@@ -238,6 +229,24 @@ TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, 
             pen += g.advance;
         }
     }
+}
+
+// Lays the text out; with place set its glyphs are rasterised into the atlas and the quads made, without
+// it only the lines and the extent are measured (best fit tries many sizes and draws one).
+TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, bool place) {
+    TextLayout out;
+    out.pixelSize = std::max(s.pixelSize, 1);
+    const std::vector<StyledChar> chars = parse(decodeUtf8(utf8), s.richText, s.color);
+    const std::vector<Glyph> glyphs = glyphsOf(face, chars, out.pixelSize, place);
+    const std::vector<Line> lines = breakLines(chars, glyphs, s.wrap, s.box.x);
+    const float lineHeight = face.lineHeight(out.pixelSize) * s.lineSpacing;
+    out.lines = int(lines.size());
+    out.extent.y = lineHeight * float(lines.size());
+    for (const Line& l : lines) out.extent.x = std::max(out.extent.x, l.width);
+    out.fits = out.extent.y <= s.box.y + kFitSlack && (s.wrap || out.extent.x <= s.box.x + kFitSlack);
+    if (s.wrap)
+        for (const Line& l : lines) out.fits = out.fits && l.width <= s.box.x + kFitSlack;
+    if (place) placeQuads(out, face, lines, glyphs, chars, s, lineHeight);
     return out;
 }
 

@@ -230,51 +230,65 @@ void UiSystem::release(Object& target, Vec2 pixel) {
 void UiSystem::routeTouches() {
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::touch(i);
-        Press& p = gPresses[t.fingerId];
         switch (t.phase) {
-            case TouchPhase::Began: {
-                p = Press{};
-                p.start = t.position;
-                Object* hit = EventSystem::hit(t.position);
-                p.hitObject = hit;
-                if (gFocused && !(hit && isWithin(hit, &gFocused->object()))) focus(nullptr);
-                if (!hit) break;
-                if (Selectable* s = inParents<Selectable>(hit); s && canPress(*s)) {
-                    p.selectable = s;
-                    press(*s, true);
-                }
-                if (ScrollRect* s = inParents<ScrollRect>(hit)) p.scroll = s;
+            case TouchPhase::Began:
+                touchBegan(t);
                 break;
-            }
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: {
-                ScrollRect* s = p.scroll.get();
-                if (!s) break;
-                if (!p.dragging) {
-                    const float travel = glm::length(t.position - p.start) / ui::scaleFactorOf(s->object());
-                    if (travel < kDragThreshold) break;
-                    // The finger is dragging the list, not pressing what it started on.
-                    p.dragging = true;
-                    if (Selectable* sel = p.selectable.get()) press(*sel, false);
-                    p.selectable.reset();
-                    s->dragStartPointer_ = toViewportUnits(*s, p.start);
-                    startDrag(*s);
-                }
-                dragScroll(*s, t.position, 0);
+            case TouchPhase::Stationary:
+                touchMoved(t);
                 break;
-            }
             case TouchPhase::Ended:
-            case TouchPhase::Canceled: {
-                if (ScrollRect* s = p.scroll.get(); s && p.dragging) endDrag(*s);
-                if (Selectable* sel = p.selectable.get()) {
-                    press(*sel, false);
-                    if (t.phase == TouchPhase::Ended) release(sel->object(), t.position);
-                }
-                gPresses.erase(t.fingerId);
+            case TouchPhase::Canceled:
+                touchEnded(t);
                 break;
-            }
         }
     }
+}
+
+// A finger down presses the button under it and takes the scroll view it lies in; a touch outside the
+// focused field lets it go.
+void UiSystem::touchBegan(const Touch& t) {
+    Press& p = gPresses[t.fingerId];
+    p = Press{};
+    p.start = t.position;
+    Object* hit = EventSystem::hit(t.position);
+    p.hitObject = hit;
+    if (gFocused && !(hit && isWithin(hit, &gFocused->object()))) focus(nullptr);
+    if (!hit) return;
+    if (Selectable* s = inParents<Selectable>(hit); s && canPress(*s)) {
+        p.selectable = s;
+        press(*s, true);
+    }
+    if (ScrollRect* s = inParents<ScrollRect>(hit)) p.scroll = s;
+}
+
+void UiSystem::touchMoved(const Touch& t) {
+    Press& p = gPresses[t.fingerId];
+    ScrollRect* s = p.scroll.get();
+    if (!s) return;
+    if (!p.dragging) {
+        const float travel = glm::length(t.position - p.start) / ui::scaleFactorOf(s->object());
+        if (travel < kDragThreshold) return;
+        // The finger is dragging the list, not pressing what it started on.
+        p.dragging = true;
+        if (Selectable* sel = p.selectable.get()) press(*sel, false);
+        p.selectable.reset();
+        s->dragStartPointer_ = toViewportUnits(*s, p.start);
+        startDrag(*s);
+    }
+    dragScroll(*s, t.position, 0);
+}
+
+// A finger up ends its drag, or releases what it pressed (a cancelled touch releases nothing).
+void UiSystem::touchEnded(const Touch& t) {
+    Press& p = gPresses[t.fingerId];
+    if (ScrollRect* s = p.scroll.get(); s && p.dragging) endDrag(*s);
+    if (Selectable* sel = p.selectable.get()) {
+        press(*sel, false);
+        if (t.phase == TouchPhase::Ended) release(sel->object(), t.position);
+    }
+    gPresses.erase(t.fingerId);
 }
 
 void UiSystem::routeWheel() {

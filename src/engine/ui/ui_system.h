@@ -37,11 +37,16 @@ bool groupInteractable(const Object& o);
 
 namespace eng {
 
+struct Touch;
+
 // The per-frame work of the canvases, a friend of the widgets.
 class UiSystem {
 public:
     static void frameStart(float unscaledDt);
     static void routeTouches();
+    static void touchBegan(const Touch& t);
+    static void touchMoved(const Touch& t);
+    static void touchEnded(const Touch& t);
     static void routeWheel();
     static void typeIntoFocusedField();
     static void moveScrollViews(float dt);
