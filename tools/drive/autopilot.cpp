@@ -22,6 +22,7 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "content/collision_based_anim_type.h"
@@ -31,6 +32,7 @@
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "drive/mission_sense.h"
+#include "drive/way_place.h"
 #include "robbers/ai_player.h"
 #include "robbers/surprise_ai_player.h"
 #include "streets/anim_states_cntrler.h"
@@ -56,7 +58,8 @@ constexpr float kSlideLeadSeconds = 0.3f;  // and a slide
 constexpr float kThrowWithin = 8;          // world units to a robber ahead on the same street
 constexpr float kShotWithin = 12;          // in a mission a ball is kicked only at a robber this close
 constexpr float kTurnWindow = 2;           // before a street's end a sideways swipe is a turn
-constexpr float kBystanderHalfLength = 0.25f;
+// Across, the bystander's half body box (0.1) and a margin.
+constexpr float kBystanderHalfLength = 0.2f;
 constexpr float kSceneObstacleReach = 3;    // world units beside the way ahead that are still looked at
 constexpr float kSceneObstacleHeight = 1;   // world units above or below the hero that still block him
 constexpr float kStandingHalfWidth = 0.2f;  // along, for what is found standing in the scene
@@ -198,69 +201,111 @@ void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, const std::set<int>& see
     }
 }
 
-// The hero's way at his place on the street: the direction he runs and his right, flat.
-struct Frame {
-    eng::Vec3 at{0}, forward{0, 0, 1}, right{1, 0, 0};
+// The hero's way as he sees it ahead: his street and, once known, the street he leaves it by, each run in
+// his direction. A thing standing in the scene is placed on whichever of the two runs nearer to it.
+class Way {
+public:
+    Way(KRX_Hero& hero, const std::optional<NextStreet>& next) : mover(*hero.PlayerObj), next(next) {
+        const int street = mover.currentPathIndex;
+        streetLength = mover.pathLength[street];
+        heroAlong = placeOnWay(waypoints(street), mover.bTraverseReverse, hero.player->transform().position()).along;
+        if (next)
+            junctionGap = glm::length(flatEnd(street, !mover.bTraverseReverse) - flatEnd(next->street, next->reverse));
+    }
+    // Along from the hero and across from the centre line, in world units, with the way's direction there.
+    WayPlace place(eng::Vec3 point) const {
+        WayPlace on = placeOnWay(waypoints(mover.currentPathIndex), mover.bTraverseReverse, point);
+        on.along -= heroAlong;
+        if (next) {
+            // The street turned into starts across the junction from the end of the hero's.
+            WayPlace after = placeOnWay(waypoints(next->street), next->reverse, point, false);
+            after.along += streetLength - heroAlong + junctionGap;
+            if (after.apart < on.apart) on = after;
+        }
+        return on;
+    }
+
+private:
+    // A street's first waypoint, or its last, on the ground.
+    eng::Vec3 flatEnd(int street, bool last) const {
+        const eng::Vec3 p = mover.pointPos[street][last ? mover.pointCount[street] - 1 : 0];
+        return {p.x, 0, p.z};
+    }
+    std::span<const eng::Vec3> waypoints(int street) const {
+        return {mover.pointPos[street].data(), static_cast<size_t>(mover.pointCount[street])};
+    }
+    KRX_PathInfo& mover;
+    const std::optional<NextStreet>& next;
+    float streetLength = 0, heroAlong = 0, junctionGap = 0;
 };
 
-Frame travelFrame(KRX_Hero& hero) {
-    KRX_PathInfo& mover = *hero.PlayerObj;
-    const int street = mover.currentPathIndex;
-    const float length = mover.pathLength[street];
-    const float along = mover.bTraverseReverse ? length - mover.fDistFrmStrtPnt : mover.fDistFrmStrtPnt;
-    const float a = std::clamp(along - 0.25f, 0.0f, length), b = std::clamp(along + 0.25f, 0.0f, length);
-    eng::Vec3 way = mover.findPos(street, b, 0) - mover.findPos(street, a, 0);
-    if (mover.bTraverseReverse) way = -way;
-    way.y = 0;
-    Frame f;
-    f.at = hero.player->transform().position();
-    if (glm::length(way) > 1e-4f) f.forward = glm::normalize(way);
-    f.right = glm::cross(eng::Vec3(0, 1, 0), f.forward);
-    return f;
-}
+// The bystander as the hero sees him coming: where he stands now, and how fast he closes in on the hero
+// from the last look (he runs at the hero, or stands).
+class BystanderWatch {
+public:
+    // World units a second towards the hero, along the way at the bystander's place.
+    float closing(const eng::Object* thing, eng::Vec3 forward) {
+        const double now = eng::Time::time();
+        const eng::Vec3 at = thing->transform().position();
+        float towards = 0;
+        if (thing == last && now > lastTime) towards = -glm::dot((at - lastAt) / float(now - lastTime), forward);
+        last = thing;
+        lastAt = at;
+        lastTime = now;
+        return std::max(towards, 0.0f);
+    }
 
-// A scene object standing in the road ahead, with its half length across, in the hero's frame.
-void addStanding(std::vector<Ahead>& out, KRX_Hero& hero, const Frame& me, const eng::Object* thing, float halfLength,
-                 float range) {
+private:
+    const eng::Object* last = nullptr;
+    eng::Vec3 lastAt{0};
+    double lastTime = 0;
+};
+
+// The bystander standing or running in the road ahead, placed where the hero would meet him: a runner
+// coming at him is met sooner than his distance says, and lanes are compared in the hero's own running.
+void addBystander(std::vector<Ahead>& out, const Way& way, BystanderWatch& watch, const eng::Object* thing,
+                  float heroSpeed, float range) {
     if (!thing || !thing->activeInHierarchy()) return;
-    const eng::Vec3 to = thing->transform().position() - me.at;
-    const float along = glm::dot(to, me.forward);
-    if (along < -halfLength || along > range) return;
+    const WayPlace at = way.place(thing->transform().position());
+    const float closing = watch.closing(thing, at.forward);
+    const float along = at.along > 0 ? at.along * heroSpeed / (heroSpeed + closing) : at.along;
+    if (along < -kBystanderHalfLength || along > range) return;
     Ahead a;
     a.nearEdge = along - kStandingHalfWidth;
     a.farEdge = along + kStandingHalfWidth;
-    a.lateral = hero.offset_Laneoffset + glm::dot(to, me.right);
-    a.halfLength = halfLength;
+    a.lateral = at.lateral;
+    a.halfLength = kBystanderHalfLength;
     a.kind = Kind::Hard;
     out.push_back(a);
 }
 
 // Obstacles built into the scene rather than placed on the street (the walls of street 29): seen, as a
 // player sees them, by their colliders ahead of the hero; each blocks what it covers.
-void addSceneObstacles(std::vector<Ahead>& out, const Frame& me, float laneOffset, float range) {
+void addSceneObstacles(std::vector<Ahead>& out, const Way& way, eng::Vec3 heroAt, float range) {
     for (eng::Object* o : eng::Object::findAllWithTag(KRX_Constants::Tag_DynamicObj)) {
         if (!o->activeInHierarchy() || o->name.empty() || std::isdigit(static_cast<unsigned char>(o->name[0])))
             continue;  // placed obstacles are named by their object id and already come from the records
         const eng::Collider* collider = o->get<eng::Collider>();
         if (!collider) continue;
         const eng::Collider::Bounds b = collider->bounds();
-        const eng::Vec3 rel = b.center - me.at;
+        const eng::Vec3 rel = b.center - heroAt;
         if (std::fabs(rel.y) > kSceneObstacleHeight || glm::length(rel) > range + kSceneObstacleReach) continue;
-        const float along = glm::dot(rel, me.forward);
-        const float halfWidth = (std::fabs(b.size.x * me.forward.x) + std::fabs(b.size.z * me.forward.z)) / 2;
+        const WayPlace at = way.place(b.center);
+        const eng::Vec3 right = glm::cross(eng::Vec3(0, 1, 0), at.forward);
+        const float halfWidth = (std::fabs(b.size.x * at.forward.x) + std::fabs(b.size.z * at.forward.z)) / 2;
         Ahead a;
-        a.nearEdge = along - halfWidth;
-        a.farEdge = along + halfWidth;
+        a.nearEdge = at.along - halfWidth;
+        a.farEdge = at.along + halfWidth;
         if (a.farEdge < 0 || a.nearEdge > range) continue;
-        a.lateral = glm::dot(rel, me.right) + laneOffset;  // from the street's middle, as records
-        a.halfLength = (std::fabs(b.size.x * me.right.x) + std::fabs(b.size.z * me.right.z)) / 2;
+        a.lateral = at.lateral;  // from the street's middle, as records
+        a.halfLength = (std::fabs(b.size.x * right.x) + std::fabs(b.size.z * right.z)) / 2;
         a.kind = Kind::Hard;
         out.push_back(a);
     }
 }
 
 std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::set<int>& seek, const std::optional<NextStreet>& next,
-                             float range) {
+                             BystanderWatch& watch, float range) {
     std::vector<Ahead> out;
     KRX_PathInfo& mover = *hero.PlayerObj;
     if (!mover.pObj) return out;
@@ -269,10 +314,10 @@ std::vector<Ahead> lookAhead(KRX_Hero& hero, const std::set<int>& seek, const st
     const float toEnd = mover.pathLength[street] - mover.fDistFrmStrtPnt;
     if (next && toEnd < range) addStreet(out, hero, seek, next->street, next->reverse, toEnd, 0, range);
     if (!hero.player) return out;
-    const Frame me = travelFrame(hero);
+    const Way way(hero, next);
     if (hero.isSurpriseAiAvailable)
-        addStanding(out, hero, me, KRX_SurpriseAIplayer::SurpriseAI.get(), kBystanderHalfLength, range);
-    addSceneObstacles(out, me, hero.offset_Laneoffset, range);
+        addBystander(out, way, watch, KRX_SurpriseAIplayer::SurpriseAI.get(), std::max(mover.speed, 1.0f), range);
+    addSceneObstacles(out, way, hero.player->transform().position(), range);
     return out;
 }
 
@@ -355,7 +400,7 @@ public:
 
         const float speed = std::max(mover.speed, 1.0f);
         const float horizon = speed * kPlanSeconds;
-        const std::vector<Ahead> ahead = lookAhead(hero, seek, next, horizon + 1);
+        const std::vector<Ahead> ahead = lookAhead(hero, seek, next, watch, horizon + 1);
         const float spacing = mover.fTotalOffsetDeviation;
         const std::array<float, 3> lanes = {-spacing, 0, spacing};
         int mine = 0;
@@ -401,6 +446,7 @@ public:
 private:
     std::set<int> seek;
     RobberTrail trail;
+    BystanderWatch watch;
     int turnedOn = -1;  // one turn per street
 };
 
