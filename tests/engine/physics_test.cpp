@@ -76,6 +76,23 @@ TEST_F(Physics, ATriggerBoxRidingAnAnimatedBoneFollowsIt) {
     EXPECT_EQ(contacts->entered, std::vector<std::string>{"bottle"});
 }
 
+TEST_F(Physics, AColliderUnderABodysObjectIsAStaticColliderOfItsOwnThatFollowsIt) {
+    eng::Object* cart = box("cart", {0, 1, 0}, {1, 1, 1});
+    body(cart, true);
+    eng::Object* flag = box("flag", {0, 4, 0}, {0.5f, 0.5f, 0.5f});
+    flag->transform().setParent(&cart->transform());
+    eng::Object* hand = box("hand", {6, 4, 0}, {0.3f, 0.3f, 0.3f}, true);
+    body(hand, true);
+    auto* contacts = hand->add<Contacts>();
+    steps(2);
+    hand->transform().localPosition = {0, 4, 0};
+    steps(1);
+    EXPECT_EQ(contacts->entered, std::vector<std::string>{"flag"});
+    cart->transform().localPosition = {10, 1, 0};  // the flag goes with its parent
+    steps(1);
+    EXPECT_EQ(contacts->left, std::vector<std::string>{"flag"});
+}
+
 TEST_F(Physics, AShotAtFifteenUnitsASecondNeverPassesThroughAThinTrigger) {
     eng::Object* robber = box("robber", {0, 0, 3}, {1, 2, 0.05f}, true);
     auto* contacts = robber->add<Contacts>();
