@@ -41,9 +41,12 @@ void ShopScreenManager::ShopBackBtnEvent() {
         V::LuckyWheel_Setup(false);
         return;
     }
+    // The wheel was opened from the shop and has closed again, so the shop forgets where it came from: home
+    // then, the whole way, with the chase's street set out again. A mission quit to the map before the shop
+    // opened would otherwise leave its run under the home screen, and the chase button would start a chase
+    // that never leaves its start.
     if (V::nPrevScreenMode == Screen_PurchaseScreen && V::nScreenMode == Screen_PurchaseScreen && !V::bLuckyWheel) {
-        V::setScreenMode(Screen_HomeScreen);
-        showCanvas(V::HomeScreenCanvas);
+        V::homeScreenButtonEvents();
         return;
     }
     if (V::nScreenMode == Screen_NotEnoughKeys) {
