@@ -307,6 +307,9 @@ void KRX_LuckyWheel::HS_HomeBtn(bool sound) {
     KRX_HostBridge::ShowAD("ShowHome");
     V::setScreenMode(Screen_HomeScreen);
     show(V::HomeScreenCanvas.get(), true);
+    // The shop may have been opened from the map after a mission was quit: home then sets the chase's street
+    // out again, as the shop's own way home does, or the chase button would start a run stuck on its start.
+    if (cameFromShop) V::restoreChaseScene(V::pHero);
     V::LuckyWheel_Setup(false);
     setLuckyWheelActive(false);
 }
