@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../core/core_fixture.h"
+#include "../missions/missions_fixture.h"
 #include "core/animator.h"
 #include "core/constants.h"
 #include "core/hero.h"
@@ -105,27 +105,11 @@ TEST(ChaseCamera, AcrossAJunctionTheCameraKeepsUpWithTheHeroAndTurnsIntoTheNewSt
 namespace {
 
 // The shipped game scene on a fresh profile, flown through its intro to the home screen.
-class HomeView : public coretest::CoreTest {
+class HomeView : public missionstest::GameScene {
 protected:
-    KRX_Hero* h = nullptr;
-
     void SetUp() override {
-        config.assetDir = ROOKRUN_TEST_ASSETS;
-        eng::throwOnFail();
-        config.profileDir = profile.string();
-        config.window = false;
-        config.draw = false;
-        config.sound = false;
-        config.simulatedClock = true;
-        config.seed = 1;
-        ASSERT_TRUE(eng::App::init(config));
-        started = true;
-        eng::Scenes::load(1);
-        frames(2);
-        eng::Object* player = eng::Object::findWithTag("Player");
-        ASSERT_TRUE(player);
-        h = player->get<KRX_Hero>();
-        ASSERT_TRUE(h);
+        GameScene::SetUp();
+        if (HasFatalFailure()) return;
         for (int i = 0; i < 60 * 30 && KRX_GameView::nScreenMode != Screen_HomeScreen; ++i) frames(1);
         ASSERT_EQ(KRX_GameView::nScreenMode, Screen_HomeScreen);
         frames(2);
