@@ -9,6 +9,7 @@ import math
 import random
 
 from . import city_graph as g
+from . import map_route
 from .kit import Geometry, hex_color, shade, turn, right_of
 
 ROAD_HALF = 0.7  # the three lanes at -0.4, 0, 0.4 and a margin
@@ -455,10 +456,14 @@ def junction_model(city, name):
         bridge_crossing(geo, P, ext, taken)
         return geo
     # Corner blocks hide what lies between the streets; a closed arm gets a facade across it.
+    inside = map_route.sharp_corners(city).get(name)
     for q in range(4):
         ang = h + 90 * q + 45
         dx, dz = math.sin(math.radians(ang)), math.cos(math.radians(ang))
-        c = (cx + dx * 3.3, cz + dz * 3.3)
+        out = CORNER_OUT
+        if inside is not None and g.angle_between(ang, inside) < 45:
+            out = MAP_TURN_CORNER_OUT
+        c = (cx + dx * out, cz + dz * out)
         if name == START_CORNER and q in START_CORNER_PIECES:
             START_CORNER_PIECES[q](geo, rng, c, ang)
             continue
@@ -526,7 +531,11 @@ def bridge_crossing(geo, P, ext, taken):
         geo.box(P(x, z, y + 0.82), (0.09, 0.07, 0.09), hex_color("#ffe9a8"))
 
 
-CORNER_SCATTER = 0.9  # trees of a corner stand this far about its middle, 3.3 out from the centre
+CORNER_OUT = 3.3  # a corner block's middle, from the junction's centre
+# Where the mission map's path turns a corner, its camera looks at the sign just round it across the inside
+# corner: that block stands back, so the sign is not behind it.
+MAP_TURN_CORNER_OUT = 3.7
+CORNER_SCATTER = 0.9  # trees of a corner stand this far about its middle, CORNER_OUT from the centre
 
 
 def _corner_piece(geo, rng, district, c, ang):
