@@ -188,6 +188,20 @@ class CityLayout(unittest.TestCase):
                     if near(self.city.junctions[name].centre, cam):
                         self.assertFalse(_segment_meets(eye, aim, geo), f"level {level}: {name} hides its sign")
 
+    def test_the_market_buntings_cord_is_held_up_at_both_ends(self):
+        # On a street that bends, with nothing near the cord's ends but the bunting itself: each end of the cord
+        # must have something under it that reaches from the ground up to it.
+        bend = [(math.sin(a) * 6.0, math.cos(a) * 6.0) for a in (k * 0.15 for k in range(12))]
+        geo = Geometry()
+        city_models.bunting(geo, bend, 4.0, ["#e63946"])
+        cord_y = max(p[1] for p in geo.positions)
+        top = [p for p in geo.positions if p[1] > cord_y - 0.02]
+        flat = lambda p, q: city_graph.dist((p[0], p[2]), (q[0], q[2]))
+        ends = max(((p, q) for p in top for q in top), key=lambda pq: flat(*pq))
+        for end in ends:
+            under = [p for p in geo.positions if flat(p, end) < 0.06]
+            self.assertLess(min(p[1] for p in under), city_models.KERB_TOP + 0.01, f"nothing holds up {end}")
+
     def test_the_clearance_check_finds_what_stands_on_a_lane_or_hangs_over_a_turn(self):
         segments = clearance._Segments(clearance.runs(self.city))
         x, z = self.city.streets[25].points[10]

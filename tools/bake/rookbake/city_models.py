@@ -207,17 +207,25 @@ def stall(geo, rng, p, d, side):
                 heading + rng.uniform(-20, 20), top=hex_color(rng.choice(["#ff6b6b", "#ffd166", "#06d6a0"])))
 
 
+BUNTING_REACH = WALK_OUT - 0.08  # the cord's poles stand on the pavement's outer edge, in front of the stalls
+
+
 def bunting(geo, points, t, colours):
-    """A line of flags across the street at head height well above the camera."""
+    """A line of flags across the street at head height well above the camera, on a cord between two poles.
+    The stalls keep the houses back, and on a curve the street bends away from a straight cord, so the cord
+    is tied to poles of its own rather than to the houses."""
     p, d = _frame(points, t)
     r = right_of(d)
     y = 1.55
     n = 9
-    # The cord the flags hang from, tied to the houses on either side.
-    geo.box((p[0], y + 0.006, p[1]), (2.4, 0.012, 0.012), hex_color("#5b4a3a"), _heading(d))
+    reach = BUNTING_REACH
+    geo.box((p[0], y + 0.006, p[1]), (2 * reach, 0.012, 0.012), hex_color("#5b4a3a"), _heading(d))
+    for side in (-1, 1):
+        q = (p[0] + r[0] * side * reach, p[1] + r[1] * side * reach)
+        geo.cylinder((q[0], KERB_TOP, q[1]), 0.02, y + 0.04 - KERB_TOP, hex_color("#6d4c33"), segments=5)
     for k in range(n):
-        a = -1.2 + 2.4 * k / n
-        b = -1.2 + 2.4 * (k + 1) / n
+        a = -reach + 2 * reach * k / n
+        b = -reach + 2 * reach * (k + 1) / n
         pa = (p[0] + r[0] * a, y, p[1] + r[1] * a)
         pb = (p[0] + r[0] * b, y, p[1] + r[1] * b)
         tip = ((pa[0] + pb[0]) / 2, y - 0.16, (pa[2] + pb[2]) / 2)
