@@ -74,6 +74,7 @@ void MapLevelCamMove::setCameraStartPos() {
     ftouchVelocityFact = kEntryDragFactor;
     bMapScreenStartAnim = true;
     onCurrentLevel_ = true;
+    turning_ = false;
     cameraStartIdx = C % kSegments < 4 ? stored - 3 : stored - 4;
     idx = prevIdx = std::max(0, remainder(cameraStartIdx, kSegments));
     updateTravesDistance();
@@ -270,10 +271,12 @@ void MapLevelCamMove::resetCameraPos(eng::Vec3 position) {
     if (!t) return;
     t->setPosition(position + eng::Vec3(0, kCameraHeight, 0));
     if (!bMapScreenStartAnim) onCurrentLevel_ = false;  // moved by a finger
+    turning_ = true;
     turnTowards(getCameraLookAtPos());
 }
 
 void MapLevelCamMove::settle() {
+    if (!turning_) return;  // still as it was set on entry, facing where it should
     if (!onCurrentLevel_ || bMapScreenStartAnim) {
         turnTowards(getCameraLookAtPos());
         return;

@@ -58,4 +58,5 @@ private:
     float smoothedDelta_ = 1.0f / 60;
     bool turned_ = false;          // the camera has turned this frame
     bool onCurrentLevel_ = false;  // it rests where the entry glide left it
+    bool turning_ = false;         // it has moved since entry, and turns gradually
 };
