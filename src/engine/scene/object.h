@@ -38,17 +38,6 @@ T* componentAs(C* c) {
         return dynamic_cast<T*>(c);
 }
 
-// Asks for memory that is about to be read, so that a walk over many scattered objects does not wait for
-// each one in turn. Written as an instruction of its own: the compiler drops a prefetch hint whose value
-// nothing else uses.
-inline void fetchSoon(const void* p) {
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
 // Position, rotation and scale relative to the parent. World values are derived from the parent chain.
 class Transform {
 public:

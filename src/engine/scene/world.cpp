@@ -5,7 +5,6 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/time.h"
