@@ -25,6 +25,18 @@ void PhysicsSystem::forgetCollider(Collider& c) {
     c.native = nullptr;
 }
 
+// Whether Bullet already holds the collider as the same solid in the same place. A sphere, and a capsule
+// turned about its own axis, stay what they were: the turning coins then cost Bullet nothing, where a new
+// placement would grow and shrink their boxes, which do turn, every step.
+bool PhysicsSystem::sameSolid(const ColliderNative& n, const btTransform& x) {
+    const btTransform& held = n.object->getWorldTransform();
+    if (held.getOrigin() != x.getOrigin()) return false;
+    if (n.kind == ShapeKind::Sphere) return true;
+    if (n.kind != ShapeKind::Capsule) return false;
+    const int axis = int(n.key[7]);
+    return held.getBasis().getColumn(axis) == x.getBasis().getColumn(axis);
+}
+
 void PhysicsSystem::syncStatics() {
     bodyOwners.clear();
     for (Body* b : bodies.slots())
@@ -43,7 +55,9 @@ void PhysicsSystem::syncStatics() {
         }
         if (n.body) continue;  // its body takes it at the next rebuild
         ShapeKey k = keyOf(*c, n.kind);
+        bool made = false;
         if (!n.object || !sameKey(k, n.key)) {
+            made = true;
             removeStatic(n);
             n.key = k;
             n.shape = makeShape(k);
@@ -60,8 +74,11 @@ void PhysicsSystem::syncStatics() {
         Vec3 p = t.position();
         Quat q = t.rotation();
         if (p != n.lastPosition || q != n.lastRotation) {
-            n.object->setWorldTransform(btTransform(bt(q), bt(p)) * centred(k));
-            world.updateSingleAabb(n.object.get());
+            const btTransform x = btTransform(bt(q), bt(p)) * centred(k);
+            if (made || !sameSolid(n, x)) {
+                n.object->setWorldTransform(x);
+                world.updateSingleAabb(n.object.get());
+            }
             n.lastPosition = p;
             n.lastRotation = q;
         }
