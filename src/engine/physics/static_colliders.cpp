@@ -37,6 +37,20 @@ bool PhysicsSystem::sameSolid(const ColliderNative& n, const btTransform& x) {
     return held.getBasis().getColumn(axis) == x.getBasis().getColumn(axis);
 }
 
+namespace {
+// Asks the cache for the lines of [p, p + bytes) without waiting for them.
+void fetch(const void* p, size_t bytes) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(static_cast<const char*>(p) + bytes - 1);
+}
+
+// How far ahead the sync asks for a collider, and then for its object and native: a drawn frame leaves none
+// of them in the cache, and scattered as they are, loads asked for together overlap where one by one they wait.
+constexpr size_t kColliderAhead = 8, kPartsAhead = 4;
+// An object's placement, parent and activity lead it, in its first 80 bytes: all that the sync reads of it.
+constexpr size_t kObjectHead = 80;
+}  // namespace
+
 void PhysicsSystem::syncStatics() {
     bodyOwners.clear();
     for (Body* b : bodies.slots())
@@ -45,6 +59,13 @@ void PhysicsSystem::syncStatics() {
     const std::vector<Collider*>& list = colliders.slots();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kColliderAhead < count && list[i + kColliderAhead])
+            fetch(list[i + kColliderAhead], sizeof(BoxCollider));
+        if (i + kPartsAhead < count)
+            if (const Collider* ahead = list[i + kPartsAhead]) {
+                fetch(ahead->native, sizeof(ColliderNative));
+                fetch(&ahead->object(), kObjectHead);
+            }
         Collider* c = list[i];
         if (!c) continue;
         ColliderNative& n = *of(*c);
