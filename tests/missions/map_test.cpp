@@ -164,9 +164,9 @@ TEST_F(MapTest, LevelNumbersAreLaidOutByTheirDigitCount) {
     eng::Transform* first = n->find("37_0");
     eng::Transform* second = n->find("37_1");
     ASSERT_TRUE(first && second);
-    EXPECT_FLOAT_EQ(first->localPosition.x, 0.082f - 0.03f);
-    EXPECT_FLOAT_EQ(second->localPosition.x, first->localPosition.x - 0.02f - 0.078f / 2 - 0.0615f / 2);
-    EXPECT_FLOAT_EQ(second->localPosition.y, -0.038f);
+    EXPECT_FLOAT_EQ(first->localPosition().x, 0.082f - 0.03f);
+    EXPECT_FLOAT_EQ(second->localPosition().x, first->localPosition().x - 0.02f - 0.078f / 2 - 0.0615f / 2);
+    EXPECT_FLOAT_EQ(second->localPosition().y, -0.038f);
     EXPECT_NEAR(second->lossyScale().x, 76.0f, 1e-3f);  // digits keep their own size on the big button
 
     map->placeLevelNum(1, 1000);
@@ -176,9 +176,9 @@ TEST_F(MapTest, LevelNumbersAreLaidOutByTheirDigitCount) {
     EXPECT_EQ(n->find("37_0"), nullptr);
     eng::Transform* thousand = n->find("1000_0");
     ASSERT_NE(thousand, nullptr);
-    EXPECT_FLOAT_EQ(thousand->localPosition.y, -0.03f);
-    EXPECT_FLOAT_EQ(thousand->localScale.x, 62.0f);
-    EXPECT_FLOAT_EQ(thousand->localPosition.x, 0.14f - 0.02f / 1.235f);
+    EXPECT_FLOAT_EQ(thousand->localPosition().y, -0.03f);
+    EXPECT_FLOAT_EQ(thousand->localScale().x, 62.0f);
+    EXPECT_FLOAT_EQ(thousand->localPosition().x, 0.14f - 0.02f / 1.235f);
 
     map->placeLevelNum(1, 0);  // no number at all
     frames(1);
@@ -226,7 +226,7 @@ TEST_F(MapTest, ATapOnAnUnlockedButtonGivesItsLevel) {
     EXPECT_FALSE(map->bButtonClick);
     EXPECT_EQ(map->getCurrentClickedBtnPosIdx(), 2);
     EXPECT_EQ(slot(1, 1), map->currBtnMaterial);
-    EXPECT_FLOAT_EQ(map->button(1)->transform().localScale.x, kButtonScale);
+    EXPECT_FLOAT_EQ(map->button(1)->transform().localScale().x, kButtonScale);
 
     // A release while the pointer is in the bottom-right corner (the canvas's own button) starts nothing.
     got = 0;
@@ -261,7 +261,7 @@ TEST_F(MapTest, AHeldButtonIsLetGoWhenTheTouchIsCancelledOrThePoolGoes) {
     map->mapButtonEventChecking(p, eng::TouchPhase::Canceled, take);
     EXPECT_FALSE(map->bButtonClick);
     EXPECT_EQ(slot(0, 1), map->currBtnMaterial);
-    EXPECT_FLOAT_EQ(map->button(0)->transform().localScale.x, kButtonScale);
+    EXPECT_FLOAT_EQ(map->button(0)->transform().localScale().x, kButtonScale);
     EXPECT_EQ(got, 0);
 
     map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
@@ -428,15 +428,15 @@ TEST_F(MapTest, TheNextLevelsButtonDropsInThenPulses) {
     for (int i = 0; i < 24; ++i) {
         eng::App::stepFrame(1.0 / 60);
         map->animMapButton1(2);
-        biggest = std::max(biggest, t.localScale.x);
+        biggest = std::max(biggest, t.localScale().x);
     }
     EXPECT_FLOAT_EQ(t.position().y, rest.y);
     EXPECT_NEAR(biggest, kButtonScale * (1.0f + 12 * 0.85f * 0.02f), 1e-3f);
-    EXPECT_NEAR(t.localScale.x, kButtonScale, 1e-3f);
+    EXPECT_NEAR(t.localScale().x, kButtonScale, 1e-3f);
     map->setGlowAnim(2);
     map->animMapButtonScale(2);
     EXPECT_EQ(slot(2, 1), map->BtnAnimMaterial);
-    EXPECT_NEAR(t.localScale.x, kButtonScale * 0.88f, 1e-3f);
+    EXPECT_NEAR(t.localScale().x, kButtonScale * 0.88f, 1e-3f);
 }
 
 }  // namespace
