@@ -201,7 +201,7 @@ TEST_F(Physics, ATurnedColliderIsMetWhereItsShapeNowLies) {
     capsule->radius = 0.3f;
     capsule->isTrigger = true;
     eng::Object* gem = eng::Object::create("gem");
-    gem->transform().localPosition = {0, 0, 10};
+    gem->transform().setLocalPosition({0, 0, 10});
     auto* sphere = gem->add<eng::SphereCollider>();
     sphere->radius = 0.2f;
     sphere->center = {0, 0, 1};
