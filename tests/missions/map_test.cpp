@@ -440,3 +440,38 @@ TEST_F(MapTest, TheNextLevelsButtonDropsInThenPulses) {
 }
 
 }  // namespace
+
+// Wherever the map opens, once the entry glide has stopped and the camera has turned, the current level's
+// sign is in view, clear of the screen's edges and the map canvas's corners, with its face towards the
+// camera: also where the path turns a corner just before or after it. Level 200 (the pass's last button,
+// which the camera passes over) is left to the search.
+TEST_F(MapTest, TheMapOpensFacingTheCurrentLevelsSign) {
+    const float w = 640, h = 960;
+    for (int n = 1; n < MapAPI::kButtonsPerPass; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        MapLevelCamMove cam = enterMap(n, n);
+        for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {
+            eng::App::stepFrame(1.0 / 60);
+            cam.checkLateUpdate();
+        }
+        for (int i = 0; i < 60; ++i) {  // a second's rest
+            eng::App::stepFrame(1.0 / 60);
+            cam.checkLateUpdate();
+        }
+        eng::Camera* c = eng::Camera::main();
+        eng::Object* sign = map->button(n - 1);
+        const eng::Vec3 s = c->worldToScreenPoint(sign->transform().position() + eng::Vec3(0, 0.08f, 0));
+        EXPECT_GT(s.z, 0);
+        EXPECT_GT(s.x, 0.1f * w);
+        EXPECT_LT(s.x, 0.9f * w);
+        EXPECT_GT(s.y, 0.12f * h);
+        EXPECT_LT(s.y, 0.88f * h);
+        // The sign's face looks along its yaw; the camera should be within 30 degrees of straight in front.
+        const float yaw = glm::radians(map->rotationAngleForPoints[n]);
+        const eng::Vec3 face(std::sin(yaw), 0, std::cos(yaw));
+        eng::Vec3 toCamera = c->transform().position() - sign->transform().position();
+        toCamera.y = 0;
+        EXPECT_GT(glm::dot(face, glm::normalize(toCamera)), std::cos(glm::radians(30.0f)));
+        map->destroyMapBtnObjs();
+    }
+}
