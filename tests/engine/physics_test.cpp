@@ -227,6 +227,26 @@ TEST_F(Physics, ATurnedColliderIsMetWhereItsShapeNowLies) {
     EXPECT_EQ(hitAlongX({-5, 0.9f, 0}), "nothing");
 }
 
+// The static colliders' boxes are kept by the sync; the bodies' boxes must still follow the bodies in the step.
+TEST_F(Physics, ADroppedCrateLandsOnTheFloorAndAMovedHeldBodyIsFoundWhereItIsNow) {
+    eng::Object* floor = box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto* contacts = floor->add<Contacts>();
+    eng::Object* crate = box("crate", {0, 2, 0}, {0.5f, 0.5f, 0.5f});
+    body(crate, false);
+    steps(100);
+    EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.05f);
+    EXPECT_EQ(contacts->hit, std::vector<std::string>{"crate"});
+
+    eng::Object* held = box("held", {0, 5, 20}, {1, 1, 1});
+    body(held, true);
+    steps(1);
+    held->transform().setLocalPosition({20, 5, 0});
+    steps(1);
+    auto hit = eng::Physics::raycast({{20, 10, 0}, {0, -1, 0}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name, "held");
+}
+
 TEST_F(Physics, LayersThatIgnoreEachOtherReportNoContacts) {
     eng::Physics::ignoreLayerCollision(8, 9);
     eng::Object* hero = box("hero", {0, 0, 0}, {1, 1, 1}, true);
