@@ -189,6 +189,64 @@ TEST_F(Physics, ARayFindsTheNearestColliderOnTheAskedLayers) {
     EXPECT_FALSE(eng::Physics::raycast({{0, 0, 0}, {0, 0, -1}}));
 }
 
+// Pick-ups turn every frame. A capsule turned about its own axis is the same solid where it was; a tilt, or a
+// turn that carries an off-centre shape round, puts it somewhere new.
+TEST_F(Physics, ATurnedColliderIsMetWhereItsShapeNowLies) {
+    auto hitAlongX = [](eng::Vec3 from) {
+        auto hit = eng::Physics::raycast({from, {1, 0, 0}}, 20);
+        return hit ? hit->collider->object().name : std::string("nothing");
+    };
+    eng::Object* coin = eng::Object::create("coin");  // upright, 2 high and 0.6 across
+    auto* capsule = coin->add<eng::CapsuleCollider>();
+    capsule->radius = 0.3f;
+    capsule->isTrigger = true;
+    eng::Object* gem = eng::Object::create("gem");
+    gem->transform().setLocalPosition({0, 0, 10});
+    auto* sphere = gem->add<eng::SphereCollider>();
+    sphere->radius = 0.2f;
+    sphere->center = {0, 0, 1};
+    for (int i = 0; i < 10; ++i) {
+        coin->transform().rotate({0, 7, 0});
+        gem->transform().rotate({0, 18, 0});  // half round in ten steps
+        steps(1);
+    }
+    EXPECT_EQ(hitAlongX({-5, 0.9f, 0}), "coin");
+    EXPECT_EQ(hitAlongX({-5, 0, 0.5f}), "nothing");
+    EXPECT_EQ(hitAlongX({-5, 0, 9}), "gem");
+    EXPECT_EQ(hitAlongX({-5, 0, 11}), "nothing");
+
+    eng::Object* hero = box("hero", {0, 0, 0.6f}, {0.1f, 0.1f, 0.1f}, true);
+    body(hero, true);
+    auto* contacts = hero->add<Contacts>();
+    steps(2);
+    EXPECT_TRUE(contacts->entered.empty());
+    coin->transform().rotate({90, 0, 0}, true);  // tipped over, it lies along z
+    steps(1);
+    EXPECT_EQ(contacts->entered, std::vector<std::string>{"coin"});
+    EXPECT_EQ(hitAlongX({-5, 0, 0.5f}), "coin");
+    EXPECT_EQ(hitAlongX({-5, 0.9f, 0}), "nothing");
+}
+
+// The static colliders' boxes are kept by the sync; the bodies' boxes must still follow the bodies in the step.
+TEST_F(Physics, ADroppedCrateLandsOnTheFloorAndAMovedHeldBodyIsFoundWhereItIsNow) {
+    eng::Object* floor = box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto* contacts = floor->add<Contacts>();
+    eng::Object* crate = box("crate", {0, 2, 0}, {0.5f, 0.5f, 0.5f});
+    body(crate, false);
+    steps(100);
+    EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.05f);
+    EXPECT_EQ(contacts->hit, std::vector<std::string>{"crate"});
+
+    eng::Object* held = box("held", {0, 5, 20}, {1, 1, 1});
+    body(held, true);
+    steps(1);
+    held->transform().setLocalPosition({20, 5, 0});
+    steps(1);
+    auto hit = eng::Physics::raycast({{20, 10, 0}, {0, -1, 0}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name, "held");
+}
+
 TEST_F(Physics, LayersThatIgnoreEachOtherReportNoContacts) {
     eng::Physics::ignoreLayerCollision(8, 9);
     eng::Object* hero = box("hero", {0, 0, 0}, {1, 1, 1}, true);

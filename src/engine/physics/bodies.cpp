@@ -170,6 +170,12 @@ bool PhysicsSystem::writeBack() {
     return moved;
 }
 
+void SceneWorld::updateAabbs() {
+    for (Body* body : physics_.bodies.slots())
+        if (body)
+            if (BodyNative* b = PhysicsSystem::of(*body); b->rigid) updateSingleAabb(b->rigid.get());
+}
+
 // --- The component ---------------------------------------------------------------------------------------
 
 void Body::onActiveChanged(bool active) {

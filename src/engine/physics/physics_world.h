@@ -138,6 +138,21 @@ private:
     std::unordered_map<T*, size_t> places_;
 };
 
+class PhysicsSystem;
+
+// Bullet's world, whose own box pass before each step takes only the bodies: the sync keeps the boxes of the
+// colliders without a body where their objects are, and most of those never move.
+class SceneWorld : public btDiscreteDynamicsWorld {
+public:
+    SceneWorld(PhysicsSystem& physics, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+               btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), physics_(physics) {}
+    void updateAabbs() override;
+
+private:
+    PhysicsSystem& physics_;
+};
+
 class PhysicsSystem {
 public:
     static PhysicsSystem& get() {
@@ -150,7 +165,7 @@ public:
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SceneWorld world{*this, &dispatcher, &broadphase, &solver, &config};
     JoinOrder<Collider> colliders;  // active in the hierarchy
     JoinOrder<Body> bodies;
     std::vector<const Object*> bodyOwners;  // the objects of the bodies, as the static sync last saw them
@@ -225,6 +240,7 @@ public:
         return std::find(bodyOwners.begin(), bodyOwners.end(), &c.object()) != bodyOwners.end();
     }
 
+    static bool sameSolid(const ColliderNative& n, const btTransform& x);
     void syncStatics();
 
     // --- Bodies (bodies.cpp) -------------------------------------------------------------------------

@@ -25,6 +25,32 @@ void PhysicsSystem::forgetCollider(Collider& c) {
     c.native = nullptr;
 }
 
+// Whether Bullet already holds the collider as the same solid in the same place. A sphere, and a capsule
+// turned about its own axis, stay what they were: the turning coins then cost Bullet nothing, where a new
+// placement would grow and shrink their boxes, which do turn, every step.
+bool PhysicsSystem::sameSolid(const ColliderNative& n, const btTransform& x) {
+    const btTransform& held = n.object->getWorldTransform();
+    if (held.getOrigin() != x.getOrigin()) return false;
+    if (n.kind == ShapeKind::Sphere) return true;
+    if (n.kind != ShapeKind::Capsule) return false;
+    const int axis = int(n.key[7]);
+    return held.getBasis().getColumn(axis) == x.getBasis().getColumn(axis);
+}
+
+namespace {
+// Asks the cache for the lines of [p, p + bytes) without waiting for them.
+void fetch(const void* p, size_t bytes) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(static_cast<const char*>(p) + bytes - 1);
+}
+
+// How far ahead the sync asks for a collider, and then for its object and native: a drawn frame leaves none
+// of them in the cache, and scattered as they are, loads asked for together overlap where one by one they wait.
+constexpr size_t kColliderAhead = 8, kPartsAhead = 4;
+// An object's placement, parent and activity lead it, in its first 80 bytes: all that the sync reads of it.
+constexpr size_t kObjectHead = 80;
+}  // namespace
+
 void PhysicsSystem::syncStatics() {
     bodyOwners.clear();
     for (Body* b : bodies.slots())
@@ -33,6 +59,13 @@ void PhysicsSystem::syncStatics() {
     const std::vector<Collider*>& list = colliders.slots();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kColliderAhead < count && list[i + kColliderAhead])
+            fetch(list[i + kColliderAhead], sizeof(BoxCollider));
+        if (i + kPartsAhead < count)
+            if (const Collider* ahead = list[i + kPartsAhead]) {
+                fetch(ahead->native, sizeof(ColliderNative));
+                fetch(&ahead->object(), kObjectHead);
+            }
         Collider* c = list[i];
         if (!c) continue;
         ColliderNative& n = *of(*c);
@@ -43,7 +76,9 @@ void PhysicsSystem::syncStatics() {
         }
         if (n.body) continue;  // its body takes it at the next rebuild
         ShapeKey k = keyOf(*c, n.kind);
+        bool made = false;
         if (!n.object || !sameKey(k, n.key)) {
+            made = true;
             removeStatic(n);
             n.key = k;
             n.shape = makeShape(k);
@@ -60,8 +95,11 @@ void PhysicsSystem::syncStatics() {
         Vec3 p = t.position();
         Quat q = t.rotation();
         if (p != n.lastPosition || q != n.lastRotation) {
-            n.object->setWorldTransform(btTransform(bt(q), bt(p)) * centred(k));
-            world.updateSingleAabb(n.object.get());
+            const btTransform x = btTransform(bt(q), bt(p)) * centred(k);
+            if (made || !sameSolid(n, x)) {
+                n.object->setWorldTransform(x);
+                world.updateSingleAabb(n.object.get());
+            }
             n.lastPosition = p;
             n.lastRotation = q;
         }
