@@ -222,6 +222,7 @@ struct CachedText {
     Vec2 box{-1};
     float sizeScale = -1;
     bool moving = false;
+    float grow = 1;    // layout pixels per pixel at the widget's scale
     Vec2 laidBox{-1};  // the box it was laid out in, at layoutScale
     Vec2 lastScale{0};
     int stillFrames = 0;  // draws since its scale last changed
@@ -246,7 +247,10 @@ const CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 s
     const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", t.text, t.fontSize, t.bestFit, t.minSize,
                                         t.maxSize, int(t.align), t.wrap, t.richText, t.lineSpacing);
     const bool sameText = c.key == key && c.face == &face && c.epoch == face.atlasEpoch();
-    if (sameText && c.box == box && c.sizeScale == scale.y && c.moving == moving) return c;
+    if (sameText && c.box == box && c.sizeScale == scale.y && c.moving == moving) {
+        c.layoutScale = scale * c.grow;
+        return c;
+    }
 
     TextSettings s;
     s.richText = t.richText;
@@ -265,6 +269,7 @@ const CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 s
     c.box = box;
     c.sizeScale = scale.y;
     c.moving = moving;
+    c.grow = grow;
     c.layoutScale = scale * grow;
     if (sameText && c.layout.pixelSize == s.pixelSize && c.laidBox == s.box) return c;
     c.layout = layoutText(face, t.text, s);
