@@ -534,3 +534,25 @@ TEST_F(DrawnCanvas, APulsingLabelTakesItsGlyphsFromAFewSizesAndIsExactOnceStill)
         never->setActive(false);
     }
 }
+
+// A label shrunk to fit its box (a longer word, a narrower box) takes its size from the same short ladder,
+// drawn at that size, so a box of every width adds only a few; one that fits at its largest keeps that size.
+TEST_F(DrawnCanvas, ALabelShrunkToFitTakesItsSizeFromAFew) {
+    start();
+    eng::Font font;
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    eng::Text* label = scoreText(screenCanvas(0), font, "COINS");
+    label->bestFit = true;
+    label->minSize = 10, label->maxSize = 60;
+    label->wrap = false;
+    auto* rect = label->object().get<eng::RectTransform>();
+    const eng::ui::FontFace& face = eng::ui::faceOf(font);
+    for (float width = 60; width <= 240; width += 3) {
+        rect->sizeDelta = eng::Vec2(width, 100);
+        const std::array<int, 4> lit = litBox(drawn());
+        EXPECT_LE(lit[2] - lit[0], int(width)) << "within a box " << width << " wide";
+        EXPECT_GT(lit[2] - lit[0], int(width * 0.8f)) << "and filling most of it";
+    }
+    // It fits at sizes from about 14 to 60 pixels: some 40 whole sizes, 13 steps of the ladder.
+    EXPECT_LE(face.pixelSizesInAtlas(), 14u) << "not one size for each width";
+}

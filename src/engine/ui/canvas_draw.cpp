@@ -197,13 +197,23 @@ constexpr int kLadderStepsPerOctave = 6;  // about 12% from one size to the next
 constexpr int kFramesToSettle = 12;
 constexpr float kStillScale = 1e-4f;  // a relative change in scale below this is no move
 
+int ladderSizeAt(int step) {
+    return int(std::lround(std::exp2(float(step) / float(kLadderStepsPerOctave))));
+}
+
 // The smallest size on the ladder, round(2^(k / steps)) pixels, that is at least `pixels`.
 int ladderSize(float pixels) {
     const int wanted = std::max(int(std::ceil(pixels - 0.01f)), 1);
-    auto sizeAt = [](int k) { return int(std::lround(std::exp2(float(k) / float(kLadderStepsPerOctave)))); };
     int step = int(std::floor(std::log2(float(wanted)) * float(kLadderStepsPerOctave)));
-    while (sizeAt(step) < wanted) ++step;
-    return sizeAt(step);
+    while (ladderSizeAt(step) < wanted) ++step;
+    return ladderSizeAt(step);
+}
+
+// The largest size on the ladder that is at most `pixels` (1 at least).
+int ladderSizeBelow(int pixels) {
+    int step = int(std::ceil(std::log2(float(std::max(pixels, 1))) * float(kLadderStepsPerOctave)));
+    while (step > 0 && ladderSizeAt(step) > pixels) --step;
+    return ladderSizeAt(step);
 }
 
 bool moved(Vec2 before, Vec2 now) {
@@ -260,9 +270,16 @@ const CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 s
     s.box = box;
     s.color = Color(1, 1, 1, 1);
     // The size it would have at rest; best fit only measures, so trying sizes puts nothing in the atlas.
-    const float exact = t.bestFit ? float(bestFitSize(face, t.text, s, int(std::lround(float(t.minSize) * scale.y)),
-                                                      int(std::lround(float(t.maxSize) * scale.y))))
-                                  : float(t.fontSize) * scale.y;
+    float exact = float(t.fontSize) * scale.y;
+    if (t.bestFit) {
+        const int smallest = int(std::lround(float(t.minSize) * scale.y));
+        const int largest = int(std::lround(float(t.maxSize) * scale.y));
+        int fit = bestFitSize(face, t.text, s, smallest, largest);
+        // A text shrunk to fit takes the ladder's size at or below its fit, so counts and translations of
+        // every length share a few sizes; one that fits at its largest keeps that size.
+        if (fit > smallest && fit < largest) fit = std::max(ladderSizeBelow(fit), smallest);
+        exact = float(fit);
+    }
     s.pixelSize = moving ? ladderSize(exact) : std::max(int(std::lround(exact)), 1);
     const float grow = moving ? float(s.pixelSize) / std::max(exact, 1.0f) : 1.0f;
     s.box = box * grow;
