@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "engine/ui/font_face.h"
 #include "engine_fixture.h"
 #include "model_fixture.h"
@@ -471,3 +475,84 @@ TEST_F(DrawnCanvas, ATextThatChangesFontDrawsFromTheNewFontsAtlas) {
 }
 
 }  // namespace
+
+// The lit pixels' bounding box: left, top, right, bottom.
+std::array<int, 4> litBox(const Frame& f) {
+    std::array<int, 4> box{f.w, f.h, -1, -1};
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x)
+            if (f.at(x, y)[0] > 128)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    return box;
+}
+
+// A label whose button pulses passes through every size from 20 to 60 pixels. It takes its glyphs from a
+// few of them and draws them scaled to where it is; held still, it is laid out at its own size again.
+TEST_F(DrawnCanvas, APulsingLabelTakesItsGlyphsFromAFewSizesAndIsExactOnceStill) {
+    start();
+    Object* c = screenCanvas(0);
+    child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 0, 0, 1);
+    // A button at a scale, with its white label.
+    auto button = [&](eng::Font& font, bool bestFit, float scale) {
+        Object* b = child(c, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(200, 60));
+        b->transform().localScale = eng::Vec3(scale);
+        auto* t = child(b, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Text>();
+        t->font = &font;
+        t->text = "CHASE";
+        t->fontSize = 40;
+        t->bestFit = bestFit;
+        t->minSize = 20, t->maxSize = 40;
+        t->color = eng::Color(1, 1, 1, 1);
+        return b;
+    };
+    for (bool bestFit : {false, true}) {
+        SCOPED_TRACE(bestFit ? "best fit" : "fixed size");
+        eng::Font pulsing, still;
+        pulsing.files = still.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+        Object* b = button(pulsing, bestFit, 1);
+        const eng::ui::FontFace& face = eng::ui::faceOf(pulsing);
+        for (int i = 0; i <= 240; ++i) {
+            b->transform().localScale = eng::Vec3(1.0f + 0.5f * std::sin(float(i) * 0.1f));  // 20 to 60 pixels
+            drawn();
+        }
+        EXPECT_LE(face.pixelSizesInAtlas(), 12u) << "a few sizes, not each one passed through";
+
+        // Moving, it stands where it will stand at its own size.
+        b->transform().localScale = eng::Vec3(1.3f);
+        const Frame moving = drawn();
+        const size_t sizesBefore = face.pixelSizesInAtlas();
+        Frame rest;
+        for (int i = 0; i < 30; ++i) rest = drawn();
+        EXPECT_EQ(face.pixelSizesInAtlas(), sizesBefore + 1) << "its own size, once still";
+        const std::array<int, 4> a = litBox(moving), z = litBox(rest);
+        for (size_t side = 0; side < 4; ++side) EXPECT_NEAR(a[side], z[side], 2) << "side " << side;
+
+        // Still, it looks exactly like a label that never moved.
+        b->setActive(false);
+        Object* never = button(still, bestFit, 1.3f);
+        EXPECT_TRUE(rest.rgba == drawn().rgba);
+        never->setActive(false);
+    }
+}
+
+// A label shrunk to fit its box (a longer word, a narrower box) takes its size from the same short ladder,
+// drawn at that size, so a box of every width adds only a few; one that fits at its largest keeps that size.
+TEST_F(DrawnCanvas, ALabelShrunkToFitTakesItsSizeFromAFew) {
+    start();
+    eng::Font font;
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    eng::Text* label = scoreText(screenCanvas(0), font, "COINS");
+    label->bestFit = true;
+    label->minSize = 10, label->maxSize = 60;
+    label->wrap = false;
+    auto* rect = label->object().get<eng::RectTransform>();
+    const eng::ui::FontFace& face = eng::ui::faceOf(font);
+    for (float width = 60; width <= 240; width += 3) {
+        rect->sizeDelta = eng::Vec2(width, 100);
+        const std::array<int, 4> lit = litBox(drawn());
+        EXPECT_LE(lit[2] - lit[0], int(width)) << "within a box " << width << " wide";
+        EXPECT_GT(lit[2] - lit[0], int(width * 0.8f)) << "and filling most of it";
+    }
+    // It fits at sizes from about 14 to 60 pixels: some 40 whole sizes, 13 steps of the ladder.
+    EXPECT_LE(face.pixelSizesInAtlas(), 14u) << "not one size for each width";
+}

@@ -94,6 +94,14 @@ nlohmann::json StatsWindow::report() const {
     j["objects"] = eng::App::liveObjectCount();
     j["rssMb"] = eng::App::residentMb();
     j["anonMb"] = anonymousMb();
+    nlohmann::json atlases = nlohmann::json::array();
+    for (const eng::GlyphAtlasUse& a : eng::glyphAtlasUse())
+        atlases.push_back({{"font", a.font},
+                           {"size", a.atlasSize},
+                           {"glyphs", a.glyphs},
+                           {"pixelSizes", a.pixelSizes},
+                           {"starts", a.starts}});
+    j["glyphAtlases"] = atlases;
     j["wallMs"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     j["cpuMs"] = processCpuMs() - cpuStartMs;
     return j;

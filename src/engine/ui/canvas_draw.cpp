@@ -189,38 +189,112 @@ Vec2 pixelScale(const Placement& p) {
     return Vec2(glm::length(Vec3(p.toScreen[0])), glm::length(Vec3(p.toScreen[1])));
 }
 
+// A text whose scale changes from frame to frame, as a pulsing or popping label's does, would be rasterised at
+// every pixel size it passes through, and over an hour those fill its font's atlas. While it moves it is laid
+// out at the next size up on a short ladder and drawn scaled down to where it is; once its scale has held
+// still for a few frames it is laid out at its own size again and draws crisp.
+constexpr int kLadderStepsPerOctave = 6;  // about 12% from one size to the next
+constexpr int kFramesToSettle = 12;
+constexpr float kStillScale = 1e-4f;  // a relative change in scale below this is no move
+
+int ladderSizeAt(int step) {
+    return int(std::lround(std::exp2(float(step) / float(kLadderStepsPerOctave))));
+}
+
+// The smallest size on the ladder, round(2^(k / steps)) pixels, that is at least `pixels`.
+int ladderSize(float pixels) {
+    const int wanted = std::max(int(std::ceil(pixels - 0.01f)), 1);
+    int step = int(std::floor(std::log2(float(wanted)) * float(kLadderStepsPerOctave)));
+    while (ladderSizeAt(step) < wanted) ++step;
+    return ladderSizeAt(step);
+}
+
+// The largest size on the ladder that is at most `pixels` (1 at least).
+int ladderSizeBelow(int pixels) {
+    int step = int(std::ceil(std::log2(float(std::max(pixels, 1))) * float(kLadderStepsPerOctave)));
+    while (step > 0 && ladderSizeAt(step) > pixels) --step;
+    return ladderSizeAt(step);
+}
+
+bool moved(Vec2 before, Vec2 now) {
+    return std::fabs(now.x - before.x) > kStillScale * std::fabs(before.x) ||
+           std::fabs(now.y - before.y) > kStillScale * std::fabs(before.y);
+}
+
 struct CachedText {
     Ref<Text> text;
-    std::string key;
-    TextLayout layout;
+    std::string key;                 // the words and settings laid out
     const FontFace* face = nullptr;  // a text that changes font is laid out again, in its new atlas
     uint32_t epoch = 0;
+    TextLayout layout;
+    Vec2 layoutScale{1};  // layout pixels per design unit: the widget's own scale, or the ladder's while moving
+    // What the layout was made for: the box in pixels at the widget's scale, and whether it moved.
+    Vec2 box{-1};
+    float sizeScale = -1;
+    bool moving = false;
+    float grow = 1;    // layout pixels per pixel at the widget's scale
+    Vec2 laidBox{-1};  // the box it was laid out in, at layoutScale
+    Vec2 lastScale{0};
+    int stillFrames = 0;  // draws since its scale last changed
 };
 std::unordered_map<const Text*, CachedText> gTextCache;
 
-const TextLayout& layoutFor(const Text& t, FontFace& face, Vec2 boxPixels, float scale) {
+const CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) {
+    CachedText& c = gTextCache[&t];
+    if (c.text.get() != &t) {
+        // New, or a dead text's slot: taken as at rest, so a text that appears still is crisp at once.
+        c = CachedText{};
+        c.stillFrames = kFramesToSettle;
+    } else if (moved(c.lastScale, scale)) {
+        c.stillFrames = 0;
+    } else {
+        c.stillFrames = std::min(c.stillFrames + 1, kFramesToSettle);
+    }
+    c.text = const_cast<Text*>(&t);
+    c.lastScale = scale;
+    const bool moving = c.stillFrames < kFramesToSettle;
+    const Vec2 box(r.width * scale.x, r.height * scale.y);
+    const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", t.text, t.fontSize, t.bestFit, t.minSize,
+                                        t.maxSize, int(t.align), t.wrap, t.richText, t.lineSpacing);
+    const bool sameText = c.key == key && c.face == &face && c.epoch == face.atlasEpoch();
+    if (sameText && c.box == box && c.sizeScale == scale.y && c.moving == moving) {
+        c.layoutScale = scale * c.grow;
+        return c;
+    }
+
     TextSettings s;
     s.richText = t.richText;
     s.wrap = t.wrap;
     s.align = t.align;
     s.lineSpacing = t.lineSpacing;
-    s.box = boxPixels;
+    s.box = box;
     s.color = Color(1, 1, 1, 1);
-    const int fixedSize = std::max(int(std::lround(float(t.fontSize) * scale)), 1);
-    const std::string key =
-        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", t.text, fixedSize, t.bestFit, t.minSize, t.maxSize,
-                    int(t.align), t.wrap, t.richText, t.lineSpacing, boxPixels.x, boxPixels.y);
-    CachedText& c = gTextCache[&t];
-    if (c.text.get() == &t && c.key == key && c.face == &face && c.epoch == face.atlasEpoch()) return c.layout;
-    s.pixelSize = t.bestFit ? bestFitSize(face, t.text, s, int(std::lround(float(t.minSize) * scale)),
-                                          int(std::lround(float(t.maxSize) * scale)))
-                            : fixedSize;
+    // The size it would have at rest; best fit only measures, so trying sizes puts nothing in the atlas.
+    float exact = float(t.fontSize) * scale.y;
+    if (t.bestFit) {
+        const int smallest = int(std::lround(float(t.minSize) * scale.y));
+        const int largest = int(std::lround(float(t.maxSize) * scale.y));
+        int fit = bestFitSize(face, t.text, s, smallest, largest);
+        // A text shrunk to fit takes the ladder's size at or below its fit, so counts and translations of
+        // every length share a few sizes; one that fits at its largest keeps that size.
+        if (fit > smallest && fit < largest) fit = std::max(ladderSizeBelow(fit), smallest);
+        exact = float(fit);
+    }
+    s.pixelSize = moving ? ladderSize(exact) : std::max(int(std::lround(exact)), 1);
+    const float grow = moving ? float(s.pixelSize) / std::max(exact, 1.0f) : 1.0f;
+    s.box = box * grow;
+    c.box = box;
+    c.sizeScale = scale.y;
+    c.moving = moving;
+    c.grow = grow;
+    c.layoutScale = scale * grow;
+    if (sameText && c.layout.pixelSize == s.pixelSize && c.laidBox == s.box) return c;
     c.layout = layoutText(face, t.text, s);
-    c.text = const_cast<Text*>(&t);
+    c.laidBox = s.box;
     c.key = key;
     c.face = &face;
     c.epoch = face.atlasEpoch();
-    return c.layout;
+    return c;
 }
 
 void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
@@ -229,12 +303,13 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
     const Vec2 scale = pixelScale(v.placement);
     if (scale.x <= 0 || scale.y <= 0) return;
     const Rect& r = v.placement.rect;
-    const TextLayout& layout = layoutFor(t, face, Vec2(r.width * scale.x, r.height * scale.y), scale.y);
+    const CachedText& laid = layoutFor(t, face, r, scale);
+    const Vec2 k = laid.layoutScale;
     list.setAtlas(face.atlas());
     auto emit = [&](Vec2 offsetPixels, const Color* only) {
-        for (const GlyphQuad& q : layout.quads) {
-            const Rect g{r.x + (q.rect.x + offsetPixels.x) / scale.x, r.y + (q.rect.y + offsetPixels.y) / scale.y,
-                         q.rect.width / scale.x, q.rect.height / scale.y};
+        for (const GlyphQuad& q : laid.layout.quads) {
+            const Rect g{r.x + (q.rect.x + offsetPixels.x) / k.x, r.y + (q.rect.y + offsetPixels.y) / k.y,
+                         q.rect.width / k.x, q.rect.height / k.y};
             const Color base = only ? *only
                                     : Color(q.color.r * t.color.r, q.color.g * t.color.g, q.color.b * t.color.b,
                                             q.color.a * t.color.a);
@@ -243,7 +318,7 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
     };
     if (t.outlineWidth > 0 && t.outlineColor.a > 0) {
         const Color outline(t.outlineColor.r, t.outlineColor.g, t.outlineColor.b, t.outlineColor.a * t.color.a);
-        for (Vec2 d : kOutlineDirections) emit(d * t.outlineWidth * scale.y, &outline);
+        for (Vec2 d : kOutlineDirections) emit(d * t.outlineWidth * k.y, &outline);
     }
     emit(Vec2(0), nullptr);
 }

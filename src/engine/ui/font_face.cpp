@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "engine/ui/ui.h"
 
@@ -35,6 +36,10 @@ FT_Face ft(void* face) {
 
 uint64_t glyphKey(char32_t c, int pixelSize, bool bold) {
     return (uint64_t(c) << 24) | (uint64_t(pixelSize & 0x7FFFFF) << 1) | (bold ? 1u : 0u);
+}
+
+int sizeOfKey(uint64_t key) {
+    return int((key >> 1) & 0x7FFFFF);
 }
 
 // FreeType's 26.6 fixed point to pixels.
@@ -176,13 +181,40 @@ float FontFace::advance(char32_t c, int pixelSize, bool bold) {
     return advances_[key] = slot ? penAdvance(slot, pixelSize, bold) : 0.0f;
 }
 
+size_t FontFace::glyphsInAtlas() const {
+    return size_t(std::count_if(glyphs_.begin(), glyphs_.end(),
+                                [](const auto& entry) { return entry.second.width > 0 && entry.second.height > 0; }));
+}
+
+size_t FontFace::pixelSizesInAtlas() const {
+    std::set<int> sizes;
+    for (const auto& [key, g] : glyphs_)
+        if (g.width > 0 && g.height > 0) sizes.insert(sizeOfKey(key));
+    return sizes.size();
+}
+
+namespace {
+
+struct OpenedFace {
+    std::string name;
+    std::unique_ptr<FontFace> face;
+};
+
+// Fonts are resources that live as long as the program's resource cache; their faces live with them.
+std::map<std::pair<uint32_t, uint32_t>, OpenedFace>& openedFaces() {
+    static std::map<std::pair<uint32_t, uint32_t>, OpenedFace> opened;
+    return opened;
+}
+
+}  // namespace
+
 FontFace& faceOf(const Font& font) {
-    // Fonts are resources that live as long as the program's resource cache; their faces live with them.
-    static std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<FontFace>> opened;
-    auto key = std::make_pair(font.slot(), font.generation());
-    auto& face = opened[key];
-    if (!face) face = std::make_unique<FontFace>(font.files, font.name);
-    return *face;
+    auto& opened = openedFaces()[std::make_pair(font.slot(), font.generation())];
+    if (!opened.face) {
+        opened.name = font.name;
+        opened.face = std::make_unique<FontFace>(font.files, font.name);
+    }
+    return *opened.face;
 }
 
 std::u32string decodeUtf8(std::string_view s) {
@@ -249,6 +281,16 @@ float Font::measure(std::string_view utf8, int pixelSize) const {
 
 bool Font::hasGlyph(char32_t c) const {
     return ui::faceOf(*this).hasGlyph(c);
+}
+
+std::vector<GlyphAtlasUse> glyphAtlasUse() {
+    std::vector<GlyphAtlasUse> out;
+    for (auto& [key, opened] : ui::openedFaces()) {
+        ui::FontFace& face = *opened.face;
+        out.push_back(
+            {opened.name, face.atlas().size, face.glyphsInAtlas(), face.pixelSizesInAtlas(), face.atlasEpoch()});
+    }
+    return out;
 }
 
 }  // namespace eng

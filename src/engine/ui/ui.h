@@ -86,6 +86,16 @@ public:
     void* native = nullptr;
 };
 
+// What one opened font's glyph atlas holds now, for the scripted player's stats.
+struct GlyphAtlasUse {
+    std::string font;
+    int atlasSize = 0;      // pixels a side
+    size_t glyphs = 0;      // glyphs with pixels in the atlas
+    size_t pixelSizes = 0;  // distinct pixel sizes among them
+    uint32_t starts = 0;    // times the atlas was started: 1 until it first fills
+};
+std::vector<GlyphAtlasUse> glyphAtlasUse();
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
