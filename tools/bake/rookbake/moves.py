@@ -116,7 +116,7 @@ def sprint(reach, knee):
 
 # The robber runs about as fast as the hero, the bystanders who run at 1.75 a second.
 ROBBER_SPRINT = sprint(36, 40)
-BYSTANDER_SPRINT = sprint(30, 35)
+BYSTANDER_SPRINT = sprint(31, 35)
 
 WALK_CONTACT = {
     "lift": (0, -0.004, 0), "spine": (4, 4, 0), "chest": (0, 4, 0),
