@@ -82,6 +82,28 @@ def _segment_meets(a, b, geo):
             return True
     return False
 
+
+def _standing_foot_sweep(clip, period, samples=300, on_the_ground=0.01):
+    """How fast, in world units a second, the slower foot moves back over the longest stretch it spends
+    within on_the_ground of the cycle's lowest ankle height: what the runner's pace must match."""
+    poses = [rig.world_pose(moves.sample(clip.keys, k / samples)) for k in range(samples)]
+    ground = min(min(p["foot.L"][0][1], p["foot.R"][0][1]) for p in poses)
+    speeds = []
+    for foot in ("foot.L", "foot.R"):
+        down = [p[foot][0][1] < ground + on_the_ground for p in poses]
+        first, last = 0, 0
+        for i in range(samples):
+            if down[i] and not down[i - 1]:
+                j = i
+                while down[(j + 1) % samples] and j - i < samples:
+                    j += 1
+                if j - i > last - first:
+                    first, last = i, j
+        back = poses[first][foot][0][2] - poses[last % samples][foot][0][2]
+        speeds.append(back / ((last - first) * period / samples) if last > first else 0.0)
+    return min(speeds)
+
+
 class CityLayout(unittest.TestCase):
     def setUp(self):
         self.city = load_city()
@@ -432,6 +454,17 @@ class People(unittest.TestCase):
                 for _t, pose in clip.keys:
                     lift = pose.get("lift", (0, 0, 0))
                     self.assertEqual((lift[0], lift[2]), (0, 0), clip.name)
+
+    def test_the_foot_a_robber_or_bystander_stands_on_sweeps_back_at_his_own_pace(self):
+        # (clip, animator speed, world units a second): the robber keeps about the hero's chase pace at one
+        # below the default animation speed; bystanders run at a fixed 1.75 at the animator's own speed.
+        runs = [("Robber_Run", 1.0, 3.0), ("Bystander_Run", 1.0, 1.75)]
+        clips = {c.name: c for c in moves.all_clips()}
+        for name, speed, pace in runs:
+            sweep = _standing_foot_sweep(clips[name], clips[name].length / speed)
+            # Slower, the foot skates forward under him; much faster, it is dragged back along the ground.
+            self.assertGreaterEqual(sweep, 0.8 * pace, name)
+            self.assertLessEqual(sweep, 1.3 * pace, name)
 
     def test_stale_state_numbers_never_replay_a_held_stop(self):
         hero, robber = characters.hero_controller(), characters.robber_controller()

@@ -12,6 +12,8 @@ because robbers run with root motion on and must stay where their mover puts the
 
 import math
 
+from . import rig
+
 
 def mirror(pose):
     """The same pose for the other side: .L and .R swap, turns about y and z change sign."""
@@ -68,6 +70,53 @@ RUN_PASS = {
 }
 RUN = [(0.0, RUN_CONTACT), (0.25, RUN_PASS), (0.5, mirror(RUN_CONTACT)), (0.75, mirror(RUN_PASS)),
        (1.0, RUN_CONTACT)]
+
+# The robbers' and bystanders' sprint: short steps on the ground with a flight between them. The foot on the
+# ground sweeps back as fast as the runner moves (a slower sweep skates it forward), so it reaches further
+# forward and back than the hero's run, the knee gives at mid-stance and the body dips there and rises in the
+# flight. The hero keeps RUN: his body boxes ride his hip, chest and right thigh, and meet hurdles and bars.
+# Each key sets the hip's height so the standing ankle is on the ground.
+_SPRINT_ARMS_CONTACT = {
+    "spine": (14, 6, 0), "chest": (4, 8, 0), "neck": (-10, -10, 0), "head": (-4, -4, 0),
+    "upper_arm.L": (-55, 0, -10), "forearm.L": (-80, 0, 0), "upper_arm.R": (45, 0, 10), "forearm.R": (-45, 0, 0),
+}
+_SPRINT_ARMS_PASS = {
+    "spine": (16, 0, 0), "chest": (4, 0, 0), "neck": (-10, 0, 0), "head": (-4, 0, 0),
+    "upper_arm.L": (-10, 0, -10), "forearm.L": (-70, 0, 0), "upper_arm.R": (0, 0, 10), "forearm.R": (-70, 0, 0),
+}
+
+
+def _on_the_ground(pose, side):
+    """The pose with its hip raised or lowered so that the ankle on that side is at the standing height."""
+    ground = rig.world_pose(STAND)["foot." + side][0][1]
+    q = merged(pose, {"lift": (0, 0, 0)})
+    q["lift"] = (0, ground - rig.world_pose(q)["foot." + side][0][1], 0)
+    return q
+
+
+def sprint(reach, knee):
+    """A sprint cycle: the right foot lands with the thigh "reach" degrees forward, gives "knee" degrees at
+    mid-stance and leaves with the thigh as far back; the left leg does the same half a cycle later."""
+    contact = _on_the_ground(merged(_SPRINT_ARMS_CONTACT, {
+        "thigh.R": (-reach, 0, 0), "shin.R": (8, 0, 0), "foot.R": (-12, 0, 0),
+        "thigh.L": (30, 0, 0), "shin.L": (80, 0, 0), "foot.L": (25, 0, 0)}), "R")
+    mid = _on_the_ground(merged(_SPRINT_ARMS_PASS, {
+        "thigh.R": (-6, 0, 0), "shin.R": (knee, 0, 0), "foot.R": (6 - knee / 2, 0, 0),
+        "thigh.L": (-25, 0, 0), "shin.L": (115, 0, 0), "foot.L": (10, 0, 0)}), "R")
+    push = _on_the_ground(merged(_SPRINT_ARMS_CONTACT, {
+        "thigh.R": (reach, 0, 0), "shin.R": (12, 0, 0), "foot.R": (30, 0, 0),
+        "thigh.L": (-60, 0, 0), "shin.L": (85, 0, 0), "foot.L": (5, 0, 0)}), "R")
+    flight = merged(_SPRINT_ARMS_PASS, {
+        "lift": (0, max(contact["lift"][1], push["lift"][1]) + 0.02, 0),
+        "thigh.R": (30, 0, 0), "shin.R": (80, 0, 0), "foot.R": (20, 0, 0),
+        "thigh.L": (-55, 0, 0), "shin.L": (35, 0, 0), "foot.L": (-10, 0, 0)})
+    half = [(0.0, contact), (0.1, mid), (0.2, push), (0.35, flight)]
+    return half + [(t + 0.5, mirror(p)) for t, p in half] + [(1.0, contact)]
+
+
+# The robber runs about as fast as the hero, the bystanders who run at 1.75 a second.
+ROBBER_SPRINT = sprint(36, 40)
+BYSTANDER_SPRINT = sprint(31, 35)
 
 WALK_CONTACT = {
     "lift": (0, -0.004, 0), "spine": (4, 4, 0), "chest": (0, 4, 0),
@@ -297,7 +346,7 @@ def in_place(keys):
 
 
 def _robber_clips():
-    run = RUN
+    run = ROBBER_SPRINT
     grab = [(0, RUN_PASS), (0.3, merged(RUN_CONTACT, SNATCH_REACH)),
             (0.45, merged(RUN_PASS, HOLD_UP)), (0.7, merged(RUN_CONTACT, HOLD_UP)), (1.0, merged(RUN_PASS, HOLD_UP))]
     attacked = [(0, RUN_CONTACT), (0.2, STUMBLE_BACK), (0.5, merged(CROUCH, {"lift": (0, -0.02, 0)})),
@@ -362,7 +411,7 @@ def _bystander_clips():
              (0.9, blend(SLIDE_LOW, RUN_PASS, 0.8)), (1.0, RUN_PASS)]
     clips = [
         Clip("Bystander_Idle", 2.2, [(0, STAND), (0.5, BREATHE), (1.0, STAND)], loop=True),
-        Clip("Bystander_Run", 0.56, RUN, loop=True),
+        Clip("Bystander_Run", 0.56, BYSTANDER_SPRINT, loop=True),
         Clip("Bystander_Jump", 1.0, jump, events=[(0.96, 2)]),
         Clip("Bystander_Slide", 1.2, slide, events=[(0.96, 2)]),
         # Tackles strike within 0.35 s of their start, and go on striking while the hero is near.
