@@ -495,7 +495,7 @@ TEST_F(DrawnCanvas, APulsingLabelTakesItsGlyphsFromAFewSizesAndIsExactOnceStill)
     // A button at a scale, with its white label.
     auto button = [&](eng::Font& font, bool bestFit, float scale) {
         Object* b = child(c, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(200, 60));
-        b->transform().localScale = eng::Vec3(scale);
+        b->transform().setLocalScale(eng::Vec3(scale));
         auto* t = child(b, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Text>();
         t->font = &font;
         t->text = "CHASE";
@@ -512,13 +512,13 @@ TEST_F(DrawnCanvas, APulsingLabelTakesItsGlyphsFromAFewSizesAndIsExactOnceStill)
         Object* b = button(pulsing, bestFit, 1);
         const eng::ui::FontFace& face = eng::ui::faceOf(pulsing);
         for (int i = 0; i <= 240; ++i) {
-            b->transform().localScale = eng::Vec3(1.0f + 0.5f * std::sin(float(i) * 0.1f));  // 20 to 60 pixels
+            b->transform().setLocalScale(eng::Vec3(1.0f + 0.5f * std::sin(float(i) * 0.1f)));  // 20 to 60 pixels
             drawn();
         }
         EXPECT_LE(face.pixelSizesInAtlas(), 12u) << "a few sizes, not each one passed through";
 
         // Moving, it stands where it will stand at its own size.
-        b->transform().localScale = eng::Vec3(1.3f);
+        b->transform().setLocalScale(eng::Vec3(1.3f));
         const Frame moving = drawn();
         const size_t sizesBefore = face.pixelSizesInAtlas();
         Frame rest;
