@@ -161,7 +161,7 @@ void KRX_ObjPlacing::Load_splPowersObjectes() {
         eng::Object& o = **p.field;
         if (p.coinPicture) {
             texture(o, p.coinPicture, false);
-            o.transform().localScale = eng::Vec3(kPowerCoinScale);
+            o.transform().setLocalScale(eng::Vec3(kPowerCoinScale));
         }
         if (p.collider) {
             auto& b = box(o);

@@ -63,14 +63,14 @@ void ShopScreenManager::countUps(float dt) {
         int shownValue = int(double(c.src) + double(c.des - c.src) * t);
         eng::Object* parent = c.text ? c.text->object().parent() : nullptr;
         if (parent)
-            parent->transform().localScale =
-                eng::Vec3(1 + kCountUpGrowth * std::clamp(c.clock / kCountUpPulse, 0.0f, 1.0f));
+            parent->transform().setLocalScale(
+                eng::Vec3(1 + kCountUpGrowth * std::clamp(c.clock / kCountUpPulse, 0.0f, 1.0f)));
         if (c.text) c.text->text = std::to_string(shownValue);
         if (c.clock < 1) continue;
         // Ends with the clock, crediting what was bought: a spend or reward made meanwhile stays.
         int amount = c.des - c.src;
         c.clock = 0, c.armed = false;
-        if (parent) parent->transform().localScale = eng::Vec3(1);
+        if (parent) parent->transform().setLocalScale(eng::Vec3(1));
         credit(c.type, amount);
     }
 }

@@ -104,7 +104,7 @@ void ShopScreenManager::shown() {
     scaleHeadings(currentTab);
     if (eng::Object* more = eng::Object::findIncludingInactive("MoreGamesCanvas")) show(more, false);
     for (auto* t : {lifeCountObj.get(), keyCountObj.get(), coinCountObj.get()})
-        if (t && t->object().parent()) t->object().parent()->transform().localScale = eng::Vec3(1);
+        if (t && t->object().parent()) t->object().parent()->transform().setLocalScale(eng::Vec3(1));
     const std::array<const std::string*, 3> shareTexts = {&C::whatsAppText, &C::mailText, &C::smsText};
     for (int k = FreeWhatsApp; k <= FreeMessage; ++k)
         if (eng::Object* r = row(FREETAB, k)) setText(find<eng::Text>(*r, "Heading2"), *shareTexts[k - FreeWhatsApp]);

@@ -35,7 +35,7 @@ void ShopScreenManager::showTab(int tab) {
 
 void ShopScreenManager::scaleHeadings(int tab) {
     for (int t = 0; t < kShopTabs; ++t)
-        if (headings_[t]) headings_[t]->transform().localScale = eng::Vec3(t == tab ? kSelectedHeadingScale : 1.0f);
+        if (headings_[t]) headings_[t]->transform().setLocalScale(eng::Vec3(t == tab ? kSelectedHeadingScale : 1.0f));
 }
 
 void ShopScreenManager::stepScroll(float dt) {
@@ -45,9 +45,9 @@ void ShopScreenManager::stepScroll(float dt) {
         float t = scrollDuration > 0 ? scrollTimer / scrollDuration : 2.0f;
         if (eng::RectTransform* c =
                 scrollInTabVal >= 0 && scrollInTabVal < kShopTabs ? rowContainers_[scrollInTabVal].get() : nullptr) {
-            eng::Vec3 p = c->transform().localPosition;
+            eng::Vec3 p = c->transform().localPosition();
             float y = srcY + (destY - srcY) * std::clamp(t, 0.0f, 1.0f);
-            c->transform().localPosition = eng::Vec3(p.x, y, 0);
+            c->transform().setLocalPosition(eng::Vec3(p.x, y, 0));
         }
         if (t > 1 || scrollDuration <= 0) isScrolling = false, scrollTimer = 0;
     }
@@ -64,7 +64,8 @@ void ShopScreenManager::tabButton(int tab, float src) {
 
 void ShopScreenManager::StorebtnEvent() {
     if (currentTab == STORETAB) return;
-    if (rowContainers_[STORETAB]) rowContainers_[STORETAB]->transform().localPosition = eng::Vec3(0, kStoreListFrom, 0);
+    if (rowContainers_[STORETAB])
+        rowContainers_[STORETAB]->transform().setLocalPosition(eng::Vec3(0, kStoreListFrom, 0));
     if (scrollBars_[STORETAB]) scrollBars_[STORETAB]->elasticity = kStoreElasticity;
     tabButton(STORETAB, kTabScrollFrom[STORETAB]);
 }

@@ -128,7 +128,6 @@ FrameStats runFrame(double realSeconds, bool draw) {
     });
     prefsframe::commitFrame();
     World::destructionPass();
-    World::checkPlacements();
     // The whole frame, and all of it but drawing.
     stats.frameMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
     stats.stepMs = stats.frameMs - drawMs;

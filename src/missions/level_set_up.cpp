@@ -172,7 +172,7 @@ void KRX_Hero::resetScore() {
 
 // Full size and fully drawn, whatever a shrink or the key grace left.
 void KRX_Hero::resetHeroLook() {
-    if (eng::Object* hero = player.get()) hero->transform().localScale = eng::Vec3(1);
+    if (eng::Object* hero = player.get()) hero->transform().setLocalScale(eng::Vec3(1));
     ReducingPlayerAlphaWhileUsingUseKey(true);
 }
 

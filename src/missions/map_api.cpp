@@ -340,7 +340,7 @@ void MapAPI::placeLevelNum(int index, int level) {
     // Attached keeping its world size: the number is laid out in world units on the big-scaled button.
     number->transform().setParent(&b->transform(), true);
     number->transform().setLocalEulerAngles({90, 0, 0});
-    number->transform().localPosition = eng::Vec3(0);
+    number->transform().setLocalPosition(eng::Vec3(0));
     const std::string digits = mapPointGen(level);
     const size_t L = digits.size();
     float prevX = 0;
@@ -351,26 +351,26 @@ void MapAPI::placeLevelNum(int index, int level) {
         eng::Object* d = eng::Object::instantiate(tmpl, number->transform().position(), eng::Quat(1, 0, 0, 0));
         d->name = digits + "_" + std::to_string(i);
         d->transform().setParent(&number->transform(), true);
-        d->transform().localRotation = eng::Quat(1, 0, 0, 0);
+        d->transform().setLocalRotation(eng::Quat(1, 0, 0, 0));
         if (L <= 3) {
             float x = 0;
             if (L > 1) {
                 float first = (L == 2 ? kTwoDigitsStart : kThreeDigitsStart) - charFrontSpace[digits[0] - '0'];
                 x = i == 0 ? first : prevX - kDigitGap - charSize[prevDigit] / 2 - charSize[c] / 2;
             }
-            d->transform().localPosition = {x, kDigitRowY, kDigitDepth};
+            d->transform().setLocalPosition({x, kDigitRowY, kDigitDepth});
             prevX = x;
         } else if (L == 4) {
             float x = i == 0
                           ? kFourDigitsStart - charFrontSpace[digits[0] - '0'] / kFourDigitNarrowing
                           : prevX - kFourDigitGap - charSize[prevDigit] / (2 * kFourDigitNarrowing) - charSize[c] / 2;
-            d->transform().localPosition = {x, kFourDigitRowY, kDigitDepth};
-            d->transform().localScale = eng::Vec3(kFourDigitScale);
+            d->transform().setLocalPosition({x, kFourDigitRowY, kDigitDepth});
+            d->transform().setLocalScale(eng::Vec3(kFourDigitScale));
             prevX = x;
         }
         prevDigit = c;
     }
-    number->transform().localPosition = kNumberPlace;
+    number->transform().setLocalPosition(kNumberPlace);
 }
 
 // ---- touches ----
@@ -412,15 +412,15 @@ void MapAPI::pressButton(eng::Object* o, eng::Vec2 touch) {
     clickedGameObj = o;
     if (eng::Renderer* r = rendererOf(o)) tmpMats = r->sharedMaterials;
     setSlot(o, 1, BtnAnimMaterial);
-    localScaleVect = o->transform().localScale;
-    o->transform().localScale = localScaleVect * kPressedScale;
+    localScaleVect = o->transform().localScale();
+    o->transform().setLocalScale(localScaleVect * kPressedScale);
     bButtonClick = true;
 }
 
 // The held button takes back its size and materials.
 void MapAPI::letGoOfButton() {
     if (eng::Object* held = clickedGameObj.get()) {
-        held->transform().localScale = localScaleVect;
+        held->transform().setLocalScale(localScaleVect);
         if (eng::Renderer* r = rendererOf(held)) r->sharedMaterials = tmpMats;
     }
 }
@@ -460,7 +460,7 @@ void MapAPI::animMapButton1(int i) {
         return;
     }
     if (!bStartAnim) {
-        localScaleVect = t.localScale;
+        localScaleVect = t.localScale();
         fScaleFact = 1;
         bStartAnim = true;
     }
@@ -473,7 +473,7 @@ void MapAPI::animMapButton1(int i) {
         fScaleFact += a;
         if (++nCnt == kPulseFrames) bCheckAnim = true;
     }
-    t.localScale = localScaleVect * fScaleFact;
+    t.setLocalScale(localScaleVect * fScaleFact);
 }
 
 void MapAPI::setGlowAnim(int i) {
@@ -484,6 +484,6 @@ void MapAPI::setGlowAnim(int i) {
 void MapAPI::animMapButtonScale(int i) {
     eng::Object* b = button(i % kButtonsPerPass);
     if (i < 0 || !b) return;
-    b->transform().localScale *= kBounceShrink;
+    b->transform().setLocalScale(b->transform().localScale() * kBounceShrink);
     ntmp = 0;
 }

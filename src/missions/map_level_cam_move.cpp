@@ -73,6 +73,8 @@ void MapLevelCamMove::setCameraStartPos() {
     m.direction = 1;
     ftouchVelocityFact = kEntryDragFactor;
     bMapScreenStartAnim = true;
+    onCurrentLevel_ = true;
+    turning_ = false;
     cameraStartIdx = C % kSegments < 4 ? stored - 3 : stored - 4;
     idx = prevIdx = std::max(0, remainder(cameraStartIdx, kSegments));
     updateTravesDistance();
@@ -96,10 +98,13 @@ void MapLevelCamMove::updateTravesDistance() {
 
 void MapLevelCamMove::checkLateUpdate() {
     smoothedDelta_ += (eng::Time::deltaTime() - smoothedDelta_) * 0.2f;
+    turned_ = false;
     if (bMapScreenStartAnim)
         moveCameraToMapPoint();
     else if (!KRX_GameView::bMapButtonAnim)
         checkLateUpdateTouchPos();
+    // A camera that has stopped still finishes its turn, rather than resting part of the way round a corner.
+    if (!turned_) settle();
 }
 
 void MapLevelCamMove::moveCameraToMapPoint() {
@@ -265,7 +270,28 @@ void MapLevelCamMove::resetCameraPos(eng::Vec3 position) {
     eng::Transform* t = cameraTransform();
     if (!t) return;
     t->setPosition(position + eng::Vec3(0, kCameraHeight, 0));
-    const eng::Vec3 look = getCameraLookAtPos() - t->position();
+    if (!bMapScreenStartAnim) onCurrentLevel_ = false;  // moved by a finger
+    turning_ = true;
+    turnTowards(getCameraLookAtPos());
+}
+
+void MapLevelCamMove::settle() {
+    if (!turning_) return;  // still as it was set on entry, facing where it should
+    if (!onCurrentLevel_ || bMapScreenStartAnim) {
+        turnTowards(getCameraLookAtPos());
+        return;
+    }
+    // Where the entry glide stopped, the view turns to the path at the current level, so its sign shows
+    // even where the path turns a corner just ahead.
+    const int point = (map().nClickedBtnId - 1) % kSegments + 1;
+    if (map().nClickedBtnId >= 1) turnTowards(cameraPosList[point] + eng::Vec3(0, kCameraHeight, 0));
+}
+
+void MapLevelCamMove::turnTowards(eng::Vec3 target) {
+    eng::Transform* t = cameraTransform();
+    if (!t) return;
+    turned_ = true;
+    const eng::Vec3 look = target - t->position();
     if (glm::length(look) <= 0) return;
     t->setRotation(eng::math::slerp(t->rotation(), eng::math::lookRotation(look), smoothedDelta_ * kTurnRate));
 }

@@ -51,5 +51,12 @@ private:
     eng::Transform* cameraTransform() const;
     // One step along the path: forward for d < 0, backward for d > 0, by step units.
     void moveAlong(float d, float step);
+    // A frame in which the camera did not move: it goes on turning towards what it should face.
+    void settle();
+    // Eases the camera's rotation towards facing target, by the share of a turn one frame allows.
+    void turnTowards(eng::Vec3 target);
     float smoothedDelta_ = 1.0f / 60;
+    bool turned_ = false;          // the camera has turned this frame
+    bool onCurrentLevel_ = false;  // it rests where the entry glide left it
+    bool turning_ = false;         // it has moved since entry, and turns gradually
 };

@@ -325,7 +325,7 @@ void KRX_Hero::layOutWordSlots(const std::string& word) {
     for (auto& letter : GV::YellowTextAry) show(letter, false);
     if (eng::RectTransform* docks = GV::WordDocksParentRect.get();
         docks && length >= kShortestDockedWord && length <= kLongestDockedWord) {
-        docks->transform().localScale = eng::Vec3(kDockScale[length - kShortestDockedWord]);
+        docks->transform().setLocalScale(eng::Vec3(kDockScale[length - kShortestDockedWord]));
         docks->anchoredPosition = eng::Vec2(kDockX[length - kShortestDockedWord], 0);
     }
     pCharArray.clear();

@@ -102,7 +102,7 @@ void KRX_Hero::Chase_RobbScene_DataSel() {
     if (eng::Object* hero = player.get()) {
         hero->transform().setPosition(kSceneHeroPos);
         hero->transform().setRotation(eng::math::euler(0, kSceneHeroYaw, 0));
-        hero->transform().localScale = eng::Vec3(1);
+        hero->transform().setLocalScale(eng::Vec3(1));
     }
     if (auto* animator = KRX_AnimStatesCntrler::HeroAnimator.get()) {
         animator->enabled = true;

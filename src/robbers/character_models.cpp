@@ -77,9 +77,9 @@ void addCarryPoint(eng::Object& model) {
     if (!hand || hand->transform().find(KRX_Constants::String_AIWrist)) return;
     eng::Object* wrist = eng::Object::create(KRX_Constants::String_AIWrist);
     wrist->transform().setParent(&hand->transform(), false);
-    wrist->transform().localPosition = kWristLocalPosition;
-    wrist->transform().localScale = eng::Vec3(1);
-    wrist->transform().localRotation = eng::math::euler(kWristLocalEuler);
+    wrist->transform().setLocalPosition(kWristLocalPosition);
+    wrist->transform().setLocalScale(eng::Vec3(1));
+    wrist->transform().setLocalRotation(eng::math::euler(kWristLocalEuler));
 }
 
 bool hasBehaviourNamed(const eng::Object& o, std::string_view kind) {

@@ -84,7 +84,7 @@ void KRX_AIPlayer::onCollisionEnter(const eng::Collision& c) {
     KRX_Hero* hero = pHero.get();
 
     if (bottle) {
-        other.transform().localScale = eng::Vec3(kBottleShrunk);
+        other.transform().setLocalScale(eng::Vec3(kBottleShrunk));
         if (eng::Object* crack = KRX_ObjPlacing::Throw_BottleCrackAnim.get()) {
             eng::Object* pieces =
                 eng::Object::instantiate(*crack, at + eng::Vec3(0, kCrackRaise, 0), other.transform().rotation());

@@ -26,9 +26,9 @@ eng::Object& carryPoint(eng::Object& hand) {
     if (eng::Transform* carry = hand.transform().find(KRX_Constants::String_AIWrist)) return carry->object();
     eng::Object* point = eng::Object::create(KRX_Constants::String_AIWrist);
     point->transform().setParent(&hand.transform(), false);
-    point->transform().localPosition = kCarryPointOffset;
-    point->transform().localScale = eng::Vec3(1);
-    point->transform().localRotation = eng::Quat(1, 0, 0, 0);
+    point->transform().setLocalPosition(kCarryPointOffset);
+    point->transform().setLocalScale(eng::Vec3(1));
+    point->transform().setLocalRotation(eng::Quat(1, 0, 0, 0));
     return *point;
 }
 

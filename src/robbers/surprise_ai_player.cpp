@@ -102,7 +102,7 @@ void KRX_SurpriseAIplayer::setUp(std::shared_ptr<KRX_PathInfo> mover) {
     held->tag = "Untagged";
     held->transform().setPosition(Wrist->transform().position());
     held->transform().setRotation(Wrist->transform().rotation());
-    held->transform().localScale = eng::Vec3(kBottleScale);
+    held->transform().setLocalScale(eng::Vec3(kBottleScale));
     ThrwObj = held;
 }
 

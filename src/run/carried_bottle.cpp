@@ -30,7 +30,7 @@ void KRX_Hero::carryBottle() {
     if (bottle && bottle->name == kBottleName && Hero_HandWristPos && player) {
         bottle->transform().setPosition(Hero_HandWristPos->transform().position());
         bottle->transform().setRotation(player->transform().rotation());
-        bottle->transform().localScale = eng::Vec3(kCarriedBottleScale);
+        bottle->transform().setLocalScale(eng::Vec3(kCarriedBottleScale));
         showTutorialThrowArrow();
         return;
     }

@@ -14,7 +14,7 @@ void KRX_Hero::CoinAnimation() {
         if (i < pCoinObj.size()) {
             if (eng::Object* coin = pCoinObj[i].get()) {
                 coin->transform().setPosition(coinflight::flightPoint(flight, hand));
-                coin->transform().localScale = coinflight::shrink(coin->transform().localScale, dt);
+                coin->transform().setLocalScale(coinflight::shrink(coin->transform().localScale(), dt));
             }
         }
         flight.fTime = coinflight::advance(flight.fTime, dt);

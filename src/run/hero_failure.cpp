@@ -68,8 +68,8 @@ void KRX_Hero::gameoverHideItems() {
 void KRX_Hero::ScaleDownObjectHeight() {
     if (!player) return;
     eng::Transform& t = player->transform();
-    const eng::Vec3 sunk(t.localPosition.x, kPitSinkHeight, t.localPosition.z);
-    t.localPosition = eng::math::lerp(t.localPosition, sunk, eng::Time::deltaTime());
+    const eng::Vec3 sunk(t.localPosition().x, kPitSinkHeight, t.localPosition().z);
+    t.setLocalPosition(eng::math::lerp(t.localPosition(), sunk, eng::Time::deltaTime()));
 }
 
 void KRX_Hero::createEndingWall() {

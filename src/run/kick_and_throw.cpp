@@ -155,7 +155,7 @@ void pushBallAside(KRX_Hero& h, KRX_Objects& store, const KRX_ObjInfo& record) {
 void KRX_Hero::dropHeldBottle() {
     if (!bThrwObjPicked || bPickdObjCanThrow) return;
     if (eng::Object* bottle = KRX_ObjPlacing::heldBottle())
-        bottle->transform().localScale = eng::Vec3(kDroppedBottleScale);
+        bottle->transform().setLocalScale(eng::Vec3(kDroppedBottleScale));
     bThrwObjPicked = false;
     KRX_Objects::PickedObj_InstanceID = -1;
 }

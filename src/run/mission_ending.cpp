@@ -238,7 +238,7 @@ void KRX_Hero::bringBackCheck() {
         eng::Transform& item = BB_CollectionItem->transform();
         item.setPosition(Hero_HandWristPos->transform().position());
         item.setRotation(player->transform().rotation());
-        item.localScale = eng::Vec3(kCarriedItemScale);
+        item.setLocalScale(eng::Vec3(kCarriedItemScale));
     }
     const int street = mover.currentPathIndex;
     const bool nearStart = street == mover.nGameStrtPath ||

@@ -128,7 +128,7 @@ void KRX_Hero::touchThrownBottle(eng::Object& bottle, const contact::ContactGuar
         const float loss = eng::Random::range(mover.EnergyDecMinVal, mover.EnergyDecMaxVal);
         energy::easeEnergyTo(mover, mover.nEnergyMeter - loss);
         energy::switchLowEnergyAlarmOn();
-        bottle.transform().localScale = eng::Vec3(kHitBottleScale);
+        bottle.transform().setLocalScale(eng::Vec3(kHitBottleScale));
         if (KRX_ObjPlacing::Throw_BottleCrackAnim) {
             eng::Object* crack =
                 eng::Object::instantiate(*KRX_ObjPlacing::Throw_BottleCrackAnim, at + eng::Vec3(0, kCrackAbove, 0),

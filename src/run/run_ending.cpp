@@ -85,8 +85,8 @@ void KRX_Hero::shrinkIntoPit() {
     if (playerCollisionStates != Collision_Type_Pit || !player) return;
     const eng::Vec3 smallest(KRX_Constants::HeroMinimumScale);
     eng::Transform& t = player->transform();
-    if (t.localScale != smallest) {
-        t.localScale = KRX_PathInfo::ScaleDownObject(t.localScale, smallest, kPitShrinkRate);
+    if (t.localScale() != smallest) {
+        t.setLocalScale(KRX_PathInfo::ScaleDownObject(t.localScale(), smallest, kPitShrinkRate));
         ScaleDownObjectHeight();
     }
 }

@@ -28,7 +28,7 @@ constexpr float kSmokeTilt = -90;  // degrees about x
 void KRX_Hero::splPowers_Instantiation() {
     eng::Object& magnetTemplate = eng::Resources::requireTemplate("Objects/spl_MagnetYellow");
     eng::Object* magnet = eng::Object::instantiate(magnetTemplate, kParkedAt, eng::Quat(1, 0, 0, 0));
-    magnet->transform().localScale = eng::Vec3(kMagnetScale);
+    magnet->transform().setLocalScale(eng::Vec3(kMagnetScale));
     magnet->name = "MagnetPower";
     magnet->setActive(false);
     _Go_Magnet = magnet;

@@ -152,7 +152,8 @@ void DailyChallengeScreenEvents::scrollToEnd() {
         scroll->stopMovement();
         scroll->setNormalizedPosition(eng::Vec2(0, 0));
     } else if (dailychallScrollRT) {
-        dailychallScrollRT->transform().localPosition.y = dailychallScrollRT->size().y;
+        eng::Transform& t = dailychallScrollRT->transform();
+        t.setLocalPosition(eng::Vec3(t.localPosition().x, dailychallScrollRT->size().y, t.localPosition().z));
     }
 }
 
@@ -184,7 +185,7 @@ void DailyChallengeScreenEvents::CreatingDailyChallengePrefabTab() {
     for (int i = 0; i < n; ++i) {
         eng::Object* copy = eng::Object::instantiate(tmpl, &ParentForDailyChallengeCloneTab->transform(), true);
         copy->name = std::to_string(i + 1);
-        copy->transform().localScale = eng::Vec3(1);
+        copy->transform().setLocalScale(eng::Vec3(1));
         setShown(part(*copy, "NextTabOpenTime"), false);
         setText(textOf(*copy, "Play/PlayText"), KRX_Constants::Play);
         setText(textOf(*copy, "Claim/ClaimText"), KRX_Constants::Claim);

@@ -141,7 +141,7 @@ void HomeScreenManager::HS_MenuBtn() {
     KRX_GameView::selected_character = KRX_GameView::playing_character;
     KRX_GameView::centre_character = KRX_GameView::selected_character;
     for (const auto& model : KRX_GameView::characters_List)
-        if (model) model->transform().localScale = eng::Vec3(kMenuModelScale);
+        if (model) model->transform().setLocalScale(eng::Vec3(kMenuModelScale));
     KRX_GameView::bLeaderBoardbtnClick = false;
     KRX_GameView::setScreenMode(Screen_Menu);
     setShown(KRX_GameView::MenuScreenCanvas, true);

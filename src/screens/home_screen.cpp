@@ -322,10 +322,10 @@ void HomeScreenManager::stepWheelFlyIn() {
     img.anchorMax = bezier(from.anchorMax, kWheelFlyInBend, to.anchorMax, t);
     img.anchoredPosition = bezier(from.anchoredPosition, eng::Vec2(0), to.anchoredPosition, t);
     eng::Vec2 local =
-        bezier(eng::Vec2(from.transform().localPosition), eng::Vec2(0), eng::Vec2(to.transform().localPosition), t);
-    img.transform().localPosition = eng::Vec3(local, 0);
+        bezier(eng::Vec2(from.transform().localPosition()), eng::Vec2(0), eng::Vec2(to.transform().localPosition()), t);
+    img.transform().setLocalPosition(eng::Vec3(local, 0));
     eng::Vec2 scale = bezier(eng::Vec2(0.5f), eng::Vec2(0.8f), eng::Vec2(1), t);
-    img.transform().localScale = eng::Vec3(scale, 0);
+    img.transform().setLocalScale(eng::Vec3(scale, 0));
     if (t >= 1) {
         setShown(LuckyWheenAnimImg, false);
         bLuckyWheelAnim = false;

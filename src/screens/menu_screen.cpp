@@ -211,12 +211,12 @@ void MenuScreenManager::showPriceAndArrows() {
     if (c < 0 || c >= kCharacters) return;
     if (KRX_GameView::ready_character_idx[c] != 1 || coinFlyInRuns()) {
         setText(Price, std::to_string(priceAt(c)));
-        if (Price) Price->transform().localPosition = eng::Vec3(kPriceBesideIcon, 0);
+        if (Price) Price->transform().setLocalPosition(eng::Vec3(kPriceBesideIcon, 0));
         setShown(Icon, true);
     } else {
         setText(Price, KRX_Constants::Ready);
         setShown(Icon, false);
-        if (Price) Price->transform().localPosition = eng::Vec3(kReadyCentred, 0);
+        if (Price) Price->transform().setLocalPosition(eng::Vec3(kReadyCentred, 0));
     }
     setShown(MenuScreen_Left, c != 0);
     setShown(MenuScreen_Right, c != kLastPosition);

@@ -139,7 +139,7 @@ void FriendsListPopup::buildRows() {
         eng::Object* row = eng::Object::instantiate(*rowTemplate, &contents->transform(), false);
         row->name = std::to_string(i);
         row->setActive(true);
-        row->transform().localScale = eng::Vec3(1);
+        row->transform().setLocalScale(eng::Vec3(1));
         if (auto tick = widgets::find<eng::Image>(*row, "TickCheckBox")) tick->sprite = WithoutTickImg;
         if (kind_ == Kind::MailBox) setText(widgets::find<eng::Text>(*row, "frienddesc"), list[i].Draw_msg);
         auto pic = V::userProfilePicDict.find(list[i].userID);

@@ -161,5 +161,5 @@ void KRX_Hero::NxtPathSelectionWhileUsing_UseKey() {
         if (bNxtPathAvail) mover.bMovingFinishdInPath = true;
         nUserInput = Swipe_Straight;
     }
-    if (playerCollisionStates == kFellIntoPit && player) player->transform().localScale = eng::Vec3(1);
+    if (playerCollisionStates == kFellIntoPit && player) player->transform().setLocalScale(eng::Vec3(1));
 }

@@ -46,7 +46,7 @@ void CanvasButtonAnimation::created() {
     }
     enabledCount = 0;
     if (auto* rect = object().get<eng::RectTransform>()) anchoredPositionBeforeAnim = rect->anchoredPosition;
-    scaleBeforeAnim = transform().localScale;
+    scaleBeforeAnim = transform().localScale();
 }
 
 void CanvasButtonAnimation::shown() {
@@ -101,5 +101,5 @@ void CanvasButtonAnimation::step() {
 void CanvasButtonAnimation::hidden() {
     cancelInvoke();
     if (auto* rect = object().get<eng::RectTransform>()) rect->anchoredPosition = anchoredPositionBeforeAnim;
-    transform().localScale = scaleBeforeAnim;
+    transform().setLocalScale(scaleBeforeAnim);
 }

@@ -94,7 +94,7 @@ int KRX_GameView::character_Selection_movement(float selectX, float selectY, eng
         if (eng::Animator* a = CS_hero_anim[i]) a->setInteger("animate", i == centre ? i : kIdlePose);
     const float offCentre = std::abs(phi - (kStepAngle * static_cast<float>(centre) + kFirstAngle));
     if (offCentre <= kGrowWithin && centre >= 0 && centre < array_size && characters_List[centre])
-        characters_List[centre]->transform().localScale = eng::Vec3(1 + kGrowBy * (1 - offCentre / kGrowWithin));
+        characters_List[centre]->transform().setLocalScale(eng::Vec3(1 + kGrowBy * (1 - offCentre / kGrowWithin)));
     if (centre >= 0 && centre < array_size && ready_character_idx[centre] == 1) selected_character = centre;
     return selected_character;
 }

@@ -106,7 +106,7 @@ void KRX_GameView::Instantiate_3DGUIcharacters() {
             heroCopy(charDisplayMapping(static_cast<int>(a)), kResultHeroAt, kResultHeroYaw, KRX_Constants::layer_3DUI,
                      "3dGuiChar" + std::to_string(a), KRX_Constants::Path_Controller_3DUI);
         if (!copy) continue;
-        copy->transform().localScale = eng::Vec3(kResultHeroScale);
+        copy->transform().setLocalScale(eng::Vec3(kResultHeroScale));
         copy->setActive(false);
         pOnGui_3dObj_Hero[a] = copy;
     }
@@ -134,7 +134,7 @@ void KRX_GameView::InstantiateCharacter_select() {
         removeIfPresent<KRX_AIPlayer>(*model);
         removeIfPresent<KRX_AIPlayerAnimStateCtrl>(*model);
         removeIfPresent<eng::BoxCollider>(*model);
-        model->transform().localScale += eng::Vec3(kCarouselGrowth);
+        model->transform().setLocalScale(model->transform().localScale() + eng::Vec3(kCarouselGrowth));
         CS_hero_anim[a] = model->get<eng::Animator>();
         if (CS_hero_anim[a]) CS_hero_anim[a]->controller = menu;
         model->setActive(false);

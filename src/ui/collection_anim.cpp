@@ -153,7 +153,7 @@ void KRX_CollectionAnim::SetCanvas_CollectionAnimData_WorldSpace(eng::Object* pa
     if (count <= 0 || !parent) return;
     for (int i = 0; i < count; ++i) {
         eng::Object* copy = makeCopy("childcanvas" + std::to_string(i), *parent, sprite, eng::Vec2(width, height));
-        copy->transform().localScale = srcScale;
+        copy->transform().setLocalScale(srcScale);
         GO_ChildObj.emplace_back(copy);
         ChildCanvasData d = flightOf(i, src, center, dst, time, delay);
         d.startPos = startPos;

@@ -11,7 +11,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bake"))
 
-from rookbake import audio, characters, city_check, city_graph, city_models, clearance, glb, moves, people, props, rig, statics  # noqa: E402
+from rookbake import audio, characters, city_check, city_graph, city_models, clearance, glb, map_route, moves, people, props, rig, statics, ui3d  # noqa: E402
 from rookbake.kit import Geometry  # noqa: E402
 
 # Each street's two junctions, as the street code names them: (first, second).
@@ -57,6 +57,30 @@ def read_glb(data):
 
     return doc, accessor
 
+
+def _segment_meets(a, b, geo):
+    """Whether the segment from a to b passes through a triangle of geo."""
+    d = [b[i] - a[i] for i in range(3)]
+    for k in range(0, len(geo.indices), 3):
+        p0, p1, p2 = (geo.positions[v] for v in geo.indices[k:k + 3])
+        e1 = [p1[i] - p0[i] for i in range(3)]
+        e2 = [p2[i] - p0[i] for i in range(3)]
+        h = (d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2], d[0] * e2[1] - d[1] * e2[0])
+        det = sum(e1[i] * h[i] for i in range(3))
+        if abs(det) < 1e-12:
+            continue
+        s = [a[i] - p0[i] for i in range(3)]
+        u = sum(s[i] * h[i] for i in range(3)) / det
+        if u < 0 or u > 1:
+            continue
+        q = (s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2], s[0] * e1[1] - s[1] * e1[0])
+        v = sum(d[i] * q[i] for i in range(3)) / det
+        if v < 0 or u + v > 1:
+            continue
+        t = sum(e2[i] * q[i] for i in range(3)) / det
+        if 0 < t < 1:
+            return True
+    return False
 
 class CityLayout(unittest.TestCase):
     def setUp(self):
@@ -138,6 +162,45 @@ class CityLayout(unittest.TestCase):
 
     def test_nothing_in_the_street_and_junction_models_stands_in_a_runners_way(self):
         self.assertEqual(clearance.problems(self.city), [])
+
+    def test_the_map_camera_sees_each_level_it_opens_on_past_the_junctions(self):
+        # The map camera comes to rest one unit above the path two points before the level it opens on, and
+        # the level's sign stands beside the path, 0.4 to alternate sides of the way from the sign before.
+        pts = map_route.points(self.city)
+        rise = city_graph.ROAD_HEIGHT + map_route.PATH_RISE
+        signs, prev = [], pts[0]
+        for k in range(map_route.SEGMENTS):
+            p = pts[k + 1]
+            d = city_graph.unit(city_graph.sub(p, prev))
+            side = 0.4 if k % 2 == 0 else -0.4
+            prev = (p[0] + d[1] * side, p[1] - d[0] * side)
+            signs.append(prev)
+        near = lambda a, q: city_graph.dist(a, q) < 8
+        junctions = {name: city_models.junction_model(self.city, name) for name in self.city.junctions}
+        for level in range(3, map_route.SEGMENTS):
+            cam, sign = pts[level - 2], signs[level - 1]
+            eye = (cam[0], rise + 1.0, cam[1])
+            # The sign's middle and both edges.
+            d = city_graph.unit(city_graph.sub(sign, cam))
+            for u in (0.0, -ui3d.BUTTON_RADIUS * 0.8, ui3d.BUTTON_RADIUS * 0.8):
+                aim = (sign[0] + d[1] * u, rise + 0.02 + ui3d.SIGN_CENTRE, sign[1] - d[0] * u)
+                for name, geo in junctions.items():
+                    if near(self.city.junctions[name].centre, cam):
+                        self.assertFalse(_segment_meets(eye, aim, geo), f"level {level}: {name} hides its sign")
+
+    def test_the_market_buntings_cord_is_held_up_at_both_ends(self):
+        # On a street that bends, with nothing near the cord's ends but the bunting itself: each end of the cord
+        # must have something under it that reaches from the ground up to it.
+        bend = [(math.sin(a) * 6.0, math.cos(a) * 6.0) for a in (k * 0.15 for k in range(12))]
+        geo = Geometry()
+        city_models.bunting(geo, bend, 4.0, ["#e63946"])
+        cord_y = max(p[1] for p in geo.positions)
+        top = [p for p in geo.positions if p[1] > cord_y - 0.02]
+        flat = lambda p, q: city_graph.dist((p[0], p[2]), (q[0], q[2]))
+        ends = max(((p, q) for p in top for q in top), key=lambda pq: flat(*pq))
+        for end in ends:
+            under = [p for p in geo.positions if flat(p, end) < 0.06]
+            self.assertLess(min(p[1] for p in under), city_models.KERB_TOP + 0.01, f"nothing holds up {end}")
 
     def test_the_clearance_check_finds_what_stands_on_a_lane_or_hangs_over_a_turn(self):
         segments = clearance._Segments(clearance.runs(self.city))

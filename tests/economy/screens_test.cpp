@@ -168,7 +168,7 @@ TEST_F(Screens, AScrollOfNoDurationLandsOnItsTarget) {
     frames(2);
     EXPECT_FALSE(ShopScreenManager::isScrolling);
     eng::Transform* rows = V::ShopScreenCanvas->transform().find("StoreTab_Content/Scroll View/Viewport/Content");
-    EXPECT_FLOAT_EQ(rows->localPosition.y, 624);
+    EXPECT_FLOAT_EQ(rows->localPosition().y, 624);
 }
 
 TEST_F(Screens, ABoostRowPaysItsLevelOrOpensTheAlertWithTheShortfall) {

@@ -78,8 +78,8 @@ protected:
 TEST_F(AnimatorOnObjects, ClipsPoseJointsFoundByName) {
     animator->play("Running");
     run(0.5f);
-    EXPECT_NEAR(hips->localPosition.y, 1, 1e-3f);
-    EXPECT_NEAR(hips->localPosition.x, -1, 1e-5f) << "the clip's keys are mirrored like the nodes";
+    EXPECT_NEAR(hips->localPosition().y, 1, 1e-3f);
+    EXPECT_NEAR(hips->localPosition().x, -1, 1e-5f) << "the clip's keys are mirrored like the nodes";
 }
 
 TEST_F(AnimatorOnObjects, ACrossFadeBlendsFromTheSourcePoseToTheTarget) {
@@ -90,17 +90,17 @@ TEST_F(AnimatorOnObjects, ACrossFadeBlendsFromTheSourcePoseToTheTarget) {
     EXPECT_EQ(animator->currentState().name, "Running");
     EXPECT_EQ(animator->nextState().name, "Hold");
     // Running has reached 0.6 (y 1.2); halfway through the fade towards Hold's 0.
-    EXPECT_NEAR(hips->localPosition.y, 0.6f, 0.02f);
+    EXPECT_NEAR(hips->localPosition().y, 0.6f, 0.02f);
     run(0.2f, 0.1f);
     EXPECT_EQ(animator->currentState().name, "Hold");
-    EXPECT_NEAR(hips->localPosition.y, 0, 1e-4f);
+    EXPECT_NEAR(hips->localPosition().y, 0, 1e-4f);
 }
 
 TEST_F(AnimatorOnObjects, AnOverrideReplacesAClipByNameForThisAnimatorOnly) {
     animator->overrideClip("Run", clips->find("Hold"));
     animator->play("Running", 0, 0.5f);
     run(0.1f);
-    EXPECT_NEAR(hips->localPosition.y, 0, 1e-4f);
+    EXPECT_NEAR(hips->localPosition().y, 0, 1e-4f);
 }
 
 TEST_F(AnimatorOnObjects, EventsCallTheNamedMethodWithTheirNumber) {
@@ -135,8 +135,8 @@ TEST_F(AnimatorOnObjects, RootMotionMovesTheObjectAndKeepsTheRootJointInPlace) {
     float start = rig->transform().position().z;
     run(0.5f, 0.05f);
     EXPECT_NEAR(rig->transform().position().z - start, 1, 1e-4f);
-    EXPECT_NEAR(hips->localPosition.z, 0, 1e-5f);
-    EXPECT_NEAR(hips->localPosition.y, 0.275f, 1e-4f) << "height stays with the joint";
+    EXPECT_NEAR(hips->localPosition().z, 0, 1e-5f);
+    EXPECT_NEAR(hips->localPosition().y, 0.275f, 1e-4f) << "height stays with the joint";
     EXPECT_NEAR(animator->rootDelta().z, 0.1f, 1e-4f);
 }
 

@@ -42,12 +42,12 @@ TEST_F(PopupClips, ShowingPlaysTheDefaultClipAndReportsPlayingAtOnce) {
     popup->setActive(true);
     EXPECT_TRUE(anim->isPlaying());
     EXPECT_TRUE(anim->isPlaying("Open"));
-    EXPECT_EQ(panel->transform().localScale, Vec3(0.5f, 0.5f, 1));
+    EXPECT_EQ(panel->transform().localScale(), Vec3(0.5f, 0.5f, 1));
     anim->advance(0.2f);
-    EXPECT_NEAR(panel->transform().localScale.x, 0.75f, 1e-5f);
+    EXPECT_NEAR(panel->transform().localScale().x, 0.75f, 1e-5f);
     anim->advance(0.3f);
     EXPECT_FALSE(anim->isPlaying());
-    EXPECT_EQ(panel->transform().localScale, Vec3(1, 1, 1));
+    EXPECT_EQ(panel->transform().localScale(), Vec3(1, 1, 1));
 }
 
 TEST_F(PopupClips, TheNextShowingStartsFromTheFirstShowingsPose) {
@@ -55,11 +55,11 @@ TEST_F(PopupClips, TheNextShowingStartsFromTheFirstShowingsPose) {
     anim->advance(0.5f);
     ASSERT_TRUE(anim->play("Close"));
     anim->advance(0.6f);
-    EXPECT_NEAR(panel->transform().localPosition.y, -60, 1e-3f);
+    EXPECT_NEAR(panel->transform().localPosition().y, -60, 1e-3f);
     EXPECT_FALSE(badge->activeSelf());
     popup->setActive(false);
     popup->setActive(true);
-    EXPECT_EQ(panel->transform().localPosition, Vec3(0));
+    EXPECT_EQ(panel->transform().localPosition(), Vec3(0));
     EXPECT_TRUE(badge->activeSelf());
     EXPECT_TRUE(anim->isPlaying("Open"));
 }

@@ -208,7 +208,7 @@ TEST_F(PlacedSound, TheListenerHearsWithTheCamerasEarsAndSoundsFadeToTheirFarDis
     eng::Object* ears3d = eng::Object::create("Camera");
     ears3d->add<eng::AudioListener>();
     eng::Object* car = eng::Object::create("Car");
-    car->transform().localPosition = eng::Vec3(3, 0, 0);  // on the right of a camera looking along +z
+    car->transform().setLocalPosition(eng::Vec3(3, 0, 0));  // on the right of a camera looking along +z
     auto* engine = car->add<eng::AudioSource>();
     engine->setClip(tone.get());
     engine->loop = true;
@@ -226,11 +226,11 @@ TEST_F(PlacedSound, TheListenerHearsWithTheCamerasEarsAndSoundsFadeToTheirFarDis
     EXPECT_GT(left, right * 1.5f);
 
     const float near = left + right;
-    car->transform().localPosition = eng::Vec3(-6, 0, 0);
+    car->transform().setLocalPosition(eng::Vec3(-6, 0, 0));
     frames(1);
     std::tie(left, right) = ears(0.1f);
     EXPECT_LT(left + right, near * 0.75f) << "farther is quieter";
-    car->transform().localPosition = eng::Vec3(-11, 0, 0);
+    car->transform().setLocalPosition(eng::Vec3(-11, 0, 0));
     frames(1);
     std::tie(left, right) = ears(0.1f);
     EXPECT_LT(left + right, near * 0.01f) << "silent beyond the far distance";
@@ -242,7 +242,7 @@ TEST_F(PlacedSound, AHalfPlacedSoundIsHeardBetweenFlatAndFullyPlaced) {
     auto tone = loadTone();
     eng::Object::create("Camera")->add<eng::AudioListener>();
     eng::Object* car = eng::Object::create("Car");
-    car->transform().localPosition = eng::Vec3(6, 0, 0);  // on the right, half way to silence
+    car->transform().setLocalPosition(eng::Vec3(6, 0, 0));  // on the right, half way to silence
     auto* engine = car->add<eng::AudioSource>();
     engine->setClip(tone.get());
     engine->loop = true;

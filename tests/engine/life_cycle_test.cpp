@@ -1,5 +1,6 @@
 // The order in which behaviours are created, shown, stepped, hidden and destroyed.
 
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -256,11 +257,11 @@ TEST_F(LifeCycle, LookupsByNameSkipInactiveObjectsButAChildPathFindsThem) {
 
 TEST_F(LifeCycle, ParentingKeepsTheWorldPlacement) {
     eng::Object* parent = eng::Object::create("parent");
-    parent->transform().localPosition = {10, 0, 5};
-    parent->transform().localRotation = eng::math::euler(0, 90, 0);
-    parent->transform().localScale = {2, 2, 2};
+    parent->transform().setLocalPosition({10, 0, 5});
+    parent->transform().setLocalRotation(eng::math::euler(0, 90, 0));
+    parent->transform().setLocalScale({2, 2, 2});
     eng::Object* child = eng::Object::create("child");
-    child->transform().localPosition = {1, 2, 3};
+    child->transform().setLocalPosition({1, 2, 3});
     child->transform().setParent(&parent->transform());
     eng::Vec3 p = child->transform().position();
     EXPECT_NEAR(p.x, 1, 1e-5);
@@ -272,41 +273,77 @@ TEST_F(LifeCycle, ParentingKeepsTheWorldPlacement) {
     EXPECT_NE(child->transform().position(), p);  // keeping the local values moves it
 }
 
-TEST_F(LifeCycle, APositionThatIsNotANumberIsAnEngineErrorNamingTheObject) {
-    eng::Object* street = eng::Object::create("Terrian");
-    eng::Object* coin = eng::Object::create("coin");
-    coin->transform().setParent(&street->transform());
+// A placement that is not a number is an engine error at the write that made it, naming the object, whether
+// or not the object is active; the object keeps the placement it had. Infinities are numbers.
+TEST_F(LifeCycle, EveryWriterOfAPlacementFailsAtOnceOnAValueThatIsNotANumber) {
+    using eng::Quat;
+    using eng::Transform;
+    using eng::Vec3;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec3 bad(0, nan, 0);
+    eng::Object* far = nullptr;  // a parent at infinity: what its children are given in local terms is not a number
+    struct Case {
+        const char* writer;
+        std::function<void(Transform&)> write;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"local position", [&](Transform& t) { t.setLocalPosition(bad); }, "Pool/coin"},
+        {"local rotation", [&](Transform& t) { t.setLocalRotation(Quat(nan, 0, 0, 0)); }, "Pool/coin"},
+        {"local scale", [&](Transform& t) { t.setLocalScale(Vec3(nan, 1, 1)); }, "Pool/coin"},
+        {"local angles", [&](Transform& t) { t.setLocalEulerAngles(bad); }, "Pool/coin"},
+        {"world position", [&](Transform& t) { t.setPosition(bad); }, "Pool/coin"},
+        {"world rotation", [&](Transform& t) { t.setRotation(Quat(1, 0, nan, 0)); }, "Pool/coin"},
+        {"world angles", [&](Transform& t) { t.setEulerAngles(bad); }, "Pool/coin"},
+        {"local move", [&](Transform& t) { t.translate(bad); }, "Pool/coin"},
+        {"world move", [&](Transform& t) { t.translate(bad, true); }, "Pool/coin"},
+        {"local turn", [&](Transform& t) { t.rotate(bad); }, "Pool/coin"},
+        {"world turn", [&](Transform& t) { t.rotate(bad, true); }, "Pool/coin"},
+        {"turn about a point", [&](Transform& t) { t.rotateAround(bad, Vec3(0, 1, 0), 90); }, "Pool/coin"},
+        {"parented keeping the world, under a parent at infinity",
+         [&](Transform& t) { t.setParent(&far->transform()); }, "Far/coin"},
+        {"copied to a place", [&](Transform& t) { eng::Object::instantiate(t.object(), bad, Quat(1, 0, 0, 0)); },
+         "coin"},
+    };
+    for (bool active : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.writer) + (active ? ", active" : ", inactive"));
+            eng::Object* pool = eng::Object::create("Pool");
+            far = eng::Object::create("Far");
+            far->transform().setLocalPosition(Vec3(inf, 0, 0));
+            eng::Object* coin = eng::Object::create("coin");
+            coin->transform().setParent(&pool->transform());
+            coin->transform().setLocalPosition(Vec3(1, 2, 3));
+            pool->setActive(active);
+            far->setActive(active);
+            try {
+                c.write(coin->transform());
+                ADD_FAILURE() << "no error";
+            } catch (const eng::EngineError& e) {
+                EXPECT_NE(
+                    e.message.find("\"" + std::string(c.named) + "\" was placed at a position that is not a number"),
+                    std::string::npos)
+                    << e.message;
+            }
+            EXPECT_EQ(coin->transform().localPosition(), Vec3(1, 2, 3));
+            EXPECT_EQ(coin->transform().localRotation(), Quat(1, 0, 0, 0));
+            EXPECT_EQ(coin->transform().localScale(), Vec3(1));
+            eng::Object::destroyNow(pool);
+            eng::Object::destroyNow(far);
+        }
+    eng::Object* flung = eng::Object::create("flung");
+    flung->transform().setLocalPosition(Vec3(inf, -inf, 0));
+    flung->transform().setLocalScale(Vec3(inf));
     frames(1);
-    coin->transform().localPosition.y = std::numeric_limits<float>::quiet_NaN();
-    try {
-        frames(1);
-        ADD_FAILURE() << "no error";
-    } catch (const eng::EngineError& e) {
-        EXPECT_NE(e.message.find("Terrian/coin"), std::string::npos) << e.message;
-    }
-}
-
-TEST_F(LifeCycle, ABadPlacementWhileInactiveIsAnEngineErrorOnceTheObjectIsActive) {
-    eng::Object* pool = eng::Object::create("Pool");
-    eng::Object* coin = eng::Object::create("coin");
-    coin->transform().setParent(&pool->transform());
-    pool->setActive(false);
-    coin->transform().localScale.x = std::numeric_limits<float>::quiet_NaN();
-    frames(2);  // parked: nothing uses its placement
-    pool->setActive(true);
-    try {
-        frames(1);
-        ADD_FAILURE() << "no error";
-    } catch (const eng::EngineError& e) {
-        EXPECT_NE(e.message.find("Pool/coin"), std::string::npos) << e.message;
-    }
+    EXPECT_EQ(flung->transform().localPosition().x, inf);
 }
 
 TEST_F(LifeCycle, ACopyKeepsItsOriginalsTagLayerScaleCollidersSoundAndBehaviourFields) {
     eng::Object* original = eng::Object::create("coin");
     original->tag = "Coin";
     original->layer = 9;
-    original->transform().localScale = {0.5f, 0.5f, 0.5f};
+    original->transform().setLocalScale({0.5f, 0.5f, 0.5f});
     auto* box = original->add<eng::BoxCollider>();
     box->size = {0.3f, 0.6f, 0.9f};
     box->center = {0, 0.25f, 0};
@@ -331,7 +368,7 @@ TEST_F(LifeCycle, ACopyKeepsItsOriginalsTagLayerScaleCollidersSoundAndBehaviourF
     EXPECT_EQ(copy->get<eng::AudioSource>()->maxDistance, 12.0f);
     EXPECT_EQ(copy->tag, "Coin");
     EXPECT_EQ(copy->layer, 9);
-    EXPECT_EQ(copy->transform().localScale, eng::Vec3(0.5f));
+    EXPECT_EQ(copy->transform().localScale(), eng::Vec3(0.5f));
     EXPECT_EQ(copy->transform().position(), eng::Vec3(1, 2, 3));
     ASSERT_NE(copy->get<Probe>(), nullptr);
     EXPECT_EQ(copy->get<Probe>()->label, "gold");

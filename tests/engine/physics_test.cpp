@@ -25,7 +25,7 @@ protected:
 
     eng::Object* box(const char* name, eng::Vec3 at, eng::Vec3 size, bool trigger = false) {
         eng::Object* o = eng::Object::create(name);
-        o->transform().localPosition = at;
+        o->transform().setLocalPosition(at);
         auto* c = o->add<eng::BoxCollider>();
         c->size = size;
         c->isTrigger = trigger;
@@ -48,7 +48,7 @@ TEST_F(Physics, AKinematicTriggerReportsPlainCollidersMovedOrActivatedIntoIt) {
     steps(3);
     EXPECT_TRUE(heroContacts->entered.empty());
 
-    coin->transform().localPosition = {0, 0, 0.2f};  // a pooled coin put in place
+    coin->transform().setLocalPosition({0, 0, 0.2f});  // a pooled coin put in place
     steps(1);
     EXPECT_EQ(heroContacts->entered, std::vector<std::string>{"coin"});
     EXPECT_EQ(coinContacts->entered, std::vector<std::string>{"hero"});
@@ -57,7 +57,7 @@ TEST_F(Physics, AKinematicTriggerReportsPlainCollidersMovedOrActivatedIntoIt) {
 
     coin->setActive(false);
     steps(1);
-    coin->transform().localPosition = {0, 0.5f, 0};
+    coin->transform().setLocalPosition({0, 0.5f, 0});
     coin->setActive(true);
     steps(1);
     EXPECT_EQ(heroContacts->entered, (std::vector<std::string>{"coin", "coin"}));
@@ -71,7 +71,7 @@ TEST_F(Physics, ATriggerBoxRidingAnAnimatedBoneFollowsIt) {
     auto* contacts = hand->add<Contacts>();
     box("bottle", {5, 1, 0}, {0.2f, 0.4f, 0.2f});
     steps(2);
-    hero->transform().localPosition = {5, 0, 0};  // the parent moves, the bone with it
+    hero->transform().setLocalPosition({5, 0, 0});  // the parent moves, the bone with it
     steps(1);
     EXPECT_EQ(contacts->entered, std::vector<std::string>{"bottle"});
 }
@@ -85,10 +85,10 @@ TEST_F(Physics, AColliderUnderABodysObjectIsAStaticColliderOfItsOwnThatFollowsIt
     body(hand, true);
     auto* contacts = hand->add<Contacts>();
     steps(2);
-    hand->transform().localPosition = {0, 4, 0};
+    hand->transform().setLocalPosition({0, 4, 0});
     steps(1);
     EXPECT_EQ(contacts->entered, std::vector<std::string>{"flag"});
-    cart->transform().localPosition = {10, 1, 0};  // the flag goes with its parent
+    cart->transform().setLocalPosition({10, 1, 0});  // the flag goes with its parent
     steps(1);
     EXPECT_EQ(contacts->left, std::vector<std::string>{"flag"});
 }
@@ -97,7 +97,7 @@ TEST_F(Physics, AShotAtFifteenUnitsASecondNeverPassesThroughAThinTrigger) {
     eng::Object* robber = box("robber", {0, 0, 3}, {1, 2, 0.05f}, true);
     auto* contacts = robber->add<Contacts>();
     eng::Object* shot = eng::Object::create("shot");
-    shot->transform().localPosition = {0, 0, 0.13f};  // its steps of 0.3 straddle the thin box
+    shot->transform().setLocalPosition({0, 0, 0.13f});  // its steps of 0.3 straddle the thin box
     shot->add<eng::SphereCollider>()->radius = 0.05f;
     eng::Body* b = body(shot, false);
     b->useGravity = false;
@@ -114,12 +114,12 @@ TEST_F(Physics, ARobbersBoxIsHitOnlyByFlyingBodiesNotByLyingOrHeldOnes) {
     auto* contacts = robber->add<Contacts>();
     body(box("lying ball", {0, 0, 3}, {0.3f, 0.3f, 0.3f}), true)->useGravity = false;
     eng::Object* hand = eng::Object::create("hand");
-    hand->transform().localPosition = {0, 0, 6};
+    hand->transform().setLocalPosition({0, 0, 6});
     eng::Object* bottle = box("held bottle", {0, 0, 0}, {0.2f, 0.4f, 0.2f});
     bottle->transform().setParent(&hand->transform(), false);
     body(bottle, true)->useGravity = false;
     for (float z = 0; z <= 7; z += 0.25f) {
-        robber->transform().localPosition = {0, 0, z};
+        robber->transform().setLocalPosition({0, 0, z});
         steps(1);
     }
     EXPECT_TRUE(contacts->hit.empty()) << contacts->hit.front();
@@ -136,7 +136,7 @@ TEST_F(Physics, ARobbersBoxIsHitOnlyByFlyingBodiesNotByLyingOrHeldOnes) {
 TEST_F(Physics, AShotStopsAtAThinWallInsteadOfTunnelling) {
     box("wall", {0, 0, 3}, {4, 4, 0.05f});
     eng::Object* shot = eng::Object::create("shot");
-    shot->transform().localPosition = {0, 0, 0.13f};  // its steps of 0.3 straddle the thin box
+    shot->transform().setLocalPosition({0, 0, 0.13f});  // its steps of 0.3 straddle the thin box
     shot->add<eng::SphereCollider>()->radius = 0.05f;
     eng::Body* b = body(shot, false);
     b->useGravity = false;
@@ -169,9 +169,9 @@ TEST_F(Physics, PhysicsNeverRewritesAPositionItDidNotMove) {
     eng::Object* child = box("c", odd, {1, 1, 1});
     child->transform().setParent(&plain->transform(), false);
     steps(10);
-    EXPECT_EQ(kinematic->transform().localPosition, odd);
-    EXPECT_EQ(plain->transform().localPosition, odd + eng::Vec3(0, 0, 0.3f));
-    EXPECT_EQ(child->transform().localPosition, odd);
+    EXPECT_EQ(kinematic->transform().localPosition(), odd);
+    EXPECT_EQ(plain->transform().localPosition(), odd + eng::Vec3(0, 0, 0.3f));
+    EXPECT_EQ(child->transform().localPosition(), odd);
 }
 
 TEST_F(Physics, ARayFindsTheNearestColliderOnTheAskedLayers) {
@@ -228,11 +228,11 @@ TEST_F(Physics, AnAddedBoxFitsTheObjectsOwnModelInItsOwnFrame) {
 
     eng::Object* obstacle = eng::Object::create("Obstacle");
     obstacle->transform().setEulerAngles(eng::Vec3(0, 45, 0));  // turned and scaled in the world
-    obstacle->transform().localScale = eng::Vec3(2);
+    obstacle->transform().setLocalScale(eng::Vec3(2));
     eng::Object* node = eng::Object::create("barrel");  // as a model builds its nodes
     node->markModelNode();
     node->transform().setParent(&obstacle->transform(), false);
-    node->transform().localPosition = eng::Vec3(0, 0.5f, 0);
+    node->transform().setLocalPosition(eng::Vec3(0, 0.5f, 0));
     node->add<eng::MeshRenderer>()->mesh = &barrel;
     eng::Object* glow = eng::Object::create("Glow");
     glow->transform().setParent(&obstacle->transform(), false);

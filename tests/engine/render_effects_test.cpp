@@ -43,7 +43,7 @@ TEST(RenderEffects, TrailPointsFallOffTheTailAfterTheirTime) {
     auto* t = o->add<eng::TrailRenderer>();
     t->time = 0.25f;
     for (int i = 0; i < 10; ++i) {
-        o->transform().localPosition = Vec3(0, 0, float(i));
+        o->transform().setLocalPosition(Vec3(0, 0, float(i)));
         eng::render::simulateEffects(0.1f);
     }
     ASSERT_EQ(t->points.size(), 3u);  // ages 0, 0.1 and 0.2

@@ -97,7 +97,7 @@ inline std::unique_ptr<eng::Material> material(eng::Color c, eng::Shader s = eng
 inline eng::Object* place(eng::Mesh& mesh, eng::Material& mat, eng::Vec3 at, int layer = 0) {
     eng::Object* o = eng::Object::create(mesh.name);
     o->layer = layer;
-    o->transform().localPosition = at;
+    o->transform().setLocalPosition(at);
     auto* r = o->add<eng::MeshRenderer>();
     r->mesh = &mesh;
     r->sharedMaterials = {&mat};
@@ -107,7 +107,7 @@ inline eng::Object* place(eng::Mesh& mesh, eng::Material& mat, eng::Vec3 at, int
 // A camera at the given place looking along +z, clearing to a plain colour.
 inline eng::Camera* lookingForward(eng::Vec3 at, eng::Color background = {0, 0, 1, 1}) {
     eng::Object* o = eng::Object::create("Camera");
-    o->transform().localPosition = at;
+    o->transform().setLocalPosition(at);
     auto* c = o->add<eng::Camera>();
     c->clear = eng::ClearMode::SolidColor;
     c->background = background;

@@ -36,11 +36,11 @@ TEST_F(RenderFrame, ThingsOnTheRightOfTheWorldAppearOnTheRightOfTheScreen) {
 TEST_F(RenderFrame, TheSunLightsFacesTurnedToItAndTheSkyLightTheRest) {
     auto white = material({1, 1, 1, 1}, eng::Shader::Lit);
     eng::Object* o = place(*box, *white, {0, 0, 3});
-    o->transform().localRotation = eng::math::euler(0, 45, 0);
+    o->transform().setLocalRotation(eng::math::euler(0, 45, 0));
     eng::Object* sun = eng::Object::create("Sun");
     sun->add<eng::Light>()->intensity = 1;
     // Travelling towards +x: it lights the box's faces that look to -x, the left one on screen.
-    sun->transform().localRotation = eng::math::euler(0, 90, 0);
+    sun->transform().setLocalRotation(eng::math::euler(0, 90, 0));
     lookingForward({0, 0, 0});
     gl.draw();
     auto lit = gl.pixel(kWidth / 2 - 6, kHeight / 2);
@@ -54,7 +54,7 @@ TEST_F(RenderFrame, ASeeThroughMaterialBlendsOverWhatIsBehindItWhateverTheOrderM
     auto red = material({1, 0, 0, 1});
     place(*box, *glass, {0, 0, 4});  // made first, still drawn over the wall behind it
     eng::Object* wall = place(*box, *red, {0, 0, 8});
-    wall->transform().localScale = Vec3(10, 10, 1);
+    wall->transform().setLocalScale(Vec3(10, 10, 1));
     lookingForward({0, 0, 0});
     gl.draw();
     // The glass is lit (by the sky light alone here), so only the wall's half is exact.
@@ -91,7 +91,7 @@ TEST_F(RenderFrame, FogGoesByEachPixelsOwnDistanceAcrossALargeGround) {
     auto grey = material({0.5f, 0.5f, 0.5f, 1});
     place(*ground, *grey, {0, 0, 0});
     eng::Camera* cam = lookingForward({0, 1, 0});
-    cam->transform().localRotation = eng::math::euler(45, 0, 0);
+    cam->transform().setLocalRotation(eng::math::euler(45, 0, 0));
     eng::RenderSettings::fog = true;
     eng::RenderSettings::fogColor = Color(1, 1, 1, 1);
     eng::RenderSettings::fogStart = 5;
@@ -124,12 +124,12 @@ TEST_F(RenderFrame, ABlobShadowDarkensTheGroundBelowUnlessItsLayerIsSkipped) {
     auto grey = material({0.8f, 0.8f, 0.8f, 1});
     place(*ground, *grey, {0, 0, 0}, 3);
     eng::Object* caster = eng::Object::create("Hero");
-    caster->transform().localPosition = Vec3(0, 0.5f, 0);
+    caster->transform().setLocalPosition(Vec3(0, 0.5f, 0));
     auto* shadow = caster->add<eng::BlobShadow>();
     shadow->size = 1;
     shadow->strength = 0.8f;
     eng::Camera* cam = lookingForward({0, 5, 0});
-    cam->transform().localRotation = eng::math::euler(90, 0, 0);  // looking straight down
+    cam->transform().setLocalRotation(eng::math::euler(90, 0, 0));  // looking straight down
     gl.draw();
     auto under = gl.pixel(kWidth / 2, kHeight / 2);
     auto away = gl.pixel(2, 2);
@@ -174,7 +174,7 @@ TEST_F(RenderFrame, ACameraCopiedAtRunTimeDrawsWithItsOriginalsSettings) {
 TEST_F(RenderFrame, AQualityChangeTurnsAntiAliasingOnAndOffFromTheNextFrame) {
     auto white = material({1, 1, 1, 1});
     eng::Object* o = place(*box, *white, {0, 0, 3});
-    o->transform().localRotation = eng::math::euler(0, 0, 30);  // slanted edges
+    o->transform().setLocalRotation(eng::math::euler(0, 0, 30));  // slanted edges
     lookingForward({0, 0, 0}, {0, 0, 0, 1});
     // Pixels that an edge only partly covers come out between black and white.
     auto blendedEdgePixels = [&](int level) {

@@ -20,7 +20,7 @@ TEST_F(RenderModel, NodesBecomeNamedObjectsMirroredIntoTheGamesFrame) {
     model->instantiate(*root);
     eng::Transform* hips = root->transform().find("Armature/Hips");
     ASSERT_NE(hips, nullptr);
-    EXPECT_EQ(hips->localPosition, Vec3(-1, 0, 0));
+    EXPECT_EQ(hips->localPosition(), Vec3(-1, 0, 0));
     auto* skin = root->transform().find("Armature/Body")->object().get<eng::SkinnedMeshRenderer>();
     ASSERT_NE(skin, nullptr);
     ASSERT_EQ(skin->bones.size(), 1u);
@@ -39,10 +39,11 @@ TEST_F(RenderModel, ASkinnedModelShowsItsFrontAndFollowsItsBones) {
     model->instantiate(*root);
     // In front of the model, looking back at it.
     eng::Camera* cam = lookingForward({0, 0.5f, 3});
-    cam->transform().localRotation = eng::math::euler(0, 180, 0);
+    cam->transform().setLocalRotation(eng::math::euler(0, 180, 0));
     gl.draw();
     EXPECT_TRUE(near(gl.pixel(32, 48), 255, 0, 0)) << "the quad's front faces the camera";
-    root->transform().find("Armature/Hips")->localPosition.y = 5;
+    eng::Transform* hips = root->transform().find("Armature/Hips");
+    hips->setLocalPosition(Vec3(hips->localPosition().x, 5, hips->localPosition().z));
     gl.draw();
     EXPECT_TRUE(near(gl.pixel(32, 48), 0, 0, 255)) << "the quad went up with its bone";
 }

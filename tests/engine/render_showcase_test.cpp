@@ -49,7 +49,7 @@ struct Figure {
         for (int s = 0; s < kSegments; ++s) {
             Object* bone = Object::create("B" + std::to_string(s));
             bone->transform().setParent(&parent->transform(), false);
-            bone->transform().localPosition = Vec3(0, s == 0 ? 0 : kSegmentHeight, 0);
+            bone->transform().setLocalPosition(Vec3(0, s == 0 ? 0 : kSegmentHeight, 0));
             renderer->bones.emplace_back(bone);
             parent = bone;
         }
@@ -79,7 +79,7 @@ TEST_F(Showcase, ASwayingSkinnedFigureInFogUnderLatinAndJapaneseText) {
 
     Object* sun = Object::create("Sun");
     sun->add<eng::Light>();
-    sun->transform().localRotation = eng::math::euler(50, 60, 0);
+    sun->transform().setLocalRotation(eng::math::euler(50, 60, 0));
 
     auto box = rendertest::cube();
     auto ground = rendertest::square(60);
@@ -90,11 +90,11 @@ TEST_F(Showcase, ASwayingSkinnedFigureInFogUnderLatinAndJapaneseText) {
     for (int i = 0; i < 8; ++i)
         for (float side : {-3.0f, 3.0f}) {
             Object* house = rendertest::place(*box, *wall, {side, 1.5f, 3.0f + 4.0f * float(i)});
-            house->transform().localScale = Vec3(2, 3, 3);
+            house->transform().setLocalScale(Vec3(2, 3, 3));
         }
 
     Figure figure(*skin);
-    figure.root->transform().localPosition = Vec3(0, 0, 3);
+    figure.root->transform().setLocalPosition(Vec3(0, 0, 3));
     figure.root->add<eng::BlobShadow>()->size = 0.6f;
     auto clip = eng::parseClip("Sway", nlohmann::json::parse(kSway), "showcase");
     auto controller =
@@ -106,8 +106,8 @@ TEST_F(Showcase, ASwayingSkinnedFigureInFogUnderLatinAndJapaneseText) {
     eye->tag = "MainCamera";
     auto* camera = eye->add<eng::Camera>();
     camera->farClip = 30;
-    eye->transform().localPosition = Vec3(0, 1.6f, -1);
-    eye->transform().localRotation = eng::math::euler(8, 0, 0);
+    eye->transform().setLocalPosition(Vec3(0, 1.6f, -1));
+    eye->transform().setLocalRotation(eng::math::euler(8, 0, 0));
 
     eng::Font font;
     font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",

@@ -44,7 +44,7 @@ TEST_F(DrawingTemplates, ATemplateBuildsItsModelAndTheFrameLoopAnimatesIt) {
     EXPECT_FLOAT_EQ(camera->viewport.width, 0.5f);
     EXPECT_EQ(runner->get<eng::BlobShadow>()->ignoreLayers, 1u << 8);
     frames(30, 1.0 / 60);
-    EXPECT_NEAR(hips->localPosition.y, 1, 0.05f) << "half a second of the clip";
+    EXPECT_NEAR(hips->localPosition().y, 1, 0.05f) << "half a second of the clip";
 }
 
 TEST_F(DrawingTemplates, MistakesNameTheTemplateFile) {

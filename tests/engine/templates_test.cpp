@@ -58,7 +58,7 @@ TEST_F(Templates, ATemplateSetsPlacementFieldsAndReferencesInsideItself) {
     EXPECT_EQ(s->target.get(), &copy->transform().find("glow/spark")->object());
     EXPECT_EQ(copy->tag, "Coin");
     EXPECT_EQ(copy->layer, 8);
-    EXPECT_EQ(copy->transform().localScale, eng::Vec3(2));
+    EXPECT_EQ(copy->transform().localScale(), eng::Vec3(2));
     EXPECT_NEAR(copy->transform().forward().x, 1, 1e-6);
     EXPECT_FALSE(copy->transform().find("glow")->object().activeSelf());
 }

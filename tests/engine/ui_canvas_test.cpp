@@ -88,12 +88,12 @@ TEST_F(Canvases, MovingTheObjectMovesTheAnchoredPositionAndBack) {
     Object* w = centred(c, Vec2(40));
     auto* rt = w->get<eng::RectTransform>();
     rt->screenCorners();
-    w->transform().localPosition = eng::Vec3(30, -20, 0);
+    w->transform().setLocalPosition(eng::Vec3(30, -20, 0));
     rt->screenCorners();
     EXPECT_EQ(rt->anchoredPosition, Vec2(30, -20));
     rt->anchoredPosition = Vec2(5, 6);
     rt->screenCorners();
-    EXPECT_EQ(w->transform().localPosition, eng::Vec3(5, 6, 0));
+    EXPECT_EQ(w->transform().localPosition(), eng::Vec3(5, 6, 0));
 }
 
 TEST_F(Canvases, AButtonFiresOnReleaseOverItAsTheSelectedObject) {

@@ -129,7 +129,7 @@ TEST_F(DrawnCanvas, ACameraCanvasIsDepthTestedAgainstModels) {
     EXPECT_TRUE(rendertest::near(at(rgba, 10, 300), 0, 255, 0)) << "the canvas around it";
     EXPECT_TRUE(rendertest::near(at(rgba, 10, 10), 255, 255, 255)) << "the overlay on top";
 
-    model->transform().localPosition = eng::Vec3(0, 0, 8);
+    model->transform().setLocalPosition(eng::Vec3(0, 0, 8));
     rgba = frame();
     EXPECT_TRUE(rendertest::near(at(rgba, 160, 240), 0, 255, 0)) << "a cube beyond the plane is hidden";
 }
@@ -290,7 +290,7 @@ TEST_F(DrawnCanvas, ARunningModelInFogUnderLatinAndJapaneseTitles) {
     eng::RenderSettings::fogStart = 2;
     eng::RenderSettings::fogEnd = 12;
     eng::Camera* cam = rendertest::lookingForward(eng::Vec3(0, 1.5f, 4), haze);
-    cam->transform().localRotation = eng::math::euler(0, 180, 0);
+    cam->transform().setLocalRotation(eng::math::euler(0, 180, 0));
     Object::instantiate(eng::Resources::requireTemplate("Objects/Runner"));
 
     Object* c = Object::create("Canvas");
@@ -397,11 +397,11 @@ TEST_F(DrawnCanvas, AMaskTurnedOnItsCornerClipsToItsOwnShapeForDrawingAndClicks)
     Object* c = screenCanvas(0);
     child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 0, 0, 1);
     Object* diamond = child(c, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(100));
-    diamond->transform().localRotation = eng::math::euler(0, 0, 45);
+    diamond->transform().setLocalRotation(eng::math::euler(0, 0, 45));
     diamond->add<eng::Mask>()->showGraphic = false;
     diamond->add<eng::Image>();
     Object* inside = child(diamond, eng::Vec2(0.5f), eng::Vec2(0.5f), eng::Vec2(300));
-    inside->transform().localRotation = eng::math::euler(0, 0, -45);
+    inside->transform().setLocalRotation(eng::math::euler(0, 0, -45));
     auto* fill = inside->add<eng::Image>();
     fill->color = eng::Color(0, 1, 0, 1);
     fill->raycastTarget = true;

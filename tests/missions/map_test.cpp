@@ -164,9 +164,9 @@ TEST_F(MapTest, LevelNumbersAreLaidOutByTheirDigitCount) {
     eng::Transform* first = n->find("37_0");
     eng::Transform* second = n->find("37_1");
     ASSERT_TRUE(first && second);
-    EXPECT_FLOAT_EQ(first->localPosition.x, 0.082f - 0.03f);
-    EXPECT_FLOAT_EQ(second->localPosition.x, first->localPosition.x - 0.02f - 0.078f / 2 - 0.0615f / 2);
-    EXPECT_FLOAT_EQ(second->localPosition.y, -0.038f);
+    EXPECT_FLOAT_EQ(first->localPosition().x, 0.082f - 0.03f);
+    EXPECT_FLOAT_EQ(second->localPosition().x, first->localPosition().x - 0.02f - 0.078f / 2 - 0.0615f / 2);
+    EXPECT_FLOAT_EQ(second->localPosition().y, -0.038f);
     EXPECT_NEAR(second->lossyScale().x, 76.0f, 1e-3f);  // digits keep their own size on the big button
 
     map->placeLevelNum(1, 1000);
@@ -176,9 +176,9 @@ TEST_F(MapTest, LevelNumbersAreLaidOutByTheirDigitCount) {
     EXPECT_EQ(n->find("37_0"), nullptr);
     eng::Transform* thousand = n->find("1000_0");
     ASSERT_NE(thousand, nullptr);
-    EXPECT_FLOAT_EQ(thousand->localPosition.y, -0.03f);
-    EXPECT_FLOAT_EQ(thousand->localScale.x, 62.0f);
-    EXPECT_FLOAT_EQ(thousand->localPosition.x, 0.14f - 0.02f / 1.235f);
+    EXPECT_FLOAT_EQ(thousand->localPosition().y, -0.03f);
+    EXPECT_FLOAT_EQ(thousand->localScale().x, 62.0f);
+    EXPECT_FLOAT_EQ(thousand->localPosition().x, 0.14f - 0.02f / 1.235f);
 
     map->placeLevelNum(1, 0);  // no number at all
     frames(1);
@@ -226,7 +226,7 @@ TEST_F(MapTest, ATapOnAnUnlockedButtonGivesItsLevel) {
     EXPECT_FALSE(map->bButtonClick);
     EXPECT_EQ(map->getCurrentClickedBtnPosIdx(), 2);
     EXPECT_EQ(slot(1, 1), map->currBtnMaterial);
-    EXPECT_FLOAT_EQ(map->button(1)->transform().localScale.x, kButtonScale);
+    EXPECT_FLOAT_EQ(map->button(1)->transform().localScale().x, kButtonScale);
 
     // A release while the pointer is in the bottom-right corner (the canvas's own button) starts nothing.
     got = 0;
@@ -261,7 +261,7 @@ TEST_F(MapTest, AHeldButtonIsLetGoWhenTheTouchIsCancelledOrThePoolGoes) {
     map->mapButtonEventChecking(p, eng::TouchPhase::Canceled, take);
     EXPECT_FALSE(map->bButtonClick);
     EXPECT_EQ(slot(0, 1), map->currBtnMaterial);
-    EXPECT_FLOAT_EQ(map->button(0)->transform().localScale.x, kButtonScale);
+    EXPECT_FLOAT_EQ(map->button(0)->transform().localScale().x, kButtonScale);
     EXPECT_EQ(got, 0);
 
     map->mapButtonEventChecking(p, eng::TouchPhase::Began, take);
@@ -428,15 +428,50 @@ TEST_F(MapTest, TheNextLevelsButtonDropsInThenPulses) {
     for (int i = 0; i < 24; ++i) {
         eng::App::stepFrame(1.0 / 60);
         map->animMapButton1(2);
-        biggest = std::max(biggest, t.localScale.x);
+        biggest = std::max(biggest, t.localScale().x);
     }
     EXPECT_FLOAT_EQ(t.position().y, rest.y);
     EXPECT_NEAR(biggest, kButtonScale * (1.0f + 12 * 0.85f * 0.02f), 1e-3f);
-    EXPECT_NEAR(t.localScale.x, kButtonScale, 1e-3f);
+    EXPECT_NEAR(t.localScale().x, kButtonScale, 1e-3f);
     map->setGlowAnim(2);
     map->animMapButtonScale(2);
     EXPECT_EQ(slot(2, 1), map->BtnAnimMaterial);
-    EXPECT_NEAR(t.localScale.x, kButtonScale * 0.88f, 1e-3f);
+    EXPECT_NEAR(t.localScale().x, kButtonScale * 0.88f, 1e-3f);
 }
 
 }  // namespace
+
+// Wherever the map opens, once the entry glide has stopped and the camera has turned, the current level's
+// sign is in view, clear of the screen's edges and the map canvas's corners, with its face towards the
+// camera: also where the path turns a corner just before or after it. Level 200 (the pass's last button,
+// which the camera passes over) is left to the search.
+TEST_F(MapTest, TheMapOpensFacingTheCurrentLevelsSign) {
+    const float w = 640, h = 960;
+    for (int n = 1; n < MapAPI::kButtonsPerPass; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        MapLevelCamMove cam = enterMap(n, n);
+        for (int i = 0; i < 600 && MapLevelCamMove::bMapScreenStartAnim; ++i) {
+            eng::App::stepFrame(1.0 / 60);
+            cam.checkLateUpdate();
+        }
+        for (int i = 0; i < 60; ++i) {  // a second's rest
+            eng::App::stepFrame(1.0 / 60);
+            cam.checkLateUpdate();
+        }
+        eng::Camera* c = eng::Camera::main();
+        eng::Object* sign = map->button(n - 1);
+        const eng::Vec3 s = c->worldToScreenPoint(sign->transform().position() + eng::Vec3(0, 0.08f, 0));
+        EXPECT_GT(s.z, 0);
+        EXPECT_GT(s.x, 0.1f * w);
+        EXPECT_LT(s.x, 0.9f * w);
+        EXPECT_GT(s.y, 0.12f * h);
+        EXPECT_LT(s.y, 0.88f * h);
+        // The sign's face looks along its yaw; the camera should be within 30 degrees of straight in front.
+        const float yaw = glm::radians(map->rotationAngleForPoints[n]);
+        const eng::Vec3 face(std::sin(yaw), 0, std::cos(yaw));
+        eng::Vec3 toCamera = c->transform().position() - sign->transform().position();
+        toCamera.y = 0;
+        EXPECT_GT(glm::dot(face, glm::normalize(toCamera)), std::cos(glm::radians(30.0f)));
+        map->destroyMapBtnObjs();
+    }
+}

@@ -143,8 +143,9 @@ TEST_F(RobberyScene, TheRobbersFeetKeepUpWithHisWalkToTheGirl) {
 }
 
 TEST_F(RobberyScene, TheRobberReachesForTheBagAsHeSnatchesIt) {
-    // His hand had stayed half a body away from it, and the bag flew to him as if she threw it.
-    constexpr float kReach = 0.3f;
+    // His hand had stayed half a body away from it, and the bag flew to him as if she threw it; then, with
+    // the bag hanging at her far side, a quarter of a unit.
+    constexpr float kReach = 0.15f;
     const SceneGaps gaps = playScene();
     EXPECT_GE(gaps.handToBagAtTheSnatch, 0.0f) << "no snatch seen";
     EXPECT_LE(gaps.handToBagAtTheSnatch, kReach);

@@ -87,7 +87,7 @@ TEST_F(Selection, SelectingAHeroAgainAddsNoSecondCarryPointBoxOrRelay) {
     eng::Object& wrist = hand->transform().child(0)->object();
     EXPECT_EQ(wrist.name, "AIWRIST");
     EXPECT_EQ(hero->Hero_HandWristPos.get(), &wrist);
-    EXPECT_EQ(wrist.transform().localPosition, eng::Vec3(-0.00052f, 0.00027f, 0.00054f));
+    EXPECT_EQ(wrist.transform().localPosition(), eng::Vec3(-0.00052f, 0.00027f, 0.00054f));
     for (const char* bonePath : {KRX_Constants::Path_Hero_thingR, KRX_Constants::Path_Hero_Chest}) {
         SCOPED_TRACE(bonePath);
         eng::Object& bone = *under(three, bonePath);

@@ -171,7 +171,7 @@ TEST_F(RobberPace, ABottleThatTouchesTwiceWhereItStandsCountsOnce) {
     EXPECT_EQ(hero->nTot_ThrowCount, 1);
     EXPECT_TRUE(box->isTrigger);
     EXPECT_EQ(robberState(), Human_Anim_Attacked);
-    EXPECT_EQ(bottle->transform().localScale, eng::Vec3(0.01f));
+    EXPECT_EQ(bottle->transform().localScale(), eng::Vec3(0.01f));
 }
 
 // A kicked ball that catches the running robber up bounces off his back and, faster than him, touches him

@@ -22,7 +22,7 @@ TEST_F(RobberOnStreets, ASecondSetUpOfTheSameModelAddsNothingTwice) {
     EXPECT_EQ(model->getAll<KRX_AIPlayerAnimStateCtrl>().size(), 1u);
     EXPECT_EQ(model->getAll<eng::Animator>().size(), 1u);
     EXPECT_EQ(KRX_AIPlayer::AI_Wrist.get(), hand->children()[0]);
-    EXPECT_EQ(KRX_AIPlayer::AI_Wrist->transform().localPosition, eng::Vec3(0, 0.00059f, 0));
+    EXPECT_EQ(KRX_AIPlayer::AI_Wrist->transform().localPosition(), eng::Vec3(0, 0.00059f, 0));
     EXPECT_EQ(KRX_AIPlayer::AI_Headforshadow.get(),
               &model->transform().find(KRX_Constants::Path_AIPlayer_HeadforShadow)->object());
     EXPECT_EQ(KRX_AIPlayer::pAIPlayerAnimController->AIHeroAnimator->speed, 1.1f);

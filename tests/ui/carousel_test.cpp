@@ -157,7 +157,7 @@ TEST_F(CarouselDisplays, AFirstStartBuildsTheRingAndPlaysTheFreeHeroFacingTheCam
         ASSERT_TRUE(model) << a;
         EXPECT_EQ(model->name, "option_" + std::to_string(a));
         EXPECT_FALSE(model->activeInHierarchy());
-        EXPECT_NEAR(model->transform().localScale.x, 1.085f, 1e-5f);
+        EXPECT_NEAR(model->transform().localScale().x, 1.085f, 1e-5f);
         EXPECT_TRUE(GV::CS_hero_anim[a]);
     }
     EXPECT_FALSE(GV::heroSelection_onGUICam->activeInHierarchy());

@@ -133,7 +133,7 @@ TEST_F(ShellTest, AMeasuredMeshReportsItsSizeAndMiddleInTheWorld) {
     crate.recalculateBounds();
     eng::Object* o = eng::Object::create("Crate");
     o->transform().setPosition({5, 0, 0});
-    o->transform().localScale = eng::Vec3(2);
+    o->transform().setLocalScale(eng::Vec3(2));
     o->add<eng::MeshRenderer>()->mesh = &crate;
     auto* measured = o->add<GetBounds>();
     frames(1);

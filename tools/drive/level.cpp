@@ -23,6 +23,7 @@ constexpr double kBriefingLeaves = 3;   // game seconds for a tapped briefing to
 constexpr float kCornerMargin = 0.12f;  // share of the screen's height kept clear of the map canvas's buttons
 constexpr float kSideMargin = 0.05f;    // and of its width: a sign near the edge still takes a tap
 constexpr double kCameraSettles = 0.3;  // game seconds for the map camera to turn after a drag
+constexpr double kGlideSettles = 1.0;   // and to finish turning once its entry glide has stopped
 
 void touch(Driver& d, eng::Vec2 p) {
     eng::Input::pushTouch(eng::TouchPhase::Began, p);
@@ -88,9 +89,14 @@ void startMapLevel(Driver& d, int n) {
     if (KRX_GameView::nScreenMode != Screen_MapScreen || !map) throw CommandFailed{"the map did not open"};
     if (n > map->getUnlockedLevel()) throw CommandFailed{"map level " + name + " is locked"};
     const int k = (n - 1) % MapAPI::kButtonsPerPass;
+    auto sign = [&] {
+        return map->button(k)->name == std::to_string(n) + "_mbtn" ? onScreen(map->button(k)) : std::nullopt;
+    };
+    // Round a corner the camera is still turning towards the level it opened on.
+    for (double t = 0; t < kGlideSettles && !sign(); t += d.frameSeconds()) d.frame();
     bool tapped = false;
     for (double t = 0; t < kFindSeconds && !tapped;) {
-        if (auto p = onScreen(map->button(k)); p && map->button(k)->name == std::to_string(n) + "_mbtn") {
+        if (auto p = sign()) {
             touch(d, *p);
             tapped = true;
             break;

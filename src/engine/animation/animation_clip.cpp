@@ -115,16 +115,16 @@ void applyCurveValue(Object& target, ClipProperty property, Vec4 v) {
     Transform& t = target.transform();
     switch (property) {
         case ClipProperty::Position:
-            t.localPosition = Vec3(v);
+            t.setLocalPosition(Vec3(v));
             break;
         case ClipProperty::Rotation:
-            t.localRotation = glm::normalize(toQuat(v));
+            t.setLocalRotation(glm::normalize(toQuat(v)));
             break;
         case ClipProperty::Euler:
-            t.localRotation = math::euler(Vec3(v));
+            t.setLocalRotation(math::euler(Vec3(v)));
             break;
         case ClipProperty::Scale:
-            t.localScale = Vec3(v);
+            t.setLocalScale(Vec3(v));
             break;
         case ClipProperty::AnchoredPosition:
             if (auto* rect = rectOf(target)) rect->anchoredPosition = Vec2(v);
@@ -148,13 +148,13 @@ Vec4 readCurveValue(const Object& target, ClipProperty property) {
     const Transform& t = target.transform();
     switch (property) {
         case ClipProperty::Position:
-            return Vec4(t.localPosition, 0);
+            return Vec4(t.localPosition(), 0);
         case ClipProperty::Rotation:
-            return fromQuat(t.localRotation);
+            return fromQuat(t.localRotation());
         case ClipProperty::Euler:
             return Vec4(t.localEulerAngles(), 0);
         case ClipProperty::Scale:
-            return Vec4(t.localScale, 0);
+            return Vec4(t.localScale(), 0);
         case ClipProperty::AnchoredPosition:
             if (auto* rect = rectOf(target)) return Vec4(rect->anchoredPosition, 0, 0);
             return Vec4(0);

@@ -100,8 +100,8 @@ void trackRootMotion(Animator::Impl& impl, Object& self, Pose& pose, int state, 
     if (!apply) return;
     Transform& t = self.transform();
     t.setPosition(t.position() + t.transformPoint(impl.rootDelta) - t.transformPoint(Vec3(0)));
-    value->x = root->transform().localPosition.x;
-    value->z = root->transform().localPosition.z;
+    value->x = root->transform().localPosition().x;
+    value->z = root->transform().localPosition().z;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ const Mesh* meshOn(const Object& o) {
 }
 
 Mat4 localMatrixOf(const Transform& t) {
-    return glm::translate(Mat4(1), t.localPosition) * glm::mat4_cast(t.localRotation) *
-           glm::scale(Mat4(1), t.localScale);
+    return glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(Mat4(1), t.localScale());
 }
 
 // Grows lo..hi by a mesh's bounds placed in the object's frame by toObject.

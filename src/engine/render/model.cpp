@@ -469,9 +469,9 @@ std::vector<Object*> Model::instantiate(Object& parent) const {
         o->markModelNode();
         o->layer = parent.layer;
         o->transform().setParent(&under.transform(), false);
-        o->transform().localPosition = n.position;
-        o->transform().localRotation = n.rotation;
-        o->transform().localScale = n.scale;
+        o->transform().setLocalPosition(n.position);
+        o->transform().setLocalRotation(n.rotation);
+        o->transform().setLocalScale(n.scale);
         made[size_t(index)] = o;
         for (int c : n.children) build(c, *o);
         return o;

@@ -132,9 +132,9 @@ Object* buildObject(const nlohmann::json& j, Object* parent, systems::LoadContex
         failf("{}: \"{}\": {}", ctx.file, o->name, e.what());
     }
     auto& t = o->transform();
-    if (j.contains("position")) t.localPosition = vec3(j["position"], "position", ctx.file);
-    if (j.contains("rotation")) t.localRotation = math::euler(vec3(j["rotation"], "rotation", ctx.file));
-    if (j.contains("scale")) t.localScale = vec3(j["scale"], "scale", ctx.file);
+    if (j.contains("position")) t.setLocalPosition(vec3(j["position"], "position", ctx.file));
+    if (j.contains("rotation")) t.setLocalRotation(math::euler(vec3(j["rotation"], "rotation", ctx.file)));
+    if (j.contains("scale")) t.setLocalScale(vec3(j["scale"], "scale", ctx.file));
     if (j.contains("model")) {
         std::string model = j["model"].get<std::string>();
         const systems::ModelBuilder* builder = systems::modelBuilder();

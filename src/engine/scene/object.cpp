@@ -44,9 +44,9 @@ Object* cloneTree(const Object& original, Object* parent, CloneMap& map) {
     copy->layer = original.layer;
     if (original.isModelNode()) copy->markModelNode();
     if (!original.activeSelf()) copy->setActive(false);
-    copy->transform().localPosition = original.transform().localPosition;
-    copy->transform().localRotation = original.transform().localRotation;
-    copy->transform().localScale = original.transform().localScale;
+    copy->transform().setLocalPosition(original.transform().localPosition());
+    copy->transform().setLocalRotation(original.transform().localRotation());
+    copy->transform().setLocalScale(original.transform().localScale());
     map.add(&original, copy);
     if (parent) copy->transform().setParent(&parent->transform(), false);
     for (auto& c : original.components()) {
@@ -168,9 +168,9 @@ Object* Object::instantiate(const Object& original, Vec3 position, Quat rotation
         World::Building building;
         copy = cloneTree(original, nullptr, map);
         remapTree(*copy, map);
-        copy->transform().localPosition = position;
-        copy->transform().localRotation = rotation;
-        copy->transform().localScale = original.transform().lossyScale();
+        copy->transform().setLocalPosition(position);
+        copy->transform().setLocalRotation(rotation);
+        copy->transform().setLocalScale(original.transform().lossyScale());
         World::addRoot(copy);
     }
     World::adopt(*copy);
@@ -186,9 +186,9 @@ Object* Object::instantiate(const Object& original, Transform* parent, bool keep
         copy = cloneTree(original, nullptr, map);
         remapTree(*copy, map);
         if (keepWorld) {
-            copy->transform().localPosition = original.transform().position();
-            copy->transform().localRotation = original.transform().rotation();
-            copy->transform().localScale = original.transform().lossyScale();
+            copy->transform().setLocalPosition(original.transform().position());
+            copy->transform().setLocalRotation(original.transform().rotation());
+            copy->transform().setLocalScale(original.transform().lossyScale());
         }
         copy->transform().setParent(parent, keepWorld);
     }

@@ -10,6 +10,7 @@
 //   is asked, lookups by name or tag skip the object; handles go empty when it is really gone.
 // - Parenting keeps the world placement unless told otherwise.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -55,9 +56,28 @@ public:
 
     Object& object() const { return *owner_; }
 
-    Vec3 localPosition{0};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1};
+    // Every write of a placement, local or world, is checked where it happens: a value that is not a number
+    // (a NaN; infinities are allowed) is an engine error naming the object, at once and whether or not the
+    // object is active. Checking here rather than walking the scene after each frame keeps the cost with the
+    // writers, and the report points at the code that made the value.
+    const Vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) {
+        if (!numeric(p)) [[unlikely]]
+            notANumber(p);
+        localPosition_ = p;
+    }
+    const Quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q) {
+        if (!numeric(Vec3(q.x, q.y, q.z)) || std::isnan(q.w)) [[unlikely]]
+            notANumber(q);
+        localRotation_ = q;
+    }
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) {
+        if (!numeric(s)) [[unlikely]]
+            notANumber(s);
+        localScale_ = s;
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -65,8 +85,8 @@ public:
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
     void setEulerAngles(Vec3 degrees) { setRotation(math::euler(degrees)); }
-    Vec3 localEulerAngles() const { return math::eulerAngles(localRotation); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation = math::euler(degrees); }
+    Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(math::euler(degrees)); }
     Vec3 lossyScale() const;
 
     Vec3 forward() const;  // +z of this transform in world space
@@ -99,6 +119,13 @@ public:
     Transform* find(std::string_view path) const;
 
 private:
+    static bool numeric(Vec3 v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); }
+    [[noreturn]] void notANumber(Vec3 v) const;
+    [[noreturn]] void notANumber(Quat q) const;
+
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
     Object* owner_;
 };
 

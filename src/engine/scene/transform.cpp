@@ -18,31 +18,43 @@ std::vector<Object*>& siblingsOf(Object& o) {
 Vec3 divideScale(Vec3 a, Vec3 b) {
     return {b.x != 0 ? a.x / b.x : a.x, b.y != 0 ? a.y / b.y : a.y, b.z != 0 ? a.z / b.z : a.z};
 }
+
+std::string pathOf(const Object& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name : o.name;
+}
 }  // namespace
+
+void Transform::notANumber(Vec3 v) const {
+    failf("\"{}\" was placed at a position that is not a number ({}, {}, {})", pathOf(*owner_), v.x, v.y, v.z);
+}
+
+void Transform::notANumber(Quat q) const {
+    failf("\"{}\" was placed at a position that is not a number ({}, {}, {}, {})", pathOf(*owner_), q.w, q.x, q.y, q.z);
+}
 
 Vec3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->transformPoint(localPosition) : localPosition;
+    return p ? p->transformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
     Transform* p = parent();
-    localPosition = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
     Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::setRotation(Quat world) {
     Transform* p = parent();
-    localRotation = p ? glm::inverse(p->rotation()) * world : world;
+    setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
     Transform* p = parent();
-    return p ? p->lossyScale() * localScale : localScale;
+    return p ? p->lossyScale() * localScale_ : localScale_;
 }
 
 Vec3 Transform::forward() const {
@@ -57,7 +69,7 @@ Vec3 Transform::up() const {
 
 Mat4 Transform::localToWorld() const {
     Mat4 local =
-        glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
+        glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
     Transform* p = parent();
     return p ? p->localToWorld() * local : local;
 }
@@ -91,7 +103,7 @@ void Transform::rotate(Vec3 eulerDegrees, bool inWorld) {
     if (inWorld)
         setRotation(glm::normalize(q * rotation()));
     else
-        localRotation = glm::normalize(localRotation * q);
+        setLocalRotation(glm::normalize(localRotation_ * q));
 }
 
 void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
@@ -133,7 +145,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);
-        localScale = parent ? divideScale(worldScale, parent->lossyScale()) : worldScale;
+        setLocalScale(parent ? divideScale(worldScale, parent->lossyScale()) : worldScale);
     }
     bool nowActive = me.activeInHierarchy();
     if (wasActive != nowActive && !World::building()) World::activityChanged(me, nowActive);

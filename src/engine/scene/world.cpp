@@ -360,49 +360,6 @@ void World::destructionPass() {
     list.resize(w);
 }
 
-namespace {
-// Infinities are numbers the game may mean; a NaN never is.
-bool numeric(Vec3 v) {
-    return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z);
-}
-
-std::string pathOf(const Object& o) {
-    return o.parent() ? pathOf(*o.parent()) + "/" + o.name : o.name;
-}
-
-// After a drawn frame little of the scene is left in the caches, and the walk spends its time waiting for
-// each object in turn: the objects a few places ahead are asked for while the current one is checked.
-constexpr size_t kFetchAhead = 8;
-
-void fetchObject(const Object* o) {
-    fetchSoon(&o->transform().localPosition);  // the placement
-    fetchSoon(&o->children());                 // the activity lies just before the children
-}
-
-// Only what is active is walked: nothing draws, collides or steps with an inactive object, and one that
-// was given a bad placement while away is reported at the end of the frame it becomes active. The pools
-// park most of the scene's objects inactive: walking them too made this the largest part of a frame's work.
-void checkEach(const std::vector<Object*>& objects) {
-    const size_t n = objects.size();
-    Object* const* at = objects.data();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kFetchAhead < n) fetchObject(at[i + kFetchAhead]);
-        const Object& o = *at[i];
-        if (!o.activeSelf()) continue;
-        const Transform& t = o.transform();
-        Quat q = t.localRotation;
-        if (!numeric(t.localPosition) || !numeric(t.localScale) || !numeric(Vec3(q.x, q.y, q.z)) || std::isnan(q.w))
-            failf("\"{}\" was placed at a position that is not a number ({}, {}, {})", pathOf(o), t.localPosition.x,
-                  t.localPosition.y, t.localPosition.z);
-        if (!o.children().empty()) checkEach(o.children());
-    }
-}
-}  // namespace
-
-void World::checkPlacements() {
-    checkEach(state().roots);
-}
-
 // --- Passes ----------------------------------------------------------------------------------------------
 
 bool World::steps(const Behaviour& b) {

@@ -51,15 +51,13 @@ public:
     static void activityMoved();
 
     // --- The frame's passes, in the app's order ---
-    static void fixedPass();        // behaviours' fixedStep(), then FixedStep routines
-    static void stepPass();         // first steps, step(), delayed calls, routines
-    static void latePass();         // lateStep()
-    static void repaintPass();      // repaint()
-    static void afterFixedStep();   // routines waiting for a fixed step
-    static void endOfFramePass();   // EndOfFrame routines
-    static void destructionPass();  // what was destroyed or removed during the frame
-    // An engine error when an active object's placement holds a value that is not a number.
-    static void checkPlacements();
+    static void fixedPass();          // behaviours' fixedStep(), then FixedStep routines
+    static void stepPass();           // first steps, step(), delayed calls, routines
+    static void latePass();           // lateStep()
+    static void repaintPass();        // repaint()
+    static void afterFixedStep();     // routines waiting for a fixed step
+    static void endOfFramePass();     // EndOfFrame routines
+    static void destructionPass();    // what was destroyed or removed during the frame
     static void background(bool on);  // onAppPause on every behaviour
     static bool inStepPass();
     // Inside any pass that calls game code: destruction and scene loading wait for a safe point.

@@ -9,13 +9,12 @@ namespace eng {
 struct RectSync {
     static void apply(const RectTransform& rt, Vec2 anchorReference) {
         Transform& t = rt.transform();
-        const Vec2 local{t.localPosition.x, t.localPosition.y};
+        const Vec2 local{t.localPosition().x, t.localPosition().y};
         auto& self = const_cast<RectTransform&>(rt);
         if (rt.anchoredPosition == rt.syncedAnchored_ && local != rt.syncedLocal_)
             self.anchoredPosition = local - anchorReference;
         const Vec2 placed = anchorReference + rt.anchoredPosition;
-        t.localPosition.x = placed.x;
-        t.localPosition.y = placed.y;
+        t.setLocalPosition(Vec3(placed, t.localPosition().z));
         rt.syncedAnchored_ = rt.anchoredPosition;
         rt.syncedLocal_ = placed;
     }
@@ -40,9 +39,9 @@ Vec2 rootSize(const RectTransform& rt) {
 }
 
 Mat4 localMatrix(const Transform& t) {
-    Mat4 m = glm::translate(Mat4(1), Vec3(t.localPosition.x, t.localPosition.y, 0));
-    m = m * glm::mat4_cast(t.localRotation);
-    return glm::scale(m, t.localScale);
+    Mat4 m = glm::translate(Mat4(1), Vec3(t.localPosition().x, t.localPosition().y, 0));
+    m = m * glm::mat4_cast(t.localRotation());
+    return glm::scale(m, t.localScale());
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ def bystander_controller():
 
 
 def heroine_controller():
-    states = {"Idle": _state("Idle"), "Robbed": _state("Girl_Robbed"), "Upset": _state("Girl_Upset")}
+    states = {"Idle": _state("Girl_Idle"), "Robbed": _state("Girl_Robbed"), "Upset": _state("Girl_Upset")}
     t = [_when("GirlState", 14, "Idle", "Robbed", 0.05),
          {"from": "Robbed", "to": "Upset", "duration": 0.2, "exitTime": 1},
          _when("GirlState", 0, "Upset", "Idle", 0.3)]

@@ -9,6 +9,7 @@ import math
 import random
 
 from . import city_graph as g
+from . import map_route
 from .kit import Geometry, hex_color, shade, turn, right_of
 
 ROAD_HALF = 0.7  # the three lanes at -0.4, 0, 0.4 and a margin
@@ -206,17 +207,25 @@ def stall(geo, rng, p, d, side):
                 heading + rng.uniform(-20, 20), top=hex_color(rng.choice(["#ff6b6b", "#ffd166", "#06d6a0"])))
 
 
+BUNTING_REACH = WALK_OUT - 0.08  # the cord's poles stand on the pavement's outer edge, in front of the stalls
+
+
 def bunting(geo, points, t, colours):
-    """A line of flags across the street at head height well above the camera."""
+    """A line of flags across the street at head height well above the camera, on a cord between two poles.
+    The stalls keep the houses back, and on a curve the street bends away from a straight cord, so the cord
+    is tied to poles of its own rather than to the houses."""
     p, d = _frame(points, t)
     r = right_of(d)
     y = 1.55
     n = 9
-    # The cord the flags hang from, tied to the houses on either side.
-    geo.box((p[0], y + 0.006, p[1]), (2.4, 0.012, 0.012), hex_color("#5b4a3a"), _heading(d))
+    reach = BUNTING_REACH
+    geo.box((p[0], y + 0.006, p[1]), (2 * reach, 0.012, 0.012), hex_color("#5b4a3a"), _heading(d))
+    for side in (-1, 1):
+        q = (p[0] + r[0] * side * reach, p[1] + r[1] * side * reach)
+        geo.cylinder((q[0], KERB_TOP, q[1]), 0.02, y + 0.04 - KERB_TOP, hex_color("#6d4c33"), segments=5)
     for k in range(n):
-        a = -1.2 + 2.4 * k / n
-        b = -1.2 + 2.4 * (k + 1) / n
+        a = -reach + 2 * reach * k / n
+        b = -reach + 2 * reach * (k + 1) / n
         pa = (p[0] + r[0] * a, y, p[1] + r[1] * a)
         pb = (p[0] + r[0] * b, y, p[1] + r[1] * b)
         tip = ((pa[0] + pb[0]) / 2, y - 0.16, (pa[2] + pb[2]) / 2)
@@ -455,10 +464,14 @@ def junction_model(city, name):
         bridge_crossing(geo, P, ext, taken)
         return geo
     # Corner blocks hide what lies between the streets; a closed arm gets a facade across it.
+    inside = map_route.sharp_corners(city).get(name)
     for q in range(4):
         ang = h + 90 * q + 45
         dx, dz = math.sin(math.radians(ang)), math.cos(math.radians(ang))
-        c = (cx + dx * 3.3, cz + dz * 3.3)
+        out = CORNER_OUT
+        if inside is not None and g.angle_between(ang, inside) < 45:
+            out = MAP_TURN_CORNER_OUT
+        c = (cx + dx * out, cz + dz * out)
         if name == START_CORNER and q in START_CORNER_PIECES:
             START_CORNER_PIECES[q](geo, rng, c, ang)
             continue
@@ -526,7 +539,11 @@ def bridge_crossing(geo, P, ext, taken):
         geo.box(P(x, z, y + 0.82), (0.09, 0.07, 0.09), hex_color("#ffe9a8"))
 
 
-CORNER_SCATTER = 0.9  # trees of a corner stand this far about its middle, 3.3 out from the centre
+CORNER_OUT = 3.3  # a corner block's middle, from the junction's centre
+# Where the mission map's path turns a corner, its camera looks at the sign just round it across the inside
+# corner: that block stands back, so the sign is not behind it.
+MAP_TURN_CORNER_OUT = 3.7
+CORNER_SCATTER = 0.9  # trees of a corner stand this far about its middle, CORNER_OUT from the centre
 
 
 def _corner_piece(geo, rng, district, c, ang):

@@ -6,7 +6,7 @@ to exactly PASS_LENGTH; the loop is moved a little sideways (to the inside or ou
 do, which keeps every point on the road. Point 200 lies on point 0, so the next pass carries on smoothly.
 
 Each point is four lines: x, y, z and the yaw of its button (degrees clockwise from +z), which faces back
-along the path, towards the camera coming along it.
+along the path, towards where the camera coming along it stops to show that level.
 """
 
 import math
@@ -23,6 +23,8 @@ CORNER_PULL = 1.2  # tangent length of a junction crossing, in arm reaches
 MAX_SIDE_SHIFT = 0.45  # the loop may move this far from the middle of the road
 PATH_RISE = 0.3  # above the road: the buttons stand on posts that reach down to it
 FIRST_SEGMENT = 2.6  # the camera starts level above point 0: level 1 must lie inside its view
+VIEW_BACK = 2  # the map camera comes to rest this many points before the level it opens on
+SHARP_TURN = 45.0  # degrees: a turn across a junction sharper than this is a corner of the ring
 
 
 def _ring_line(city):
@@ -51,6 +53,24 @@ def _ring_line(city):
             line.append(g._hermite(a, g.mul(da, m), b, g.mul(db, m), i / 12))
     line.append(line[0])
     return line
+
+
+def sharp_corners(city):
+    """The junctions where the ring turns more than SHARP_TURN, each with the heading from its centre into
+    the corner on the inside of the turn."""
+    here = START_JUNCTION
+    out = {}
+    for k, index in enumerate(RING):
+        s = city.streets[index]
+        arrive = s.last if s.first == here else s.first
+        leave = city.streets[RING[(k + 1) % len(RING)]]
+        j = city.junctions[arrive]
+        a, b = j.arms[index], j.arms[leave.index]
+        gap = (b - a + 180.0) % 360.0 - 180.0
+        if 180.0 - abs(gap) > SHARP_TURN:
+            out[arrive] = (a + gap / 2) % 360.0
+        here = arrive
+    return out
 
 
 def _shifted(line, shift):
@@ -106,9 +126,10 @@ def text(city):
     pts = points(city)
     rows = []
     for i, p in enumerate(pts):
-        q = pts[(i + 1) % SEGMENTS] if i < SEGMENTS else pts[1]
-        # The buttons' number and icon face the way the camera comes from.
-        heading = (g.heading_of(g.sub(q, p)) + 180.0) % 360.0
+        # The buttons' number and icon face the way the camera comes from: it shows a level from
+        # VIEW_BACK points before the level's own, which on a corner lies round the bend.
+        back = pts[max(i - VIEW_BACK, 0)] if i > 0 else None
+        heading = (g.heading_of(g.sub(p, back) if back else g.sub(pts[1], p)) + 180.0) % 360.0
         rows += [f"{p[0]:.5f}", f"{g.ROAD_HEIGHT + PATH_RISE:.5f}", f"{p[1]:.5f}", f"{heading:.3f}"]
     return "\n".join(rows) + "\n"
 

@@ -135,6 +135,8 @@ HOLD_UP = {"upper_arm.R": (-20, 0, 20), "forearm.R": (-95, 0, 0)}
 # bag in the girl's hand as he passes her.
 SNATCH_REACH = {"lift": (0, -0.04, 0), "spine": (30, -25, 25), "chest": (8, -15, 10), "upper_arm.L": (20, 0, -75), "forearm.L": (0, 0, 0)}
 
+GIRL_HOLDS_THE_BAG = {"upper_arm.R": (-35, 0, -55), "forearm.R": (-30, 0, 0)}
+
 THROW_WIND = merged(RUN_PASS, {
     "spine": (0, -20, 0), "chest": (-8, -18, 0), "upper_arm.R": (-150, 0, 30), "forearm.R": (-100, 0, 0),
     "upper_arm.L": (-60, 0, -30), "forearm.L": (-30, 0, 0)})
@@ -394,6 +396,8 @@ def _show_clips():
                            "shin.R": (35, 0, 0), "upper_arm.L": (-40, 0, -8), "forearm.L": (-20, 0, 0),
                            "upper_arm.R": (-40, 0, 8), "forearm.R": (-20, 0, 0)})
     robbed = merged(STUMBLE_BACK, {"lift": (0, 0, 0)})
+    # The girl waits with her bag held in front of her, across to her left, where the robber's hand passes.
+    holding = merged(STAND, GIRL_HOLDS_THE_BAG)
     upset = merged(STAND, {"upper_arm.L": (-150, 0, -30), "forearm.L": (-60, 0, 0), "upper_arm.R": (-40, 0, 30),
                            "forearm.R": (-100, 0, 0), "spine": (6, 0, 0), "neck": (-14, 0, 0)})
     return [
@@ -404,7 +408,8 @@ def _show_clips():
         Clip("Result_Victory", 1.2, [(0, CHEER), (0.5, CHEER_JUMP), (1.0, CHEER)], loop=True),
         Clip("Result_Tired", 1.6, [(0, tired), (0.5, merged(tired, {"lift": (0, -0.026, 0)})), (1.0, tired)],
              loop=True),
-        Clip("Girl_Robbed", 1.0, [(0, STAND), (0.25, robbed), (0.6, upset), (1.0, upset)]),
+        Clip("Girl_Idle", 2.4, [(0, holding), (0.5, merged(BREATHE, GIRL_HOLDS_THE_BAG)), (1.0, holding)], loop=True),
+        Clip("Girl_Robbed", 1.0, [(0, holding), (0.25, robbed), (0.6, upset), (1.0, upset)]),
         Clip("Girl_Upset", 1.4, [(0, upset), (0.5, merged(upset, {"upper_arm.L": (-170, 0, -20)})), (1.0, upset)],
              loop=True),
     ]
