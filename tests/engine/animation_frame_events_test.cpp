@@ -16,12 +16,14 @@ class Ticker : public eng::Behaviour {
 public:
     eng::Ref<eng::Object> destroys;
     eng::Ref<eng::Object> copies;
+    eng::Ref<eng::Object> wakes;
     int copyCount = 0;
     std::vector<eng::Ref<eng::Object>> spawned;
 
     void tick(int) {
         gTicks.push_back(object().name);
         if (destroys) eng::Object::destroy(destroys.get());
+        if (wakes) wakes->setActive(true);
         for (int i = 0; i < copyCount && copies; ++i) spawned.emplace_back(eng::Object::instantiate(*copies));
     }
     static void describe(eng::Describer<Ticker>& d) { d.method("Tick", &Ticker::tick); }
@@ -63,6 +65,16 @@ TEST_F(ClipEventsInAFrame, AnObjectDestroyedByAnEarlierEventRaisesNoneOfItsOwnAn
     EXPECT_EQ(gTicks, (std::vector<std::string>{"First", "Second", "First", "Second"}))
         << "the survivors tick on, each once a loop";
     (void)second;
+}
+
+TEST_F(ClipEventsInAFrame, AnAnimatorWokenByAnEarlierEventAnimatesInTheSamePass) {
+    eng::Object* waker = ticking("Waker");
+    eng::Object* sleeper = ticking("Sleeper");
+    sleeper->setActive(false);
+    waker->get<Ticker>()->wakes = sleeper;
+    ASSERT_TRUE(untilTicked());
+    EXPECT_NEAR(sleeper->get<eng::Animator>()->currentState().normalizedTime, 1.0f / 60, 1e-6f)
+        << "it comes after the waker in the pass, which looks at it once something woke";
 }
 
 TEST_F(ClipEventsInAFrame, CopiesSpawnedByAnEventStartFreshAndFirstAnimateInTheNextFrame) {

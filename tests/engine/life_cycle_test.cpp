@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,47 @@ TEST_F(LifeCycle, DeactivatingHidesChildrenAndTheyStopStepping) {
     EXPECT_EQ(gLog.size(), 2u);
     parent->setActive(true);
     EXPECT_EQ(gLog, (Log{"p hidden", "c hidden", "p shown", "c shown"}));
+}
+
+// The engine keeps each object's activity in the hierarchy rather than climbing its parents when asked: it
+// must agree with the climb whatever was switched, moved, copied or parked as a template, in any order.
+TEST_F(LifeCycle, ActivityInTheHierarchyFollowsEveryAncestorThroughSwitchingParentingCopiesAndTemplates) {
+    auto climbed = [](const eng::Object* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf() || o->isTemplate()) return false;
+        return true;
+    };
+    auto addTree = [](eng::Object* root, std::vector<eng::Object*>& into, auto& self) -> void {
+        into.push_back(root);
+        for (eng::Object* c : root->children()) self(c, into, self);
+    };
+    std::vector<eng::Object*> all;
+    for (int i = 0; i < 8; ++i) all.push_back(eng::Object::create("o" + std::to_string(i)));
+    eng::Object* parked = eng::Object::create("parked");
+    all.push_back(parked);
+    std::mt19937 random(7);
+    auto pick = [&] { return all[random() % all.size()]; };
+    for (int step = 0; step < 600; ++step) {
+        if (step == 300) parked->markTemplate();
+        eng::Object* o = pick();
+        switch (random() % 4) {
+            case 0:
+            case 1:
+                o->setActive(!o->activeSelf());
+                break;
+            case 2: {
+                eng::Object* p = random() % 4 == 0 ? nullptr : pick();
+                bool cycle = false;
+                for (eng::Object* a = p; a; a = a->parent()) cycle = cycle || a == o;
+                if (!cycle) o->transform().setParent(p ? &p->transform() : nullptr, random() % 2 == 0);
+                break;
+            }
+            case 3:
+                if (all.size() < 60) addTree(eng::Object::instantiate(*o, &pick()->transform()), all, addTree);
+                break;
+        }
+        for (eng::Object* x : all) ASSERT_EQ(x->activeInHierarchy(), climbed(x)) << x->name << " after step " << step;
+    }
 }
 
 TEST_F(LifeCycle, ACreationStepMayHideItsOwnObject) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/input_feed.h"
+#include "engine/ui/ui_system.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -363,6 +364,63 @@ TEST_F(Canvases, AListStacksItsRowsAndGrowsToFitThemAsRowsAreCopiedIn) {
     rows[1]->setActive(false);
     frames(1);
     EXPECT_FLOAT_EQ(list->get<eng::RectTransform>()->size().y, 10 + 2 * 30 + 5) << "hidden rows take no room";
+}
+
+// The drawing order is asked many times a frame and kept between the asks: it must follow every change that
+// moves it, each made after the order was last asked.
+TEST_F(Canvases, TheDrawingOrderFollowsSortingOrdersNestingAndCanvasesComingAndGoing) {
+    Object* hud = canvas(5);
+    Object* menu = canvas(0);
+    auto order = [] {
+        std::vector<std::string> names;
+        for (eng::Canvas* c : eng::ui::canvasesInOrder()) names.push_back(c->object().name);
+        return names;
+    };
+    hud->name = "hud";
+    menu->name = "menu";
+    EXPECT_EQ(order(), (std::vector<std::string>{"menu", "hud"}));
+    hud->get<eng::Canvas>()->sortingOrder = -1;
+    EXPECT_EQ(order(), (std::vector<std::string>{"hud", "menu"}));
+    Object* popup = canvas(0);
+    popup->name = "popup";
+    EXPECT_EQ(order(), (std::vector<std::string>{"hud", "menu", "popup"}));
+    popup->transform().setParent(&hud->transform(), false);  // nested: after its parent, then by its own order
+    EXPECT_EQ(order(), (std::vector<std::string>{"hud", "popup", "menu"}));
+    popup->get<eng::Canvas>()->sortingOrder = 1;
+    EXPECT_EQ(order(), (std::vector<std::string>{"hud", "menu", "popup"}));
+    Object::destroyNow(menu);
+    EXPECT_EQ(order(), (std::vector<std::string>{"hud", "popup"}));
+    Object* copy = Object::instantiate(*hud);
+    copy->name = "copy";
+    EXPECT_EQ(order(), (std::vector<std::string>{"hud", "copy", "popup", "popup"}));
+}
+
+// Layout visits only what it has to, read off the tree once: rows copied in, fitters added and widgets moved
+// between frames must still be laid out, and a hidden branch must not.
+TEST_F(Canvases, LayoutFollowsRowsFittersAndWidgetsAddedOrMovedAfterTheFirstFrame) {
+    eng::setGameAspect(320, 480);
+    Object* c = canvas();
+    Object* list = widget(c, Vec2(0, 1), Vec2(1, 1), Vec2(0.5f, 1), Vec2(0), Vec2(0, 0));
+    list->add<eng::VerticalLayout>();
+    Object* row = widget(list, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(100, 30));
+    frames(1);
+    auto height = [&] { return list->get<eng::RectTransform>()->size().y; };
+    EXPECT_FLOAT_EQ(height(), 0) << "no fitter yet";
+    list->add<eng::SizeFitter>();
+    frames(1);
+    EXPECT_FLOAT_EQ(height(), 30);
+    Object::instantiate(*row, &list->transform());
+    frames(1);
+    EXPECT_FLOAT_EQ(height(), 60);
+    Object* holder = widget(c, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(10, 10));
+    list->transform().setParent(&holder->transform(), false);
+    holder->setActive(false);
+    Object::instantiate(*row, &list->transform());
+    frames(1);
+    EXPECT_FLOAT_EQ(height(), 60) << "a hidden branch is not laid out";
+    holder->setActive(true);
+    frames(1);
+    EXPECT_FLOAT_EQ(height(), 90);
 }
 
 TEST_F(Canvases, ACrossFadeRunsOnRealTimeWhenItIgnoresTheTimeScale) {

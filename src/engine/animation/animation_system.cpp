@@ -5,12 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/animation/animation_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_animation.h"
 #include "engine/animation/clip_set.h"
 #include "engine/animation/controller.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/world.h"
 #include "engine/systems.h"
 
 namespace eng {
@@ -20,22 +23,78 @@ AnimationRegistry& animationRegistry() {
     return registry;
 }
 
-bool liveInScene(const Object& o) {
-    if (!o.activeInHierarchy()) return false;
-    for (const Object* p = &o; p; p = p->parent())
-        if (p->isTemplate()) return false;
-    return true;
+namespace {
+
+template <class T>
+void listIn(std::vector<T*>& list, T* item) {
+    list.push_back(item);
+    ++animationRegistry().listed;
+}
+
+template <class T>
+void strikeOut(std::vector<T*>& list, std::vector<std::vector<T*>*>& passes, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    for (std::vector<T*>* pass : passes) std::replace(pass->begin(), pass->end(), item, static_cast<T*>(nullptr));
+    ++animationRegistry().listed;
+}
+
+}  // namespace
+
+void AnimationRegistry::add(Animator* a) {
+    listIn(animators, a);
+}
+void AnimationRegistry::add(ClipAnimation* c) {
+    listIn(clipAnimations, c);
+}
+void AnimationRegistry::remove(Animator* a) {
+    strikeOut(animators, animatorPasses, a);
+}
+void AnimationRegistry::remove(ClipAnimation* c) {
+    strikeOut(clipAnimations, clipPasses, c);
 }
 
 namespace {
 
-// Steps a snapshot: clip events and popups create and destroy animated objects while the pass runs.
+// Which of a list were live in the scene when last asked; it holds while no object has changed its
+// activity and none of the list was made or destroyed. Most animators sit on parked pool objects: asking
+// each of them every frame, on memory the drawing had just pushed out of the caches, was most of the pass.
 template <class T>
-void advanceAll(const std::vector<T*>& live, float dt) {
-    std::vector<Ref<T>> snapshot(live.begin(), live.end());
-    for (const Ref<T>& ref : snapshot) {
-        T* item = ref.get();
-        if (!item || !liveInScene(item->object()) || item->object().isPendingDestroy()) continue;
+struct LiveSet {
+    bool read = false;
+    uint64_t activity = 0;
+    uint64_t listed = 0;
+    std::vector<char> live;  // by place in the list
+};
+
+template <class T>
+void refresh(LiveSet<T>& kept, const std::vector<T*>& all) {
+    const uint64_t activity = World::activityVersion(), listed = animationRegistry().listed;
+    if (kept.read && kept.activity == activity && kept.listed == listed) return;
+    kept.live.resize(all.size());
+    for (size_t i = 0; i < all.size(); ++i) kept.live[i] = liveInScene(all[i]->object());
+    kept.activity = activity;
+    kept.listed = listed;
+    kept.read = true;
+}
+
+// Steps what was listed when the pass began, in list order: clip events and popups create, destroy, show
+// and hide animated objects while the pass runs. One that was not live then is looked at only once some
+// object's activity has changed since.
+template <class T>
+void advanceAll(std::vector<T*>& all, std::vector<std::vector<T*>*>& passes, LiveSet<T>& kept, float dt) {
+    refresh(kept, all);
+    const uint64_t activityAtStart = World::activityVersion();
+    std::vector<T*> pass = all;
+    const std::vector<char> liveAtStart = kept.live;
+    passes.push_back(&pass);  // one destroyed meanwhile is struck out of it
+    struct Leave {
+        std::vector<std::vector<T*>*>& passes;
+        ~Leave() { passes.pop_back(); }
+    } leave{passes};
+    for (size_t i = 0; i < pass.size(); ++i) {
+        T* item = pass[i];
+        if (!item || (!liveAtStart[i] && World::activityVersion() == activityAtStart)) continue;
+        if (!liveInScene(item->object()) || item->object().isPendingDestroy()) continue;
         if constexpr (std::is_same_v<T, Animator>)
             if (!item->enabled) continue;
         item->advance(dt);
@@ -90,8 +149,11 @@ const bool registered = [] {
     systems::Hooks hooks;
     hooks.name = "animation";
     hooks.animate = [](float dt) {
-        advanceAll(animationRegistry().animators, dt);
-        advanceAll(animationRegistry().clipAnimations, dt);
+        static LiveSet<Animator> animators;
+        static LiveSet<ClipAnimation> clipAnimations;
+        AnimationRegistry& r = animationRegistry();
+        advanceAll(r.animators, r.animatorPasses, animators, dt);
+        advanceAll(r.clipAnimations, r.clipPasses, clipAnimations, dt);
     };
     systems::add(std::move(hooks));
     systems::addComponentKind("Animator", [](Object& o, const nlohmann::json& j, systems::LoadContext& ctx) {

@@ -107,7 +107,7 @@ void trackRootMotion(Animator::Impl& impl, Object& self, Pose& pose, int state, 
 }  // namespace
 
 Animator::Animator() : impl_(std::make_unique<Impl>()) {
-    animationRegistry().animators.push_back(this);
+    animationRegistry().add(this);
 }
 
 Animator::Animator(const Animator& other)
@@ -118,12 +118,11 @@ Animator::Animator(const Animator& other)
       controller(other.controller),
       impl_(std::make_unique<Impl>()) {
     impl_->overrides = other.impl_->overrides;
-    animationRegistry().animators.push_back(this);
+    animationRegistry().add(this);
 }
 
 Animator::~Animator() {
-    auto& list = animationRegistry().animators;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    animationRegistry().remove(this);
 }
 
 std::unique_ptr<Component> Animator::clone() const {

@@ -18,7 +18,7 @@ struct ClipAnimation::Impl {
 };
 
 ClipAnimation::ClipAnimation() : impl_(std::make_unique<Impl>()) {
-    animationRegistry().clipAnimations.push_back(this);
+    animationRegistry().add(this);
 }
 
 ClipAnimation::ClipAnimation(const ClipAnimation& other)
@@ -27,12 +27,11 @@ ClipAnimation::ClipAnimation(const ClipAnimation& other)
       defaultClip(other.defaultClip),
       playAutomatically(other.playAutomatically),
       impl_(std::make_unique<Impl>()) {
-    animationRegistry().clipAnimations.push_back(this);
+    animationRegistry().add(this);
 }
 
 ClipAnimation::~ClipAnimation() {
-    auto& list = animationRegistry().clipAnimations;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    animationRegistry().remove(this);
 }
 
 std::unique_ptr<Component> ClipAnimation::clone() const {

@@ -90,18 +90,19 @@ size_t World::liveObjectCount() {
     return gObjectCount;
 }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-        if (o->isTemplate_) return false;
-    }
-    return true;
+void Object::refreshActivity() {
+    const bool now = activeSelf_ && !isTemplate_ && (!parent_ || parent_->activeInTree_);
+    if (now == activeInTree_) return;  // nothing below it changes either
+    activeInTree_ = now;
+    World::activityMoved();
+    for (Object* c : children_) c->refreshActivity();
 }
 
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActivity();
     bool now = activeInHierarchy();
     if (was != now && !World::building()) World::activityChanged(*this, now);
 }
@@ -145,6 +146,8 @@ void Object::attach(std::unique_ptr<Component> c) {
 
 void Object::markTemplate() {
     isTemplate_ = true;
+    refreshActivity();
+    World::shapeChanged();  // a parked template drops out of what walks of the scene found
 }
 
 Object* Object::create(std::string name) {

@@ -129,6 +129,9 @@ class Object : public Tracked {
     bool keptAcrossScenes_ = false;
     bool modelNode_ = false;
     bool notifiedActive_ = false;  // its components were last told they are active
+    // Active itself, no template, and so is every object above it. Kept up to date by setActive, parenting
+    // and markTemplate, so that the per-frame passes ask one object rather than climb its parents.
+    bool activeInTree_ = true;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
@@ -146,7 +149,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInTree_; }
     void setActive(bool active);
     bool isPendingDestroy() const { return pendingDestroy_; }
     // A template is a parked prototype that never steps or draws; instantiate() makes live copies.
@@ -239,6 +242,8 @@ public:
     void markTemplate();
 
 private:
+    // Brings the kept activity of this object and of everything below it up to date.
+    void refreshActivity();
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy()) collectBelow<T>(out, includeInactive);

@@ -139,6 +139,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), &me), oldSiblings.end());
     me.parent_ = newParent;
     siblingsOf(me).push_back(&me);
+    me.refreshActivity();
     World::shapeChanged();
 
     if (keepWorld) {

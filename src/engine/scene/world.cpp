@@ -23,6 +23,7 @@ struct State {
     std::vector<Behaviour*> behaviours;  // creation order; null where one was destroyed
     uint64_t nextCreation = 1;
     uint64_t shape = 0;
+    uint64_t activity = 0;
     int building = 0;
     bool inStepPass = false;
     int passDepth = 0;
@@ -92,6 +93,14 @@ uint64_t World::shapeVersion() {
 
 void World::shapeChanged() {
     ++state().shape;
+}
+
+uint64_t World::activityVersion() {
+    return state().activity;
+}
+
+void World::activityMoved() {
+    ++state().activity;
 }
 
 World::Building::Building() {
@@ -284,6 +293,7 @@ void World::destroyTree(Object* o) {
         removeRoot(o);
     }
     delete o;
+    shapeChanged();  // what was read off the tree while its steps ran held it still
 }
 
 void World::clearScene() {

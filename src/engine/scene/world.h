@@ -46,6 +46,9 @@ public:
     // while it stays the same.
     static uint64_t shapeVersion();
     static void shapeChanged();
+    // Moves on whenever an object becomes active or inactive in the hierarchy, however that came about.
+    static uint64_t activityVersion();
+    static void activityMoved();
 
     // --- The frame's passes, in the app's order ---
     static void fixedPass();          // behaviours' fixedStep(), then FixedStep routines

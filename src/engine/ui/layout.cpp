@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_system.h"
 
@@ -79,10 +80,52 @@ void layoutBelow(Object& o) {
     if (auto* v = o.get<VerticalLayout>(); v && v->enabled) arrange(*v);
 }
 
+void readBelow(Object& o, WidgetIndex& index, bool isRoot) {
+    for (auto& c : o.components())
+        if (auto* f = componentAs<InputField>(c.get())) index.fields.push_back(f);
+    for (auto& c : o.components())
+        if (auto* s = componentAs<ScrollRect>(c.get())) index.scrolls.push_back(s);
+    if (!isRoot && o.isTemplate()) index.templateBelow = true;
+    for (Object* c : o.children()) readBelow(*c, index, false);
+    auto* fitter = o.get<SizeFitter>();
+    auto* layout = o.get<VerticalLayout>();
+    if (fitter || layout) index.laidOut.push_back({&o, fitter, layout});
+}
+
 }  // namespace
 
+// Below an active canvas with no template parked in it, an object the layout walk reaches (every object
+// between it and the canvas active itself) is exactly one active in the hierarchy; the list keeps the walk's
+// order, so a fitted row still has its height before its list stacks it. Only widgets with a size fitter or
+// a layout are visited, and a HUD canvas has a handful of them among a hundred objects.
 void layoutCanvas(Canvas& canvas) {
-    layoutBelow(canvas.object());
+    Object& root = canvas.object();
+    const WidgetIndex& index = canvas.widgetIndex();
+    if (index.templateBelow || !root.activeInHierarchy()) {
+        layoutBelow(root);
+        return;
+    }
+    for (const WidgetIndex::LaidOut& l : index.laidOut) {
+        if (!l.object->activeInHierarchy()) continue;
+        if (l.fitter) fit(*l.fitter);
+        if (l.layout && l.layout->enabled) arrange(*l.layout);
+    }
 }
 
 }  // namespace eng::ui
+
+namespace eng {
+
+const ui::WidgetIndex& Canvas::widgetIndex() const {
+    if (!index_) index_ = std::make_unique<ui::WidgetIndex>();
+    ui::WidgetIndex& index = *index_;
+    if (index.read && index.shape == World::shapeVersion()) return index;
+    index = ui::WidgetIndex{};
+    ui::readBelow(object(), index, true);
+    index.nested = ui::isNested(*this);
+    index.shape = World::shapeVersion();
+    index.read = true;
+    return index;
+}
+
+}  // namespace eng

@@ -123,6 +123,10 @@ private:
 
 enum class CanvasMode { Overlay, Camera };
 
+namespace ui {
+struct WidgetIndex;
+}
+
 class Canvas : public Component {
 public:
     bool enabled = true;
@@ -138,9 +142,12 @@ public:
     std::unique_ptr<Component> clone() const override;
     void remap(const CloneMap&) override;
     const char* kindName() const override { return "Canvas"; }
+    // For the canvases' own passes: the widgets below this canvas that they work on (ui_system.h).
+    const ui::WidgetIndex& widgetIndex() const;
 
 private:
     uint64_t creationOrder_ = 0;
+    mutable std::unique_ptr<ui::WidgetIndex> index_;
 };
 
 class CanvasScaler : public Component {

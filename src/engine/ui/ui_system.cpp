@@ -160,10 +160,13 @@ void UiSystem::frameStart(float unscaledDt) {
     routeWheel();
     typeIntoFocusedField();
     // Fields show what their text holds now, also when the game wrote it.
-    for (Canvas* c : ui::canvasesInOrder())
-        if (c->object().activeInHierarchy() && !ui::isNested(*c))
-            for (InputField* f : c->object().getAllInChildren<InputField>())
-                if (!f->isFocused()) showFieldText(*f);
+    for (Canvas* c : ui::canvasesInOrder()) {
+        if (!c->object().activeInHierarchy()) continue;
+        const ui::WidgetIndex& index = c->widgetIndex();
+        if (index.nested) continue;  // its root's walk has it
+        for (InputField* f : index.fields)
+            if (f->object().activeInHierarchy() && !f->isFocused()) showFieldText(*f);
+    }
     moveScrollViews(unscaledDt);
     runFades(Time::deltaTime(), unscaledDt);
 }
@@ -355,8 +358,11 @@ void UiSystem::endDrag(ScrollRect& s) {
 void UiSystem::moveScrollViews(float dt) {
     if (!(dt > 0)) return;
     for (Canvas* c : ui::canvasesInOrder()) {
-        if (!c->object().activeInHierarchy() || ui::isNested(*c)) continue;  // its root's walk has it
-        for (ScrollRect* s : c->object().getAllInChildren<ScrollRect>()) {
+        if (!c->object().activeInHierarchy()) continue;
+        const ui::WidgetIndex& index = c->widgetIndex();
+        if (index.nested) continue;  // its root's walk has it
+        for (ScrollRect* s : index.scrolls) {
+            if (!s->object().activeInHierarchy()) continue;
             RectTransform* content = s->content.get();
             if (!content) continue;
             const Vec2 offset = outOfBounds(*s, Vec2(0));

@@ -15,6 +15,24 @@ struct Placement {
     Rect rect;  // the widget's own rectangle, design units, origin at its pivot
 };
 
+// What the frame's layout, field and scroll passes work on below a canvas, read off one walk of its whole
+// subtree (inactive parts too) and kept while the scene's tree stays the same. Whether each one is active
+// is asked when it is used.
+struct WidgetIndex {
+    struct LaidOut {
+        Object* object;
+        SizeFitter* fitter;
+        VerticalLayout* layout;
+    };
+    uint64_t shape = 0;  // the scene's shape it was read at
+    bool read = false;
+    bool nested = false;               // the canvas lies inside another
+    bool templateBelow = false;        // a template is parked below the canvas
+    std::vector<LaidOut> laidOut;      // the objects with a size fitter or a layout, children before parents
+    std::vector<InputField*> fields;   // in tree order, parents first
+    std::vector<ScrollRect*> scrolls;  // the same
+};
+
 // The canvas at the root of a widget's hierarchy, or nullptr.
 Canvas* rootCanvas(const Object& o);
 // Live canvases, in drawing order: lowest sorting order first, then the order they were made in. A canvas

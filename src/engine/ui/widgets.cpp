@@ -6,6 +6,7 @@
 #include "engine/render/render.h"
 
 #include "engine/resources/resources.h"
+#include "engine/scene/world.h"
 #include "engine/ui/font_face.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_system.h"
@@ -25,6 +26,7 @@ std::vector<Toggle*>& toggles() {
 }
 
 uint64_t gNextCanvasOrder = 1;
+uint64_t gCanvasesMade = 0;  // moves on whenever a canvas is made or destroyed
 
 void fire(const std::vector<WidgetCall>& calls, const Arg& replacement) {
     // A copy: a handler may rebuild the list it was called from.
@@ -53,6 +55,7 @@ void remapCalls(std::vector<WidgetCall>& calls, const CloneMap& map) {
 
 Canvas::Canvas() : creationOrder_(gNextCanvasOrder++) {
     canvases().push_back(this);
+    ++gCanvasesMade;
 }
 
 Canvas::Canvas(const Canvas& o)
@@ -64,10 +67,12 @@ Canvas::Canvas(const Canvas& o)
       planeDistance(o.planeDistance),
       creationOrder_(gNextCanvasOrder++) {
     canvases().push_back(this);
+    ++gCanvasesMade;
 }
 
 Canvas::~Canvas() {
     std::erase(canvases(), this);
+    ++gCanvasesMade;
 }
 
 std::unique_ptr<Component> Canvas::clone() const {
@@ -98,9 +103,7 @@ std::vector<int> treePath(const Object& o) {
     return path;
 }
 
-}  // namespace
-
-std::vector<Canvas*> canvasesInOrder() {
+std::vector<Canvas*> sortCanvases() {
     std::vector<Canvas*> roots;
     std::vector<std::pair<std::vector<int>, Canvas*>> nested;
     for (Canvas* c : canvases()) {
@@ -127,6 +130,38 @@ std::vector<Canvas*> canvasesInOrder() {
     }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
+}
+
+// The order is asked several times a frame (layout, fields, scroll views, clicks, drawing) and changes only
+// when a canvas comes or goes, the tree moves (nesting, sibling order, templates) or a sorting order is set.
+struct KeptOrder {
+    bool sorted = false;
+    uint64_t shape = 0;
+    uint64_t canvasesMade = 0;
+    std::vector<Canvas*> order;
+    std::vector<int> sortingOrders;  // each one's when it was sorted
+};
+
+bool stillSorted(const KeptOrder& k) {
+    if (!k.sorted || k.shape != World::shapeVersion() || k.canvasesMade != gCanvasesMade) return false;
+    for (size_t i = 0; i < k.order.size(); ++i)
+        if (k.order[i]->sortingOrder != k.sortingOrders[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<Canvas*> canvasesInOrder() {
+    static KeptOrder kept;
+    if (!stillSorted(kept)) {
+        kept.order = sortCanvases();
+        kept.sortingOrders.clear();
+        for (Canvas* c : kept.order) kept.sortingOrders.push_back(c->sortingOrder);
+        kept.shape = World::shapeVersion();
+        kept.canvasesMade = gCanvasesMade;
+        kept.sorted = true;
+    }
+    return kept.order;
 }
 
 }  // namespace ui
