@@ -155,9 +155,10 @@ class Kit:
         return o
 
     def canvas(self, name, order, children, behaviours=()):
-        """A canvas root, saved active, filling the screen."""
+        """A canvas root, saved active, filling the screen. The whole 320 x 480 design area fits any screen: a
+        taller phone gives the canvas more height and a wider one more width, which edge-anchored bars take up."""
         comps = [self.rect(stretch=(0, 0, 1, 1), size=(0, 0)), {"type": "Canvas", "order": order},
-                 {"type": "CanvasScaler", "reference": [320, 480], "match": 0.5}]
+                 {"type": "CanvasScaler", "reference": [320, 480], "expand": True}]
         return self.node(name, comps + list(behaviours), children)
 
     def group(self, name, children=(), anchor=CENTRE, pos=(0, 0), size=(320, 480), active=True, stretch=None,
