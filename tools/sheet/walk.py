@@ -101,7 +101,11 @@ FIRST_START = Part("first-start", [Start([
     Screen("tutorial hand", 0.5),
     *undrawn("autopilot 120"),
     "until canvases MissionEndCanvas 30",
-    Screen("mission won"),
+    Screen("mission won", 1.5),
+    "press MissionEndCanvas/Board/Tab1",
+    Screen("mission won: second tab"),
+    "press MissionEndCanvas/Board/Tab0",
+    Screen("mission won: first tab"),
 ])])
 
 FRONT = Part("front", [Start([
@@ -114,6 +118,11 @@ FRONT = Part("front", [Start([
     Screen("shop: combo"),
     "press ShopScreenCanvas/BoostHeading",
     Screen("shop: boost"),
+    *undrawn("grant coins 0"),
+    "press ShopScreenCanvas/BoostTab_Content/Scroll View/Viewport/Content/0/PriceButton",
+    Screen("shop: not enough coins"),
+    "press ShopScreenCanvas/NotEnoughAlert/Close",
+    "wait 1",
     "press ShopScreenCanvas/FreeHeading",
     Screen("shop: free"),
     "press ShopScreenCanvas/ShopBackButton",
@@ -133,9 +142,16 @@ FRONT = Part("front", [Start([
     "press HomeScreenCanvas/DailyChallengeBtn",
     "until mode 22",
     Screen("daily challenges"),
-    "press DailyChallengeScreenCanvas/DailyBackButton",
-    "until mode 0",
-    "wait 1",
+    "press DailyChallengeScreenCanvas/DailyChallengesScroll/Contents/0",
+    "until canvases MissionInfoCanvas 5",
+    Screen("briefing: daily challenge", 1.5),
+    "press MissionInfoCanvas/TapArea",
+    "until mode 1 10",
+    Screen("daily challenge run", 2),
+    "press PauseButtonCanvas/PauseBtn",
+    "wait 0.5",
+    "press PauseAlertCanvas/ParentObj/PauseBg/Quit",
+    *undrawn("wait 2", "home"),
     "press HomeScreenCanvas/LeaderBoard",
     Screen("leaderboard popup"),
     "press HomeScreenCanvas/LeaderBoardAnimObj/Close",
@@ -144,9 +160,17 @@ FRONT = Part("front", [Start([
     Screen("share popup"),
     "press AllShareCanvas/MasterOBJ/Close",
     "wait 1.2",
+    *undrawn("grant coins 30000"),
     "press HomeScreenCanvas/menu_Icon",
     "until mode 12",
     Screen("menu"),
+    "press MenuScreenCanvas/MoveRight",
+    "wait 1",
+    "press MenuScreenCanvas/BuyBut",
+    Screen("menu: another hero bought", 1.5),
+    "press MenuScreenCanvas/BuyBut",
+    "until mode 0",
+    Screen("home with another hero", 1.5),
 ])])
 
 CHASE = Part("chase", [Start([
@@ -213,9 +237,30 @@ MISSION_FAILED = Part("mission-failed", [Start([
     "tap 94 362",
     "until canvases NoMoreLivesCanvas 3",
     Screen("out of lives"),
+    "online on",
+    "press NoMoreLivesCanvas/MasterObj/AskFriendsBtn",
+    "until canvases AskFriendsCanvas 3",
+    Screen("ask friends for lives"),
 ])])
 
-PARTS = [FIRST_START, FRONT, CHASE, mission_kinds(), MISSION_FAILED]
+# A robber caught in a chase: tap to run on after the next.
+CATCH = Part("catch", [Start([
+    *undrawn("home", "grant level 6", "grant keys 100", "chase", "autopilot 400 revive until mode 4"),
+    Screen("robber caught"),
+    "press ChaseTapToContinue/TapArea",
+    "until mode 1 10",
+    Screen("chase run after a catch", 1.5),
+])])
+
+# Later starts on a profile that has seen the data notice: each opens with an offer, which one by the draw.
+OFFERS = Part("offers", [Start([*undrawn("home")])] + [
+    Start([*undrawn("until canvases StartupAlertCanvas 60"), Screen(f"start-up offer: {kind}", 1.5)],
+          seed=seed, date=f"2026-03-{day:02}T12:00:00Z")
+    for day, (seed, kind) in enumerate([(13, "coins"), (21, "keys"), (1, "lives"), (3, "combo"),
+                                        (2, "friends")], start=2)
+])
+
+PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, mission_kinds(), MISSION_FAILED]
 
 
 def screens():
