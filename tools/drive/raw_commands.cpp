@@ -226,6 +226,11 @@ void addRawCommands(Driver& d) {
         if (w[1] != "on" && w[1] != "off") throw CommandFailed{"online wants on or off"};
         eng::App::setReachable(w[1] == "on");
     });
+    d.addCommand("draw", [](Driver& d, const Words& w) {
+        words(w, 2, 2, "draw on|off");
+        if (w[1] != "on" && w[1] != "off") throw CommandFailed{"draw wants on or off"};
+        d.setDrawing(w[1] == "on");
+    });
     d.addCommand("shot", [](Driver& d, const Words& w) {
         words(w, 2, 2, "shot FILE.png");
         d.frame(true);
