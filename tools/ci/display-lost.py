@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Takes the display away from a running game, as logging out of the desktop does: the game runs in
 a window under a virtual display, on a profile with known balances, and the display server is
-killed. The game must be gone within two seconds, and the profile must read back its balances.
+killed; in every other round the game is sent a hang-up at the same moment, as the end of a desktop
+session sends one. The game must be gone within two seconds, and the profile must read back its
+balances.
 
-    tools/ci/display-lost.py [--game build/rookrun] [--drive build/rookrun-drive] [--rounds 3]
+    tools/ci/display-lost.py [--game build/rookrun] [--drive build/rookrun-drive] [--rounds 4]
 """
 
 import argparse
@@ -38,7 +40,7 @@ def drive(args, profile, script):
     return {name: state.get(name) for name in BALANCES}
 
 
-def one_round(args, profile, before, log):
+def one_round(args, profile, before, log, hang_up):
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24"], stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL)
     game = None
@@ -62,6 +64,8 @@ def one_round(args, profile, before, log):
         time.sleep(args.play)  # let it draw and run for a while
         if game.poll() is not None:
             fail(f"the game exited early with status {game.returncode}")
+        if hang_up:
+            game.send_signal(signal.SIGHUP)
         xvfb.send_signal(signal.SIGKILL)
         xvfb.wait()
         lost = time.monotonic()
@@ -87,7 +91,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--game", default="build/rookrun")
     ap.add_argument("--drive", default="build/rookrun-drive")
-    ap.add_argument("--rounds", type=int, default=3)
+    ap.add_argument("--rounds", type=int, default=4)
     ap.add_argument("--play", type=float, default=3.0, help="seconds the game runs before its display goes")
     args = ap.parse_args()
     profile = tempfile.mkdtemp(prefix="rookrun-display-")
@@ -96,8 +100,10 @@ def main():
         before = drive(args, profile, FIXTURE)
         with open(log_path, "w") as log:
             for n in range(1, args.rounds + 1):
-                took, status = one_round(args, profile, before, log)
-                print(f"  round {n}: the game ended {took:.2f} s after its display (status {status})")
+                hang_up = n % 2 == 0
+                took, status = one_round(args, profile, before, log, hang_up)
+                how = "a hang-up and its display's end" if hang_up else "its display's end"
+                print(f"  round {n}: the game ended {took:.2f} s after {how} (status {status})")
         print(f"the display went away {args.rounds} times; the game ended each time and kept its balances {before}")
     finally:
         shutil.rmtree(profile, ignore_errors=True)
