@@ -78,6 +78,14 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                     if c["name"].startswith("LB_"):
                         c["components"][0]["pos"][1] = strip_y
             rect["pos"] = list(tabs["components"][0]["pos"])
+            # The strip's own labels name the tabs. A tab's highlight keeps its copies of them for the screen
+            # to write, unseen: shown, they would lie over the strip's labels a little to the side.
+            for c in lifted:
+                if c["name"].startswith("LB_"):
+                    for label in c.get("children", []):
+                        for comp in label["components"]:
+                            if comp["type"] == "Text":
+                                comp["enabled"] = False
             # The tab buttons: see-through parts of the strip, one for each tab, each labelled within it.
             label_width = min(120, bw / max(1, len(tab_calls)) - 8)
             for n, call in enumerate(tab_calls):
