@@ -2,7 +2,7 @@
 """Checks that every screen the walk reaches fits the screen, at one size and language, every frame drawn.
 
     tools/sheet/screens_fit.py --size 720x1600 --language German [--driver build/rookrun-drive]
-                               [--part NAME] [--report FILE]
+                               [--part NAME] [--report FILE] [--shots DIR]
 
 A screen fails where a visible text, image or button leaves the screen, two buttons that can be pressed
 overlap, two texts are drawn over each other, a text was laid out or drawn more than once in a frame, a
@@ -195,9 +195,12 @@ def main():
     ap.add_argument("--part", action="append", choices=[p.name for p in walk.PARTS],
                     help="only this part of the walk (again for more)")
     ap.add_argument("--report", help="also write the failures to this file")
+    ap.add_argument("--shots", help="save each screen's frame in this folder too")
     args = ap.parse_args()
     parts = [p for p in walk.PARTS if not args.part or p.name in args.part]
-    seen, stops = walk.play(args.driver, args.size, args.language, parts)
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    seen, stops = walk.play(args.driver, args.size, args.language, parts, shots=args.shots)
     out = failures(seen, stops)
     head = f"{args.size} {args.language}: {len(seen)} screens seen, {len(out)} failures"
     text = "\n".join([head, *out]) + "\n"
