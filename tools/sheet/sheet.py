@@ -23,13 +23,8 @@ COLUMNS = 8
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--size", required=True, choices=walk.SIZES)
-    ap.add_argument("--language", required=True, choices=walk.LANGUAGES)
-    ap.add_argument("--driver", default=os.path.join(here, "..", "..", "build", "rookrun-drive"))
-    ap.add_argument("--part", action="append", choices=[p.name for p in walk.PARTS],
-                    help="only this part of the walk (again for more)")
+    walk.add_arguments(ap)
     ap.add_argument("--keep", help="keep each screen's frame in this folder")
     ap.add_argument("out")
     args = ap.parse_args()
@@ -39,7 +34,7 @@ def main():
     shots = args.keep or tempfile.mkdtemp(prefix="rookrun-sheet-")
     os.makedirs(shots, exist_ok=True)
     try:
-        parts = [p for p in walk.PARTS if not args.part or p.name in args.part]
+        parts = walk.chosen_parts(args)
         seen, stops = walk.play(args.driver, args.size, args.language, parts, shots=shots)
         tiles = []
         for s in seen:

@@ -263,6 +263,20 @@ OFFERS = Part("offers", [Start([*undrawn("home")])] + [
 PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, mission_kinds(), MISSION_FAILED]
 
 
+def add_arguments(ap):
+    """The command-line options of a tool that plays the walk: --size, --language, --driver, --part."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap.add_argument("--size", required=True, choices=SIZES)
+    ap.add_argument("--language", required=True, choices=LANGUAGES)
+    ap.add_argument("--driver", default=os.path.join(here, "..", "..", "build", "rookrun-drive"))
+    ap.add_argument("--part", action="append", choices=[p.name for p in PARTS],
+                    help="only this part of the walk (again for more)")
+
+
+def chosen_parts(args):
+    return [p for p in PARTS if not args.part or p.name in args.part]
+
+
 def screens():
     """Every screen's name, in the walk's order."""
     names = []
