@@ -40,13 +40,13 @@ def main():
         for s in seen:
             png = os.path.join(shots, walk.file_name(s.screen) + ".png")
             if os.path.exists(png):
-                tiles += ["-label", s.screen, png]
+                tiles += ["-label", s.screen, f"{png}[x{TILE_HEIGHT}]"]  # shrunk as it is read
         if not tiles:
             sys.exit("sheet.py: the walk reached no screen")
         title = f"{args.size} {args.language}"
         subprocess.run([montage, *tiles, "-tile", f"{COLUMNS}x", "-geometry", f"x{TILE_HEIGHT}+6+6",
                         "-pointsize", "18", "-background", "#303030", "-fill", "white", "-title", title,
-                        args.out], check=True)
+                        "-depth", "8", args.out], check=True)
         for stop in stops:
             print(f"walk stopped in {stop.part} after \"{stop.after or 'its start'}\": {stop.why}", file=sys.stderr)
         print(f"{args.out}: {len(seen)} screens")
