@@ -20,7 +20,7 @@ from dataclasses import dataclass, field
 SIZES = ["320x480", "640x960", "720x1280", "1080x1920", "720x1600", "1080x2400", "768x1024"]
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
 FPS = 10  # frames a game second: every frame is drawn, and at this rate a run still plays as it should
-SETTLE = 1.0  # game seconds a screen is drawn before it is measured
+SETTLE = 0.6  # game seconds a screen is drawn before it is measured: six frames
 
 
 @dataclass
