@@ -602,6 +602,29 @@ class BakedAssets(unittest.TestCase):
                     apart = r1 <= l2 or r2 <= l1 or t1 <= b2 or t2 <= b1
                     self.assertTrue(apart, f"{canvas}: {a} overlaps {b}")
 
+    def test_every_button_on_every_screen_is_at_least_a_fingers_width_each_way(self):
+        """Buttons, toggles and the currency pills that open the shop: 28 design units or more across and up."""
+        least = 28
+        small = []
+
+        def walk(node, path):
+            comps = node.get("components", [])
+            rect = next((c for c in comps if c["type"] == "RectTransform"), None)
+            pressed = any(c["type"] in ("Button", "Toggle") for c in comps)
+            if pressed and rect and rect["anchorMin"] == rect["anchorMax"] and min(rect["size"]) < least:
+                small.append(f"{path} {rect['size']}")
+            for child in node.get("children", []):
+                walk(child, f"{path}/{child['name']}")
+
+        folder = self.path("CanvasPrefabs")
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".canvas.json"):
+                walk(self.load(f"CanvasPrefabs/{name}"), name.split(".")[0])
+        wheel = [c for c in self.load("Scenes/game.scene.json")["objects"] if c["name"] == "Luckywheel"]
+        self.assertTrue(wheel, "the wheel's scene object")
+        walk(wheel[0], "Luckywheel")
+        self.assertEqual(small, [])
+
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
             box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]
