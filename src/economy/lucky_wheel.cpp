@@ -1,5 +1,7 @@
 #include "economy/lucky_wheel.h"
 
+#include <cmath>
+
 #include "core/animator.h"
 #include "core/constants.h"
 #include "core/hero.h"
@@ -13,6 +15,7 @@
 #include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
+#include "ui/view_framing.h"
 
 ENG_REGISTER(KRX_LuckyWheel)
 
@@ -42,6 +45,17 @@ bool spinsLeft() {
 
 void click(bool sound = true) {
     if (sound && V::pHero) V::pHero->playSound(Sound_ButtonClick, 1, false);
+}
+
+// The camera stands back on a tall screen until the wheel's rim is as far from the sides as on 2:3, so the
+// wheel keeps its place under the pointer of the canvas, which fits the design area in the screen's middle.
+void frameWheel(eng::Camera& cam) {
+    eng::Transform& t = cam.transform();
+    if (t.parent() == nullptr) return;
+    const eng::Vec3 at = t.localPosition();
+    static const float authored = std::abs(at.z);  // the scene's distance, made for 2:3 and 60 degrees
+    const float distance = view_framing::distanceFor(authored, kFieldOfView, cam.fieldOfView, view_framing::tallness());
+    t.setLocalPosition({at.x, at.y, at.z < 0 ? -distance : distance});
 }
 
 eng::Object* sceneRoot(eng::Object& wheel) {
@@ -109,9 +123,12 @@ void KRX_GameView::LuckyWheel_Setup(bool show) {
         if (hero) {
             camera(hero->_MainCam, false);
             camera(hero->_LuckywheelCam, true);
-            if (eng::Camera* cam = hero->_LuckywheelCam ? hero->_LuckywheelCam->get<eng::Camera>() : nullptr) {
+            // The camera is a child of the wheel scene's root.
+            if (eng::Camera* cam =
+                    hero->_LuckywheelCam ? hero->_LuckywheelCam->getInChildren<eng::Camera>(true) : nullptr) {
                 float aspect = float(eng::Screen::width()) / float(std::max(1, eng::Screen::height()));
                 cam->fieldOfView = aspect < kNarrowAspect ? kNarrowFieldOfView : kFieldOfView;
+                frameWheel(*cam);
             }
         }
         if (terrianObj && terrianObj->activeSelf()) terrianObj->setActive(false);
