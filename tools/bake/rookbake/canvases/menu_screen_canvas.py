@@ -8,37 +8,29 @@ from .kit import (ORDER_SCREEN, ALARM, BODY, BOTTOM, CENTRE, CREAM, DIM, GO, LEF
 TEMPLATE = "MenuScreenCanvas"
 S = "MenuScreenManager"
 
-# The carousel's window: from under the top bar down to the floor the heroes stand on. The carousel keeps
-# its heroes in the middle of the screen at any shape (on the 2:3 screen the centred one stands between
-# about 40 and 175 units from the top, his neighbours 82 units to either side), so the floor and what
-# hangs on it are placed from the screen's middle, and the window grows upwards on a taller screen.
-WINDOW_TOP_PX = 34  # from the top edge
-FLOOR_Y = 240 - 196  # above the screen's middle
+# The carousel's window, in units from the top of the screen, where the carousel's camera keeps the heroes
+# on any shape: the centred hero stands between about 40 and 175 units from the top, his neighbours 82 units
+# to either side.
+WINDOW_TOP_PX = 34
+WINDOW_BOTTOM_PX = 196
 
 # Names only, so the credits read the same in every language.
 CREDITS = ("Rookrun\n\n\u2605\n\nRookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 
 
-def _band(k, name, y0, y1, height, pos_y):
-    """A full-width navy band over (y0, y1) of the screen, grown by height (negative: shrunk), moved by pos_y."""
-    return k.node(name, [k.rect(stretch=(0, y0, 1, y1), size=(0, height), pos=(0, pos_y)),
+def _band(k, name, stretch, pivot, size):
+    return k.node(name, [k.rect(stretch=stretch, size=size, pivot=pivot),
                          {"type": "Image", "color": NAVY + "FF", "raycast": True}])
-
-
-def _line(k, name, anchor, y, height, colour):
-    """A full-width line at y from anchor's height."""
-    return k.node(name, [k.rect(stretch=(0, anchor, 1, anchor), size=(0, height), pos=(0, y)),
-                         {"type": "Image", "color": colour + "FF", "raycast": False}])
 
 
 def build(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
-    # The top band is as tall as the top bar; the bottom one reaches from the bottom edge up to the floor.
-    backdrop = [_band(k, "BackdropTop", 1, 1, WINDOW_TOP_PX, -WINDOW_TOP_PX / 2),
-                _band(k, "BackdropBottom", 0, 0.5, FLOOR_Y, FLOOR_Y / 2),
-                _line(k, "WindowRim", 1, -WINDOW_TOP_PX, 4, SUN),
-                _line(k, "Floor", 0.5, FLOOR_Y, 6, SKY)]
+    # Across the screen: above the window, and from its floor down to the bottom edge.
+    backdrop = [_band(k, "BackdropTop", (0, 1, 1, 1), TOP, (0, WINDOW_TOP_PX)),
+                _band(k, "BackdropBottom", (0, 0, 1, 1), BOTTOM, (0, -WINDOW_BOTTOM_PX)),
+                k.image("WindowRim", None, TOP, (0, -WINDOW_TOP_PX), (320, 4), SUN),
+                k.image("Floor", None, TOP, (0, -WINDOW_BOTTOM_PX), (320, 6), SKY)]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
