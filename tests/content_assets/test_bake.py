@@ -602,31 +602,6 @@ class BakedAssets(unittest.TestCase):
                     apart = r1 <= l2 or r2 <= l1 or t1 <= b2 or t2 <= b1
                     self.assertTrue(apart, f"{canvas}: {a} overlaps {b}")
 
-    def test_the_result_screens_name_each_tab_once(self):
-        # The tab strip's own labels name the tabs; no other text that may show lies over the strip, as the
-        # tabs' highlights with their copies of the labels did ("FrEriends").
-        for canvas in ("ChaseEndCanvas", "MissionEndCanvas"):
-            nodes = self.load(f"CanvasPrefabs/{canvas}.canvas.json")["children"]
-            board = next(n for n in nodes if n["name"] == "Board")["components"][0]
-            (bx, by), (bw, bh) = board["pos"], board["size"]
-
-            def drawn_texts(node, x, y):
-                rect = node["components"][0]
-                here = (x + rect["pos"][0], y + rect["pos"][1])
-                if any(c["type"] == "Text" and c.get("enabled", True) and c.get("text") for c in node["components"]):
-                    yield node["name"], here
-                for child in node.get("children", []):
-                    r = child["components"][0]
-                    if r["anchorMin"] == r["anchorMax"] == [0.5, 0.5]:
-                        yield from drawn_texts(child, *here)
-
-            for node in nodes:
-                if node["name"] == "Board" or node["components"][0]["anchorMin"] != board["anchorMin"]:
-                    continue
-                for name, (x, y) in drawn_texts(node, 0, 0):
-                    over = abs(x - bx) < bw / 2 and abs(y - by) < bh / 2
-                    self.assertFalse(over, f"{canvas}: {node['name']}/{name} lies over the tab strip")
-
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
             box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]

@@ -9,6 +9,7 @@
 
 #include "engine/render/render.h"
 #include "engine/ui/gui_pass.h"
+#include "engine/ui/layout_report.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/widget_walk.h"
@@ -317,6 +318,7 @@ CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) 
     c.grow = grow;
     c.layoutScale = scale * grow;
     if (!sameText || c.layout.pixelSize != s.pixelSize || c.laidBox != s.box) {
+        noteTextLaidOut(t);
         c.layout = layoutText(face, t.text, s);
         c.laidBox = s.box;
         c.key = key;
@@ -340,6 +342,7 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
     }
     if (gCountingDraws) ++laid.facts.drawsInFrame;
     const Vec2 k = laid.layoutScale;
+    noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen);
     list.setAtlas(face.atlas());
     auto emit = [&](Vec2 offsetPixels, const Color* only) {
         for (const GlyphQuad& q : laid.layout.quads) {
@@ -439,6 +442,7 @@ void drawOverlays(FrameStats& stats) {
     drawGuiPass(stats);
     gOverlaysDrawn = true;
     gDrawnWithCamera.clear();
+    noteCanvasFrameDrawn();
     if (++gFrame % 600 == 0) dropDeadTexts();
 }
 
