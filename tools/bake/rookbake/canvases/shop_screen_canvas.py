@@ -2,8 +2,8 @@
 and the not-enough alert. Rows are named by their position in their list. Without a purchase service only
 the video rows of the store and combo lists are shown; the other rows are authored and stay hidden."""
 
-from .kit import (ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, INK, LEFT, NAVY, PANEL, RIGHT, SKY, SUN, TOP,
-                  TOP_LEFT, TOP_RIGHT, icon, popup_clips)
+from .kit import (ALARM, BOTTOM, CENTRE, CREAM, GO, INK, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
+                  TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "ShopScreenCanvas"
 S = "ShopScreenManager"
@@ -32,6 +32,7 @@ FREE_WORKING_ROWS = (0, 1)
 # The tab buttons share the width; the list fills the screen's height below them.
 TAB_W, TAB_STEP = 74, 77
 LIST_TOP, LIST_BOTTOM = 98, 4
+BLOCKER_ABOVE = 30  # design units over the not-enough alert's top edge: past its close button
 
 
 def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False):
@@ -104,15 +105,13 @@ def build(k):
     heads = [k.button(h, TOP, (TAB_STEP * (i - 1.5), -70), (TAB_W, 34), label, SKY,
                       [k.call(S, method)], points=13) for i, (h, _c, label, method) in enumerate(TABS)]
     contents = [_tab(k, c, i) for i, (_h, c, _l, _m) in enumerate(TABS)]
-    # The alert dims the shop behind it and keeps its rows from taking a touch: the tint is the alert's own
-    # first child, far bigger than any screen, and the alert's face is drawn again over it.
-    tint = k.node("Tint", [k.rect(stretch=(0, 0, 1, 1), size=(3000, 3000)),
-                           {"type": "Image", "color": DIM, "raycast": True}])
-    face = k.node("Face", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
-                           {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": CREAM + "FF",
-                            "raycast": True}])
+    # While the alert shows, the rows under and around it take no touch (its close button would otherwise lie
+    # over a row's button): an invisible blocker, the alert's first child, reaches from just above the
+    # alert down past any screen's bottom. The top bar and the tab buttons stay free: a tab closes the alert.
+    blocker = k.node("Blocker", [k.rect((0.5, 1), (0, BLOCKER_ABOVE), (3000, 3000), pivot=(0.5, 1)),
+                                 {"type": "Image", "color": "#00000000", "raycast": True}])
     alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (260, 190), CREAM, active=False, extra=[popup_clips()],
-                    children=[tint, face, k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
+                    children=[blocker, k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
                               k.body("Description", "", CENTRE, (0, 6), (220, 44), 14),
                               k.button("StoreBtn", BOTTOM, (0, 34), (150, 44), "Store", GO,
                                        [k.call(S, "AlertStoreBtnEvent")]),
