@@ -8,45 +8,34 @@ from .kit import (ORDER_SCREEN, ALARM, BODY, BOTTOM, CENTRE, CREAM, DIM, GO, LEF
 TEMPLATE = "MenuScreenCanvas"
 S = "MenuScreenManager"
 
-# The carousel's window: from under the top bar down to the floor the heroes stand on. The carousel keeps
-# its heroes in the middle of the screen at any shape (on the 2:3 screen the centred one stands between
-# about 40 and 175 units from the top, his neighbours 82 units to either side), so the floor and what
-# hangs on it are placed from the screen's middle, and the window grows upwards on a taller screen.
-WINDOW_TOP_PX = 34  # from the top edge
-FLOOR_Y = 240 - 196  # above the screen's middle
+# The carousel's window, as fractions of the screen from the bottom: the centred hero stands between
+# about 40 and 175 units from the top, his neighbours 82 units to either side.
+WINDOW_BOTTOM = 1 - 196 / 480
+WINDOW_TOP = 1 - 34 / 480
 
 # Names only, so the credits read the same in every language.
 CREDITS = ("Rookrun\n\n\u2605\n\nRookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 
 
-def _band(k, name, y0, y1, height, pos_y):
-    """A full-width navy band over (y0, y1) of the screen, grown by height (negative: shrunk), moved by pos_y."""
-    return k.node(name, [k.rect(stretch=(0, y0, 1, y1), size=(0, height), pos=(0, pos_y)),
+def _band(k, name, y0, y1):
+    return k.node(name, [k.rect(stretch=(0, y0, 1, y1), size=(0, 0)),
                          {"type": "Image", "color": NAVY + "FF", "raycast": True}])
-
-
-def _line(k, name, anchor, y, height, colour):
-    """A full-width line at y from anchor's height."""
-    return k.node(name, [k.rect(stretch=(0, anchor, 1, anchor), size=(0, height), pos=(0, y)),
-                         {"type": "Image", "color": colour + "FF", "raycast": False}])
 
 
 def build(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
-    # The top band is as tall as the top bar; the bottom one reaches from the bottom edge up to the floor.
-    backdrop = [_band(k, "BackdropTop", 1, 1, WINDOW_TOP_PX, -WINDOW_TOP_PX / 2),
-                _band(k, "BackdropBottom", 0, 0.5, FLOOR_Y, FLOOR_Y / 2),
-                _line(k, "WindowRim", 1, -WINDOW_TOP_PX, 4, SUN),
-                _line(k, "Floor", 0.5, FLOOR_Y, 6, SKY)]
+    backdrop = [_band(k, "BackdropTop", WINDOW_TOP, 1), _band(k, "BackdropBottom", 0, WINDOW_BOTTOM),
+                k.image("WindowRim", None, TOP, (0, -WINDOW_TOP_PX), (320, 4), SUN),
+                k.image("Floor", None, BOTTOM, (0, 480 * WINDOW_BOTTOM), (320, 6), SKY)]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
     # Beside the window, outside the drag area (x 30 to 270).
-    carousel = [k.icon_button("MoveLeft", icon("back"), LEFT, (16, 118), 28, SKY, [c("HS_CharLeftBtn")]),
-                k.icon_button("MoveRight", icon("next"), RIGHT, (-16, 118), 28, SKY, [c("HS_CharRightBtn")])]
-    buy = k.button("BuyBut", CENTRE, (0, -60), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
+    carousel = [k.icon_button("MoveLeft", icon("back"), TOP_LEFT, (16, -122), 28, SKY, [c("HS_CharLeftBtn")]),
+                k.icon_button("MoveRight", icon("next"), TOP_RIGHT, (-16, -122), 28, SKY, [c("HS_CharRightBtn")])]
+    buy = k.button("BuyBut", TOP, (0, -300), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
         k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
         k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
         k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
@@ -92,3 +81,5 @@ def build(k):
                              "LeaderBoardBG/LeaderboardAnimObj/FBLeaderboard": "Friends",
                              "LeaderBoardBG/LeaderboardAnimObj/GoogleLeaderBoard": "World"})
 
+
+WINDOW_TOP_PX = 34
