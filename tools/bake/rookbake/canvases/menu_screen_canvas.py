@@ -36,9 +36,9 @@ def build(k):
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
     # Beside the window, outside the drag area (x 30 to 270).
-    carousel = [k.icon_button("MoveLeft", icon("back"), LEFT, (16, 118), 28, SKY, [c("HS_CharLeftBtn")]),
-                k.icon_button("MoveRight", icon("next"), RIGHT, (-16, 118), 28, SKY, [c("HS_CharRightBtn")])]
-    buy = k.button("BuyBut", CENTRE, (0, -60), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
+    carousel = [k.icon_button("MoveLeft", icon("back"), TOP_LEFT, (16, -122), 28, SKY, [c("HS_CharLeftBtn")]),
+                k.icon_button("MoveRight", icon("next"), TOP_RIGHT, (-16, -122), 28, SKY, [c("HS_CharRightBtn")])]
+    buy = k.button("BuyBut", TOP, (0, -300), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
         k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
         k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
         k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
@@ -84,3 +84,5 @@ def build(k):
                              "LeaderBoardBG/LeaderboardAnimObj/FBLeaderboard": "Friends",
                              "LeaderBoardBG/LeaderboardAnimObj/GoogleLeaderBoard": "World"})
 
+
+WINDOW_TOP_PX = 34
