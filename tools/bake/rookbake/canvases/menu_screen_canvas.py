@@ -87,6 +87,3 @@ def build(k):
     return k.captions(tree, {"LeaderBoardBG/LeaderboardAnimObj/Title": "Leaderboard",
                              "LeaderBoardBG/LeaderboardAnimObj/FBLeaderboard": "Friends",
                              "LeaderBoardBG/LeaderboardAnimObj/GoogleLeaderBoard": "World"})
-
-
-WINDOW_TOP_PX = 34
