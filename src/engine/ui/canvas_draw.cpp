@@ -318,7 +318,7 @@ CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) 
     c.grow = grow;
     c.layoutScale = scale * grow;
     if (!sameText || c.layout.pixelSize != s.pixelSize || c.laidBox != s.box) {
-        noteTextLaidOut(t);
+        if (gCountingDraws) noteTextLaidOut(t);
         c.layout = layoutText(face, t.text, s);
         c.laidBox = s.box;
         c.key = key;
@@ -340,9 +340,11 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
         laid.facts.frame = gFrame + 1;
         laid.facts.drawsInFrame = 0;
     }
-    if (gCountingDraws) ++laid.facts.drawsInFrame;
     const Vec2 k = laid.layoutScale;
-    noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen);
+    if (gCountingDraws) {
+        ++laid.facts.drawsInFrame;
+        noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen);
+    }
     list.setAtlas(face.atlas());
     auto emit = [&](Vec2 offsetPixels, const Color* only) {
         for (const GlyphQuad& q : laid.layout.quads) {
@@ -384,7 +386,8 @@ void drawCanvas(Canvas& canvas, DrawList& list) {
 
 // Fills the list by `fill`. A font atlas that starts over on the way (full, or growing) takes away the
 // glyphs of the texts already in the list, which would then draw pieces of other glyphs: the list is then
-// filled once more, every text laid out in the new atlas, and the second time counts no draws.
+// filled once more, every text laid out in the new atlas, and the second time counts no draws or layouts
+// (the frame shows each text once).
 template <typename Fill>
 void drawOnce(DrawList& list, const Fill& fill) {
     const uint32_t starts = FontFace::atlasStartsAnywhere();
