@@ -304,7 +304,7 @@ TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings&
 }
 
 TextLayout measureText(FontFace& face, std::string_view utf8, const TextSettings& s) {
-    return layout(face, utf8, s, false, true);
+    return layout(face, utf8, s, false, false);
 }
 
 TextFit fitText(FontFace& face, std::string_view utf8, TextSettings s, int minSize, int maxSize) {
