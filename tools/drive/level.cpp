@@ -1,6 +1,7 @@
 // `level N`: from the home screen, opens the mission map, finds map level N's button (dragging the map
 // towards it when it is out of view), taps it, taps through the briefing and returns once the hero runs.
-// `briefing N` does the same from home or the map but returns once the briefing has slid in, untapped.
+// `briefing N` does the same from home or the map but returns once the briefing has slid in, untapped;
+// `sign N` only taps the sign (with no life left, the out-of-lives popup opens instead of the briefing).
 // Everything goes through touches, as a player's would.
 
 #include <algorithm>
@@ -188,6 +189,10 @@ void addLevelCommand(Driver& d) {
     d.addCommand("level", [](Driver& d, const std::vector<std::string>& w) {
         words(w, 2, 2, "level N");
         startMapLevel(d, count(w[1]));
+    });
+    d.addCommand("sign", [](Driver& d, const std::vector<std::string>& w) {
+        words(w, 2, 2, "sign N");
+        tapMapLevel(d, count(w[1]), true);
     });
     d.addCommand("briefing", [](Driver& d, const std::vector<std::string>& w) {
         words(w, 2, 2, "briefing N");
