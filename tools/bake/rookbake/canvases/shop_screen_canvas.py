@@ -29,8 +29,9 @@ ROW_W, ROW_H, ROW_GAP = 288, 70, 4
 FREE_READY = SUN
 FREE_SERVICE = "#D5DCE6"
 FREE_WORKING_ROWS = (0, 1)
-# The tab buttons share the width; the list fills the screen's height below them.
-TAB_W, TAB_STEP = 74, 77
+# The tab buttons share the width, apart even when the chosen one is drawn a tenth larger; the list fills the
+# screen's height below them.
+TAB_W, TAB_STEP = 72, 78
 LIST_TOP, LIST_BOTTOM = 98, 4
 BLOCKER_ABOVE = 30  # design units over the not-enough alert's top edge: past its close button
 
