@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/ui/canvas_draw.h"
 #include "engine/ui/font_face.h"
 #include "engine_fixture.h"
 #include "model_fixture.h"
@@ -555,4 +556,41 @@ TEST_F(DrawnCanvas, ALabelShrunkToFitTakesItsSizeFromAFew) {
     }
     // It fits at sizes from about 14 to 60 pixels: some 40 whole sizes, 13 steps of the ladder.
     EXPECT_LE(face.pixelSizesInAtlas(), 14u) << "not one size for each width";
+}
+
+// What a drawn text came to, as layout reports read it: its lines as ranges of the words shown, in design
+// units, the size drawn, and how often it was drawn in the last frame.
+TEST_F(DrawnCanvas, ADrawnTextTellsItsLinesSizeAndDraws) {
+    start();
+    eng::Font font;
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    eng::Text* label = scoreText(screenCanvas(0), font, "<b>BIG</b> CITY CHASE");
+    label->object().get<eng::RectTransform>()->sizeDelta = eng::Vec2(150, 120);
+    label->fontSize = 30;
+    EXPECT_EQ(eng::ui::drawnText(*label), nullptr) << "never drawn";
+    drawn();
+    const eng::ui::DrawnText* facts = eng::ui::drawnText(*label);
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->shown, "BIG CITY CHASE");
+    ASSERT_EQ(facts->lines.size(), 2u);
+    EXPECT_EQ(facts->lines[0].begin, 0u);
+    EXPECT_EQ(facts->lines[0].end, 8u) << "BIG CITY";
+    EXPECT_EQ(facts->lines[1].begin, 9u);
+    EXPECT_EQ(facts->lines[1].end, 14u) << "CHASE";
+    for (const eng::ui::TextLine& l : facts->lines) EXPECT_LE(l.width, 150.0f);
+    EXPECT_FLOAT_EQ(facts->size, 30.0f);
+    EXPECT_EQ(facts->box, eng::Vec2(150, 120));
+    EXPECT_FALSE(facts->brokeInsideWord);
+    EXPECT_FALSE(facts->overflows);
+    EXPECT_EQ(facts->frame, eng::ui::drawnFrame());
+    EXPECT_EQ(facts->drawsInFrame, 1);
+
+    // A word wider than its box on its own is cut, and the text passes its box's height.
+    label->text = "SUPERCALIFRAGILISTIC";
+    label->object().get<eng::RectTransform>()->sizeDelta = eng::Vec2(100, 40);
+    drawn();
+    EXPECT_TRUE(facts->brokeInsideWord);
+    EXPECT_TRUE(facts->overflows);
+    EXPECT_EQ(facts->frame, eng::ui::drawnFrame());
+    EXPECT_EQ(facts->drawsInFrame, 1);
 }
