@@ -501,31 +501,22 @@ private:
 };
 
 void swipe(Driver& d, Act act) {
-    const eng::Vec2 from{160, 300};
-    eng::Vec2 by{0, 0};
     switch (act) {
         case Act::Left:
-            by = {-80, 0};
+            quickStroke(d, {-80, 0});
             break;
         case Act::Right:
-            by = {80, 0};
+            quickStroke(d, {80, 0});
             break;
         case Act::Jump:
-            by = {0, -80};
+            quickStroke(d, {0, -80});
             break;
         case Act::Slide:
-            by = {0, 80};
+            quickStroke(d, {0, 80});
             break;
         default:
-            return;
+            break;
     }
-    // As quick as a stroke gets: down, one move the whole way (the swipe counts on it), up.
-    eng::Input::pushTouch(eng::TouchPhase::Began, d.toPixels(from));
-    d.frame();
-    eng::Input::pushTouch(eng::TouchPhase::Moved, d.toPixels(from + by));
-    d.frame();
-    eng::Input::pushTouch(eng::TouchPhase::Ended, d.toPixels(from + by));
-    d.frame();
 }
 
 bool runScreen(int screen) {
@@ -630,15 +621,18 @@ void runAutopilot(Driver& d, double seconds) {
     runAutopilot(d, seconds, false, std::nullopt);
 }
 
+std::optional<double> takeReaction(std::vector<std::string>& w) {
+    if (w.size() < 2 || w[w.size() - 2] != "--react") return std::nullopt;
+    const double r = drive::seconds(w.back());
+    w.resize(w.size() - 2);
+    return r;
+}
+
 void addAutopilotCommand(Driver& d) {
     d.addCommand("autopilot", [](Driver& d, const std::vector<std::string>& words) {
         // autopilot S [revive] [seek IDS] [until FIELD VALUE] [--react R]
         std::vector<std::string> w = words;
-        std::optional<double> react;
-        if (w.size() >= 2 && w[w.size() - 2] == "--react") {
-            react = drive::seconds(w.back());
-            w.resize(w.size() - 2);
-        }
+        const std::optional<double> react = takeReaction(w);
         size_t at = 2;
         const bool revive = w.size() > at && w[at] == "revive";
         if (revive) ++at;

@@ -152,11 +152,7 @@ void addCampaignCommand(Driver& d) {
 
     d.addCommand("levels", [](Driver& d, const std::vector<std::string>& words) {
         std::vector<std::string> w = words;
-        std::optional<double> react;
-        if (w.size() >= 2 && w[w.size() - 2] == "--react") {
-            react = drive::seconds(w.back());
-            w.resize(w.size() - 2);
-        }
+        const std::optional<double> react = takeReaction(w);
         drive::words(w, 3, 4, "levels A B [T] [--react R]");
         const int first = parseCount(w[1]), last = parseCount(w[2]);
         const int tries = w.size() > 3 ? parseCount(w[3]) : kDefaultTries;

@@ -159,6 +159,11 @@ void pressWidget(Driver& d, const std::string& path);
 // Touch gestures on the real input queue.
 void tapAt(Driver& d, eng::Vec2 design);
 void dragBetween(Driver& d, eng::Vec2 fromDesign, eng::Vec2 toDesign, double seconds);
+// As quick as a stroke gets, from the middle of the screen by that much: down, one move the whole way (a
+// swipe counts on it), up, a frame each.
+void quickStroke(Driver& d, eng::Vec2 byDesign);
+// Takes a trailing "--react R" off a command's words: the reaction time, if given.
+std::optional<double> takeReaction(std::vector<std::string>& w);
 
 // Finds a widget by "Canvas/child/path" among the shown canvases; nullptr when absent.
 eng::Object* findWidget(const std::string& path);

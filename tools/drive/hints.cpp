@@ -36,32 +36,24 @@ std::optional<Gesture> handShown() {
 
 // A finger's stroke across the middle of the screen, or a tap there.
 void make(Driver& d, Gesture g) {
-    const eng::Vec2 from{160, 300};
     constexpr float kStroke = 80;
-    eng::Vec2 by{0, 0};
     switch (g) {
         case Gesture::Left:
-            by = {-kStroke, 0};
+            quickStroke(d, {-kStroke, 0});
             break;
         case Gesture::Right:
-            by = {kStroke, 0};
+            quickStroke(d, {kStroke, 0});
             break;
         case Gesture::Up:
-            by = {0, -kStroke};
+            quickStroke(d, {0, -kStroke});
             break;
         case Gesture::Down:
-            by = {0, kStroke};
+            quickStroke(d, {0, kStroke});
             break;
         case Gesture::Tap:
-            tapAt(d, from);
-            return;
+            tapAt(d, {160, 300});
+            break;
     }
-    eng::Input::pushTouch(eng::TouchPhase::Began, d.toPixels(from));
-    d.frame();
-    eng::Input::pushTouch(eng::TouchPhase::Moved, d.toPixels(from + by));
-    d.frame();
-    eng::Input::pushTouch(eng::TouchPhase::Ended, d.toPixels(from + by));
-    d.frame();
 }
 
 bool runOver(int screen) {
