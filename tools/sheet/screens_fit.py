@@ -2,15 +2,16 @@
 """Checks that every screen the walk reaches fits the screen, at one size and language, every frame drawn.
 
     tools/sheet/screens_fit.py --size 720x1600 --language German [--driver build/rookrun-drive]
-                               [--part NAME] [--report FILE]
+                               [--part NAME] [--report FILE] [--shots DIR]
 
 A screen fails where a visible text, image or button leaves the screen, two buttons that can be pressed
 overlap, two texts are drawn over each other, a text was laid out or drawn more than once in a frame, a
 text is drawn below the readable floor (9 design units: the font size the screen shows, in units of its
 canvas), a text overflows its box, a line breaks inside a Latin word, or a Japanese line breaks against
 its rules (a line that starts with a small kana, a long-vowel mark or closing punctuation, or ends with an
-opening bracket; a last line of one or two characters under a longer one). It fails too where the walk could not reach a screen. Prints each failure
-once, by canvas, with the screens it showed on; exits 1 when there are any.
+opening bracket; a last line of one or two characters under a longer one). It fails too where the walk
+could not reach a screen. Prints each failure once, by canvas, with the screens it showed on; exits 1 when
+there are any.
 """
 
 import argparse
@@ -187,17 +188,15 @@ def failures(seen, stops):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--size", required=True, choices=walk.SIZES)
-    ap.add_argument("--language", required=True, choices=walk.LANGUAGES)
-    ap.add_argument("--driver", default=os.path.join(here, "..", "..", "build", "rookrun-drive"))
-    ap.add_argument("--part", action="append", choices=[p.name for p in walk.PARTS],
-                    help="only this part of the walk (again for more)")
+    walk.add_arguments(ap)
     ap.add_argument("--report", help="also write the failures to this file")
+    ap.add_argument("--shots", help="save each screen's frame in this folder too")
     args = ap.parse_args()
-    parts = [p for p in walk.PARTS if not args.part or p.name in args.part]
-    seen, stops = walk.play(args.driver, args.size, args.language, parts)
+    parts = walk.chosen_parts(args)
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    seen, stops = walk.play(args.driver, args.size, args.language, parts, shots=args.shots)
     out = failures(seen, stops)
     head = f"{args.size} {args.language}: {len(seen)} screens seen, {len(out)} failures"
     text = "\n".join([head, *out]) + "\n"

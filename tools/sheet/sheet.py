@@ -23,13 +23,8 @@ COLUMNS = 8
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--size", required=True, choices=walk.SIZES)
-    ap.add_argument("--language", required=True, choices=walk.LANGUAGES)
-    ap.add_argument("--driver", default=os.path.join(here, "..", "..", "build", "rookrun-drive"))
-    ap.add_argument("--part", action="append", choices=[p.name for p in walk.PARTS],
-                    help="only this part of the walk (again for more)")
+    walk.add_arguments(ap)
     ap.add_argument("--keep", help="keep each screen's frame in this folder")
     ap.add_argument("out")
     args = ap.parse_args()
@@ -39,19 +34,19 @@ def main():
     shots = args.keep or tempfile.mkdtemp(prefix="rookrun-sheet-")
     os.makedirs(shots, exist_ok=True)
     try:
-        parts = [p for p in walk.PARTS if not args.part or p.name in args.part]
+        parts = walk.chosen_parts(args)
         seen, stops = walk.play(args.driver, args.size, args.language, parts, shots=shots)
         tiles = []
         for s in seen:
             png = os.path.join(shots, walk.file_name(s.screen) + ".png")
             if os.path.exists(png):
-                tiles += ["-label", s.screen, png]
+                tiles += ["-label", s.screen, f"{png}[x{TILE_HEIGHT}]"]  # shrunk as it is read
         if not tiles:
             sys.exit("sheet.py: the walk reached no screen")
         title = f"{args.size} {args.language}"
         subprocess.run([montage, *tiles, "-tile", f"{COLUMNS}x", "-geometry", f"x{TILE_HEIGHT}+6+6",
                         "-pointsize", "18", "-background", "#303030", "-fill", "white", "-title", title,
-                        args.out], check=True)
+                        "-depth", "8", args.out], check=True)
         for stop in stops:
             print(f"walk stopped in {stop.part} after \"{stop.after or 'its start'}\": {stop.why}", file=sys.stderr)
         print(f"{args.out}: {len(seen)} screens")

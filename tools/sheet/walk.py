@@ -20,7 +20,7 @@ from dataclasses import dataclass, field
 SIZES = ["320x480", "640x960", "720x1280", "1080x1920", "720x1600", "1080x2400", "768x1024"]
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
 FPS = 10  # frames a game second: every frame is drawn, and at this rate a run still plays as it should
-SETTLE = 1.0  # game seconds a screen is drawn before it is measured
+SETTLE = 0.6  # game seconds a screen is drawn before it is measured: six frames
 
 
 @dataclass
@@ -261,6 +261,20 @@ OFFERS = Part("offers", [Start([*undrawn("home")])] + [
 ])
 
 PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, mission_kinds(), MISSION_FAILED]
+
+
+def add_arguments(ap):
+    """The command-line options of a tool that plays the walk: --size, --language, --driver, --part."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap.add_argument("--size", required=True, choices=SIZES)
+    ap.add_argument("--language", required=True, choices=LANGUAGES)
+    ap.add_argument("--driver", default=os.path.join(here, "..", "..", "build", "rookrun-drive"))
+    ap.add_argument("--part", action="append", choices=[p.name for p in PARTS],
+                    help="only this part of the walk (again for more)")
+
+
+def chosen_parts(args):
+    return [p for p in PARTS if not args.part or p.name in args.part]
 
 
 def screens():

@@ -318,7 +318,7 @@ CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) 
     c.grow = grow;
     c.layoutScale = scale * grow;
     if (!sameText || c.layout.pixelSize != s.pixelSize || c.laidBox != s.box) {
-        noteTextLaidOut(t);
+        if (gCountingDraws) noteTextLaidOut(t);
         c.layout = layoutText(face, t.text, s);
         c.laidBox = s.box;
         c.key = key;
@@ -342,7 +342,7 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
     }
     if (gCountingDraws) ++laid.facts.drawsInFrame;
     const Vec2 k = laid.layoutScale;
-    noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen);
+    noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen, gCountingDraws);
     list.setAtlas(face.atlas());
     auto emit = [&](Vec2 offsetPixels, const Color* only) {
         for (const GlyphQuad& q : laid.layout.quads) {

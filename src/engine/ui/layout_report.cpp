@@ -128,10 +128,10 @@ void noteTextLaidOut(const Text& t) {
 }
 
 void noteTextDrawn(const Text& t, const TextLayout& laid, const Rect& box, Vec2 layoutScale, Vec2 widgetScale,
-                   const Mat4& toScreen) {
+                   const Mat4& toScreen, bool counts) {
     if (!gWatching) return;
     TextNote& n = gThisFrame[&t];
-    ++n.draws;
+    if (counts) ++n.draws;
     n.pixelSize = laid.pixelSize;
     n.fits = laid.fits;
     n.layoutScale = layoutScale;

@@ -18,10 +18,11 @@ bool watchingTextDrawing();
 
 // Called by canvas drawing: a text laid out anew (not taken from its cache), and a text drawn with the
 // layout it drew, the rectangle it was drawn in (design units, at its pivot), the layout's pixels per
-// design unit and the widget's placement on the screen.
+// design unit and the widget's placement on the screen. A frame filled once more after a font atlas started
+// over lays out and draws its texts again: that pass keeps what it drew but does not count.
 void noteTextLaidOut(const Text& t);
 void noteTextDrawn(const Text& t, const TextLayout& laid, const Rect& box, Vec2 layoutScale, Vec2 widgetScale,
-                   const Mat4& toScreen);
+                   const Mat4& toScreen, bool counts);
 // Called once a frame's canvases are all drawn: that frame's notes become the ones reported.
 void noteCanvasFrameDrawn();
 

@@ -6,10 +6,18 @@ from .kit import ALARM, CENTRE, NAVY, PILL, ROUND, SKY, SUN, TOP, TOP_LEFT, TOP_
 TEMPLATE = "ChaseGameCanvas"
 
 DIAL = (-34, -78)  # from the top right: the dial's centre
+HEADER_H = 42
+
+
+def header_band(k, name):
+    """The run header's band along the top edge, stretched across the whole width of any screen."""
+    return k.node(name, [k.rect(stretch=(0, 1, 1, 1), pos=(0, -HEADER_H / 2), size=(0, HEADER_H)),
+                         {"type": "Image", "color": NAVY + "C0", "raycast": False}])
 
 
 def build(k):
-    header = k.image("Header", None, TOP, (0, -21), (320, 42), NAVY + "C0")
+    # The header runs from edge to edge, however wide the screen.
+    header = header_band(k, "Header")
     hero = [k.image("HeroFace", None, TOP_LEFT, (17, -21), (30, 30)),
             k.text("NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
             *k.bar("LifeBarHero", "LifeBarHeroRed", TOP_LEFT, (90, -26)),
