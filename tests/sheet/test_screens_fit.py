@@ -28,7 +28,7 @@ def text(path, said, ink, lines=None, size=12.0, draws=1, layouts=0, overflows=F
 
 
 def faults(*widgets, pressable=()):
-    layout = {"width": W, "height": H, "canvases": [{"name": "C", "widgets": list(widgets)}]}
+    layout = {"width": W, "height": H, "canvases": [{"name": "C", "scale": 2.0, "widgets": list(widgets)}]}
     return [what for _, what in screens_fit.check_screen(layout, {"buttons": list(pressable)})]
 
 
@@ -91,6 +91,9 @@ class Buttons(unittest.TestCase):
         key, coin = button("C/KeyBg", [300, 10, 150, 50]), button("C/CoinBg", [420, 10, 150, 50])
         self.assertIn("buttons overlap by 30x50", faults(key, coin, pressable=["C/KeyBg", "C/CoinBg"])[0])
         self.assertEqual(faults(key, coin, pressable=["C/KeyBg"]), [])  # the coin pill is covered
+        # Tabs laid edge to edge share a unit's rounding.
+        tabs = [button("C/Tab0", [0, 200, 161, 60]), button("C/Tab1", [159, 200, 161, 60])]
+        self.assertEqual(faults(*tabs, pressable=["C/Tab0", "C/Tab1"]), [])
         row = "ShopScreenCanvas/ComboTab_Content/Scroll View/Viewport/Content/0"
         allowed = [button(row, [20, 300, 600, 200]), button(row + "/PriceButton", [400, 400, 160, 70])]
         self.assertEqual(faults(*allowed, pressable=[row, row + "/PriceButton"]), [])

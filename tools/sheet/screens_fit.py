@@ -24,7 +24,7 @@ import walk  # noqa: E402
 
 FLOOR = 9.0  # design units
 EDGE = 1.0  # pixels a widget may pass the screen's edge by (rounding)
-OVERLAP = 2.0  # pixels two buttons may share, both ways, before they overlap
+OVERLAP = 1.0  # design units two buttons may share, both ways, before they overlap (tabs laid edge to edge)
 
 # What is meant to overlap or pass the edge: pairs of buttons, and widgets, as shell patterns of their paths.
 BUTTONS_MEANT_TO_OVERLAP = [
@@ -141,7 +141,7 @@ def check_screen(layout, state):
         for i, a in enumerate(buttons):
             for b in buttons[i + 1:]:
                 ow, oh = overlap(a["shown"], b["shown"])
-                if ow <= OVERLAP or oh <= OVERLAP:
+                if ow <= OVERLAP * canvas["scale"] or oh <= OVERLAP * canvas["scale"]:
                     continue
                 if any((matches(a["path"], p) and matches(b["path"], q)) or
                        (matches(b["path"], p) and matches(a["path"], q)) for p, q in BUTTONS_MEANT_TO_OVERLAP):
