@@ -15,10 +15,34 @@
 #include "engine/platform/input_feed.h"
 #include "engine/render/render.h"
 
-namespace eng::window {
+namespace eng {
 
 namespace {
 constexpr int kMinWidth = 320, kMinHeight = 480;
+}  // namespace
+
+bool checkScreenSize(int& width, int& height, std::string& said) {
+    const std::string asked = std::to_string(width) + "x" + std::to_string(height);
+    said.clear();
+    if (width > height) {
+        said = "--size " + asked + " is landscape, and the game is played upright: give the height as the larger " +
+               "number, like " + std::to_string(height) + "x" + std::to_string(width);
+        return false;
+    }
+    if (width >= kMinWidth && height >= kMinHeight) return true;
+    width = std::max(width, kMinWidth);
+    height = std::max(height, kMinHeight);
+    said = "--size " + asked + " is smaller than the smallest screen the game is laid out for (" +
+           std::to_string(kMinWidth) + " x " + std::to_string(kMinHeight) + "): using " + std::to_string(width) + "x" +
+           std::to_string(height);
+    return true;
+}
+
+}  // namespace eng
+
+namespace eng::window {
+
+namespace {
 constexpr int kGameWidth = 640, kGameHeight = 960;  // the portrait screen the game is made for (2:3)
 constexpr float kDesktopShare = 0.9f;               // of the usable desktop
 

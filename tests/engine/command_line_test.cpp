@@ -46,6 +46,25 @@ TEST(CommandLine, BadFlagsEndWithOneLineNamingTheCause) {
     }
 }
 
+// The game is played upright: a landscape size is refused with one line, and one below the smallest
+// screen is raised to it with a line saying so, and the game starts.
+TEST(CommandLine, ALandscapeSizeIsRefusedAndASmallOneRaisedEachWithALine) {
+    for (const char* landscape : {"960x640", "481x480"}) {
+        Outcome r =
+            game(std::string("--size ") + landscape, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 10");
+        EXPECT_EQ(r.code, 2) << landscape;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find("landscape"), std::string::npos) << r.output;
+    }
+    const auto profile = fs::temp_directory_path() / "rookrun-small-size-profile";
+    Outcome r = game("--size 100x100 --profile " + profile.string(),
+                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 4");
+    fs::remove_all(profile);
+    EXPECT_EQ(r.code, 124) << "still running: it started. " << r.output;
+    EXPECT_NE(r.output.find("rookrun: --size 100x100 is smaller"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("using 320x480"), std::string::npos) << r.output;
+}
+
 TEST(CommandLine, VersionAndHelpSucceed) {
     Outcome v = game("--version");
     EXPECT_EQ(v.code, 0);

@@ -320,8 +320,41 @@ def wheel_canvas(k):
     return tree
 
 
+# The carousel's backdrop, in its camera's own frame (x right, y up, looking along +z), set just in front of the
+# camera's far plane: a sky and a floor behind the centred hero and his neighbours, which hides what lies
+# beyond the ring and the city that the main camera draws under the menu's window.
+CAROUSEL_FEET = 0.27  # where the heroes' feet stand in that frame: 0.21 below the eye, tipped 1.7 degrees down
+CAROUSEL_HALF = 3.0
+
+
+def carousel_backdrop():
+    g = Geometry()
+    h, f = CAROUSEL_HALF, CAROUSEL_FEET
+    back = (0, 0, -1)  # towards the camera
+    sky_top, horizon = hex_color("#6CC0FA"), hex_color("#CDEBFF")
+    grass_near, grass_far = hex_color("#4CC45A"), hex_color("#8FE08F")
+    for (y0, y1, c0, c1) in ((f, h, horizon, sky_top), (-h, f, grass_near, grass_far)):
+        base = len(g.positions)
+        for (x, y, c) in ((-h, y0, c0), (h, y0, c0), (h, y1, c1), (-h, y1, c1)):
+            g.positions.append((x, y, 0.0))
+            g.normals.append(back)
+            g.colors.append(c)
+            g.uvs.append((x, y))
+        g.indices += [base, base + 2, base + 1, base, base + 3, base + 2]
+    return g
+
+
+def carousel(write):
+    gl = Gltf()
+    gl.node("Backdrop", mesh=gl.mesh("Backdrop", carousel_backdrop(), gl.material("Painted")))
+    write("Carousel/Models/backdrop.glb", gl.to_bytes())
+    return {"name": "CarouselBackdrop", "active": False,
+            "components": [{"type": "MeshRenderer", "mesh": "Carousel/Models/backdrop#Backdrop",
+                            "materials": [WHEEL_MATERIAL]}]}
+
+
 def bake(write, behaviours):
     map_materials(write)
     map_button(write)
     digits(write)
-    return wheel(write, behaviours)
+    return wheel(write, behaviours) + [carousel(write)]
