@@ -74,16 +74,17 @@ struct Swerve {
         p = 0;
     }
 
-    // The lane of the next coin.
-    float step(float current) {
-        if (!on || current == to) return current;
-        current = from + (to - from) * (p / kSwerveLength);
+    // The lane of the next coin. The trail's lane stays where the glide began until the glide is through;
+    // the coin after the last blended one is the first in the target lane.
+    float step(float& lane) {
+        if (!on || lane == to) return lane;
+        const float coin = from + (to - from) * (p / kSwerveLength);
         p += kSwerveStep;
         if (p >= kSwerveLength) {
-            current = to;
+            lane = to;
             on = false;
         }
-        return current;
+        return coin;
     }
 };
 
@@ -207,8 +208,7 @@ private:
             o += s_;
             if (!swerve.on)
                 if (const KRX_ObjInfo* ob = standingAt(o, current)) swerve.begin(current, laneRound(*ob, current));
-            current = swerve.step(current);
-            placeCoin(o, current, 0);
+            placeCoin(o, swerve.step(current), 0);
         }
     }
 

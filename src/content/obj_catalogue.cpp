@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/engine.h"
+#include "engine/text_numbers.h"
 
 namespace {
 
@@ -30,11 +31,8 @@ bool toInt(std::string_view s, int& out) {
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
-// "." is the decimal point whatever the locale.
 bool toFloat(std::string_view s, float& out) {
-    s = trimmed(s);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    return eng::readNumber(s, out);
 }
 
 // Field layouts: static rows keep the street, distance and lane of their site; all others have a

@@ -52,8 +52,12 @@ void KRX_ObjBouncing::reset() {
     bounceTotAnimTime = 4;
 }
 
+// A copy takes its rest height where it was made and starts its own cycle, whatever the time of the
+// template it was copied from (templates hop on where they are parked).
 void KRX_ObjBouncing::firstStep() {
     startY = object().transform().position().y;
+    bounceAnimTime = 0;
+    yDiff = 0;
 }
 
 void KRX_ObjBouncing::step() {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/engine.h"
+#include "engine/text_numbers.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool KRX_DataRow::parseInt(const std::string& text, int& out) {
 }
 
 bool KRX_DataRow::parseFloat(const std::string& text, float& out) {
-    return parseWhole(text, out);
+    return eng::readNumber(text, out);
 }
 
 KRX_DataRow::KRX_DataRow(const std::string& row, char sep, std::string file, int line, size_t minColumns)

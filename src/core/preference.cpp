@@ -1,6 +1,5 @@
 #include "core/preference.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "core/checksum.h"
 #include "core/encode_decode.h"
 #include "engine/engine.h"
+#include "engine/text_numbers.h"
 
 namespace {
 
@@ -86,12 +86,8 @@ std::string KRX_Preference::doubleText(double value) {
 }
 
 double KRX_Preference::parseDouble(const std::string& text, double fallback) {
-    double v = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, v);
-    if (ec != std::errc() || ptr != end) return fallback;
+    double v = fallback;
+    eng::readNumber(text, v);
     return v;
 }
 

@@ -1,5 +1,7 @@
 #include "economy/lucky_wheel.h"
 
+#include <cmath>
+
 #include "core/animator.h"
 #include "core/constants.h"
 #include "core/hero.h"
@@ -13,6 +15,7 @@
 #include "ui/collection_anim.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
+#include "ui/view_framing.h"
 
 ENG_REGISTER(KRX_LuckyWheel)
 
@@ -42,6 +45,22 @@ bool spinsLeft() {
 
 void click(bool sound = true) {
     if (sound && V::pHero) V::pHero->playSound(Sound_ButtonClick, 1, false);
+}
+
+// The camera stands back on a tall screen until the wheel's rim is as far from the sides as on 2:3, and sinks
+// until the top of the screen is as far above the wheel as on 2:3: the wheel keeps its size and its place under
+// the canvas's pointer, which hangs from the top of the screen. The wheel's face is flat and faces the camera,
+// so sinking only moves the picture.
+void frameWheel(eng::Camera& cam) {
+    eng::Transform& t = cam.transform();
+    if (t.parent() == nullptr) return;
+    const eng::Vec3 at = t.localPosition();
+    static const eng::Vec3 authored = at;  // the scene's place, made for 2:3 and 60 degrees
+    const float tall = view_framing::tallness();
+    const float distance = view_framing::distanceFor(std::abs(authored.z), kFieldOfView, cam.fieldOfView, tall);
+    const auto halfHeight = [](float d, float degrees) { return d * std::tan(degrees * 0.5f * eng::math::kDegToRad); };
+    const float sink = halfHeight(distance, cam.fieldOfView) - halfHeight(std::abs(authored.z), kFieldOfView);
+    t.setLocalPosition({authored.x, authored.y - sink, authored.z < 0 ? -distance : distance});
 }
 
 eng::Object* sceneRoot(eng::Object& wheel) {
@@ -109,9 +128,12 @@ void KRX_GameView::LuckyWheel_Setup(bool show) {
         if (hero) {
             camera(hero->_MainCam, false);
             camera(hero->_LuckywheelCam, true);
-            if (eng::Camera* cam = hero->_LuckywheelCam ? hero->_LuckywheelCam->get<eng::Camera>() : nullptr) {
+            // The camera is a child of the wheel scene's root.
+            if (eng::Camera* cam =
+                    hero->_LuckywheelCam ? hero->_LuckywheelCam->getInChildren<eng::Camera>(true) : nullptr) {
                 float aspect = float(eng::Screen::width()) / float(std::max(1, eng::Screen::height()));
                 cam->fieldOfView = aspect < kNarrowAspect ? kNarrowFieldOfView : kFieldOfView;
+                frameWheel(*cam);
             }
         }
         if (terrianObj && terrianObj->activeSelf()) terrianObj->setActive(false);

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,23 @@ FrameStats runFrame(double realSeconds, bool draw) {
     stats.stepMs = stats.frameMs - drawMs;
     return stats;
 }
+
+// A hang-up (the desktop session ends) asks the game to quit as a closed window does, so that it shuts
+// down and keeps its progress rather than dying where it stands. Left alone where it is ignored.
+volatile std::sig_atomic_t hangUpSeen = 0;
+
+void noteHangUp(int) {
+    hangUpSeen = 1;
+}
+
+void quitOnHangUp() {
+    struct sigaction now {};
+    if (sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
+    struct sigaction quit {};
+    quit.sa_handler = noteHangUp;
+    sigemptyset(&quit.sa_mask);
+    sigaction(SIGHUP, &quit, nullptr);
+}
 }  // namespace
 
 bool App::init(const AppConfig& config) {
@@ -176,6 +194,7 @@ bool App::init(const AppConfig& config) {
             Prefs::close();
             return false;
         }
+    quitOnHangUp();
     a.background = false;
     a.initialised = true;
     return true;
@@ -312,7 +331,7 @@ const AppConfig& App::config() {
 }
 
 bool App::quitRequested() {
-    return platformstate::quitRequested() || window::closeRequested();
+    return platformstate::quitRequested() || window::closeRequested() || hangUpSeen;
 }
 
 size_t App::liveObjectCount() {

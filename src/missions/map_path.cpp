@@ -1,23 +1,18 @@
 #include "missions/map_path.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/file_reading.h"
+#include "engine/text_numbers.h"
 
 MapPath MapPath::read(std::string_view asset) {
     const std::vector<std::string> lines = KRX_File().readFile(std::string(asset));
     if (lines.size() != static_cast<size_t>(kPoints) * 4)
         eng::failf("{}: {} lines where {} points of four lines are needed", asset, lines.size(), kPoints);
     auto number = [&](size_t i) {
-        const char* s = lines[i].c_str();
-        char* end = nullptr;
-        errno = 0;
-        float v = std::strtof(s, &end);
-        while (*end == ' ' || *end == '\t' || *end == '\r') ++end;
-        if (end == s || *end != '\0' || errno == ERANGE || !std::isfinite(v))
+        float v = 0;
+        if (!eng::readNumber(lines[i], v) || !std::isfinite(v))
             eng::failf("{} line {}: \"{}\" is not a number", asset, i + 1, lines[i]);
         return v;
     };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/text_numbers.h"
 #include "missions/missions.h"
 
 namespace {
@@ -74,9 +75,10 @@ const Field kFields[] = {
 double shortestSpelling(float value) {
     if (!std::isfinite(value)) return value;
     char text[32];
-    auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double spelled = value;
+    eng::readNumber(std::string_view(text, size_t(end - text)), spelled);
+    return spelled;
 }
 
 void write(Json& out, const char* name, int value) {

@@ -14,6 +14,7 @@
 #include "streets/game_intro.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
+#include "ui/view_framing.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ constexpr int kIntroLookWaypoint = 1;
 constexpr float kSlideLookDip = 0.6f;   // of the sliding head's duck
 constexpr float kSlideDipEase = 10;     // per second
 constexpr float kSlideDipGone = 1e-4f;  // world units
+// The vertical angles below are the 2:3 screen's; a taller screen widens them (ui/view_framing.h).
 // On the home screen the view widens and turns a little right, so the hero, who stands right of the girl and
 // nearer the camera, is seen whole between the side buttons instead of cut by the window's edge.
 constexpr float kHomeFieldOfView = 68;  // degrees, vertical
@@ -215,14 +217,16 @@ void CamFollow::applyHomeLook() {
     else
         fHomeLook = std::max(0.0f, fHomeLook - eng::Time::deltaTime() / kHomeLookEase);
     if (auto* lens = camera->get<eng::Camera>())
-        lens->fieldOfView = fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook;
+        lens->fieldOfView = view_framing::fieldOfView(
+            fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook, view_framing::tallness());
     if (fHomeLook == 0) return;
     camera->transform().rotate({0, kHomeLookYaw * fHomeLook, 0}, true);
     camera->transform().rotate({kHomeLookPitch * fHomeLook, 0, 0}, false);
 }
 
+// Every frame of the run and the map: the screen's shape may change under a window.
 void CamFollow::leaveHomeLook() {
-    if (fHomeLook == 0) return;
     fHomeLook = 0;
-    if (auto* lens = camera->get<eng::Camera>()) lens->fieldOfView = fBaseFieldOfView;
+    if (auto* lens = camera->get<eng::Camera>())
+        lens->fieldOfView = view_framing::fieldOfView(fBaseFieldOfView, view_framing::tallness());
 }

@@ -13,6 +13,7 @@
 #include "ui/character_tables.h"
 #include "ui/game_view.h"
 #include "ui/ui_common_func.h"
+#include "ui/view_framing.h"
 
 namespace {
 
@@ -66,8 +67,14 @@ void placeCamera(float phi) {
     eng::Object* cam = GV::heroSelection_onGUICam.get();
     if (!cam) return;
     const float a = characters::ringRadians(phi);
-    cam->transform().setPosition({kCameraRadius * std::cos(a), kCameraY, kCameraRadius * std::sin(a)});
-    cam->transform().lookAt(kRingCentreSeen);
+    // A tall screen sees as much of the ring across as the 2:3 one and the heroes keep their place below the
+    // top of the screen, as the canvas's window, arrows and buy button do: the view grows downwards, the
+    // camera and the point it looks at sink together by the growth, so it looks along the same line.
+    const float size = view_framing::orthographicSize(characters::kCarouselViewSize, view_framing::tallness());
+    const eng::Vec3 sink{0, size - characters::kCarouselViewSize, 0};
+    if (auto* lens = cam->get<eng::Camera>()) lens->orthographicSize = size;
+    cam->transform().setPosition(eng::Vec3(kCameraRadius * std::cos(a), kCameraY, kCameraRadius * std::sin(a)) - sink);
+    cam->transform().lookAt(kRingCentreSeen - sink);
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ struct CameraSetUp {
     eng::Vec3 position, euler;
     float orthographicSize, nearClip, farClip;
 };
-const CameraSetUp kResultCamera{"3duicam", {0.743f, 0.582f, -70.45f}, {3.611f, 0, 0}, 0.5f, 0.01f, 1.15f};
-const CameraSetUp kCarouselCamera{"s_3dcam", {2.7427f, -1000.4f, -2.3f}, {0, 0, 0}, 1.0f, 0.3f, 2.2f};
+const CameraSetUp kResultCamera{
+    "3duicam", {0.743f, 0.582f, -70.45f}, {3.611f, 0, 0}, characters::kResultViewSize, 0.01f, 1.15f};
+const CameraSetUp kCarouselCamera{"s_3dcam", {2.7427f, -1000.4f, -2.3f}, {0, 0, 0}, characters::kCarouselViewSize, 0.3f,
+                                  2.2f};
 
 uint32_t layerBit(const char* name) {
     return 1u << KRX_Layers::named(name);

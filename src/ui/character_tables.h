@@ -18,6 +18,10 @@ inline constexpr const char* kFirstOwnedList = "1~0~0~0~0~0~0~0~0~0~0~0~0";
 
 // The carousel's ring, in degrees: the step between two places, and the camera angle facing place 0.
 inline constexpr float kRingStep = 20, kRingStart = 270;
+// The carousel camera's orthographic half height on the 2:3 screen, world units.
+inline constexpr float kCarouselViewSize = 1;
+// The result screens' hero camera's, likewise.
+inline constexpr float kResultViewSize = 0.5f;
 
 // A place on the carousel's ring, in degrees, as the angle its sine and cosine take: times pi, then over 180.
 inline float ringRadians(float degrees) {

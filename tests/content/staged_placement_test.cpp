@@ -242,6 +242,45 @@ TEST_F(StagedPlacement, FreeCoinTrailsNeverLieOverOneAnother) {
     }
 }
 
+TEST_F(StagedPlacement, AFreeTrailSwervesRoundACarInThreeBlendedCoinsThenRunsInTheNewLane) {
+    // A car in the centre lane of the long exit; the hero's dodge takes trails round it. The glide lays
+    // its coins at 0, 1/3 and 2/3 of the way across, and the coins after it lie in the new lane.
+    eng::Object* player = eng::Object::create("Player");
+    KRX_Hero& hero = *player->add<KRX_Hero>();
+    hero.PlayerObj = std::make_shared<KRX_PathInfo>(junctionStreets());
+    KRX_GameView::pHero = &hero;
+    const float lane = mover->fTotalOffsetDeviation;
+    auto inLane = [&](float offset) { return std::abs(offset) < 1e-5f || std::abs(std::abs(offset) - lane) < 1e-5f; };
+    int swerves = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        eng::Random::seed(seed);
+        mover->DestroyAllTypesofObjects(false);
+        mover->pObj->objFrDraw = {KRX_ObjInfo(1, 2, 30, 0, eng::Vec3(0), eng::Vec3(0), 400, Collision_Type_Vehicle, "x",
+                                              0.6f, 1.2f, 0.6f, 0, false, 0, 5, 1, false)};
+        mover->Coin_PlacingInfoSel({2}, false);
+        const auto& coins = mover->pObj->pCoinDatas;  // in the order they were laid
+        for (size_t i = 1; i + 2 < coins.size(); ++i) {
+            if (inLane(coins[i].fOffset) || !inLane(coins[i - 1].fOffset)) continue;
+            // Only a glide with two more coins of its own trail after it (trails lie a coin step apart).
+            const float step = coins[i].fDistFrmStrtPnt - coins[i - 1].fDistFrmStrtPnt;
+            auto sameTrail = [&](size_t k) {
+                return std::abs(coins[k].fDistFrmStrtPnt - coins[k - 1].fDistFrmStrtPnt - step) < 1e-3f;
+            };
+            if (!sameTrail(i + 1) || !sameTrail(i + 2)) continue;
+            const float from = coins[i - 1].fOffset;
+            ASSERT_FALSE(inLane(coins[i + 1].fOffset)) << "seed " << seed << ": one blended coin";
+            const float to = coins[i + 2].fOffset;
+            ASSERT_TRUE(inLane(to)) << "seed " << seed;
+            EXPECT_NEAR((coins[i].fOffset - from) / (to - from), 1.0f / 3, 1e-4f) << "seed " << seed;
+            EXPECT_NEAR((coins[i + 1].fOffset - from) / (to - from), 2.0f / 3, 1e-4f) << "seed " << seed;
+            ++swerves;
+            i += 2;
+        }
+    }
+    EXPECT_GT(swerves, 3);
+    KRX_GameView::pHero = nullptr;
+}
+
 TEST_F(StagedPlacement, AnArcOfCoinsPeaksOverItsHurdleAndItsEighthCoinIsOnTheGround) {
     eng::Random::seed(5);
     mover->pObj->objFrDraw = {KRX_ObjInfo(1, 2, 20, 0.4f, eng::Vec3(0), eng::Vec3(0), 102, Collision_Type_Jump, "x",

@@ -602,6 +602,60 @@ class BakedAssets(unittest.TestCase):
                     apart = r1 <= l2 or r2 <= l1 or t1 <= b2 or t2 <= b1
                     self.assertTrue(apart, f"{canvas}: {a} overlaps {b}")
 
+    def test_every_button_on_every_screen_is_at_least_a_fingers_width_each_way(self):
+        """Buttons, toggles and the currency pills that open the shop: 28 design units or more across and up."""
+        least = 28
+        small = []
+
+        def walk(node, path):
+            comps = node.get("components", [])
+            rect = next((c for c in comps if c["type"] == "RectTransform"), None)
+            pressed = any(c["type"] in ("Button", "Toggle") for c in comps)
+            if pressed and rect and rect["anchorMin"] == rect["anchorMax"] and min(rect["size"]) < least:
+                small.append(f"{path} {rect['size']}")
+            for child in node.get("children", []):
+                walk(child, f"{path}/{child['name']}")
+
+        folder = self.path("CanvasPrefabs")
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".canvas.json"):
+                walk(self.load(f"CanvasPrefabs/{name}"), name.split(".")[0])
+        wheel = [c for c in self.load("Scenes/game.scene.json")["objects"] if c["name"] == "Luckywheel"]
+        self.assertTrue(wheel, "the wheel's scene object")
+        walk(wheel[0], "Luckywheel")
+        self.assertEqual(small, [])
+
+    def test_a_result_screens_tab_names_are_drawn_once_whichever_tab_is_marked(self):
+        # The strip's own labels always show; a tab's highlight goes over them, so it must hide them whole and
+        # name each tab exactly where the strip does, or the two names show side by side.
+        for canvas, tabs in (("ChaseEndCanvas", 3), ("MissionEndCanvas", 2)):
+            kids = {n["name"]: n for n in self.load(f"CanvasPrefabs/{canvas}.canvas.json")["children"]}
+            board = kids["Board"]["components"][0]
+            (bx, by), (bw, bh) = board["pos"], board["size"]
+            strip_labels = [bx - bw / 2 + bw / tabs * (i + 0.5) for i in range(tabs)]
+            highlights = [n for name, n in kids.items() if name.startswith("LB_")]
+            self.assertEqual(len(highlights), tabs, canvas)
+            for h in highlights:
+                rect = h["components"][0]
+                self.assertEqual((rect["pos"], rect["size"]), ([bx, by], [bw, bh]), h["name"])
+                self.assertTrue(any(c["type"] == "Image" for c in h["components"]), f"{h['name']} covers nothing")
+                texts = [c for c in h["children"] if any(k["type"] == "Text" for k in c["components"])]
+                xs = [round(bx + t["components"][0]["pos"][0], 2) for t in texts]
+                self.assertEqual(xs, [round(x, 2) for x in strip_labels], h["name"])
+            # What shows of the panel hangs below the strip, never on it.
+            for name, n in kids.items():
+                if name.startswith(("List", "DotList")) or name in ("Loading", "Connection", "NoScores"):
+                    (x, y), (w, hgt) = n["components"][0]["pos"], n["components"][0]["size"]
+                    self.assertLessEqual(y + hgt / 2, by - bh / 2, f"{canvas}: {name} is on the tab strip")
+                if name.startswith(("List", "DotList")):
+                    picture = next(c for c in n["children"] if "Image" in c["name"])
+                    image = next(c for c in picture["components"] if c["type"] == "Image")
+                    self.assertIn("sprite", image, f"{canvas}: {name} shows a bare white square")
+        # Next is hidden by switching its image off: nothing of it may stand on its own.
+        nxt = next(n for n in self.load("CanvasPrefabs/MissionEndCanvas.canvas.json")["children"]
+                   if n["name"] == "NextMsn")
+        self.assertEqual(nxt.get("children", []), [])
+
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
             box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]

@@ -1,5 +1,6 @@
 // Bodies, colliders, trigger and collision contacts, and ray casts.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,54 @@ TEST_F(Physics, GravityPullsFlyingBodiesAndSpinIsCapped) {
     EXPECT_NEAR(b->velocity().y, -9.81f * 51 * 0.02f, 0.05f);
     EXPECT_LE(glm::length(b->angularVelocity()), 7.001f);
     EXPECT_LT(ball->transform().position().y, -4.0f);
+}
+
+TEST_F(Physics, WhatABodyIsGivenInAStepReachesItWhenItsKindChangesInThatStep) {
+    // A held (kinematic) body let go and pushed in the same step, as a ball run past is; and a flying
+    // body whose settings change after it was pushed. Each should leave at 3.5 along x.
+    using M = eng::ForceMode;
+    const float dt = 0.02f;
+    struct Case {
+        const char* what;
+        std::optional<M> mode;  // none: the velocity is set
+        float amount;
+        bool heldFirst;
+    };
+    const std::vector<Case> cases = {
+        {"impulse", M::Impulse, 3.5f, true},    {"velocity change", M::VelocityChange, 3.5f, true},
+        {"force", M::Force, 3.5f / dt, true},   {"acceleration", M::Acceleration, 3.5f / dt, true},
+        {"velocity", std::nullopt, 3.5f, true}, {"force, then gravity off", M::Force, 3.5f / dt, false},
+    };
+    std::vector<eng::Body*> bodies;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        eng::Object* ball = eng::Object::create(cases[i].what);
+        ball->transform().setLocalPosition({0, 0, 10.0f * float(i)});
+        ball->add<eng::SphereCollider>()->radius = 0.2f;
+        bodies.push_back(body(ball, cases[i].heldFirst));
+    }
+    steps(2);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        eng::Body& b = *bodies[i];
+        if (cases[i].heldFirst) b.setKinematic(false);
+        if (cases[i].mode)
+            b.addForce({cases[i].amount, 0, 0}, *cases[i].mode);
+        else
+            b.setVelocity({cases[i].amount, 0, 0});
+        if (!cases[i].heldFirst) b.useGravity = false;  // rebuilt by the step
+    }
+    steps(1);
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_NEAR(bodies[i]->velocity().x, 3.5f, 1e-3f) << cases[i].what;
+
+    // A torque given in the step of the release spins the body.
+    eng::Object* spun = eng::Object::create("spun");
+    spun->transform().setLocalPosition({0, 0, -10});
+    spun->add<eng::SphereCollider>()->radius = 0.2f;
+    eng::Body* b = body(spun, true);
+    steps(2);
+    b->setKinematic(false);
+    b->addTorque({0, 1, 0}, M::Force);
+    steps(1);
+    EXPECT_GT(b->angularVelocity().y, 0.5f);
 }
 
 TEST_F(Physics, PhysicsNeverRewritesAPositionItDidNotMove) {

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 #include "engine/platform/prefs_frame.h"
 #include "engine_fixture.h"
@@ -107,6 +109,39 @@ TEST_F(PrefsStore, AKillKeepsTheLastCommittedFrame) {
     ASSERT_TRUE(Prefs::open(dir.string()));
     EXPECT_EQ(Prefs::getInt("level"), 4);
     EXPECT_FALSE(Prefs::hasKey("coins"));
+}
+
+TEST_F(PrefsStore, AnExitFromALibraryEndsTheProcessAtOnceAndKeepsWhatWasCommitted) {
+    // A display library calls exit() when its server goes away, in the middle of a frame.
+    for (bool quick : {false, true}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (!Prefs::open(dir.string())) _exit(1);
+            Prefs::setInt("level", 4);
+            Prefs::save();
+            Prefs::setInt("coins", 9);
+            eng::prefsframe::commitFrame();  // handed to the writer, not waited for
+            Prefs::setInt("level", 5);       // the frame under way
+            if (quick) std::quick_exit(3);
+            std::exit(3);
+        }
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) usleep(10000);
+        if (waitpid(pid, &status, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            FAIL() << (quick ? "quick_exit" : "exit") << " did not end the process within 2 s";
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        ASSERT_TRUE(Prefs::open(dir.string()));  // the profile was let go
+        EXPECT_EQ(Prefs::getInt("level"), 4);
+        EXPECT_EQ(Prefs::getInt("coins"), 9);
+        Prefs::close();
+    }
 }
 
 TEST_F(PrefsStore, ADamagedFileIsSetAsideAndTheGameStartsAfreshSayingSo) {

@@ -83,6 +83,31 @@ TEST_F(Canvases, AnchoredWidgetsKeepTheirCornerOnEveryScreen) {
     }
 }
 
+TEST_F(Canvases, AnExpandingCanvasHoldsTheWholeDesignAreaOnEveryShape) {
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    // A tall phone fits the width and gains height; a tablet fits the height and gains width.
+    const Case cases[] = {{320, 480, 1}, {720, 1600, 2.25f}, {1080, 2400, 3.375f}, {768, 1024, 2.1333333f}};
+    Object* c = canvas();
+    c->get<eng::CanvasScaler>()->expand = true;
+    Object* design = centred(c, Vec2(320, 480));
+    for (const Case& k : cases) {
+        eng::setGameAspect(k.w, k.h);
+        SCOPED_TRACE(testing::Message() << k.w << "x" << k.h);
+        EXPECT_NEAR(c->get<eng::CanvasScaler>()->scaleFactor(), k.scale, 1e-4f);
+        const auto corners = design->get<eng::RectTransform>()->screenCorners();
+        EXPECT_GE(corners[0].x, -0.01f);
+        EXPECT_GE(corners[0].y, -0.01f);
+        EXPECT_LE(corners[2].x, float(k.w) + 0.01f);
+        EXPECT_LE(corners[2].y, float(k.h) + 0.01f);
+        // It touches the screen's edges on the side that limits it.
+        EXPECT_TRUE(std::abs(corners[2].x - corners[0].x - float(k.w)) < 0.01f ||
+                    std::abs(corners[2].y - corners[0].y - float(k.h)) < 0.01f);
+    }
+}
+
 TEST_F(Canvases, MovingTheObjectMovesTheAnchoredPositionAndBack) {
     Object* c = canvas();
     Object* w = centred(c, Vec2(40));

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/ui/canvas_draw.h"
 #include "engine/ui/font_face.h"
 #include "engine_fixture.h"
 #include "model_fixture.h"
@@ -555,4 +556,109 @@ TEST_F(DrawnCanvas, ALabelShrunkToFitTakesItsSizeFromAFew) {
     }
     // It fits at sizes from about 14 to 60 pixels: some 40 whole sizes, 13 steps of the ladder.
     EXPECT_LE(face.pixelSizesInAtlas(), 14u) << "not one size for each width";
+}
+
+// What a drawn text came to, as layout reports read it: its lines as ranges of the words shown, in design
+// units, the size drawn, and how often it was drawn in the last frame.
+TEST_F(DrawnCanvas, ADrawnTextTellsItsLinesSizeAndDraws) {
+    start();
+    eng::Font font;
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    eng::Text* label = scoreText(screenCanvas(0), font, "<b>BIG</b> CITY CHASE");
+    label->object().get<eng::RectTransform>()->sizeDelta = eng::Vec2(150, 120);
+    label->fontSize = 30;
+    EXPECT_EQ(eng::ui::drawnText(*label), nullptr) << "never drawn";
+    drawn();
+    const eng::ui::DrawnText* facts = eng::ui::drawnText(*label);
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->shown, "BIG CITY CHASE");
+    ASSERT_EQ(facts->lines.size(), 2u);
+    EXPECT_EQ(facts->lines[0].begin, 0u);
+    EXPECT_EQ(facts->lines[0].end, 8u) << "BIG CITY";
+    EXPECT_EQ(facts->lines[1].begin, 9u);
+    EXPECT_EQ(facts->lines[1].end, 14u) << "CHASE";
+    for (const eng::ui::TextLine& l : facts->lines) EXPECT_LE(l.width, 150.0f);
+    EXPECT_FLOAT_EQ(facts->size, 30.0f);
+    EXPECT_EQ(facts->box, eng::Vec2(150, 120));
+    EXPECT_FALSE(facts->brokeInsideWord);
+    EXPECT_FALSE(facts->overflows);
+    EXPECT_EQ(facts->frame, eng::ui::drawnFrame());
+    EXPECT_EQ(facts->drawsInFrame, 1);
+
+    // A word wider than its box on its own is cut, and the text passes its box's height.
+    label->text = "SUPERCALIFRAGILISTIC";
+    label->object().get<eng::RectTransform>()->sizeDelta = eng::Vec2(100, 40);
+    drawn();
+    EXPECT_TRUE(facts->brokeInsideWord);
+    EXPECT_TRUE(facts->overflows);
+    EXPECT_EQ(facts->frame, eng::ui::drawnFrame());
+    EXPECT_EQ(facts->drawsInFrame, 1);
+}
+
+// Best fit never draws below the readable floor: a one-line text that would need less takes a second line
+// where its box has room, and one that fits nowhere is drawn at the floor and said to overflow.
+TEST_F(DrawnCanvas, BestFitStopsAtTheReadableFloor) {
+    start();
+    eng::Font font;
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    struct Case {
+        const char* text;
+        eng::Vec2 box;
+        bool wrap;
+        size_t lines;
+        bool cut, overflows;
+    };
+    const Case cases[] = {
+        {"Tägliche Herausforderungen", {100, 30}, false, 2, false, false},  // room for a second line: takes it
+        {"Tägliche Herausforderungen", {100, 12}, false, 1, false, true},   // none: at the floor, overflowing
+        {"Herausforderungen", {40, 60}, true, 3, true, false},              // wider than its box: cut at the floor
+        {"デイリーチャレンジ", {30, 20}, true, 4, false, true},
+        {"COINS", {200, 40}, false, 1, false, false},  // fits at its largest, far above the floor
+    };
+    Object* c = screenCanvas(0);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        eng::Text* t = scoreText(c, font, k.text);
+        t->bestFit = true;
+        t->minSize = 4, t->maxSize = 30;
+        t->wrap = k.wrap;
+        t->object().get<eng::RectTransform>()->sizeDelta = k.box;
+        drawn();
+        const eng::ui::DrawnText* facts = eng::ui::drawnText(*t);
+        ASSERT_NE(facts, nullptr);
+        EXPECT_GE(facts->size, eng::ui::kTextFloor);
+        EXPECT_EQ(facts->lines.size(), k.lines);
+        EXPECT_EQ(facts->brokeInsideWord, k.cut);
+        EXPECT_EQ(facts->overflows, k.overflows);
+        t->object().setActive(false);
+    }
+}
+
+// A font atlas that fills up and starts over while a frame's texts are gathered takes away the glyphs of the
+// texts gathered before it: those are gathered again, and the frame shows them as the one before did.
+TEST_F(DrawnCanvas, AnAtlasThatStartsOverMidFrameLeavesTheTextsBeforeItWhole) {
+    start();
+    eng::Font font;
+    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    Object* c = screenCanvas(0);
+    eng::Text* title = scoreText(c, font, "FRIENDS");
+    title->object().get<eng::RectTransform>()->anchoredPosition = eng::Vec2(0, 150);
+    const Frame before = drawn();
+    const eng::ui::FontFace& face = eng::ui::faceOf(font);
+    const uint32_t epoch = face.atlasEpoch();
+
+    // Later in the same canvas, a text of more large glyphs than the atlas holds, drawn unseen.
+    std::u32string many;
+    for (char32_t k = 0; k < 260; ++k) many += char32_t(U'\u4E00' + k);
+    auto* crowd = child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Text>();
+    crowd->font = &font;
+    crowd->text = eng::ui::encodeUtf8(many);
+    crowd->fontSize = 72;
+    crowd->color = eng::Color(1, 1, 1, 0);
+    const Frame during = drawn();
+    ASSERT_NE(face.atlasEpoch(), epoch) << "the atlas started over in that frame";
+    EXPECT_TRUE(during.rgba == before.rgba) << "the title drawn from glyphs that are there";
+    EXPECT_EQ(eng::ui::drawnText(*title)->drawsInFrame, 1);
 }

@@ -143,6 +143,103 @@ TEST(Texts, NoJapaneseLineStartsWithASmallKanaALongVowelOrAClosingMark) {
     }
 }
 
+// Where lines of a text laid out in a box of every width from narrow to wide end up.
+struct Broken {
+    std::u32string text;
+    std::vector<std::u32string> lines;
+    std::vector<size_t> begins;
+    bool brokeInsideWord;
+};
+
+Broken brokenAt(eng::ui::FontFace& face, const char* text, float width) {
+    const auto layout = eng::ui::layoutText(face, text, inBox(width, 1000, 20));
+    Broken b{eng::ui::decodeUtf8(text), {}, {}, layout.brokeInsideWord};
+    for (const auto& l : layout.lineSpans) {
+        b.lines.push_back(b.text.substr(l.begin, l.end - l.begin));
+        b.begins.push_back(l.begin);
+    }
+    return b;
+}
+
+bool latinLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F);
+}
+
+// Lines break between words and by the Japanese rules, and a text of several lines is balanced: its last line
+// never holds a lone word or a character or two ("デイリーチャレン / ジ", "ま / す。", "Boutiqu / e").
+TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
+    auto& face = eng::ui::faceOf(display());
+    const char* texts[] = {
+        "デイリーチャレンジ",
+        "ライフを待たずに遊べます。",
+        "強化やヒーローに使えるコイン。",
+        "ラッキーホイールのスピン。",
+        "ページに「いいね」しよう。",
+        "最初の5つのミッションをクリアしてチェイスを解放しよう",
+        "Rookrunで街中の泥棒を追いかけています。一緒に遊ぼう！",
+        "Schließe zehn Missionen ab, um die täglichen Herausforderungen freizuschalten",
+        "Boutique",
+        "Tentar de novo",
+        "Buy a Power-Up now",
+    };
+    const std::u32string neverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー、。，．」』）！？!?.,";
+    const std::u32string neverLast = U"「『（";
+    for (const char* text : texts) {
+        const std::u32string all = eng::ui::decodeUtf8(text);
+        float widest = 0, whole = 0;  // the widest word (or character, in Japanese) and the whole text
+        float word = 0;
+        for (char32_t c : all) {
+            const float a = face.advance(c, 20, false);
+            whole += a;
+            word = c == U' ' ? 0 : latinLetter(c) ? word + a : a;
+            widest = std::max(widest, word);
+        }
+        // From boxes that hold six Japanese characters or two of the longest word to boxes that hold all.
+        for (float width = std::max(widest * 2, 120.0f); width < whole + 20; width += 7) {
+            const Broken b = brokenAt(face, text, width);
+            SCOPED_TRACE(::testing::Message() << text << " in " << width);
+            EXPECT_FALSE(b.brokeInsideWord);
+            for (size_t i = 0; i < b.lines.size(); ++i) {
+                const std::u32string& l = b.lines[i];
+                ASSERT_FALSE(l.empty());
+                EXPECT_EQ(neverFirst.find(l.front()), std::u32string::npos) << "line " << i << " starts badly";
+                EXPECT_EQ(neverLast.find(l.back()), std::u32string::npos) << "line " << i << " ends badly";
+                if (i > 0) {
+                    EXPECT_FALSE(latinLetter(b.text[b.begins[i] - 1]) && latinLetter(l.front())) << "a word cut";
+                }
+            }
+            if (b.lines.size() < 2) continue;
+            float first = 0, last = 0;
+            for (char32_t c : b.lines.front()) first += face.advance(c, 20, false);
+            for (char32_t c : b.lines.back()) last += face.advance(c, 20, false);
+            EXPECT_GE(last, first * 0.4f) << "the last line is left short";
+            EXPECT_GE(b.lines.back().size(), 3u) << "the last line is left short";
+        }
+    }
+    // Where nothing else will do, a word wider than its box is cut, and the layout says so.
+    EXPECT_TRUE(brokenAt(face, "Herausforderungen", 60).brokeInsideWord);
+}
+
+// Best fit shrinks a word that is too wide before it would cut it ("Boutiqu / e" fitted the box's height on
+// two lines); a text that fits at no size is laid out at the smallest, and says it does not fit.
+TEST(Texts, BestFitShrinksAWordRatherThanCutIt) {
+    auto& face = eng::ui::faceOf(display());
+    auto s = inBox(70, 60, 0);
+    const eng::ui::TextFit fit = eng::ui::fitText(face, "Boutique", s, 8, 40);
+    EXPECT_TRUE(fit.fits);
+    s.pixelSize = fit.pixelSize;
+    const auto laid = eng::ui::layoutText(face, "Boutique", s);
+    EXPECT_EQ(laid.lines, 1);
+    EXPECT_FALSE(laid.brokeInsideWord);
+    s.pixelSize = fit.pixelSize + 1;
+    const auto bigger = eng::ui::layoutText(face, "Boutique", s);
+    EXPECT_TRUE(bigger.brokeInsideWord || !bigger.fits) << "the largest that fits whole";
+
+    const eng::ui::TextFit none = eng::ui::fitText(face, "Herausforderungen", inBox(60, 20, 0), 18, 40);
+    EXPECT_FALSE(none.fits);
+    EXPECT_EQ(none.pixelSize, 18);
+}
+
 TEST(Texts, MarkupColoursAndBoldensWhileUnknownTagsStayText) {
     EXPECT_EQ(eng::ui::plainText("<b>Hi</b> <color=#FF0000>you</color>"), "Hi you");
     EXPECT_EQ(eng::ui::plainText("<i>x</i> <color=nope>y</color>"), "<i>x</i> <color=nope>y");

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
+
 #include "engine/app_window.h"
 #include "engine_fixture.h"
 
@@ -157,6 +159,16 @@ TEST_F(WindowEvents, LosingFocusOrMinimisingIsTheBackgroundAndClosingGoesThereFi
     push(quit);
     frames(1);
     EXPECT_TRUE(eng::App::inBackground());
+    EXPECT_TRUE(eng::App::quitRequested());
+}
+
+TEST_F(WindowEvents, AHangUpAsksTheGameToQuitAsAClosedWindowDoes) {
+    struct sigaction now {};
+    sigaction(SIGHUP, nullptr, &now);
+    if (now.sa_handler == SIG_IGN) GTEST_SKIP() << "hang-ups are ignored in this process (nohup)";
+    frames(1);
+    EXPECT_FALSE(eng::App::quitRequested());
+    raise(SIGHUP);  // the desktop session ends
     EXPECT_TRUE(eng::App::quitRequested());
 }
 

@@ -115,6 +115,7 @@ Driver::Driver(const Options& options) : options_(options) {
     addLevelCommand(*this);
     addCampaignCommand(*this);
     addNavigationCommands(*this);
+    addLayoutCommand(*this);
 }
 
 double Driver::frameSeconds() const {

@@ -75,6 +75,8 @@ public:
     eng::Vec2 toPixels(eng::Vec2 design) const;
     double frameSeconds() const;
     const Options& options() const { return options_; }
+    // Draws every frame from now on, as --draw does, or only the frames that need it.
+    void setDrawing(bool on) { options_.draw = on; }
     // Wall-clock ms from launch to the first finished frame (the loading screen) and to the game scene
     // being current; negative until it happened.
     double launchToFirstFrameMs() const { return firstFrameMs_; }
@@ -139,6 +141,9 @@ void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<Au
                   const std::set<int>& seek);
 // Registers `levels A B [T]`: map levels A to B in order, each played by the autopilot until won.
 void addCampaignCommand(Driver& d);
+
+// Registers `layout [NAME]`: every widget the shown canvases drew and how their texts were laid out, as JSON.
+void addLayoutCommand(Driver& d);
 
 // Registers `home` and `chase`: to the bare home screen, and from it into a running chase.
 void addNavigationCommands(Driver& d);

@@ -1,5 +1,6 @@
 // `level N`: from the home screen, opens the mission map, finds map level N's button (dragging the map
 // towards it when it is out of view), taps it, taps through the briefing and returns once the hero runs.
+// `briefing N` does the same from home or the map but returns once the briefing has slid in, untapped.
 // Everything goes through touches, as a player's would.
 
 #include <algorithm>
@@ -114,16 +115,26 @@ bool startFromBriefing(Driver& d, double seconds) {
     return runUnderWay();
 }
 
-void startMapLevel(Driver& d, int n) {
+namespace {
+
+// From home, or on the map already, finds map level N's sign and taps it.
+void tapMapLevel(Driver& d, int n, bool fromMap) {
     const std::string name = std::to_string(n);
     if (n < 1) throw CommandFailed{"levels count from 1"};
-    if (KRX_GameView::nScreenMode != Screen_HomeScreen) throw CommandFailed{"level starts from the home screen"};
-    eng::Object* missions = findWidget("HomeScreenCanvas/Missions");
-    if (!missions) throw CommandFailed{"the home screen shows no missions button"};
-    touch(d, widgetCentre(*missions));
-    for (double t = 0; t < kMapOpenSeconds; t += d.frameSeconds()) {
-        if (KRX_GameView::nScreenMode == Screen_MapScreen && !MapLevelCamMove::bMapScreenStartAnim) break;
-        d.frame();
+    if (fromMap && KRX_GameView::nScreenMode == Screen_MapScreen) {
+        for (double t = 0; t < kMapOpenSeconds && MapLevelCamMove::bMapScreenStartAnim; t += d.frameSeconds())
+            d.frame();
+    } else {
+        if (KRX_GameView::nScreenMode != Screen_HomeScreen)
+            throw CommandFailed{fromMap ? "briefing starts from the home screen or the map"
+                                        : "level starts from the home screen"};
+        eng::Object* missions = findWidget("HomeScreenCanvas/Missions");
+        if (!missions) throw CommandFailed{"the home screen shows no missions button"};
+        touch(d, widgetCentre(*missions));
+        for (double t = 0; t < kMapOpenSeconds; t += d.frameSeconds()) {
+            if (KRX_GameView::nScreenMode == Screen_MapScreen && !MapLevelCamMove::bMapScreenStartAnim) break;
+            d.frame();
+        }
     }
     MapAPI* map = KRX_GameView::pMapObj;
     if (KRX_GameView::nScreenMode != Screen_MapScreen || !map) throw CommandFailed{"the map did not open"};
@@ -162,15 +173,31 @@ void startMapLevel(Driver& d, int n) {
         if (!moved) side = 1 - side;
     }
     if (!tapped) throw CommandFailed{"could not find map level " + name + " on the map"};
+}
+
+}  // namespace
+
+void startMapLevel(Driver& d, int n) {
+    tapMapLevel(d, n, false);
     // The briefing takes a tap; tutorials may play their robbery first.
     if (startFromBriefing(d, kStartSeconds)) return;
-    throw CommandFailed{"map level " + name + " did not start"};
+    throw CommandFailed{"map level " + std::to_string(n) + " did not start"};
 }
 
 void addLevelCommand(Driver& d) {
     d.addCommand("level", [](Driver& d, const std::vector<std::string>& w) {
         words(w, 2, 2, "level N");
         startMapLevel(d, count(w[1]));
+    });
+    d.addCommand("briefing", [](Driver& d, const std::vector<std::string>& w) {
+        words(w, 2, 2, "briefing N");
+        const int n = count(w[1]);
+        tapMapLevel(d, n, true);
+        for (double t = 0; t < kStartSeconds; t += d.frameSeconds()) {
+            if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen && findWidget(kBriefingReady)) return;
+            d.frame();
+        }
+        throw CommandFailed{"the briefing of map level " + std::to_string(n) + " did not show"};
     });
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "drive/driver.h"
+#include "engine/text_numbers.h"
 
 namespace drive {
 
@@ -25,15 +26,10 @@ std::string restOfLine(const Words& w, size_t first) {
 }  // namespace
 
 double number(const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        // "inf" would wait for ever and "nan" not at all.
-        if (used != text.size() || !std::isfinite(v)) throw CommandFailed{"not a number: " + text};
-        return v;
-    } catch (const std::logic_error&) {
-        throw CommandFailed{"not a number: " + text};
-    }
+    double v = 0;
+    // "inf" would wait for ever and "nan" not at all.
+    if (!eng::readNumber(text, v) || !std::isfinite(v)) throw CommandFailed{"not a number: " + text};
+    return v;
 }
 
 double seconds(const std::string& text) {
@@ -225,6 +221,11 @@ void addRawCommands(Driver& d) {
         words(w, 2, 2, "online on|off");
         if (w[1] != "on" && w[1] != "off") throw CommandFailed{"online wants on or off"};
         eng::App::setReachable(w[1] == "on");
+    });
+    d.addCommand("draw", [](Driver& d, const Words& w) {
+        words(w, 2, 2, "draw on|off");
+        if (w[1] != "on" && w[1] != "off") throw CommandFailed{"draw wants on or off"};
+        d.setDrawing(w[1] == "on");
     });
     d.addCommand("shot", [](Driver& d, const Words& w) {
         words(w, 2, 2, "shot FILE.png");

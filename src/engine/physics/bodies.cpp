@@ -53,10 +53,14 @@ void PhysicsSystem::placeBody(BodyNative& b) {
 
 void PhysicsSystem::buildBody(BodyNative& b, const std::vector<Collider*>& parts, const std::vector<ShapeKey>& keys) {
     Body& body = *b.owner;
-    Vec3 velocity{0}, spin{0};
+    // What the old body carried goes over to the new one: its motion, and the forces given in this step
+    // that the step has not yet applied.
+    Vec3 velocity{0}, spin{0}, force{0}, torque{0};
     if (b.rigid) {
         velocity = vec(b.rigid->getLinearVelocity());
         spin = vec(b.rigid->getAngularVelocity());
+        force = vec(b.rigid->getTotalForce());
+        torque = vec(b.rigid->getTotalTorque());
     }
     removeBody(b);
     b.compound = std::make_unique<btCompoundShape>();
@@ -111,6 +115,8 @@ void PhysicsSystem::buildBody(BodyNative& b, const std::vector<Collider*>& parts
     if (!kinematic) {
         b.rigid->setLinearVelocity(bt(velocity));
         b.rigid->setAngularVelocity(bt(spin));
+        b.rigid->applyCentralForce(bt(force));
+        b.rigid->applyTorque(bt(torque));
     }
 }
 
@@ -203,9 +209,12 @@ std::unique_ptr<Component> Body::clone() const {
 }
 
 namespace {
+// The body as the next step will move it. One not built yet is built now; one whose kind or settings
+// changed since it was built (a held ball let go) is rebuilt now, so that what is given to it in this
+// step reaches the body that flies, not the one that is thrown away.
 btRigidBody* rigidOf(const Body& b) {
     auto* n = static_cast<BodyNative*>(b.native);
-    if (n && !n->rigid) PhysicsSystem::get().sync();
+    if (n && (!n->rigid || PhysicsSystem::settingsOf(b) != n->settings)) PhysicsSystem::get().sync();
     return n ? n->rigid.get() : nullptr;
 }
 }  // namespace
@@ -277,7 +286,7 @@ void Body::addTorque(Vec3 t, ForceMode mode) {
 }
 
 void Body::setKinematic(bool on) {
-    isKinematic = on;  // the next step rebuilds the body
+    isKinematic = on;  // rebuilt by the next step, or sooner when something is given to it first
 }
 
 void Body::wakeUp() {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -68,6 +69,7 @@ struct Store {
     int framesRunning = 0;  // InFrame scopes alive
 
     std::thread worker;
+    pid_t owner = 0;  // the process the writer runs in
     std::mutex mutex;
     std::condition_variable wake, idle;
     Batch queued;       // handed over, not yet taken by the worker
@@ -76,9 +78,12 @@ struct Store {
     bool writeFailed = false;  // set by the worker, read under the mutex
 };
 
+// Never destroyed: a process that ends through exit() (a display library does so when its server goes
+// away) must not wait in the destructor of a condition variable that the writer still waits on. The
+// writer is stopped on every way out instead (Prefs::close, and the exit hooks that open() registers).
 Store& store() {
-    static Store s;
-    return s;
+    static Store* s = new Store;
+    return *s;
 }
 
 bool exec(sqlite3* db, const char* sql) {
@@ -219,6 +224,38 @@ void workerLoop() {
     }
 }
 
+// Lets the writer finish what it was handed, ends it and lets the profile go.
+void stopWriter() {
+    Store& s = store();
+    if (!s.open) return;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+        s.wake.notify_one();
+    }
+    if (s.worker.joinable()) s.worker.join();
+    if (s.db) sqlite3_close(s.db);
+    s.db = nullptr;
+    if (s.lockFd >= 0) ::close(s.lockFd);
+    s.lockFd = -1;
+    s.open = false;
+}
+
+// The process ends without a shutdown (exit or quick_exit from a library): the frames committed so far
+// are written; the frame under way, which may be half done, is not.
+void stopWriterAtExit() {
+    if (store().owner == getpid()) stopWriter();  // a forked child has no writer of its own
+}
+
+void registerExitHooks() {
+    static const bool registered = [] {
+        std::atexit(stopWriterAtExit);
+        std::at_quick_exit(stopWriterAtExit);
+        return true;
+    }();
+    (void)registered;
+}
+
 void hand(Batch&& b) {
     Store& s = store();
     if (b.empty()) return;
@@ -315,6 +352,8 @@ bool Prefs::open(const std::string& profileDir) {
     s.stopping = false;
     s.writeFailed = false;
     s.toldNotSaved = toldNotSaved;
+    registerExitHooks();
+    s.owner = getpid();
     s.worker = std::thread(workerLoop);
     s.open = true;
     return true;
@@ -324,20 +363,10 @@ void Prefs::close() {
     Store& s = store();
     if (!s.open) return;
     save();
-    {
-        std::lock_guard lock(s.mutex);
-        s.stopping = true;
-        s.wake.notify_one();
-    }
-    s.worker.join();
-    if (s.db) sqlite3_close(s.db);
-    s.db = nullptr;
-    if (s.lockFd >= 0) ::close(s.lockFd);
-    s.lockFd = -1;
+    stopWriter();
     s.values.clear();
     s.frame = Batch{};
     s.queued = Batch{};
-    s.open = false;
 }
 
 int Prefs::getInt(const std::string& key, int fallback) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/scene/world.h"
+#include "engine/text_numbers.h"
 
 namespace eng {
 
@@ -146,11 +147,9 @@ float argToFloat(const Arg& a) {
     if (auto* f = std::get_if<float>(&a.value)) return *f;
     if (auto* i = std::get_if<int>(&a.value)) return float(*i);
     if (auto* s = std::get_if<std::string>(&a.value)) {
-        try {
-            return std::stof(*s);
-        } catch (const std::exception&) {
-            failf("\"{}\" is not a number", *s);
-        }
+        float v = 0;
+        if (!readNumber(*s, v)) failf("\"{}\" is not a number", *s);
+        return v;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/render/render.h"
 #include "engine/ui/gui_pass.h"
+#include "engine/ui/layout_report.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/widget_walk.h"
@@ -28,7 +29,8 @@ constexpr Vec2 kOutlineDirections[] = {{1, 0},
                                        {0.7071f, -0.7071f},
                                        {-0.7071f, -0.7071f}};
 
-long gFrame = 0;
+long gFrame = 0;  // frames whose overlays were drawn; the one being drawn is gFrame + 1
+bool gCountingDraws = true;
 bool gOverlaysDrawn = false;  // since the canvases' own draw hook last looked
 // Camera canvases their camera drew since the last overlays; those are not drawn again over the top.
 std::vector<const Canvas*> gDrawnWithCamera;
@@ -236,10 +238,25 @@ struct CachedText {
     Vec2 laidBox{-1};  // the box it was laid out in, at layoutScale
     Vec2 lastScale{0};
     int stillFrames = 0;  // draws since its scale last changed
+    DrawnText facts;
 };
 std::unordered_map<const Text*, CachedText> gTextCache;
 
-const CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) {
+void tellFacts(CachedText& c, const Text& t, const Rect& r) {
+    DrawnText& f = c.facts;
+    const Vec2 k = c.layoutScale;
+    f.shown = plainText(t.text);
+    f.lines = c.layout.lineSpans;
+    for (TextLine& l : f.lines) l.width /= k.x;
+    f.pixelSize = c.layout.pixelSize;
+    f.size = float(c.layout.pixelSize) / k.y;
+    f.box = Vec2(r.width, r.height);
+    f.extent = c.layout.extent / k;
+    f.brokeInsideWord = c.layout.brokeInsideWord;
+    f.overflows = !c.layout.fits;
+}
+
+CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) {
     CachedText& c = gTextCache[&t];
     if (c.text.get() != &t) {
         // New, or a dead text's slot: taken as at rest, so a text that appears still is crisp at once.
@@ -272,13 +289,25 @@ const CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 s
     // The size it would have at rest; best fit only measures, so trying sizes puts nothing in the atlas.
     float exact = float(t.fontSize) * scale.y;
     if (t.bestFit) {
-        const int smallest = int(std::lround(float(t.minSize) * scale.y));
-        const int largest = int(std::lround(float(t.maxSize) * scale.y));
-        int fit = bestFitSize(face, t.text, s, smallest, largest);
+        // Never below the readable floor, whatever the text asks for.
+        const int floor = int(std::ceil(kTextFloor * scale.y - 0.01f));
+        const int smallest = std::max(int(std::lround(float(t.minSize) * scale.y)), floor);
+        const int largest = std::max(int(std::lround(float(t.maxSize) * scale.y)), smallest);
+        TextFit fit = fitText(face, t.text, s, smallest, largest);
+        if (!fit.fits && !s.wrap) {
+            // A one-line text that would need less than the floor takes a second line where its box has room.
+            TextSettings wrapped = s;
+            wrapped.wrap = true;
+            if (const TextFit onLines = fitText(face, t.text, wrapped, smallest, largest); onLines.fits) {
+                s.wrap = true;
+                fit = onLines;
+            }
+        }
         // A text shrunk to fit takes the ladder's size at or below its fit, so counts and translations of
         // every length share a few sizes; one that fits at its largest keeps that size.
-        if (fit > smallest && fit < largest) fit = std::max(ladderSizeBelow(fit), smallest);
-        exact = float(fit);
+        if (fit.pixelSize > smallest && fit.pixelSize < largest)
+            fit.pixelSize = std::max(ladderSizeBelow(fit.pixelSize), smallest);
+        exact = float(fit.pixelSize);
     }
     s.pixelSize = moving ? ladderSize(exact) : std::max(int(std::lround(exact)), 1);
     const float grow = moving ? float(s.pixelSize) / std::max(exact, 1.0f) : 1.0f;
@@ -288,12 +317,15 @@ const CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 s
     c.moving = moving;
     c.grow = grow;
     c.layoutScale = scale * grow;
-    if (sameText && c.layout.pixelSize == s.pixelSize && c.laidBox == s.box) return c;
-    c.layout = layoutText(face, t.text, s);
-    c.laidBox = s.box;
-    c.key = key;
-    c.face = &face;
-    c.epoch = face.atlasEpoch();
+    if (!sameText || c.layout.pixelSize != s.pixelSize || c.laidBox != s.box) {
+        if (gCountingDraws) noteTextLaidOut(t);
+        c.layout = layoutText(face, t.text, s);
+        c.laidBox = s.box;
+        c.key = key;
+        c.face = &face;
+        c.epoch = face.atlasEpoch();
+    }
+    tellFacts(c, t, r);
     return c;
 }
 
@@ -303,8 +335,14 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
     const Vec2 scale = pixelScale(v.placement);
     if (scale.x <= 0 || scale.y <= 0) return;
     const Rect& r = v.placement.rect;
-    const CachedText& laid = layoutFor(t, face, r, scale);
+    CachedText& laid = layoutFor(t, face, r, scale);
+    if (laid.facts.frame != gFrame + 1) {
+        laid.facts.frame = gFrame + 1;
+        laid.facts.drawsInFrame = 0;
+    }
+    if (gCountingDraws) ++laid.facts.drawsInFrame;
     const Vec2 k = laid.layoutScale;
+    noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen, gCountingDraws);
     list.setAtlas(face.atlas());
     auto emit = [&](Vec2 offsetPixels, const Color* only) {
         for (const GlyphQuad& q : laid.layout.quads) {
@@ -344,6 +382,20 @@ void drawCanvas(Canvas& canvas, DrawList& list) {
     });
 }
 
+// Fills the list by `fill`. A font atlas that starts over on the way (full, or growing) takes away the
+// glyphs of the texts already in the list, which would then draw pieces of other glyphs: the list is then
+// filled once more, every text laid out in the new atlas, and the second time counts no draws.
+template <typename Fill>
+void drawOnce(DrawList& list, const Fill& fill) {
+    const uint32_t starts = FontFace::atlasStartsAnywhere();
+    fill();
+    if (FontFace::atlasStartsAnywhere() == starts) return;
+    list.clear();
+    gCountingDraws = false;
+    fill();
+    gCountingDraws = true;
+}
+
 bool drawable(const Canvas& c) {
     return c.enabled && c.object().activeInHierarchy();
 }
@@ -356,31 +408,51 @@ void dropDeadTexts() {
 
 void drawCameraCanvases(const Camera& camera, FrameStats& stats) {
     DrawList list;
+    std::vector<Canvas*> drawn;
     for (Canvas* c : canvasesInOrder()) {
         if (!drawable(*c) || c->mode != CanvasMode::Camera || c->camera.get() != &camera) continue;
         layoutCanvas(*c);
-        list.setDepth(planeDepth(camera, c->planeDistance));
-        drawCanvas(*c, list);
+        drawn.push_back(c);
         gDrawnWithCamera.push_back(c);
     }
+    drawOnce(list, [&] {
+        for (Canvas* c : drawn) {
+            list.setDepth(planeDepth(camera, c->planeDistance));
+            drawCanvas(*c, list);
+        }
+    });
     list.flush(true, &stats);
 }
 
 void drawOverlays(FrameStats& stats) {
     DrawList list;
+    std::vector<Canvas*> drawn;
     for (Canvas* c : canvasesInOrder()) {
         if (!drawable(*c)) continue;
         if (c->mode == CanvasMode::Camera) {
             if (std::find(gDrawnWithCamera.begin(), gDrawnWithCamera.end(), c) != gDrawnWithCamera.end()) continue;
         }
         layoutCanvas(*c);
-        drawCanvas(*c, list);
+        drawn.push_back(c);
     }
+    drawOnce(list, [&] {
+        for (Canvas* c : drawn) drawCanvas(*c, list);
+    });
     list.flush(false, &stats);
     drawGuiPass(stats);
     gOverlaysDrawn = true;
     gDrawnWithCamera.clear();
+    noteCanvasFrameDrawn();
     if (++gFrame % 600 == 0) dropDeadTexts();
+}
+
+const DrawnText* drawnText(const Text& t) {
+    const auto it = gTextCache.find(&t);
+    return it != gTextCache.end() && it->second.text.get() == &t ? &it->second.facts : nullptr;
+}
+
+long drawnFrame() {
+    return gFrame;
 }
 
 bool takeOverlaysDrawn() {

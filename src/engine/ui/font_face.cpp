@@ -21,6 +21,8 @@ constexpr int kLargestAtlasSize = 2048;
 constexpr int kGlyphPadding = 1;  // pixels of empty border, so neighbours never bleed into a sample
 constexpr char32_t kReplacement = 0xFFFD;
 
+uint32_t gAtlasStarts = 0;
+
 FT_Library library() {
     static FT_Library lib = [] {
         FT_Library l = nullptr;
@@ -108,6 +110,11 @@ void FontFace::resetAtlas(int size) {
     penX_ = penY_ = rowHeight_ = 0;
     glyphs_.clear();
     ++epoch_;
+    ++gAtlasStarts;
+}
+
+uint32_t FontFace::atlasStartsAnywhere() {
+    return gAtlasStarts;
 }
 
 void FontFace::placeInAtlas(Glyph& g, const uint8_t* coverage, int w, int h, int pitch) {

@@ -59,6 +59,9 @@ public:
     Atlas& atlas() { return atlas_; }
     // Counts atlas resets; glyph placements from before a reset must be fetched again.
     uint32_t atlasEpoch() const { return epoch_; }
+    // Counts the atlas starts of every face: drawing that saw it change laid glyphs out in an atlas that
+    // is gone, and draws again.
+    static uint32_t atlasStartsAnywhere();
     // The glyphs in the atlas now, and how many distinct pixel sizes they come in.
     size_t glyphsInAtlas() const;
     size_t pixelSizesInAtlas() const;

@@ -140,8 +140,9 @@ void resetGuiPass() {
     pass().color = Color(1, 1, 1, 1);
 }
 
-void drawGuiPass(FrameStats& stats) {
-    DrawList list;
+namespace {
+
+void fill(DrawList& list) {
     for (const Recorded& rec : recorded()) {
         if (rec.kind == Recorded::Kind::Texture) {
             list.setTexture(rec.texture);
@@ -175,6 +176,19 @@ void drawGuiPass(FrameStats& stats) {
                 {uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
             list.quad(p, t, q.color);
         }
+    }
+}
+
+}  // namespace
+
+void drawGuiPass(FrameStats& stats) {
+    DrawList list;
+    // A font atlas that starts over on the way takes the glyphs of the labels already in the list: once more.
+    const uint32_t starts = FontFace::atlasStartsAnywhere();
+    fill(list);
+    if (FontFace::atlasStartsAnywhere() != starts) {
+        list.clear();
+        fill(list);
     }
     // Kept until the next frame starts: reading the frame back draws it once more.
     list.flush(false, &stats);

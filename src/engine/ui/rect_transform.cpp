@@ -90,6 +90,7 @@ std::unique_ptr<Component> RectTransform::clone() const {
 float CanvasScaler::scaleFactor() const {
     const Vec2 screen = screenSize();
     if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (expand) return std::min(screen.x / reference.x, screen.y / reference.y);
     // Width and height matched on a log scale, so a screen twice as tall as wide counts evenly.
     const float logW = std::log2(screen.x / reference.x), logH = std::log2(screen.y / reference.y);
     return std::exp2(logW + (logH - logW) * math::clamp01(match));

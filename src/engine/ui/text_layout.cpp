@@ -35,7 +35,7 @@ bool mayStartLine(char32_t c) {
     static constexpr std::u32string_view kNeverFirst =
         U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿー々ゝゞヽヾ、。，．・：；！"
         U"？"
-        U"）］｝」』】〕〉》〙〗…‥〜～";
+        U"）］｝」』】〕〉》〙〗…‥〜～!),.:;?]}";
     return kNeverFirst.find(c) == std::u32string_view::npos;
 }
 
@@ -143,14 +143,35 @@ float verticalShare(TextAlign a) {
 
 namespace {
 
-std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs, bool wrap,
-                             float maxWidth) {
+bool isLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+// Whether a line may start at character i: after spaces, after the hyphen of a compound ("Power-Up"), or
+// between Japanese characters where the rules allow. Never inside a Latin word.
+bool mayBreakBefore(const std::vector<StyledChar>& chars, size_t i) {
+    const char32_t c = chars[i].c, before = chars[i - 1].c;
+    if (isSpace(c)) return false;
+    if (isSpace(before)) return true;
+    if (before == U'-') return i >= 2 && isLetter(chars[i - 2].c) && isLetter(c);
+    return (isCjk(c) || isCjk(before)) && mayStartLine(c) && mayEndLine(before);
+}
+
+struct Broken {
     std::vector<Line> lines;
+    bool insideWord = false;  // a line had to be cut where no break is allowed
+};
+
+// Fills each line as far as it goes, breaking at the last place allowed; a word wider than the box on its
+// own is cut where it passes the box.
+Broken fillLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs,
+                 const std::vector<bool>& breakable, bool wrap, float maxWidth) {
+    Broken out;
     auto push = [&](size_t begin, size_t end) {
         while (end > begin && isSpace(chars[end - 1].c)) --end;
         Line l{begin, end, 0};
         for (size_t k = begin; k < end; ++k) l.width += glyphs[k].advance;
-        lines.push_back(l);
+        out.lines.push_back(l);
     };
     constexpr size_t kNone = SIZE_MAX;
     size_t begin = 0, lastBreak = kNone;  // lastBreak: the first character after a break opportunity
@@ -164,13 +185,10 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::ve
             lastBreak = kNone;
             continue;
         }
-        if (i > begin && !isSpace(c) &&
-            (isSpace(chars[i - 1].c) ||
-             ((isCjk(c) || isCjk(chars[i - 1].c)) && mayStartLine(c) && mayEndLine(chars[i - 1].c))))
-            lastBreak = i;
+        if (i > begin && breakable[i]) lastBreak = i;
         if (wrap && !isSpace(c) && i > begin && x + glyphs[i].advance > maxWidth) {
-            // Break at the last opportunity, or inside a word that is wider than the box on its own.
             const size_t at = lastBreak != kNone ? lastBreak : i;
+            if (lastBreak == kNone) out.insideWord = true;
             push(begin, at);
             begin = at;
             x = 0;
@@ -180,7 +198,30 @@ std::vector<Line> breakLines(const std::vector<StyledChar>& chars, const std::ve
         x += glyphs[i].advance;
     }
     push(begin, chars.size());
-    return lines;
+    return out;
+}
+
+// The lines of a wrapped text. With balance set, a text of several lines is then broken at the narrowest
+// width that keeps as many lines, by the same rules, so that no last line is left with a word or a
+// character or two ("デイリーチャレン / ジ" becomes "デイリー / チャレンジ"); one line stays as it is.
+Broken breakLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs, bool wrap, float maxWidth,
+                  bool balance) {
+    std::vector<bool> breakable(chars.size(), false);
+    for (size_t i = 1; i < chars.size(); ++i) breakable[i] = mayBreakBefore(chars, i);
+    Broken best = fillLines(chars, glyphs, breakable, wrap, maxWidth);
+    if (!wrap || !balance || best.lines.size() < 2 || best.insideWord) return best;
+    float lo = 0, hi = maxWidth;
+    while (hi - lo > 0.5f) {
+        const float mid = (lo + hi) / 2;
+        Broken tried = fillLines(chars, glyphs, breakable, wrap, mid);
+        if (tried.lines.size() == best.lines.size() && !tried.insideWord) {
+            best = std::move(tried);
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -238,11 +279,17 @@ TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, 
     out.pixelSize = std::max(s.pixelSize, 1);
     const std::vector<StyledChar> chars = parse(decodeUtf8(utf8), s.richText, s.color);
     const std::vector<Glyph> glyphs = glyphsOf(face, chars, out.pixelSize, place);
-    const std::vector<Line> lines = breakLines(chars, glyphs, s.wrap, s.box.x);
+    // Measuring only asks whether the text fits, which balancing never changes.
+    const Broken broken = breakLines(chars, glyphs, s.wrap, s.box.x, place);
+    const std::vector<Line>& lines = broken.lines;
+    out.brokeInsideWord = broken.insideWord;
     const float lineHeight = face.lineHeight(out.pixelSize) * s.lineSpacing;
     out.lines = int(lines.size());
     out.extent.y = lineHeight * float(lines.size());
-    for (const Line& l : lines) out.extent.x = std::max(out.extent.x, l.width);
+    for (const Line& l : lines) {
+        out.extent.x = std::max(out.extent.x, l.width);
+        out.lineSpans.push_back({l.begin, l.end, l.width});
+    }
     out.fits = out.extent.y <= s.box.y + kFitSlack && (s.wrap || out.extent.x <= s.box.x + kFitSlack);
     if (s.wrap)
         for (const Line& l : lines) out.fits = out.fits && l.width <= s.box.x + kFitSlack;
@@ -256,21 +303,27 @@ TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings&
     return layout(face, utf8, s, true);
 }
 
-int bestFitSize(FontFace& face, std::string_view utf8, TextSettings s, int minSize, int maxSize) {
+TextFit fitText(FontFace& face, std::string_view utf8, TextSettings s, int minSize, int maxSize) {
     minSize = std::max(minSize, 1);
     maxSize = std::max(maxSize, minSize);
-    int lo = minSize, hi = maxSize, best = minSize;
+    int lo = minSize, hi = maxSize;
+    TextFit best{minSize, false};
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
         s.pixelSize = mid;
-        if (layout(face, utf8, s, false).fits) {
-            best = mid;
+        const TextLayout tried = layout(face, utf8, s, false);
+        if (tried.fits && !tried.brokeInsideWord) {
+            best = {mid, true};
             lo = mid + 1;
         } else {
             hi = mid - 1;
         }
     }
     return best;
+}
+
+int bestFitSize(FontFace& face, std::string_view utf8, TextSettings s, int minSize, int maxSize) {
+    return fitText(face, utf8, s, minSize, maxSize).pixelSize;
 }
 
 std::string plainText(std::string_view utf8) {

@@ -1,8 +1,10 @@
 #pragma once
 // Inside the canvases: lays a text out in a box, in pixels at the size it is drawn. Markup is <b>..</b> and
 // <color=#RRGGBB[AA]>..</color> (also a few colour names); anything else that looks like a tag is shown as
-// written. Lines break at spaces, and between Japanese characters, which have no spaces, except before a
-// small kana, a long-vowel mark or closing punctuation and after an opening bracket.
+// written. Lines break at spaces, after a compound's hyphen, and between Japanese characters, which have no
+// spaces, except before a small kana, a long-vowel mark or closing punctuation and after an opening bracket;
+// never inside a Latin word unless that word is wider than the box on its own. A text of several lines is
+// balanced: broken at the narrowest width that keeps as many lines.
 
 #include <string_view>
 #include <vector>
@@ -28,16 +30,35 @@ struct GlyphQuad {
     Color color;
 };
 
+// One laid-out line: code points [begin, end) of the text as shown (markup removed, as plainText gives it),
+// without the spaces it ends on, and its width in pixels.
+struct TextLine {
+    size_t begin = 0, end = 0;
+    float width = 0;
+    bool operator==(const TextLine&) const = default;
+};
+
 struct TextLayout {
     std::vector<GlyphQuad> quads;
+    std::vector<TextLine> lineSpans;
     Vec2 extent{0};  // width of the widest line and height of all lines, pixels
     int pixelSize = 0;
     int lines = 0;
     bool fits = true;  // within the box (width only matters without wrapping)
+    // Some line was cut where no break is allowed (inside a word, or against the Japanese rules), because
+    // what stood there was wider than the box on its own.
+    bool brokeInsideWord = false;
 };
 
 TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& settings);
-// The largest size from minSize to maxSize (pixels) at which the text fits its box; minSize when none does.
+
+struct TextFit {
+    int pixelSize = 0;
+    bool fits = false;  // false: nothing from minSize up fits, and pixelSize is minSize
+};
+// The largest size from minSize to maxSize (pixels) at which the text fits its box without a word cut in
+// two; minSize when none does.
+TextFit fitText(FontFace& face, std::string_view utf8, TextSettings settings, int minSize, int maxSize);
 int bestFitSize(FontFace& face, std::string_view utf8, TextSettings settings, int minSize, int maxSize);
 
 // Where an alignment puts things: 0 left (top), 0.5 centre, 1 right (bottom).

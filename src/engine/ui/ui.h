@@ -17,7 +17,9 @@
 //       pos is the anchored position, size the size delta (the size minus the anchors' span), design units.
 //       The object's local scale and rotation apply as authored; its local position follows pos.
 //   {"type":"Canvas","order":10,"mode":"overlay|camera","camera":"path","planeDistance":1,"enabled":true}
-//   {"type":"CanvasScaler","reference":[320,480],"match":0.5}
+//   {"type":"CanvasScaler","reference":[320,480],"match":0.5,"expand":false}
+//       expand: the whole reference area fits the screen (the smaller of the two ratios), and match is unused;
+//       a taller screen gives the canvas more height, a wider one more width.
 //   {"type":"Image","sprite":"Images/ui/panel","color":"#FFFFFFFF","imageType":"simple|sliced|filled",
 //    "fillMethod":"horizontal|vertical|radial360","fillOrigin":0,"fill":1,"preserveAspect":false,
 //    "raycast":true,"enabled":true}
@@ -153,7 +155,8 @@ private:
 class CanvasScaler : public Component {
 public:
     Vec2 reference{320, 480};
-    float match = 0.5f;  // 0 width, 1 height
+    float match = 0.5f;   // 0 width, 1 height
+    bool expand = false;  // fit the whole reference area inside the screen
     // Design units to pixels for the current screen.
     float scaleFactor() const;
     std::unique_ptr<Component> clone() const override;

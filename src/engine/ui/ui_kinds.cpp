@@ -169,6 +169,7 @@ const std::map<std::string, systems::ComponentReader>& readers() {
              auto* c = o.add<CanvasScaler>();
              readVec2(j, "reference", c->reference, ctx);
              readIf(j, "match", c->match);
+             readIf(j, "expand", c->expand);
          }},
         {"Image",
          [](Object& o, const json& j, LoadContext& ctx) {

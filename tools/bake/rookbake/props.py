@@ -683,11 +683,15 @@ def money_bag():
     return g
 
 
+SUITCASE_SIZE = 0.45  # of the first cut, which was wider than the body of the hero who carries it
+
+
 def suitcase():
+    k = SUITCASE_SIZE
     g = Geometry()
-    g.bevel_box((0, 0.12, 0), (0.26, 0.2, 0.08), hex_color("#8b4513"), 0.02)
-    g.box((0, 0.12, 0), (0.264, 0.03, 0.084), hex_color("#ffd23f"))
-    g.box((0, 0.25, 0), (0.1, 0.03, 0.02), hex_color("#3e2109"))
+    g.bevel_box((0, 0.12 * k, 0), (0.26 * k, 0.2 * k, 0.08 * k), hex_color("#8b4513"), 0.02 * k)
+    g.box((0, 0.12 * k, 0), (0.264 * k, 0.03 * k, 0.084 * k), hex_color("#ffd23f"))
+    g.box((0, 0.25 * k, 0), (0.1 * k, 0.03 * k, 0.02 * k), hex_color("#3e2109"))
     return g
 
 

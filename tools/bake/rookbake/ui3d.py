@@ -20,7 +20,9 @@ WHEEL_RADIUS = 1.0
 CAMERA_DISTANCE = 3.2  # the wheel camera in front of the face: the disc fills about 280 of 480 design units
 WHEEL_PATH = "Luckywheel/Wheel"
 WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
-POINTER_FROM_TOP = 100  # design units: just over the disc's rim
+# The disc stands in the middle of the screen at any shape: the pointer, just over its rim, and the tag and
+# warning over the pointer are placed from the middle, design units above it.
+POINTER_ABOVE_MIDDLE = 140
 LABEL_LENGTH = 0.55  # along the radius
 LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
 
@@ -307,10 +309,12 @@ def wheel_canvas(k):
     tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
         k.caption(k.title("Title", "Lucky wheel", ck.TOP, (0, -26), (200, 36), 26), "LuckyWheel"),
         home,
-        # The prize line and the warning both stand above the pointer, which would hide a line at its height.
-        k.text("RewardInSpin", "", ck.TOP, (0, -56), (260, 24), 20),
-        k.text("WrongDirection", "", ck.TOP, (0, -76), (260, 18), 15, ck.ALARM),
-        k.image("ArrowPos", ck.icon("pointer"), ck.TOP, (0, -POINTER_FROM_TOP), (30, 30), aspect=True),
+        # The prize under the pointer reads as a tag hung over it, not as a second heading; the warning stands
+        # between the tag and the pointer, which would hide a line at its height.
+        k.image("RewardTag", ck.PILL, ck.CENTRE, (0, POINTER_ABOVE_MIDDLE + 42), (132, 26), ck.SUN, sliced=True),
+        k.text("RewardInSpin", "", ck.CENTRE, (0, POINTER_ABOVE_MIDDLE + 42), (116, 20), 16, ck.NAVY, outline=None),
+        k.text("WrongDirection", "", ck.CENTRE, (0, POINTER_ABOVE_MIDDLE + 21), (260, 16), 14, ck.ALARM),
+        k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, POINTER_ABOVE_MIDDLE), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
         more, bottom, alert],
         # The prize's icons fly over this screen, so their flight belongs to its canvas.

@@ -3,6 +3,7 @@
 layer over the screen that waits for a tap."""
 
 from .kit import CENTRE, CREAM, GO, NAVY, PANEL, ROUND, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, anchor_at, icon
+from .chase_game_canvas import header_band
 
 TEMPLATE = "BringBackCanvas"
 
@@ -17,7 +18,7 @@ HERO_DOT = (-0.0872, 0.9962)
 
 
 def build(k):
-    hud = [k.image("BringbackHeader", None, TOP, (0, -21), (320, 42), NAVY + "C0"),
+    hud = [header_band(k, "BringbackHeader"),
            # The playing hero's face, as on the chase HUD; the game sets it.
            k.image("BB_HeaderHeroFace", None, TOP_LEFT, (17, -21), (30, 30)),
            k.text("BB_NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),

@@ -7,9 +7,10 @@ TEMPLATE = "ChallengeMissionCanvas"
 
 def build(k):
     return k.canvas(TEMPLATE, 10, [
+        # The run's coins on a pill that the coin overlaps at its left end, as on every counter.
+        k.image("TintImage", PILL, TOP_LEFT, (46, -56), (84, 24), NAVY + "C0", sliced=True),
         k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),
-        k.image("TintImage", None, TOP_LEFT, (48, -56), (52, 18), NAVY + "A0"),
-        k.text("CoinCount", "0", TOP_LEFT, (52, -56), (48, 16), 13, align="middleLeft"),
+        k.text("CoinCount", "0", TOP_LEFT, (58, -56), (56, 16), 13, align="middleLeft"),
         k.image("ChallengeTag", PILL, TOP, (0, -62), (110, 32), NAVY + "D0", sliced=True),
         k.image("ChallengeImg", None, TOP, (-36, -62), (26, 26), aspect=True),
         k.text("ChallengeCount", "0/0", TOP, (14, -62), (66, 20), 15, SUN)])

@@ -1,15 +1,23 @@
 """The chase HUD: both energy bars with faces and names at the top, the score in the middle, the direction
 dial with the robber's face and the distance, the coin count and the challenge counter."""
 
-from .kit import ALARM, CENTRE, NAVY, ROUND, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, anchor_at, icon
+from .kit import ALARM, CENTRE, NAVY, PILL, ROUND, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, anchor_at, icon
 
 TEMPLATE = "ChaseGameCanvas"
 
 DIAL = (-34, -78)  # from the top right: the dial's centre
+HEADER_H = 42
+
+
+def header_band(k, name):
+    """The run header's band along the top edge, stretched across the whole width of any screen."""
+    return k.node(name, [k.rect(stretch=(0, 1, 1, 1), pos=(0, -HEADER_H / 2), size=(0, HEADER_H)),
+                         {"type": "Image", "color": NAVY + "C0", "raycast": False}])
 
 
 def build(k):
-    header = k.image("Header", None, TOP, (0, -21), (320, 42), NAVY + "C0")
+    # The header runs from edge to edge, however wide the screen.
+    header = header_band(k, "Header")
     hero = [k.image("HeroFace", None, TOP_LEFT, (17, -21), (30, 30)),
             k.text("NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),
             *k.bar("LifeBarHero", "LifeBarHeroRed", TOP_LEFT, (90, -26)),
@@ -32,9 +40,10 @@ def build(k):
     # between them for a long score.
     score = [k.text("HeadingText", "Score", TOP, (0, -52), (80, 12), 10, SUN),
              k.text("ScoreNumber", "0", TOP, (0, -68), (90, 18), 16)]
-    coins = [k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),
-             k.image("TintImage", None, TOP_LEFT, (48, -56), (52, 18), NAVY + "A0"),
-             k.text("CoinCount", "0", TOP_LEFT, (52, -56), (48, 16), 13, align="middleLeft")]
+    # The run's coins on a pill that the coin overlaps at its left end, as on every counter.
+    coins = [k.image("TintImage", PILL, TOP_LEFT, (46, -56), (84, 24), NAVY + "C0", sliced=True),
+             k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),
+             k.text("CoinCount", "0", TOP_LEFT, (58, -56), (56, 16), 13, align="middleLeft")]
     challenge = [k.image("ChallengeImage", None, TOP_LEFT, (14, -80), (20, 20), aspect=True),
                  k.text("ChallengeTargetText", "", TOP_LEFT, (52, -80), (48, 16), 13, ALARM, align="middleLeft")]
     return k.canvas(TEMPLATE, 10, [header, *hero, *robber, dial, face, *score, *coins, *challenge])

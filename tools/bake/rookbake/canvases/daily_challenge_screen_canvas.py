@@ -13,20 +13,25 @@ TAB_CLAIMED = icon("tab_claimed")
 
 def _look(k, name, colour, children, active=True):
     """What looks like a button on a tab; the tab itself takes the press."""
-    return k.node(name, [k.rect(RIGHT, (-54, 0), (88, 44)),
+    return k.node(name, [k.rect(RIGHT, (-52, 0), (84, 44)),
                          {"type": "Image", "sprite": "Images/UI/Kit/button", "imageType": "sliced",
                           "color": colour + "FF", "raycast": False}], children, active)
 
 
+# A challenge's name takes up to four lines beside its day ("Triff den / Räuber 5 Mal / mit einer / Flasche").
+TAB_H = 96
+LIST_TOP = 88  # from the top edge
+
+
 def _tab(k):
-    tab = k.node("0", [k.rect(TOP, (0, 0), (276, 88)),
+    tab = k.node("0", [k.rect(TOP, (0, 0), (276, TAB_H)),
                        {"type": "Image", "sprite": TAB_OPEN, "color": "#FFFFFFFF", "raycast": True},
                        {"type": "Button", "onClick": [c for c in [k.call(S, "DailyChallengeTabBtnClick")] if c],
                         "sinkBy": 2}], [
-        k.image("TintLeft", None, LEFT, (8, 0), (8, 60), SUN),
-        k.image("TintRight", None, RIGHT, (-8, 0), (8, 60), SUN, active=False),
-        k.text("Days", "", LEFT, (46, 0), (64, 56), 16, CREAM),
-        k.text("ChallengeName", "", CENTRE, (-16, 0), (108, 62), 16, SUN, align="middleLeft"),
+        k.image("TintLeft", None, LEFT, (8, 0), (8, 66), SUN),
+        k.image("TintRight", None, RIGHT, (-8, 0), (8, 66), SUN, active=False),
+        k.text("Days", "", LEFT, (42, 0), (54, 56), 16, CREAM),
+        k.text("ChallengeName", "", CENTRE, (-12, 0), (112, 80), 16, SUN, align="middleLeft"),
         _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-12, 2), (52, 26), 15),
                               k.image("PlayImg", icon("gift"), RIGHT, (-14, 2), (22, 22), aspect=True)]),
         _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (80, 18), 13),
@@ -45,8 +50,9 @@ def build(k):
         {"type": "VerticalLayout", "spacing": 8, "padding": [0, 0, 6, 6], "childAlign": "upperCenter"},
         {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
-    scroll = k.group("DailyChallengesScroll", [contents], TOP, (0, -262), (288, 348),
-                     extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
+    # The list runs from under the heading down to the bottom edge, however tall the screen.
+    scroll = k.group("DailyChallengesScroll", [contents], stretch=(0.5, 0, 0.5, 1), size=(288, -(LIST_TOP + 6)),
+                     pos=(0, (6 - LIST_TOP) / 2), extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                             {"type": "ScrollRect", "content": "DailyChallengesScroll/Contents"}])
     sprites = {"DC_BlueBg": TAB_OPEN, "DC_TintBg": TAB_CLAIMED, "GiftBox1": icon("gift"),
                "GiftBox2": icon("gift_blue"), "GiftBox3": icon("gift_green"), "ClaimCoin": icon("coin"),

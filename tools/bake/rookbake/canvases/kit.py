@@ -155,9 +155,10 @@ class Kit:
         return o
 
     def canvas(self, name, order, children, behaviours=()):
-        """A canvas root, saved active, filling the screen."""
+        """A canvas root, saved active, filling the screen. The whole 320 x 480 design area fits any screen: a
+        taller phone gives the canvas more height and a wider one more width, which edge-anchored bars take up."""
         comps = [self.rect(stretch=(0, 0, 1, 1), size=(0, 0)), {"type": "Canvas", "order": order},
-                 {"type": "CanvasScaler", "reference": [320, 480], "match": 0.5}]
+                 {"type": "CanvasScaler", "reference": [320, 480], "expand": True}]
         return self.node(name, comps + list(behaviours), children)
 
     def group(self, name, children=(), anchor=CENTRE, pos=(0, 0), size=(320, 480), active=True, stretch=None,
@@ -249,11 +250,12 @@ class Kit:
 
     def counter(self, name, icon, value="0", anchor=TOP_LEFT, pos=(0, 0), width=86, text_name="Count",
                 icon_name="Icon", calls=(), children=()):
-        """A currency pill: its icon at the left end, the amount beside it."""
+        """A currency pill: its icon at the left end, the amount beside it. A pill that takes a press (calls)
+        stands 28 units high, a finger's least target; one that only shows an amount stays 26."""
         kids = [self.image(icon_name, icon, LEFT, (12, 0), (26, 26), aspect=True),
                 self.text(text_name, value, CENTRE, (12, 0), (width - 34, 20), 14, align="center")]
         kids += list(children)
-        comps = [self.rect(anchor, pos, (width, 26)),
+        comps = [self.rect(anchor, pos, (width, 28 if calls else 26)),
                  {"type": "Image", "sprite": PILL, "imageType": "sliced", "color": _colour(NAVY),
                   "raycast": bool(calls)}]
         if calls:

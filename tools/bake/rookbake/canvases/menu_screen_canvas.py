@@ -8,34 +8,37 @@ from .kit import (ORDER_SCREEN, ALARM, BODY, BOTTOM, CENTRE, CREAM, DIM, GO, LEF
 TEMPLATE = "MenuScreenCanvas"
 S = "MenuScreenManager"
 
-# The carousel's window, as fractions of the screen from the bottom: the centred hero stands between
-# about 40 and 175 units from the top, his neighbours 82 units to either side.
-WINDOW_BOTTOM = 1 - 196 / 480
-WINDOW_TOP = 1 - 34 / 480
+# The carousel's window, in units from the top of the screen, where the carousel's camera keeps the heroes
+# on any shape: the centred hero stands between about 40 and 175 units from the top, his neighbours 82 units
+# to either side.
+WINDOW_TOP_PX = 34
+WINDOW_BOTTOM_PX = 196
 
 # Names only, so the credits read the same in every language.
 CREDITS = ("Rookrun\n\n\u2605\n\nRookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 
 
-def _band(k, name, y0, y1):
-    return k.node(name, [k.rect(stretch=(0, y0, 1, y1), size=(0, 0)),
+def _band(k, name, stretch, pivot, size):
+    return k.node(name, [k.rect(stretch=stretch, size=size, pivot=pivot),
                          {"type": "Image", "color": NAVY + "FF", "raycast": True}])
 
 
 def build(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
-    backdrop = [_band(k, "BackdropTop", WINDOW_TOP, 1), _band(k, "BackdropBottom", 0, WINDOW_BOTTOM),
+    # Across the screen: above the window, and from its floor down to the bottom edge.
+    backdrop = [_band(k, "BackdropTop", (0, 1, 1, 1), TOP, (0, WINDOW_TOP_PX)),
+                _band(k, "BackdropBottom", (0, 0, 1, 1), BOTTOM, (0, -WINDOW_BOTTOM_PX)),
                 k.image("WindowRim", None, TOP, (0, -WINDOW_TOP_PX), (320, 4), SUN),
-                k.image("Floor", None, BOTTOM, (0, 480 * WINDOW_BOTTOM), (320, 6), SKY)]
+                k.image("Floor", None, TOP, (0, -WINDOW_BOTTOM_PX), (320, 6), SKY)]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
     # Beside the window, outside the drag area (x 30 to 270).
-    carousel = [k.icon_button("MoveLeft", icon("back"), TOP_LEFT, (16, -122), 28, SKY, [c("HS_CharLeftBtn")]),
-                k.icon_button("MoveRight", icon("next"), TOP_RIGHT, (-16, -122), 28, SKY, [c("HS_CharRightBtn")])]
-    buy = k.button("BuyBut", TOP, (0, -300), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
+    carousel = [k.icon_button("MoveLeft", icon("back"), LEFT, (16, 118), 28, SKY, [c("HS_CharLeftBtn")]),
+                k.icon_button("MoveRight", icon("next"), RIGHT, (-16, 118), 28, SKY, [c("HS_CharRightBtn")])]
+    buy = k.button("BuyBut", CENTRE, (0, -60), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
         k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
         k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
         k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
@@ -81,5 +84,3 @@ def build(k):
                              "LeaderBoardBG/LeaderboardAnimObj/FBLeaderboard": "Friends",
                              "LeaderBoardBG/LeaderboardAnimObj/GoogleLeaderBoard": "World"})
 
-
-WINDOW_TOP_PX = 34

@@ -6,6 +6,7 @@ from . import result_board
 from .kit import (STAR_CLIPS, pop_clips, ALARM, BOTTOM_RIGHT, CENTRE, CREAM, GO, GREY, SKY, SUN, TOP, icon)
 
 TEMPLATE = "MissionEndCanvas"
+NEXT_BUTTON = "Images/UI/NextButton"
 S = "MissionEndManager"
 
 
@@ -15,8 +16,12 @@ def _corner(k, name, anchor_y, ic, colour, method):
 
 
 def _build(k):
-    stars = [k.group("GreyStars", [k.image(f"Grey{i}", icon("star_empty"), CENTRE, (-50 + 50 * i, 0), (40, 40),
-                                           aspect=True) for i in range(3)], TOP, (0, -104), (160, 44), active=False)]
+    # The empty star slots show only on a won mission, so they carry its heading, where the failed title
+    # stands on a lost one.
+    won = k.caption(k.text("WonTitle", "Mission Complete", CENTRE, (0, 42), (280, 34), 26, GO), "MissionComplete")
+    stars = [k.group("GreyStars", [won] + [k.image(f"Grey{i}", icon("star_empty"), CENTRE, (-50 + 50 * i, 0),
+                                                   (40, 40), aspect=True) for i in range(3)],
+                     TOP, (0, -104), (160, 44), active=False)]
     stars += [k.image(f"Star{i}", icon("star"), TOP, (-100 + 50 * i, -104), (42, 42), aspect=True, active=False,
                       extra=[pop_clips(STAR_CLIPS)]) for i in (1, 2, 3)]
     board = k.panel("Board", TOP, (0, -206), (290, 130), CREAM, children=[
@@ -29,11 +34,15 @@ def _build(k):
         *result_board.buttons(k, "LifeIcon", "FConnectTxt", "FInviteTxt", enabled=False)])
     titles = [k.text("MissionFailed", "", TOP, (0, -62), (260, 34), 26, ALARM, enabled=False),
               k.text("ScoreMissionCompleted", "0", TOP, (0, -134), (160, 24), 20, SUN),
-              k.text("TotalScoreTxt", "Total", TOP, (-50, -156), (90, 18), 13),
-              k.text("TotalScoreCountTxt", "0", TOP, (40, -156), (100, 18), 13)]
+              # One line, meeting in the middle: the label ends where the number begins.
+              k.text("TotalScoreTxt", "Total", TOP, (-78, -156), (148, 18), 13, align="middleRight"),
+              k.text("TotalScoreCountTxt", "0", TOP, (58, -156), (108, 18), 13, align="middleLeft")]
     # Point anchors: without Next, Retry takes them over with its own size.
-    nxt = k.button("NextMsn", (0.84, 0.075), (0, 0), (76, 50), None, GO, [k.call(S, "MsnNextBtn")],
-                   icon=icon("next"))
+    # The arrow is painted into Next's own picture: the screen hides Next by switching its image off, which
+    # would leave a separate arrow standing on Retry when Retry takes Next's place.
+    nxt = k.node("NextMsn", [k.rect((0.84, 0.075), (0, 0), (76, 50)),
+                             {"type": "Image", "sprite": NEXT_BUTTON, "color": "#FFFFFFFF", "raycast": True},
+                             {"type": "Button", "onClick": [c for c in [k.call(S, "MsnNextBtn")] if c], "sinkBy": 3}])
     buttons = [_corner(k, "Home", 0.154, "home", ALARM, "MsnHomeBtn"),
                _corner(k, "Retry", 0.058, "retry", SKY, "MsnRetryBtn"),
                k.button("SkipBtn", BOTTOM_RIGHT, (-50, 100), (76, 40), None, GREY, [k.call(S, "MsnSkipBtn")],

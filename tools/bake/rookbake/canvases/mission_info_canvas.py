@@ -33,7 +33,8 @@ def build(k):
         _collect(k, "SingleCollection", 1), _collect(k, "DoubleCollection", 2), _collect(k, "TripleCollection", 3)]
     # The panel takes no touches: a tap anywhere, on it too, reaches the continue button beneath.
     body = k.panel("MasterObj", CENTRE, (0, 20), (280, 260), CREAM, extra=[popup_clips()], raycast=False, children=[
-        *panels, k.text("TapToContinue", "Tap to continue", BOTTOM, (0, 28), (200, 30), 18),
+        *panels, k.text("TapToContinue", "Tap to continue", BOTTOM, (0, 28), (200, 30), 18, NAVY,
+                                               outline=None),
         k.image("HandTapMissionInfo", icon("hand"), BOTTOM, (104, 30), (36, 36), aspect=True)])
     tap = k.tap_area("TapArea", [k.call(S, "HS_TapToContinue")], colour="#0E1730A0")
     shown = k.behaviour(S, CollecttionImage=pictures.collection_items(), Ball_img=pictures.BALL,

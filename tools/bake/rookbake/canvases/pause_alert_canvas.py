@@ -16,14 +16,13 @@ def build(k):
                                          children=[k.text("OkTxt", "OK", CENTRE, (0, 2), (90, 30), 17)]),
                                 k.button("QuitCancel", CENTRE, (60, -40), (100, 44), None, GO, [c("QuitCancel", 1)],
                                          children=[k.text("CancelTxt", "Cancel", CENTRE, (0, 2), (90, 30), 17)])])
-    bg = k.panel("PauseBg", CENTRE, (0, 0), (260, 300), CREAM, children=[
-        k.text("PauseTitleTxt", "Paused", TOP, (0, -34), (220, 40), 28, NAVY, outline=None),
-        k.button("Resume", CENTRE, (0, 40), (190, 52), None, GO, [c("Resume", 1)],
-                 children=[k.text("ResumeTxt", "Resume", CENTRE, (0, 2), (170, 34), 22)]),
-        k.button("Boost", CENTRE, (0, -22), (190, 46), None, SKY, [c("Boost")],
-                 children=[k.text("BoostTxt", "Boost", CENTRE, (0, 2), (170, 30), 18)]),
-        k.button("Quit", CENTRE, (0, -80), (190, 46), None, ALARM, [c("Quit")],
-                 children=[k.text("QuitTxt", "Quit", CENTRE, (0, 2), (170, 30), 18)]),
-        confirm])
+    # Three choices of one size, their words alike: green says which one goes on.
+    choice = lambda name, y, colour, call: k.button(  # noqa: E731
+        name, CENTRE, (0, y), (200, 48), None, colour, [call],
+        children=[k.text(name + "Txt", name, CENTRE, (0, 2), (180, 32), 20)])
+    bg = k.panel("PauseBg", CENTRE, (0, 0), (260, 280), CREAM, children=[
+        k.text("PauseTitleTxt", "Paused", TOP, (0, -36), (220, 40), 28, NAVY, outline=None),
+        choice("Resume", 36, GO, c("Resume", 1)), choice("Boost", -22, SKY, c("Boost")),
+        choice("Quit", -80, ALARM, c("Quit")), confirm])
     return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), k.group("ParentObj", [bg], extra=[popup_clips()])],
                     [k.behaviour(S)])

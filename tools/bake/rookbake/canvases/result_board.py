@@ -1,24 +1,26 @@
 """What the chase and mission result screens share: the currency counters with the double-coins offer, the
 leaderboard panel's rows and buttons, and the lift that puts the panel's widgets on the canvas itself."""
 
-from .kit import BODY, CENTRE, GO, NAVY, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon
+from .kit import BODY, CENTRE, CREAM, GO, NAVY, PILL, ROUND, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon
 
 
 def counters(k, screen, video_method):
     """Coins (with the x2 video offer over them, hidden), keys and lives along the top."""
     return [
-        k.counter("CoinCnt", icon("coin"), "0", TOP_LEFT, (64, -20), 96, "CoinText"),
-        k.button("CoinCntWatchVideo", TOP_LEFT, (64, -20), (110, 34), None, GO, [k.call(screen, video_method)],
-                 active=False, children=[k.image("Icon", icon("coin"), CENTRE, (-36, 2), (22, 22), aspect=True),
-                                         k.text("CoinTextWatchVideo", "0", CENTRE, (8, 2), (60, 20), 14),
-                                         k.text("x2", "x2", TOP_RIGHT, (-6, -2), (24, 14), 11, SUN)]),
-        k.counter("KeyCnt", icon("key"), "0", TOP_RIGHT, (-130, -20), 70, "KeyTxt"),
-        k.counter("LifeCnt", icon("life"), "0", TOP_RIGHT, (-44, -20), 70, "LifeTxt"),
+        k.counter("CoinCnt", icon("coin"), "0", TOP_LEFT, (64, -22), 96, "CoinText"),
+        # The offer: coin, amount and its x2, all on the button and below the screen's top edge.
+        k.button("CoinCntWatchVideo", TOP_LEFT, (66, -22), (112, 34), None, GO, [k.call(screen, video_method)],
+                 active=False, children=[k.image("Icon", icon("coin"), CENTRE, (-38, 2), (22, 22), aspect=True),
+                                         k.text("CoinTextWatchVideo", "0", CENTRE, (-4, 2), (44, 20), 14),
+                                         k.text("x2", "x2", CENTRE, (36, 2), (26, 18), 13, SUN)]),
+        k.counter("KeyCnt", icon("key"), "0", TOP_RIGHT, (-130, -22), 70, "KeyTxt"),
+        k.counter("LifeCnt", icon("life"), "0", TOP_RIGHT, (-44, -22), 70, "LifeTxt"),
     ]
 
 
 def _row(k, name, n, prefix=""):
-    return k.group(name, [k.image(f"{prefix}Image{n}", None, CENTRE, (-90, 0), (18, 18)),
+    # The picture is a plain disc where a player would show his own.
+    return k.group(name, [k.image(f"{prefix}Image{n}", ROUND, CENTRE, (-90, 0), (18, 18), SKY),
                           k.body(f"{prefix}Rank{n}", "", CENTRE, (-110, 0), (20, 16), 11),
                           k.body(f"{prefix}Name{n}", "", CENTRE, (-20, 0), (120, 16), 11),
                           k.body(f"{prefix}Score{n}", "", CENTRE, (85, 0), (70, 16), 11)],
@@ -47,9 +49,11 @@ def buttons(k, life_icon, connect_text, invite_text, retry_extras=(), **hidden):
         k.text("Loading", "", CENTRE, (0, 0), (240, 30), 13, NAVY, BODY, None, **hidden)]
 
 
-def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_keys=()):
-    """Lifts the board panel's widgets to the canvas itself, where the screen looks them up by name, and
-    keeps their places: the board stays behind them as a plain panel."""
+def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_keys=(), empty_key=None):
+    """Lifts the board panel's widgets to the canvas itself, where the screen looks them up by name. Only the
+    tab strip of the panel stays in view: the board shrinks to a strip behind it, and what the screen may show
+    of the panel (the rows, the loading and connection notes) hangs below the strip. empty_key, where nothing
+    ever shows below the strip, is a calm line of its own there."""
     kids = tree["children"]
     for i, board in enumerate(kids):
         if board["name"] != board_name:
@@ -70,32 +74,82 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
             lifted.append(child)
         kids[i + 1:i + 1] = lifted
         _unprefix(lifted, board_name + "/")
-        # Only the tab strip of the panel can show on this screen: the board shrinks to sit behind it.
         tabs = next((c for c in lifted if c["name"] == "LB_Frnds"), None)
         if tabs:
-            if strip_y is not None:
-                for c in lifted:
-                    if c["name"].startswith("LB_"):
-                        c["components"][0]["pos"][1] = strip_y
-            rect["pos"] = list(tabs["components"][0]["pos"])
-            # The tab buttons: see-through parts of the strip, one for each tab, each labelled within it.
-            label_width = min(120, bw / max(1, len(tab_calls)) - 8)
-            for n, call in enumerate(tab_calls):
-                board.setdefault("children", []).append(
-                    {"name": f"Tab{n}", "components": [
-                        {"type": "RectTransform", "anchorMin": [n / len(tab_calls), 0],
-                         "anchorMax": [(n + 1) / len(tab_calls), 1], "pivot": [0.5, 0.5], "pos": [0, 0],
-                         "size": [0, 0]},
-                        {"type": "Image", "color": "#00000000", "raycast": True},
-                        {"type": "Button", "onClick": [call] if call else [], "sinkBy": 0}],
-                     "children": [k.caption(k.text("Label", tab_keys[n], (0.5, 0.5), (0, 0), (label_width, 22), 13),
-                                            tab_keys[n])]})
-            rect["size"] = [bw, 30]
+            sy = strip_y if strip_y is not None else tabs["components"][0]["pos"][1]
+            rect["pos"] = [bx, sy]
+            rect["size"] = [bw, STRIP_H]
             for comp in board["components"]:
                 if comp["type"] == "Image":
                     comp["color"] = "#3FA9F5FF"
+            n_tabs = max(1, len(tab_calls))
+            label_width = min(120, bw / n_tabs - 8)
+            # The tab buttons: see-through parts of the strip, one for each tab, each labelled within it.
+            for n, call in enumerate(tab_calls):
+                board.setdefault("children", []).append(
+                    {"name": f"Tab{n}", "components": [
+                        {"type": "RectTransform", "anchorMin": [n / n_tabs, 0], "anchorMax": [(n + 1) / n_tabs, 1],
+                         "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]},
+                        {"type": "Image", "color": "#00000000", "raycast": True},
+                        {"type": "Button", "onClick": [call] if call else [], "sinkBy": 0}],
+                     "children": [k.caption(k.text("Label", tab_keys[n], (0.5, 0.5), (0, 0),
+                                                   (label_width, STRIP_H - 8), 13), tab_keys[n])]})
+            for c in lifted:
+                name = c["name"]
+                r = c["components"][0]
+                if name.startswith("LB_"):
+                    _highlight(c, bx, sy, bw, n_tabs, label_width)
+                elif name.startswith("List") or name.startswith("DotList"):
+                    n = int("".join(ch for ch in name if ch.isdigit()))
+                    r["pos"] = [bx, sy - STRIP_H / 2 - ROW_STEP * n + 4]
+                elif name == "DotimageInList":
+                    r["pos"] = [bx, sy - STRIP_H / 2 - ROW_STEP * 5]
+                elif name in ("Connection", "Loading"):
+                    r["pos"] = [bx, sy - STRIP_H / 2 - 20]
+                elif name == "CaughListScroll":
+                    r["pos"] = [bx, sy - STRIP_H / 2 - 6 - r["size"][1] / 2]
+                elif name in ("FConnectBtn", "FInviteBtn", "RetryBtn"):
+                    r["pos"] = [bx, sy - STRIP_H / 2 - 50]
+            if empty_key:
+                line = k.body("NoScores", empty_key, TOP, (bx, sy - STRIP_H / 2 - 20), (bw - 20, 30), 13, CREAM)
+                kids.insert(i + 1, k.caption(line, empty_key))
         break
     return tree
+
+
+STRIP_H = 30  # the tab strip's height
+ROW_STEP = 22  # one score row below the other
+
+
+def _highlight(group, bx, sy, bw, n_tabs, label_width):
+    """A tab's highlight covers the whole strip, so the strip's own labels never show through it: its labels
+    stand exactly where the strip's do, over a sunny pill that marks its own tab."""
+    names = [c["name"] for c in group.get("children", [])]
+    mine = next((n for n, t in enumerate(names) if t[2:].lower().startswith(TAB_OF[group["name"]])), 0)
+    r = group["components"][0]
+    r["pos"] = [bx, sy]
+    r["size"] = [bw, STRIP_H]
+    group["components"].append({"type": "Image", "sprite": PILL, "imageType": "sliced", "color": "#3FA9F5FF",
+                                "raycast": False})
+    step = bw / n_tabs
+    for n, label in enumerate(group.get("children", [])):
+        lr = label["components"][0]
+        lr["anchorMin"] = lr["anchorMax"] = [0.5, 0.5]
+        lr["pos"] = [-bw / 2 + step * (n + 0.5), 0]
+        lr["size"] = [label_width, STRIP_H - 8]
+        for comp in label["components"]:
+            if comp["type"] == "Text":
+                comp["size"] = 13
+                comp["bestFit"] = [max(6, 13 // 2), 13]
+    marker = {"name": "Selected", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+         "pos": [-bw / 2 + step * (mine + 0.5), 0], "size": [step - 6, STRIP_H - 6]},
+        {"type": "Image", "sprite": PILL, "imageType": "sliced", "color": "#FFC93CFF", "raycast": False}]}
+    group.setdefault("children", []).insert(0, marker)
+
+
+# The tab each highlight marks, by the start of its own label's name (after the two-letter prefix).
+TAB_OF = {"LB_Frnds": "friends", "LB_TopChase": "topchase", "LB_Caught": "caught", "LB_World": "world"}
 
 
 def _unprefix(nodes, prefix):

@@ -62,7 +62,8 @@ def build(k):
         k.panel("BG", CENTRE, (0, 10), (262, 372), CREAM, children=[
             k.text("Heading", "Languages", TOP, (0, -30), (220, 36), 24, NAVY, outline=None),
             _top_pivot(k.group("LayoutGroup", toggles, TOP, (0, -58), (220, 260), extra=[{"type": "ToggleGroup"}]))]),
-        k.button("OkButton", CENTRE, (0, -164), (130, 46), "OK", GO, [k.call(S, "OnLanguageOkay")]),
+        # Inside the panel, under the last language.
+        k.button("OkButton", CENTRE, (0, -146), (130, 46), "OK", GO, [k.call(S, "OnLanguageOkay")]),
         k.group("LoadingBG", [k.backdrop("Cover", DIM),
                               k.image("Spinner", icon("wheel"), CENTRE, (0, 30), (56, 56), aspect=True),
                               k.text("Loading", "...", CENTRE, (0, -24), (200, 40), 24)],

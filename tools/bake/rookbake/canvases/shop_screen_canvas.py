@@ -2,7 +2,7 @@
 and the not-enough alert. Rows are named by their position in their list. Without a purchase service only
 the video rows of the store and combo lists are shown; the other rows are authored and stay hidden."""
 
-from .kit import (ALARM, BOTTOM, CENTRE, CREAM, GO, GREY, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
+from .kit import (ALARM, BOTTOM, CENTRE, CREAM, GO, INK, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
                   TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "ShopScreenCanvas"
@@ -21,17 +21,30 @@ FREE_ICONS = ["play", "wheel", "gift", "star", "share", "share", "share"]
 # The like row's button holds a question, which may take two lines; the others wait with a countdown
 # ("00 : 59 : 51"), which must stay on one line, smaller if need be.
 FREE_LIKE_ROW = 3
-ROW_W, ROW_H = 288, 66
+# A row's title may take two lines ("50.000 Monedas + 30 Vidas", "Megapotenciador de salud"), its description
+# two more below it; five rows show on the 2:3 screen.
+ROW_W, ROW_H, ROW_GAP = 288, 70, 4
+# The free tab's buttons are light, so that the dark label the screen gives a ready reward reads on them:
+# the rewards that work here in sun, the ones that wait on an outside service in a quiet light grey.
+FREE_READY = SUN
+FREE_SERVICE = "#D5DCE6"
+FREE_WORKING_ROWS = (0, 1)
+# The tab buttons share the width; the list fills the screen's height below them.
+TAB_W, TAB_STEP = 74, 77
+LIST_TOP, LIST_BOTTOM = 98, 4
 
 
-def _price_button(k, calls, colour=GO, currency=None, one_line=False):
-    """The row's button; a boost row's shows the currency it is paid in beside the price."""
+def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False):
+    """The row's button; a boost row's shows the currency it is paid in beside the price. dark: a light
+    button's label, drawn dark."""
     if not currency:
         button = k.button("PriceButton", RIGHT, (-46, 0), (82, 38), "", colour, calls, points=14)
-        if one_line:
-            for c in button["children"][0]["components"]:
-                if c["type"] == "Text":
+        for c in button["children"][0]["components"]:
+            if c["type"] == "Text":
+                if one_line:
                     c["wrap"] = False
+                if dark:
+                    c["color"] = INK + "FF"
         return button
     kids = [k.image("Image", icon(currency), LEFT, (13, 2), (18, 18), aspect=True),
             k.text("Text", "", CENTRE, (10, 2), (58, 26), 14)]
@@ -39,13 +52,14 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False):
 
 
 def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
-         one_line=False):
+         one_line=False, dark=False):
+    # The title's box holds two lines and keeps a single one down by the description.
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (128, -15), (140, 22), 15, SUN, align="left"),
-            k.body("Heading2", "", TOP_LEFT, (128, -42), (140, 30), 11, NAVY, align="left"),
-            _price_button(k, calls, colour, currency, one_line)]
+            k.text("Heading1", "", TOP_LEFT, (128, -21), (142, 34), 15, SUN, align="lowerLeft"),
+            k.body("Heading2", "", TOP_LEFT, (128, -51), (142, 26), 11, NAVY, align="upperLeft"),
+            _price_button(k, calls, colour, currency, one_line, dark)]
     if fill:
-        kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 8), (150, 6), GO,
+        kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
                                fill=("horizontal", 0, 0)))
     extra = []
     if row_button is not None:
@@ -65,25 +79,29 @@ def _rows(k, tab):
     if tab == 2:
         return [_row(k, str(i), "star", [k.call(S, "ShopBtnClick")], fill=True, colour=SKY,
                      currency=BOOST_ICONS[i]) for i in range(9)]
-    return [_row(k, str(i), FREE_ICONS[i], [k.call(S, "ShopBtnClick")], colour=GO if i in (0, 1) else GREY,
-                 one_line=i != FREE_LIKE_ROW) for i in range(7)]
+    return [_row(k, str(i), FREE_ICONS[i], [k.call(S, "ShopBtnClick")],
+                 colour=FREE_READY if i in FREE_WORKING_ROWS else FREE_SERVICE, one_line=i != FREE_LIKE_ROW,
+                 dark=True) for i in range(7)]
 
 
 def _tab(k, content, index):
     rows = k.group("Content", _rows(k, index), TOP, (0, 0), (ROW_W, 10), extra=[
-        {"type": "VerticalLayout", "spacing": 6, "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
+        {"type": "VerticalLayout", "spacing": ROW_GAP, "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
     rows["components"][0]["pivot"] = [0.5, 1]
     view = k.group("Scroll View", [k.group("Viewport", [rows], stretch=(0, 0, 1, 1), size=(0, 0),
                                            extra=[{"type": "Mask", "showGraphic": False},
                                                   {"type": "Image", "color": "#FFFFFF01"}])],
-                   CENTRE, (0, 0), (300, 350),
+                   stretch=(0, 0, 1, 1), size=(0, 0),
                    extra=[{"type": "ScrollRect", "content": f"{content}/Scroll View/Viewport/Content",
                            "viewport": f"{content}/Scroll View/Viewport"}])
-    return k.group(content, [view], CENTRE, (0, -50), (300, 350), active=index == 0)
+    # As wide as a row and its shadow, from under the tab buttons down to the bottom edge.
+    height = LIST_TOP + LIST_BOTTOM
+    return k.group(content, [view], stretch=(0.5, 0, 0.5, 1), size=(300, -height),
+                   pos=(0, (LIST_BOTTOM - LIST_TOP) / 2), active=index == 0)
 
 
 def build(k):
-    heads = [k.button(h, TOP, (-108 + 72 * i, -70), (68, 34), label, SKY,
+    heads = [k.button(h, TOP, (TAB_STEP * (i - 1.5), -70), (TAB_W, 34), label, SKY,
                       [k.call(S, method)], points=13) for i, (h, _c, label, method) in enumerate(TABS)]
     contents = [_tab(k, c, i) for i, (_h, c, _l, _m) in enumerate(TABS)]
     alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (260, 190), CREAM, active=False, extra=[popup_clips()],

@@ -3,8 +3,8 @@ and the consent notice. Each offer's panel covers the frame; the frame itself, w
 is what the friends offer shows. The consent panel also covers the frame's close button: it is left only
 by its OK."""
 
-from .kit import (ALARM, BODY, CENTRE, CREAM, DIM, GO, GREY, NAVY, PANEL, SKY, SUN, TOP, TOP_RIGHT, icon,
-                  popup_clips)
+from .kit import (ALARM, BODY, CENTRE, CREAM, DIM, GO, GREY, LEFT, NAVY, PANEL, RIGHT, SKY, SUN, TOP, TOP_RIGHT,
+                  icon, popup_clips)
 
 TEMPLATE = "StartUpAlertCanvas"
 S = "StartUpAlerts"
@@ -16,7 +16,9 @@ PACK_TITLES = {"coin": ("Shop_Store1_Title", "Shop_Store2_Title", "Shop_Store4_T
                "gift": ("Shop_Deal0_Title", "Shop_Deal1_Title", "Shop_Deal3_Title")}
 PACK_X = (-88, 0, 88)
 ICON_SIDES = (26, 32, 38)  # a bigger pack, a bigger picture
-CLOSE_REACH = 14  # the close button's overhang past the frame's corner
+CLOSE_REACH = 10  # the close button's overhang past the frame's corner, with its shadow
+FRAME = (280, 340)
+LINK = "#1565C0"  # a link's blue, dark enough to read on cream
 
 
 def _cover(k, over=0):
@@ -36,6 +38,21 @@ def _pack_buttons(k, pic):
                 (72, 20))]) for n, (x, side, title) in packs]
 
 
+# The combo deals' titles are long ("150.000 Münzen + 150 Schlüssel + 150 Leben"): they take rows across the
+# frame, two lines each, rather than tiles.
+COMBO_ROW = (248, 42)
+COMBO_Y = (60, 12, -36)
+
+
+def _combo_rows(k):
+    rows = enumerate(zip(COMBO_Y, PACK_TITLES["gift"]), start=1)
+    return [k.button(str(n), CENTRE, (0, y), COMBO_ROW, None, SKY, [k.call(S, "HS_buyOffer")], children=[
+        k.image("Icon", icon("gift"), LEFT, (20, 2), (24, 24), aspect=True),
+        k.caption(k.text("Amount", "", CENTRE, (-4, 2), (172, 34), 13), title),
+        k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (40, 20), 13)], RIGHT, (-26, 2),
+                (40, 20))]) for n, (y, title) in rows]
+
+
 def _offer_texts(k):
     """Title, remove-ads line, the more-offers line and the store button of an offer."""
     return [k.text("TitleTxt", "", TOP, (0, -34), (240, 34), 22, SUN),
@@ -52,7 +69,7 @@ def _panel(k, name, children, active=False):
 def build(k):
     general = _panel(k, "GeneralItems", [_cover(k)] + _offer_texts(k))
     packs = [_panel(k, n, _pack_buttons(k, p)) for n, p in PACKS[:3]]
-    combo = _panel(k, "ComboPack", [_cover(k)] + _offer_texts(k) + _pack_buttons(k, "gift"))
+    combo = _panel(k, "ComboPack", [_cover(k)] + _offer_texts(k) + _combo_rows(k))
     invite = _panel(k, "FaceBookInviteAskFriends", [
         _cover(k),
         k.text("TitleTxt", "", TOP, (0, -34), (240, 34), 20, SUN),
@@ -68,7 +85,7 @@ def build(k):
         k.caption(k.text("Title", "Your data", TOP, (0, -34), (240, 34), 22, SUN), "DataConsentTitle"),
         k.caption(k.body("Text", "", CENTRE, (0, 36), (244, 120), 15), "DataConsent"),
         k.button("PrivacyBtn", CENTRE, (0, -64), (170, 30), None, "#FFFFFF00", [k.call(S, "HS_PrivacyPolicy")],
-                 children=[k.caption(k.body("Label", "Privacy policy", CENTRE, (0, 0), (170, 24), 13, SKY),
+                 children=[k.caption(k.body("Label", "Privacy policy", CENTRE, (0, 0), (170, 24), 13, LINK),
                                      "PrivacyPolicy")]),
         k.button("OK", CENTRE, (0, -118), (140, 44), None, GO, [k.call(S, "GDPR_OK")],
                  children=[k.caption(k.text("Text", "OK", CENTRE, (0, 2), (120, 30), 18), "OK")])])
@@ -78,7 +95,7 @@ def build(k):
         k.caption(k.body("FrameText", "", CENTRE, (0, -10), (240, 44), 14), "InviteAndAsk"),
         k.button("FrameConnect", CENTRE, (0, -100), (160, 46), None, SKY, [k.call(S, "FConnectBtn")],
                  children=[k.caption(k.text("Text", "Connect", CENTRE, (0, 2), (140, 30), 18), "FbConnect")])]
-    body = k.panel("MasterObj", CENTRE, (0, 0), (290, 340), CREAM, extra=[popup_clips()], children=[
+    body = k.panel("MasterObj", CENTRE, (0, 0), FRAME, CREAM, extra=[popup_clips()], children=[
         *frame, general, *packs, combo, invite,
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM,
                       [k.call(S, "CloseStartUpAlert", arg=1)]),

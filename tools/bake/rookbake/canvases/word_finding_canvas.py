@@ -1,7 +1,8 @@
 """A word mission's HUD: the hero's face and bar, the clock and seven docks holding the word's letters, grey until
 collected; the four flying letters of the pickup fly-in."""
 
-from .kit import BOTTOM_LEFT, CENTRE, NAVY, PILL, SUN, TOP, TOP_LEFT, TOP_RIGHT
+from .kit import BOTTOM_LEFT, CENTRE, NAVY, PILL, SUN, TOP_LEFT, TOP_RIGHT
+from .chase_game_canvas import header_band
 
 TEMPLATE = "WordFindingCanvas"
 
@@ -28,7 +29,7 @@ def _docks(k):
 def build(k):
     letters = [k.text(f"Char_{i}", "", BOTTOM_LEFT, (0, 0), (30, 30), 22, SUN, active=False) for i in range(4)]
     return k.canvas(TEMPLATE, 10, [
-        k.image("WF_Header", None, TOP, (0, -21), (320, 42), NAVY + "C0"),
+        header_band(k, "WF_Header"),
         # The playing hero's face, as on the chase HUD; the game sets it.
         k.image("WF_HeroFace", None, TOP_LEFT, (17, -21), (30, 30)),
         k.text("WF_NickName", "You", TOP_LEFT, (90, -9), (112, 14), 11, align="middleLeft"),

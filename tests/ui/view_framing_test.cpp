@@ -1,0 +1,75 @@
+// The 3D views on every phone shape: what a 2:3 screen showed at its sides stays on the screen, and a tall
+// screen shows as much across as 2:3 did, perspective and orthographic alike.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
+#include "ui/view_framing.h"
+
+namespace {
+
+struct Shape {
+    int width, height;
+    bool tall;  // narrower than 2:3
+};
+
+constexpr Shape kShapes[] = {{320, 480, false}, {640, 960, false},  {720, 1280, true}, {1080, 1920, true},
+                             {720, 1600, true}, {1080, 2400, true}, {768, 1024, false}};
+
+// Where a point at the right edge of the 2:3 view lands on this screen, as a share of its width from the left.
+float edgeAcross(eng::Camera& cam, eng::Vec3 edge) {
+    return cam.worldToScreenPoint(edge).x / float(eng::Screen::width());
+}
+
+}  // namespace
+
+TEST(ViewFraming, WhatTheDesignScreenSawAcrossStaysOnEveryShape) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        char folder[] = "/tmp/rookrun-framing-XXXXXX";
+        ASSERT_TRUE(mkdtemp(folder));
+        eng::AppConfig config;
+        config.assetDir = ROOKRUN_TEST_ASSETS;
+        config.profileDir = folder;
+        config.window = config.draw = config.sound = false;
+        config.simulatedClock = true;
+        config.width = s.width;
+        config.height = s.height;
+        ASSERT_TRUE(eng::App::init(config));
+        eng::Object* o = eng::Object::create("Lens");
+        auto* cam = o->add<eng::Camera>();
+        const float tall = view_framing::tallness();
+        EXPECT_EQ(tall > 1.001f, s.tall);
+
+        // The run's camera: 60 degrees up and down on 2:3, one unit from what it frames.
+        cam->fieldOfView = view_framing::fieldOfView(60, tall);
+        const float designHalfWidth = std::tan(30 * eng::math::kDegToRad) * 2 / 3;
+        const float perspective = edgeAcross(*cam, {designHalfWidth, 0, 1});
+        // The carousel's: orthographic, one unit up and down on 2:3.
+        cam->orthographic = true;
+        cam->orthographicSize = view_framing::orthographicSize(1, tall);
+        const float orthographic = edgeAcross(*cam, {2.0f / 3, 0, 1});
+        for (float across : {perspective, orthographic}) {
+            EXPECT_LE(across, 1.001f) << "the 2:3 view's edge is off this screen";
+            if (s.tall) {
+                EXPECT_NEAR(across, 1, 0.002f) << "a tall screen shows more across than 2:3";
+            }
+        }
+        // Wider screens keep the 2:3 vertical view.
+        if (!s.tall) {
+            EXPECT_FLOAT_EQ(view_framing::fieldOfView(60, tall), 60);
+        }
+        // A camera with a set angle stands back until it sees as much across.
+        const float back = view_framing::distanceFor(3.2f, 60, 68, tall);
+        cam->orthographic = false;
+        cam->fieldOfView = 68;
+        EXPECT_LE(edgeAcross(*cam, {3.2f * designHalfWidth, 0, back}), 1.001f);
+        eng::App::shutdown();
+        std::filesystem::remove_all(folder);
+    }
+}
