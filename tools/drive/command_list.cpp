@@ -19,6 +19,7 @@ const std::vector<CommandHelp>& commandList() {
         {"type TEXT", "types the text into the focused field"},
         {"home", "gets to a bare home screen from boot or any screen, closing notices and offers"},
         {"level N", "from home, starts map level N (from 1) and returns when the hero runs"},
+        {"briefing N", "from home or the map, taps map level N's sign and returns once its briefing has slid in"},
         {"chase", "from home, starts a chase and returns when the hero runs"},
         {"autopilot S [revive] [seek IDS] [until FIELD VALUE]",
          "plays the run until a result screen shows or S seconds pass; revive takes save-me offers, seek runs into "
@@ -36,7 +37,9 @@ const std::vector<CommandHelp>& commandList() {
         {"online on|off", "sets reachability"},
         {"grant coins|keys|lives|spins|level N", "a fixture: sets that balance, or unlocks the map up to level N"},
         {"grant power ID", "lays the pickup of power ID (900 to 909) a few steps ahead of the running hero"},
+        {"draw on|off", "from here on draws every frame, as --draw does, or only the frames that need it"},
         {"shot FILE.png", "saves the current frame"},
+        {"layout [NAME]", "draws a frame and prints every visible text, image and button as a JSON line"},
         {"state", "prints the game's state as a JSON line"},
         {"stats", "prints frame timings, memory and objects since the last stats as a JSON line"},
     };
