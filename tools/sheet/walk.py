@@ -36,6 +36,7 @@ class Start:
     lines: list
     seed: int = 1
     date: str = ""  # empty: the driver's own
+    fps: int = FPS
 
 
 @dataclass
@@ -260,7 +261,12 @@ OFFERS = Part("offers", [Start([*undrawn("home")])] + [
                                         (2, "friends")], start=2)
 ])
 
-PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, mission_kinds(), MISSION_FAILED]
+# Online, map level 6 won for the first time asks the player to rate the game. The autopilot wins it at the
+# game's own frame rate; the run is played undrawn.
+RATE_IT = Part("rate-it", [Start([*undrawn("home", "grant level 6", "online on", "levels 6 6"),
+                                  Screen("rate it")], fps=60)])
+
+PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, mission_kinds(), MISSION_FAILED, RATE_IT]
 
 
 def add_arguments(ap):
@@ -322,7 +328,7 @@ class Stop:
     why: str
 
 
-def play(driver, size, language, parts=None, shots=None, fps=FPS):
+def play(driver, size, language, parts=None, shots=None, fps=None):
     """Plays the walk's parts at one size and language; returns the screens seen and the stops."""
     seen, stops = [], []
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
@@ -333,7 +339,7 @@ def play(driver, size, language, parts=None, shots=None, fps=FPS):
             for start in part.starts:
                 names = {file_name(s.name): s.name for s in start.lines if isinstance(s, Screen)}
                 args = [driver, "--profile", profile, "--seed", str(start.seed), "--size", size,
-                        "--language", language, "--fps", str(fps)]
+                        "--language", language, "--fps", str(fps or start.fps)]
                 if start.date:
                     args += ["--date", start.date]
                 run = subprocess.run(args, input=script(start, shots), capture_output=True, text=True, env=env)

@@ -51,6 +51,8 @@ struct TextLayout {
 };
 
 TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& settings);
+// The same lines and extent without the quads: nothing goes into the atlas.
+TextLayout measureText(FontFace& face, std::string_view utf8, const TextSettings& settings);
 
 struct TextFit {
     int pixelSize = 0;
