@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -56,7 +57,10 @@ TEST(CommandLine, ALandscapeSizeIsRefusedAndASmallOneRaisedEachWithALine) {
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_NE(r.output.find("landscape"), std::string::npos) << r.output;
     }
-    const auto profile = fs::temp_directory_path() / "rookrun-small-size-profile";
+    // A folder of its own: a profile takes one game at a time, and other runs of this test may be going.
+    std::string folder = (fs::temp_directory_path() / "rookrun-small-size-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const fs::path profile = folder;
     Outcome r = game("--size 100x100 --profile " + profile.string(),
                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 4");
     fs::remove_all(profile);
