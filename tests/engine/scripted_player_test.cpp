@@ -321,15 +321,21 @@ TEST(ScriptedPlayer, TheHelpListsEveryCommandAndTheManualEachOneTheHelpLists) {
         EXPECT_NE(manual.find("`" + usage + "`"), std::string::npos) << "docs/driver.md lacks `" << usage << "`";
 
     const std::regex registered(R"re(addCommand\("([a-z]+)")re");
-    int commands = 0;
+    std::vector<std::string> commands;
     for (const auto& file : fs::directory_iterator(fs::path(ROOKRUN_SOURCE_DIR) / "tools" / "drive")) {
         std::ifstream in(file.path());
         const std::string source(std::istreambuf_iterator<char>(in), {});
-        for (std::sregex_iterator m(source.begin(), source.end(), registered), end; m != end; ++m, ++commands)
-            EXPECT_NE(std::find(named.begin(), named.end(), (*m)[1].str()), named.end())
+        for (std::sregex_iterator m(source.begin(), source.end(), registered), end; m != end; ++m) {
+            commands.push_back((*m)[1].str());
+            EXPECT_NE(std::find(named.begin(), named.end(), commands.back()), named.end())
                 << "--help lacks " << (*m)[1] << ", which " << file.path().filename() << " registers";
+        }
     }
-    EXPECT_GT(commands, 20);
+    EXPECT_GT(commands.size(), 20u);
+    // And the help offers nothing the driver does not have.
+    for (const std::string& name : named)
+        EXPECT_NE(std::find(commands.begin(), commands.end(), name), commands.end())
+            << "--help lists " << name << ", which no file in tools/drive registers";
 }
 
 TEST(ScriptedPlayer, AScriptThatCannotBeReadEndsAtOnceNamingIt) {
