@@ -589,6 +589,8 @@ TEST_F(DrawnCanvas, ADrawnTextTellsItsLinesSizeAndDraws) {
     label->text = "SUPERCALIFRAGILISTIC";
     label->object().get<eng::RectTransform>()->sizeDelta = eng::Vec2(100, 40);
     drawn();
+    facts = eng::ui::drawnText(*label);
+    EXPECT_EQ(facts->shown, "SUPERCALIFRAGILISTIC");
     EXPECT_TRUE(facts->brokeInsideWord);
     EXPECT_TRUE(facts->overflows);
     EXPECT_EQ(facts->frame, eng::ui::drawnFrame());

@@ -60,7 +60,6 @@ TEST_F(LayoutReport, TextsTellTheirLinesSizeAndDrawsAndWidgetsWhereTheyLie) {
     hidden->add<eng::Image>()->color.a = 0;
     hidden->add<eng::Button>();
 
-    eng::ui::watchTextDrawing(true);
     eng::App::stepFrame(1.0 / 60, true);
     auto report = eng::ui::reportLayout();
     const float scale = report.at(0).scaleFactor;
