@@ -615,8 +615,8 @@ TEST_F(DrawnCanvas, BestFitStopsAtTheReadableFloor) {
         {"Tägliche Herausforderungen", {100, 30}, false, 2, false, false},  // room for a second line: takes it
         {"Tägliche Herausforderungen", {100, 12}, false, 1, false, true},   // none: at the floor, overflowing
         {"Herausforderungen", {40, 60}, true, 3, true, false},              // wider than its box: cut at the floor
-        {"デイリーチャレンジ", {30, 20}, true, 4, false, true},
-        {"COINS", {200, 40}, false, 1, false, false},  // fits at its largest, far above the floor
+        {"デイリーチャレンジ", {30, 20}, true, 4, true, true},              // one katakana word: cut, as a Latin one is
+        {"COINS", {200, 40}, false, 1, false, false},                       // fits at its largest, far above the floor
     };
     Object* c = screenCanvas(0);
     for (const Case& k : cases) {

@@ -165,6 +165,16 @@ bool latinLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F);
 }
 
+bool katakana(char32_t c) {
+    return c >= 0x30A1 && c <= 0x30FF;
+}
+
+float widthOf(eng::ui::FontFace& face, std::u32string_view text) {
+    float w = 0;
+    for (char32_t c : text) w += face.advance(c, 20, false);
+    return w;
+}
+
 // Lines break between words and by the Japanese rules, and a text of several lines is balanced: its last line
 // never holds a lone word or a character or two ("デイリーチャレン / ジ", "ま / す。", "Boutiqu / e").
 TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
@@ -186,16 +196,20 @@ TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
     const std::u32string neverLast = U"「『（";
     for (const char* text : texts) {
         const std::u32string all = eng::ui::decodeUtf8(text);
-        float widest = 0, whole = 0;  // the widest word (or character, in Japanese) and the whole text
-        float word = 0;
+        // The widest Latin word, the widest katakana run (a word too) and the whole text.
+        float widest = 0, widestRun = 0, whole = 0;
+        float word = 0, run = 0;
         for (char32_t c : all) {
             const float a = face.advance(c, 20, false);
             whole += a;
             word = c == U' ' ? 0 : latinLetter(c) ? word + a : a;
+            run = katakana(c) ? run + a : 0;
             widest = std::max(widest, word);
+            widestRun = std::max(widestRun, run);
         }
-        // From boxes that hold six Japanese characters or two of the longest word to boxes that hold all.
-        for (float width = std::max(widest * 2, 120.0f); width < whole + 20; width += 7) {
+        // From boxes that hold six Japanese characters, the longest katakana word or two of the longest Latin
+        // word, to boxes that hold all.
+        for (float width = std::max({widest * 2, widestRun + 1, 120.0f}); width < whole + 20; width += 7) {
             const Broken b = brokenAt(face, text, width);
             SCOPED_TRACE(::testing::Message() << text << " in " << width);
             EXPECT_FALSE(b.brokeInsideWord);
@@ -218,6 +232,55 @@ TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
     }
     // Where nothing else will do, a word wider than its box is cut, and the layout says so.
     EXPECT_TRUE(brokenAt(face, "Herausforderungen", 60).brokeInsideWord);
+
+    // What reads as one word stays on one line in every box it fits in by itself: a katakana word (with its
+    // long-vowel mark and middle dot), a number with its separators, a Latin word in Japanese, a sign with
+    // its number, French punctuation with its word, and a number with its unit where the line has another
+    // place to break.
+    struct Kept {
+        const char* text;
+        std::vector<const char*> whole;
+    };
+    const Kept kept[] = {
+        {"ラッキーホイールのスピン。", {"ラッキーホイール", "スピン。"}},
+        {"動画を見て0コインをゲット。", {"コイン", "ゲット。"}},
+        {"25,000 コイン + 25 カギ", {"25,000 コイン", "+ 25 カギ"}},
+        {"ミッションランキングでトップ10入り！", {"ミッションランキング", "トップ"}},
+        {"ラッキー・ホイールで遊ぼう", {"ラッキー・ホイール"}},
+        {"コイン２，０００枚とＧＯＬＤ", {"２，０００", "ＧＯＬＤ"}},
+        {"Rookrunで街中の泥棒を追いかけています", {"Rookrun"}},
+        {"Aumenta un 99 %", {"99 %"}},
+        {"Pièces x2 dure 99 % plus longtemps", {"99 %"}},
+        {"Recupera un 99 % de energía", {"99 %"}},
+        {"Êtes-vous sûr ?", {"sûr ?"}},
+        {"Plus de bouteilles : niveau 3 !", {"bouteilles :", "3 !"}},
+        {"Score de poursuite au-delà de 1 000 000 !", {"1 000 000 !"}},
+        {"Il a dit « Allez » et il court", {"« Allez »"}},
+        {"150,000 Coins + 150 Keys + 150 Lives", {"150,000 Coins", "+ 150 Keys", "+ 150 Lives"}},
+        {"Multiply the score x 2 today", {"x 2"}},
+    };
+    for (const Kept& k : kept) {
+        const std::u32string all = eng::ui::decodeUtf8(k.text);
+        for (float width = 30; width < widthOf(face, all) + 20; width += 3) {
+            const Broken b = brokenAt(face, k.text, width);
+            SCOPED_TRACE(::testing::Message() << k.text << " in " << width);
+            for (const char* part : k.whole) {
+                const std::u32string p = eng::ui::decodeUtf8(part);
+                const size_t at = all.find(p);
+                ASSERT_NE(at, std::u32string::npos) << part;
+                if (widthOf(face, p) > width - 1) continue;  // wider than the box: it may be cut
+                const bool onOneLine = std::any_of(b.lines.begin(), b.lines.end(), [&](const std::u32string& l) {
+                    return l.find(p) != std::u32string::npos;
+                });
+                EXPECT_TRUE(onOneLine) << part << " is broken";
+            }
+        }
+    }
+    // A katakana word wider than its box is cut where the Japanese rules allow, and the layout says so.
+    const Broken cut = brokenAt(face, "ラッキーホイール", 65);
+    EXPECT_TRUE(cut.brokeInsideWord);
+    for (const std::u32string& l : cut.lines) EXPECT_NE(l.front(), U'ー');
+    for (const std::u32string& l : cut.lines) EXPECT_NE(l.front(), U'ッ');
 }
 
 // Best fit shrinks a word that is too wide before it would cut it ("Boutiqu / e" fitted the box's height on
