@@ -6,18 +6,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas_fixture.h"
 #include "engine/ui/text_layout.h"
 
 namespace {
-
-constexpr const char* kDisplayFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kJapaneseFace = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 
 eng::Font& display() {
     static eng::Font font = [] {
         eng::Font f;
         f.name = "Fonts/Display";
-        f.files = {kDisplayFace, kJapaneseFace};
+        f.files = enginetest::latinAndJapaneseFaces();
         return f;
     }();
     return font;
@@ -32,7 +30,7 @@ eng::ui::TextSettings inBox(float w, float h, int size) {
 
 TEST(Texts, JapaneseAndAccentsAreDrawnAndNothingIsAnEmptyBox) {
     eng::Font latinOnly;
-    latinOnly.files = {kDisplayFace};
+    latinOnly.files = enginetest::latinFace();
     EXPECT_TRUE(latinOnly.hasGlyph(U'\u00E9'));
     EXPECT_FALSE(latinOnly.hasGlyph(U'\u3053'));
     for (char32_t c : {U'\u3053', U'\u30F3', U'\u6771', U'\u00FC', U'\u00E7'})
@@ -67,7 +65,7 @@ TEST(Texts, BestFitPicksTheLargestSizeThatFits) {
 // Best fit tries many sizes and draws one: the tries only measure. Rasterising every try filled the atlas
 // on Japanese screens, and an atlas that starts over mid-frame garbles the texts drawn before it.
 TEST(Texts, BestFitOnlyMeasuresSoTheAtlasHoldsJustTheSizeDrawn) {
-    eng::ui::FontFace face({kDisplayFace, kJapaneseFace}, "Fonts/Fresh");
+    eng::ui::FontFace face(enginetest::latinAndJapaneseFaces(), "Fonts/Fresh");
     const char* text =
         "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x81\xAE\xE8\xA1\x97\xE3\x82\x92\xE8\xB5\xB0\xE3\x81\xA3\xE3\x81\xA6";
     auto s = inBox(200, 80, 0);
@@ -84,7 +82,7 @@ TEST(Texts, BestFitOnlyMeasuresSoTheAtlasHoldsJustTheSizeDrawn) {
 
 // A full atlas starts over at twice its size, up to the largest, which then starts over at its own size.
 TEST(Texts, AFullAtlasGrowsOnceAndThenStartsOverAtItsLargestSize) {
-    eng::ui::FontFace face({kDisplayFace, kJapaneseFace}, "Fonts/Growing");
+    eng::ui::FontFace face(enginetest::latinAndJapaneseFaces(), "Fonts/Growing");
     const int first = face.atlas().size;
     std::vector<int> sizes;
     uint32_t epoch = face.atlasEpoch();
