@@ -184,8 +184,8 @@ enum class Break : unsigned char {
     // At a space that holds a sign or French punctuation to its word ("99 %", "prêt ?", "« Go »", "+ 25"),
     // or a number's groups together ("1 000 000"): as above, but before a cut inside a run.
     KeptSpace,
-    // At a space after a number ("6,000 Coins"): a break between words, taken only when the line has no
-    // other, so a number keeps its unit where it can.
+    // After a number, at a space ("6,000 Coins") or before a Japanese counter ("0コイン"): a break between
+    // words, taken only when the line has no other, so a number keeps its unit where it can.
     AfterNumber,
     // Between words.
     Allowed,
@@ -214,7 +214,9 @@ Break breakBefore(const std::vector<StyledChar>& chars, size_t i) {
     if (isSpace(before)) return atSpace(chars, i);
     if (before == U'-') return i >= 2 && isLetter(chars[i - 2].c) && isLetter(c) ? Break::Allowed : Break::Never;
     if (!(isCjk(c) || isCjk(before)) || !mayStartLine(c) || !mayEndLine(before)) return Break::Never;
-    return sameRun(chars, i) ? Break::InRun : Break::Allowed;
+    if (sameRun(chars, i)) return Break::InRun;
+    // A number keeps the counter written after it ("0コイン", "5つ") as it keeps a unit after a space.
+    return isDigit(before) ? Break::AfterNumber : Break::Allowed;
 }
 
 struct Broken {
