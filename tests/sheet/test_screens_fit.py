@@ -47,16 +47,27 @@ class LineBreaks(unittest.TestCase):
             (broken("ライフを待たずに遊べま", "す。ラッキー"), None),
             (broken("チャレンジ", "ーをクリアしよう"), "against the Japanese rules"),
             (broken("友達を「", "招待してライフを"), "against the Japanese rules"),
-            (broken("デイリーチャレン", "ジ"), "short last line"),
-            (broken("強化やヒーローに使えるコ", "イン。"), "short last line"),
+            (broken("デイリーチャレン", "ジ"), ("inside a katakana word", "short last line")),
+            (broken("強化やヒーローに使えるコ", "イン。"), ("inside a katakana word", "short last line")),
+            (broken("ライフを待たずに遊べま", "す。"), "short last line"),
+            (broken("ラッキーホイー", "ルのスピン。"), "inside a katakana word"),
+            (broken("ラッキーホイール", "のスピン。"), None),
+            (broken("Aumenta un 99", "%", space=True), "a number or sign"),
+            (broken("Êtes-vous sûr", "?", space=True), "a number or sign"),
+            (broken("25,000 Coins +", "25 Keys", space=True), "a number or sign"),
+            (broken("25,000 Coins", "+ 25 Keys", space=True), None),
+            (broken("au-delà de 1 000", "000 !", space=True), "a number or sign"),
+            (broken("Hit the robber with a bottle", "5 times", space=True), None),
         ]
         for lines, fault in cases:
             with self.subTest(lines=lines):
                 said = "".join(line["text"] for line in lines)
                 found = faults(text("C/T", said, [10, 10, 200, 60], lines))
                 if fault:
-                    self.assertEqual(len(found), 1, found)
-                    self.assertIn(fault, found[0])
+                    wanted = fault if isinstance(fault, tuple) else (fault,)
+                    self.assertEqual(len(found), len(wanted), found)
+                    for what, one in zip(wanted, found):
+                        self.assertIn(what, one)
                 else:
                     self.assertEqual(found, [])
 
