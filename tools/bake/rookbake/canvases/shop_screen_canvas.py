@@ -58,9 +58,10 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False
 
 def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
          one_line=False, dark=False):
-    # The title's box holds two lines and keeps a single one down by the description.
+    # The title's box holds two lines and keeps a single one down by the description. Heavy type in navy on
+    # the cream row: a sunny title there would lean on its thin outline alone.
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (128, -20), (142, 32), 15, SUN, align="lowerLeft"),
+            k.text("Heading1", "", TOP_LEFT, (128, -20), (142, 32), 15, NAVY, outline=None, align="lowerLeft"),
             k.body("Heading2", "", TOP_LEFT, (128, -50), (142, 28), 11, NAVY, align="upperLeft"),
             _price_button(k, calls, colour, currency, one_line, dark)]
     if fill:
