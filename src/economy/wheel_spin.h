@@ -48,7 +48,7 @@ public:
     int nWheelRotationState = none;
     eng::Rect viewRect;
     float pivotX = 160, pivotY = 240;
-    float pixelsPerUnitX = 1, pixelsPerUnitY = 1;  // screen pixels to a design unit, across and down
+    float pixelsPerUnit = 1;  // screen pixels to a design unit of the wheel as drawn
     bool bHandAnim = false;
     float fHandAnimtime = 0;
     int nSoundIndx = 0;
