@@ -58,4 +58,23 @@ TEST_F(Sight, AThingIsNoticedTheReactionTimeAfterItFirstCameIntoViewAndThenKept)
     EXPECT_TRUE(sight.noticed(network, 1, {ahead}));
 }
 
+// A bystander goes back to his pavement and comes out again on a later street: the same figure, but a new
+// sight, noticed only the reaction time after it shows again. While it is looked for, it stays known.
+TEST_F(Sight, AThingGoneAWhileIsNoticedAnewWhenItComesAgain) {
+    drive::Sight sight(0.4);
+    const eng::Vec3 ahead{0, 0.1f, -4};
+    auto wait = [](double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) eng::App::stepFrame(1.0 / 60);
+    };
+    sight.noticed(network, 7, {ahead});
+    for (int i = 0; i < 5; ++i) {  // looked for every second
+        wait(1);
+        EXPECT_TRUE(sight.noticed(network, 7, {ahead}));
+    }
+    wait(5);  // gone
+    EXPECT_FALSE(sight.noticed(network, 7, {ahead}));
+    wait(0.5);
+    EXPECT_TRUE(sight.noticed(network, 7, {ahead}));
+}
+
 }  // namespace
