@@ -16,12 +16,13 @@ S = "MenuScreenManager"
 # On 2:3 and wider shapes it is the 2:3 screen itself. On a tall one the window takes most of the extra
 # height and the heroes grow a little; they cannot grow much, or their neighbours would run under the arrows.
 EXTRA_MOST = 480 * (21 / 9 / 1.5 - 1)  # the tallest shape the game gives itself: 9:21
-GROWTH = 0.12 / EXTRA_MOST  # the heroes' scale gained per extra unit
+GROWTH = 0.08 / EXTRA_MOST  # the heroes' scale gained per extra unit
 WINDOW_TOP = 24  # the top bar's pills hang over the window's edge, so the hair on 2:3 is clear of it
 WINDOW_FLOOR, WINDOW_SHARE = 196, 0.9  # the window's floor line, and the share of the extra it moves down
 # Where the heroes show in the 2:3 view: the centred one's hair and feet, and the arrows at their middle.
 HAIR, FEET, ARROWS = 25, 174, 122
-SKY_SHARE = 0.6  # of the window's new height beside the heroes' growth, the part that goes above them
+SKY_SHARE = 0.5
+PILLAR = 34  # the width of the window's sides on 2:3; the neighbours' hands stay inside it as the heroes grow  # of the window's new height beside the heroes' growth, the part that goes above them
 # The frame's top: the hair stays SKY_SHARE of the new room below the window's top.
 FRAME_TOP = (SKY_SHARE * (WINDOW_SHARE - (FEET - HAIR) * GROWTH) - HAIR * GROWTH)
 BUY_AT = 300  # the buy button's middle, which follows the window's floor
@@ -37,10 +38,13 @@ def _point(x_fraction, at, x=0):
     return (x_fraction, 1 - at[1]), (x, 480 * at[1] - at[0])
 
 
-def _span(k, name, top, bottom, color=None, raycast=False):
-    """Across the whole screen, from top to bottom, each (units, share of the extra) from the top."""
+def _span(k, name, top, bottom, color=None, raycast=False, across=(0, 1, 0, 0)):
+    """From top to bottom, each (units, share of the extra) from the top; across the whole screen, or across
+    (left anchor, right anchor, left offset, right offset)."""
     a, b = 480 * top[1] - top[0], 480 * bottom[1] - bottom[0]
-    rect = k.rect(stretch=(0, 1 - bottom[1], 1, 1 - top[1]), pos=(0, (a + b) / 2), size=(0, a - b))
+    left, right = across[2], across[3]
+    rect = k.rect(stretch=(across[0], 1 - bottom[1], across[1], 1 - top[1]), pos=((left + right) / 2, (a + b) / 2),
+                  size=(right - left, a - b))
     comps = [rect] + ([{"type": "Image", "color": color + "FF", "raycast": raycast}] if color else [])
     return k.node(name, comps)
 
@@ -64,12 +68,17 @@ def build(k):
                 _span(k, "BackdropTop", (0, 0), (WINDOW_TOP, 0), NAVY, True),
                 _span(k, "BackdropBottom", floor, (480, 1), NAVY, True),
                 _line(k, "WindowRim", (WINDOW_TOP, 0), 4, SUN), _line(k, "Floor", floor, 6, SKY)]
+    # The window's sides, which the arrows stand on: they hide the heroes beyond the neighbours, whom the
+    # screen's edge would cut.
+    inner = 160 - PILLAR
+    backdrop[2:2] = [_span(k, "SideLeft", (WINDOW_TOP, 0), floor, NAVY, True, (0, 0.5, 0, -inner)),
+                     _span(k, "SideRight", (WINDOW_TOP, 0), floor, NAVY, True, (0.5, 1, inner, 0))]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
-    # Beside the heroes, at their middle, outside the drag area (x 30 to 270).
-    arrow_at = [_point(side, frame(ARROWS), x) for side, x in ((0, 16), (1, -16))]
+    # Beside the heroes, at their middle, on the window's sides, outside the drag area (x 30 to 270).
+    arrow_at = [_point(0.5, frame(ARROWS), x) for x in (-144, 144)]
     carousel = [k.icon_button("MoveLeft", icon("back"), *arrow_at[0], 28, SKY, [c("HS_CharLeftBtn")]),
                 k.icon_button("MoveRight", icon("next"), *arrow_at[1], 28, SKY, [c("HS_CharRightBtn")])]
     buy = k.button("BuyBut", *_point(0.5, (BUY_AT, WINDOW_SHARE)), (190, 58), None, GO, [c("HS_BuyCharacter")],
