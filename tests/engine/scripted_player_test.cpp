@@ -292,9 +292,9 @@ TEST(ScriptedPlayer, AnOrdinaryDragSpinsTheWheelOnEveryScreen) {
     }
 }
 
-// On every shape the wheel's touch area lies where the wheel is drawn: a drag across the wheel just under its
-// pointer, as a player makes it over the top of the wheel he sees, spins it. (With the area a share of the
-// screen's height, the top of the wheel on a tall phone lay above it.)
+// On every shape the wheel is drawn where its touch area lies: a drag across the wheel just under its pointer,
+// as a player makes it over the top of the wheel he sees, spins it. (Framed from the top of a tall screen, the
+// wheel stood above most of its touch area, which takes a share of the screen's height.)
 TEST(ScriptedPlayer, ADragJustUnderTheWheelsPointerSpinsItOnEveryShape) {
     const std::string open = "home\npress HomeScreenCanvas/LuckyWheel_Icon\nwait 1.5\n";
     for (auto [w, h] : {std::pair{320, 480}, {720, 1600}, {1080, 2400}, {768, 1024}}) {

@@ -20,7 +20,7 @@ WHEEL_RADIUS = 1.0
 CAMERA_DISTANCE = 3.2  # the wheel camera in front of the face: the disc fills about 280 of 480 design units
 WHEEL_PATH = "Luckywheel/Wheel"
 WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
-POINTER_FROM_TOP = 100  # design units: just over the disc's rim
+POINTER_FROM_TOP = 100  # design units from the top of the 2:3 screen: just over the disc's rim
 LABEL_LENGTH = 0.55  # along the radius
 LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
 UPRIGHT_FILL = 0.85  # an upright amount takes at most this much of its segment's width where it stands
@@ -337,7 +337,9 @@ def wheel_canvas(k):
         k.image("RewardTag", ck.PILL, ck.TOP, (0, -58), (132, 26), ck.SUN, sliced=True),
         k.text("RewardInSpin", "", ck.TOP, (0, -58), (116, 20), 16, ck.NAVY, outline=None),
         k.text("WrongDirection", "", ck.TOP, (0, -79), (260, 16), 14, ck.ALARM),
-        k.image("ArrowPos", ck.icon("pointer"), ck.TOP, (0, -POINTER_FROM_TOP), (30, 30), aspect=True),
+        # The wheel stands in the middle of every screen (the game frames it so), and the pointer just over its
+        # rim.
+        k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, 240 - POINTER_FROM_TOP), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
         more, bottom, alert],
         # The prize's icons fly over this screen, so their flight belongs to its canvas.
