@@ -50,6 +50,12 @@ int main(int argc, char** argv) {
                      size.c_str());
         return kBadFlagExit;
     }
+    if (!size.empty()) {
+        std::string said;
+        const bool usable = eng::checkScreenSize(config.width, config.height, said);
+        if (!said.empty()) std::fprintf(stderr, "rookrun: %s%s\n", usable ? "" : "error: ", said.c_str());
+        if (!usable) return kBadFlagExit;
+    }
     if (!eng::App::init(config)) return 1;
     KRX_DesktopHost::installed();
     eng::Scenes::load(kBootScene);

@@ -9,7 +9,10 @@ namespace {
 constexpr float kDesignWidth = 320, kDesignHeight = 480;
 constexpr float kAreaX = 30, kAreaY = 150, kAreaW = 275, kAreaH = 235;  // design units
 constexpr float kPivotX = 160, kPivotY = 240;
-constexpr float kFastSwipe = 800;  // pixels per second
+// A swipe that pays: 800 pixels a second on the 640 x 960 screen the game is made for, and the same
+// share of the screen a second on every other, so an ordinary drag spins the wheel on a small screen and a
+// dense one alike. Design units (320 x 480) a second.
+constexpr float kFastSwipe = 400;
 constexpr float kPaidBaseSpeed = 18;
 constexpr float kSlowSpeed = 3;
 constexpr float kReverseDecay = -0.75f, kSlowDecay = -0.65f, kPaidDecay = -0.35f;
@@ -59,6 +62,7 @@ void KRX_WheelSpin::setup(int screenWidth, int screenHeight, bool spinsLeft) {
     float sx = float(screenWidth) / kDesignWidth, sy = float(screenHeight) / kDesignHeight;
     viewRect = eng::Rect{kAreaX * sx, kAreaY * sy, kAreaW * sx, kAreaH * sy};
     pivotX = kPivotX * sx, pivotY = kPivotY * sy;
+    pixelsPerUnitX = sx, pixelsPerUnitY = sy;
     bHandAnim = spinsLeft;
     nSoundIndx = 0;
     LuckyOfffer = label(segmentAt(0));
@@ -120,7 +124,7 @@ void KRX_WheelSpin::touchMoved(float x, float y) {
 // one.
 KRX_WheelSpin::TouchResult KRX_WheelSpin::touchUp(float x, float y, float now, float swipeDraw) {
     float held = now - downTime;
-    float dist = std::hypot(x - downTouchPosX, y - downTouchPosY);
+    float dist = std::hypot((x - downTouchPosX) / pixelsPerUnitX, (y - downTouchPosY) / pixelsPerUnitY);
     float swipe = dist / (held > 0 ? held : 1);
     if (bReverse) {
         nWheelRotationState = reverse, fWheel_Speed = -kSlowSpeed;

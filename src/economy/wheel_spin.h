@@ -48,6 +48,7 @@ public:
     int nWheelRotationState = none;
     eng::Rect viewRect;
     float pivotX = 160, pivotY = 240;
+    float pixelsPerUnitX = 1, pixelsPerUnitY = 1;  // screen pixels to a design unit, across and down
     bool bHandAnim = false;
     float fHandAnimtime = 0;
     int nSoundIndx = 0;

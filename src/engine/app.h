@@ -27,6 +27,11 @@ struct AppConfig {
     bool reachable = true;        // with a simulated clock: what reachability reports
 };
 
+// A screen size asked for on a command line, as the game takes it: upright (no wider than it is high) and at
+// least 320 x 480. A landscape size is refused: false, with the reason in said. A smaller one is raised to
+// the least and kept: true, with what was changed in said. A size that stands leaves said empty.
+bool checkScreenSize(int& width, int& height, std::string& said);
+
 struct FrameStats {
     double stepMs = 0;   // everything but drawing
     double frameMs = 0;  // the whole frame: step, drawing (finished) and the end-of-frame work

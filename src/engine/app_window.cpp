@@ -15,12 +15,38 @@
 #include "engine/platform/input_feed.h"
 #include "engine/render/render.h"
 
-namespace eng::window {
+namespace eng {
 
 namespace {
 constexpr int kMinWidth = 320, kMinHeight = 480;
+}  // namespace
+
+bool checkScreenSize(int& width, int& height, std::string& said) {
+    const std::string asked = std::to_string(width) + "x" + std::to_string(height);
+    said.clear();
+    if (width > height) {
+        said = "--size " + asked + " is landscape, and the game is played upright: give the height as the larger " +
+               "number, like " + std::to_string(height) + "x" + std::to_string(width);
+        return false;
+    }
+    if (width >= kMinWidth && height >= kMinHeight) return true;
+    width = std::max(width, kMinWidth);
+    height = std::max(height, kMinHeight);
+    said = "--size " + asked + " is smaller than the smallest screen the game is laid out for (" +
+           std::to_string(kMinWidth) + " x " + std::to_string(kMinHeight) + "): using " + std::to_string(width) + "x" +
+           std::to_string(height);
+    return true;
+}
+
+}  // namespace eng
+
+namespace eng::window {
+
+namespace {
 constexpr int kGameWidth = 640, kGameHeight = 960;  // the portrait screen the game is made for (2:3)
-constexpr float kDesktopShare = 0.9f;               // of the usable desktop
+// The portrait shapes a window may give the game: from the narrowest phone to a tablet.
+constexpr int kNarrowestW = 9, kNarrowestH = 21, kWidestW = 3, kWidestH = 4;
+constexpr float kDesktopShare = 0.9f;  // of the usable desktop
 
 struct WindowState {
     SDL_Window* window = nullptr;
@@ -36,10 +62,22 @@ WindowState& win() {
     return w;
 }
 
+// The game takes the window's shape where it is a phone's, and is centred in it with bars elsewhere.
+void takeWindowShape(int width, int height) {
+    const float aspect = gameAspectIn(width, height);
+    if (aspect <= float(kNarrowestW) / float(kNarrowestH))
+        setGameAspect(kNarrowestW, kNarrowestH);
+    else if (aspect >= float(kWidestW) / float(kWidestH))
+        setGameAspect(kWidestW, kWidestH);
+    else
+        setGameAspect(width, height);
+    setWindowSize(width, height);
+}
+
 void sizeChanged() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(win().window, &w, &h);
-    setWindowSize(w, h);
+    takeWindowShape(w, h);
 }
 
 Vec2 mouseToGame(int x, int y) {
@@ -157,6 +195,12 @@ void handle(const SDL_Event& e) {
 }
 }  // namespace
 
+float gameAspectIn(int width, int height) {
+    if (width <= 0 || height <= 0) return float(kGameWidth) / float(kGameHeight);
+    return std::clamp(float(width) / float(height), float(kNarrowestW) / float(kNarrowestH),
+                      float(kWidestW) / float(kWidestH));
+}
+
 void fitDesktop(int usableWidth, int usableHeight, int& w, int& h) {
     // The height leads; a desktop narrower than two thirds of it (a monitor on its side) limits the width.
     h = int(float(usableHeight) * kDesktopShare);
@@ -267,8 +311,8 @@ bool open(const AppConfig& config) {
     auto& w = win();
     w.closing = false;
     int width = config.width, height = config.height;
-    // In a window the game is always the portrait 2:3 screen, letterboxed in whatever size the window has;
-    // without one (the scripted player, tests) the size given is the game's screen itself.
+    // In a window the game takes the window's portrait shape (gameAspectIn), with bars beyond it; without
+    // one (the scripted player, tests) the size given is the game's screen itself.
     const bool sizeIsScreen = !config.window && width > 0 && height > 0;
     setGameAspect(sizeIsScreen ? width : kGameWidth, sizeIsScreen ? height : kGameHeight);
     // Headless and not drawing needs no device: a missing display is no reason to stop then.
@@ -285,8 +329,12 @@ bool open(const AppConfig& config) {
     if (!makeWindow(config, width, height, why)) return giveUp();
     int dw = width, dh = height;
     SDL_GL_GetDrawableSize(w.window, &dw, &dh);
-    setGameAspect(sizeIsScreen ? width : kGameWidth, sizeIsScreen ? height : kGameHeight);
-    setWindowSize(dw, dh);
+    if (config.window) {
+        takeWindowShape(dw, dh);
+    } else {
+        setGameAspect(sizeIsScreen ? width : kGameWidth, sizeIsScreen ? height : kGameHeight);
+        setWindowSize(dw, dh);
+    }
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) setScreenDpi(ddpi);
     w.shown = config.window;

@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include "engine/platform/prefs_frame.h"
+
 namespace eng {
 
 namespace {
@@ -190,7 +192,9 @@ void fail(std::string_view cause) {
     std::fprintf(stderr, "rookrun: error: %.*s\n", int(cause.size()), cause.data());
     std::fflush(stderr);
     if (gFailHandler) gFailHandler(cause);
-    // No exit handlers: worker threads (preferences, drawing) may be waiting, and joining them could hang.
+    // The frames already committed are written (the writer only finishes what it was handed, so this does
+    // not hang); no other exit handlers run, as the state they would tear down may be what failed.
+    prefsframe::finishCommitted();
     std::fflush(stdout);
     std::_Exit(1);
 }

@@ -131,6 +131,7 @@ void LeaderBoardAlert::selectTab(bool chaseFriends, bool chaseWorld, bool missio
     bChaseFriends = chaseFriends, bChaseWorld = chaseWorld;
     bMissionFriends = missionFriends, bMissionWorld = missionWorld;
     currentTab = tab;
+    bFriendsListLogged = false;  // a tab chosen, or the popup shown again, is worth one line
 }
 
 void LeaderBoardAlert::step() {
@@ -188,7 +189,8 @@ void LeaderBoardAlert::markRow(int i, KRX_ScrollData& row) {
 
 void LeaderBoardAlert::AssigningChaseDatas() {
     if (bChaseFriends) {
-        eng::logInfo("leaderboard: the friends list needs a social-network service");
+        if (!bFriendsListLogged) eng::logInfo("leaderboard: the friends list needs a social-network service");
+        bFriendsListLogged = true;
         return;
     }
     if (!bChaseWorld || !V::pKRX_ScrollData_GameOver_Topchase) return;

@@ -29,6 +29,8 @@ public:
     static inline bool bChase = true, bMission = false;
     static inline bool bChaseFriends = true, bChaseWorld = false, bMissionFriends = false, bMissionWorld = false;
     static inline int currentTab = CHASE_FRIENDS;  // LeaderBoardTab
+    // The chase Friends tab has been logged as empty since it was last selected: once is enough.
+    static inline bool bFriendsListLogged = false;
 
     void created() override;
     void shown() override;

@@ -75,6 +75,9 @@ void placeCamera(float phi) {
     if (auto* lens = cam->get<eng::Camera>()) lens->orthographicSize = size;
     cam->transform().setPosition(eng::Vec3(kCameraRadius * std::cos(a), kCameraY, kCameraRadius * std::sin(a)) - sink);
     cam->transform().lookAt(kRingCentreSeen - sink);
+    // The backdrop's floor stays at the heroes' feet.
+    if (eng::Transform* backdrop = cam->transform().find(characters::kCarouselBackdrop))
+        backdrop->setLocalPosition({0, sink.y, characters::kCarouselBackdropDepth});
 }
 
 }  // namespace

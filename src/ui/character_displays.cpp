@@ -92,6 +92,19 @@ eng::Object* displayCamera(const CameraSetUp& s, uint32_t cullingMask) {
     return o;
 }
 
+// The scene's sky and floor behind the ring ride with the carousel camera, just inside its far plane: behind
+// the centred hero and his neighbours, in front of the ring's farther heroes and of the city that the main
+// camera draws under the menu's window. The carousel's turning keeps its floor under the heroes' feet.
+void hangCarouselBackdrop(eng::Object& camera) {
+    eng::Object* backdrop = eng::Object::findIncludingInactive(characters::kCarouselBackdrop);
+    if (!backdrop) return;
+    backdrop->transform().setParent(&camera.transform(), false);
+    backdrop->transform().setLocalPosition({0, 0, characters::kCarouselBackdropDepth});
+    backdrop->transform().setLocalRotation(eng::Quat(1, 0, 0, 0));
+    setLayerDeep(*backdrop, KRX_Layers::named(KRX_Constants::layer_selection));
+    backdrop->setActive(true);  // shown with the camera
+}
+
 uint32_t mainCullingMask() {
     const eng::Camera* main = eng::Camera::main();
     return main ? main->cullingMask : ~0u;
@@ -144,6 +157,7 @@ void KRX_GameView::InstantiateCharacter_select() {
     const uint32_t mask = mainCullingMask() | layerBit(KRX_Constants::layer_selection) | layerBit("UI");
     heroSelection_onGUICam = displayCamera(kCarouselCamera, mask);
     HS_selectionCamera = heroSelection_onGUICam->get<eng::Camera>();
+    hangCarouselBackdrop(*heroSelection_onGUICam);
     restoreCarouselSelection();
 }
 

@@ -20,6 +20,9 @@ inline constexpr const char* kFirstOwnedList = "1~0~0~0~0~0~0~0~0~0~0~0~0";
 inline constexpr float kRingStep = 20, kRingStart = 270;
 // The carousel camera's orthographic half height on the 2:3 screen, world units.
 inline constexpr float kCarouselViewSize = 1;
+// The sky and floor behind the ring, a child of the carousel camera at this distance in front of it.
+inline constexpr const char* kCarouselBackdrop = "CarouselBackdrop";
+inline constexpr float kCarouselBackdropDepth = 2.19f;
 // The result screens' hero camera's, likewise.
 inline constexpr float kResultViewSize = 0.5f;
 

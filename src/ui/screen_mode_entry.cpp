@@ -169,6 +169,9 @@ void KRX_GameView::enterHome(KRX_Hero& hero, float now) {
         hero.nDispFrames_3dModelUsage = 0;
         hero.nTargetFrameRate = kFullFrameRate;
     }
+    // Home never shows the map. Its signs stand on the city's ground, so a way home that skips the map's Back
+    // (the shop opened over the map, or that shop's wheel) must not leave them standing in the chase's street.
+    if (pMapObj) pMapObj->destroyMapBtnObjs();
     fChaseNewTap_StrtTime = fMissionNewTap_StrtTime = fLuckyWheel_HandTap_StrtTime = now;
     bShowHomeScreenAd = true;
     // Before the map exists (the boot's first entries) nothing is unlocked beyond level 1.

@@ -74,6 +74,30 @@ TEST_F(Swipes, LeavingDuringAPaidSpinRunsItToItsEndAtOnce) {
     EXPECT_FALSE(wheel.finishNow().has_value());
 }
 
+// An ordinary drag, 150 design units across the top of the wheel in 0.3 s, pays on a small screen, the
+// screen the game is made for and a tall dense one alike; the same drag over 0.6 s is too slow on each.
+TEST(WheelSwipeSpeed, AnOrdinaryDragPaysAndALeisurelyOneIsTooSlowOnEveryScreen) {
+    struct Case {
+        int width, height;
+        float seconds;
+        int state;
+    };
+    for (const Case& c : {Case{320, 480, 0.3f, correct}, Case{640, 960, 0.3f, correct}, Case{1080, 2400, 0.3f, correct},
+                          Case{320, 480, 0.6f, slow}, Case{640, 960, 0.6f, slow}, Case{1080, 2400, 0.6f, slow}}) {
+        KRX_WheelSpin wheel;
+        wheel.setup(c.width, c.height, true);
+        const float sx = float(c.width) / 320, sy = float(c.height) / 480;
+        constexpr int kSteps = 18;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float x = (85 + 150.0f * float(i) / kSteps) * sx, y = 180 * sy;
+            const auto phase = i == 0 ? eng::TouchPhase::Began : eng::TouchPhase::Moved;
+            wheel.handleTouch(x, y, phase, true, false, c.seconds * float(i) / kSteps, 2);
+        }
+        wheel.handleTouch(235 * sx, 180 * sy, eng::TouchPhase::Ended, true, false, c.seconds, 2);
+        EXPECT_EQ(wheel.nWheelRotationState, c.state) << c.width << "x" << c.height << " over " << c.seconds << " s";
+    }
+}
+
 TEST_F(Swipes, TouchesOutsideTheAreaOrWithoutSpinsMoveNothing) {
     EXPECT_EQ(wheel.handleTouch(20, 20, eng::TouchPhase::Began, true, false, 0, 2),
               KRX_WheelSpin::TouchResult::Ignored);

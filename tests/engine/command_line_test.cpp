@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -44,6 +45,28 @@ TEST(CommandLine, BadFlagsEndWithOneLineNamingTheCause) {
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_NE(r.output.find(c.named), std::string::npos) << r.output;
     }
+}
+
+// The game is played upright: a landscape size is refused with one line, and one below the smallest
+// screen is raised to it with a line saying so, and the game starts.
+TEST(CommandLine, ALandscapeSizeIsRefusedAndASmallOneRaisedEachWithALine) {
+    for (const char* landscape : {"960x640", "481x480"}) {
+        Outcome r =
+            game(std::string("--size ") + landscape, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 10");
+        EXPECT_EQ(r.code, 2) << landscape;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find("landscape"), std::string::npos) << r.output;
+    }
+    // A folder of its own: a profile takes one game at a time, and other runs of this test may be going.
+    std::string folder = (fs::temp_directory_path() / "rookrun-small-size-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const fs::path profile = folder;
+    Outcome r = game("--size 100x100 --profile " + profile.string(),
+                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 4");
+    fs::remove_all(profile);
+    EXPECT_EQ(r.code, 124) << "still running: it started. " << r.output;
+    EXPECT_NE(r.output.find("rookrun: --size 100x100 is smaller"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("using 320x480"), std::string::npos) << r.output;
 }
 
 TEST(CommandLine, VersionAndHelpSucceed) {

@@ -111,20 +111,39 @@ TEST_F(PrefsStore, AKillKeepsTheLastCommittedFrame) {
     EXPECT_FALSE(Prefs::hasKey("coins"));
 }
 
-TEST_F(PrefsStore, AnExitFromALibraryEndsTheProcessAtOnceAndKeepsWhatWasCommitted) {
-    // A display library calls exit() when its server goes away, in the middle of a frame.
-    for (bool quick : {false, true}) {
+TEST_F(PrefsStore, EveryWayOutEndsTheProcessAtOnceAndKeepsWhatWasCommitted) {
+    // A display library calls exit() or quick_exit() when its server goes away, in the middle of a frame,
+    // perhaps while a download waits to be answered; an engine error ends the process without exit hooks.
+    enum class Way { Exit, QuickExit, ExitWithADownloadWaiting, EngineError };
+    const struct {
+        Way way;
+        const char* name;
+        int status;
+    } cases[] = {
+        {Way::Exit, "exit", 3},
+        {Way::QuickExit, "quick_exit", 3},
+        {Way::ExitWithADownloadWaiting, "exit with a download waiting", 3},
+        {Way::EngineError, "an engine error", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         pid_t pid = fork();
         if (pid == 0) {
             if (!Prefs::open(dir.string())) _exit(1);
+            // Refused, so it is answered in the next frame, which never comes.
+            if (c.way == Way::ExitWithADownloadWaiting) eng::Platform::download("file:///nowhere", 5, 100, nullptr);
             Prefs::setInt("level", 4);
             Prefs::save();
             Prefs::setInt("coins", 9);
             eng::prefsframe::commitFrame();  // handed to the writer, not waited for
             Prefs::setInt("level", 5);       // the frame under way
-            if (quick) std::quick_exit(3);
+            if (c.way == Way::QuickExit) std::quick_exit(3);
+            if (c.way == Way::EngineError) {
+                eng::setFailHandler(nullptr);
+                eng::fail("a broken scene");
+            }
             std::exit(3);
         }
         int status = 0;
@@ -133,10 +152,14 @@ TEST_F(PrefsStore, AnExitFromALibraryEndsTheProcessAtOnceAndKeepsWhatWasCommitte
         if (waitpid(pid, &status, WNOHANG) == 0) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            FAIL() << (quick ? "quick_exit" : "exit") << " did not end the process within 2 s";
+            ADD_FAILURE() << "the process was still running 2 s after " << c.name;
+            continue;
         }
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 3);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), c.status);
+        } else {
+            ADD_FAILURE() << "ended by signal " << WTERMSIG(status);
+        }
         ASSERT_TRUE(Prefs::open(dir.string()));  // the profile was let go
         EXPECT_EQ(Prefs::getInt("level"), 4);
         EXPECT_EQ(Prefs::getInt("coins"), 9);

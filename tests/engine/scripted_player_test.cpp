@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,6 +244,7 @@ TEST(ScriptedPlayer, ABadOptionEndsBeforeTheGameStartsWithExitOneNamingIt) {
           Case{"--date 2026-03-01T25:00:00Z", "--date"}, Case{"--fps -30", "--fps"}, Case{"--fps 0", "--fps"},
           Case{"--fps 30x", "--fps"}, Case{"--fps 1001", "--fps"}, Case{"--seed -1", "--seed"},
           Case{"--seed 1.5", "--seed"}, Case{"--seed 18446744073709551616", "--seed"},
+          Case{"--size 960x640", "landscape"}, Case{"--size 481x480", "landscape"},
           Case{"--no-such-option", "--no-such-option"}, Case{"another.play", "not expected"}}) {
         const Played p = play("state\n", c.option);
         EXPECT_EQ(p.code, 1) << c.option;
@@ -252,6 +255,87 @@ TEST(ScriptedPlayer, ABadOptionEndsBeforeTheGameStartsWithExitOneNamingIt) {
     const Played fine =
         play("state\n", "--size 320x480 --date 2024-02-29T23:59:59Z --fps 30 --seed 18446744073709551615");
     EXPECT_EQ(fine.code, 0) << fine.err;
+}
+
+// A screen smaller than the least the game is laid out for is raised to it, and the driver says so.
+TEST(ScriptedPlayer, ATooSmallScreenIsRaisedToTheLeastWithALineSayingSo) {
+    struct Case {
+        const char* size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"100x100", 320, 480}, Case{"200x900", 320, 900}, Case{"400x400", 400, 480}}) {
+        const fs::path shot = fs::temp_directory_path() / ("rookrun-small-" + std::to_string(getpid()) + ".png");
+        const Played p = play("shot " + shot.string() + "\n", std::string("--size ") + c.size);
+        std::ifstream png(shot, std::ios::binary);
+        std::array<unsigned char, 24> head{};
+        png.read(reinterpret_cast<char*>(head.data()), head.size());
+        fs::remove(shot);
+        ASSERT_EQ(p.code, 0) << c.size << ": " << p.err;
+        auto big = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+        EXPECT_EQ(big(16), c.width) << c.size;
+        EXPECT_EQ(big(20), c.height) << c.size;
+        const std::string used = "using " + std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NE(p.err.find(used), std::string::npos) << c.size << ": " << p.err;
+    }
+    EXPECT_EQ(play("state\n", "--size 320x480").err, "") << "a size that stands is used without a word";
+}
+
+// The lucky wheel spins from an ordinary touch drag, 150 design units across its top in 0.3 s, at every
+// screen size: the free spin is used.
+TEST(ScriptedPlayer, AnOrdinaryDragSpinsTheWheelOnEveryScreen) {
+    for (const char* size : {"320x480", "640x960", "1080x2400"}) {
+        const Played p = play(
+            "home\nexpect spins 1\npress HomeScreenCanvas/LuckyWheel_Icon\nwait 1.5\n"
+            "drag 85 180 235 180 0.3\nwait 0.5\nexpect spins 0\n",
+            std::string("--size ") + size);
+        EXPECT_EQ(p.code, 0) << size << ": " << p.err;
+    }
+}
+
+// The help lists every command the driver has, and the manual describes every one it lists.
+TEST(ScriptedPlayer, TheHelpListsEveryCommandAndTheManualEachOneTheHelpLists) {
+    const fs::path build = fs::path(ROOKRUN_TEST_ASSETS).parent_path();
+    std::string help;
+    FILE* pipe = popen(((build / "rookrun-drive").string() + " --help 2>&1").c_str(), "r");
+    std::array<char, 4096> buf;
+    while (fgets(buf.data(), int(buf.size()), pipe)) help += buf.data();
+    ASSERT_EQ(pclose(pipe), 0) << help;
+    const size_t list = help.find("COMMANDS");
+    ASSERT_NE(list, std::string::npos) << help;
+
+    // The commands' usages, as the help writes them: two spaces in, then words up to two spaces.
+    std::vector<std::string> usages, named;
+    std::istringstream lines(help.substr(list));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0 || line[2] == ' ') continue;
+        usages.push_back(line.substr(2, line.find("  ", 2) - 2));
+        named.push_back(usages.back().substr(0, usages.back().find(' ')));
+    }
+    ASSERT_FALSE(usages.empty()) << help;
+
+    std::ifstream manualFile(fs::path(ROOKRUN_SOURCE_DIR) / "docs" / "driver.md");
+    std::string manual(std::istreambuf_iterator<char>(manualFile), {});
+    ASSERT_FALSE(manual.empty());
+    for (size_t at = manual.find("\\|"); at != std::string::npos; at = manual.find("\\|", at)) manual.erase(at, 1);
+    for (const std::string& usage : usages)
+        EXPECT_NE(manual.find("`" + usage + "`"), std::string::npos) << "docs/driver.md lacks `" << usage << "`";
+
+    const std::regex registered(R"re(addCommand\("([a-z]+)")re");
+    std::vector<std::string> commands;
+    for (const auto& file : fs::directory_iterator(fs::path(ROOKRUN_SOURCE_DIR) / "tools" / "drive")) {
+        std::ifstream in(file.path());
+        const std::string source(std::istreambuf_iterator<char>(in), {});
+        for (std::sregex_iterator m(source.begin(), source.end(), registered), end; m != end; ++m) {
+            commands.push_back((*m)[1].str());
+            EXPECT_NE(std::find(named.begin(), named.end(), commands.back()), named.end())
+                << "--help lacks " << (*m)[1] << ", which " << file.path().filename() << " registers";
+        }
+    }
+    EXPECT_GT(commands.size(), 20u);
+    // And the help offers nothing the driver does not have.
+    for (const std::string& name : named)
+        EXPECT_NE(std::find(commands.begin(), commands.end(), name), commands.end())
+            << "--help lists " << name << ", which no file in tools/drive registers";
 }
 
 TEST(ScriptedPlayer, AScriptThatCannotBeReadEndsAtOnceNamingIt) {

@@ -103,24 +103,30 @@ TEST(Window, TheWindowIsPortraitTwoByThreeAndFitsTheDesktopWhicheverWayItStands)
     }
 }
 
-TEST_F(WindowEvents, AResizedWindowKeepsTheGamesScreenBetweenBars) {
+TEST_F(WindowEvents, AResizedWindowGivesTheGameItsPortraitShapeAndBarsBeyondIt) {
     SDL_Window* shown = SDL_GL_GetCurrentWindow();
     ASSERT_NE(shown, nullptr);
-    SDL_SetWindowSize(shown, 640, 480);  // landscape: bars left and right
+    SDL_SetWindowSize(shown, 640, 480);  // landscape: a tablet's 3:4, bars left and right
     window(SDL_WINDOWEVENT_SIZE_CHANGED);
     frames(1);
-    EXPECT_EQ(eng::Screen::width(), 320);
+    EXPECT_EQ(eng::Screen::width(), 360);
     EXPECT_EQ(eng::Screen::height(), 480);
-    mouse(SDL_MOUSEBUTTONDOWN, 160, 0);  // the game's top left corner
+    mouse(SDL_MOUSEBUTTONDOWN, 140, 0);  // the game's top left corner
     frames(1);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::touch(0).position, eng::Vec2(0, 480));
 
-    SDL_SetWindowSize(shown, 320, 960);  // tall: bars above and below
+    SDL_SetWindowSize(shown, 360, 800);  // a 9:20 phone: the game fills it
     window(SDL_WINDOWEVENT_SIZE_CHANGED);
     frames(1);
-    EXPECT_EQ(eng::Screen::width(), 320);
-    EXPECT_EQ(eng::Screen::height(), 480);
+    EXPECT_EQ(eng::Screen::width(), 360);
+    EXPECT_EQ(eng::Screen::height(), 800);
+
+    SDL_SetWindowSize(shown, 300, 960);  // narrower than any phone: 9:21, bars above and below
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    frames(1);
+    EXPECT_EQ(eng::Screen::width(), 300);
+    EXPECT_EQ(eng::Screen::height(), 700);
 }
 
 TEST_F(WindowEvents, EscapeIsBackActingOnReleaseAndHeldKeysDoNotRepeat) {

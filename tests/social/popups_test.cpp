@@ -158,6 +158,40 @@ TEST_F(Popups, TheChaseWorldTabShowsTheRowsAndANamelessRowByItsPlace) {
     EXPECT_EQ(text(lb, "TabsWithOutDot/Tab2/Score2"), "700");
 }
 
+// The ready Friends tab has nothing to show and says so in the log once, not every frame: again only when
+// it is chosen again or the popup opens again.
+TEST_F(Popups, TheEmptyFriendsTabIsLoggedOnceEachTimeItComesUp) {
+    auto& lb = V::LeaderBoardCanvasAlert;
+    V::nLeaderBoard_Chase_DispState = Success;
+    auto linesWhile = [&](auto&& act) {
+        testing::internal::CaptureStderr();
+        act();
+        const std::string log = testing::internal::GetCapturedStderr();
+        int n = 0;
+        for (size_t at = log.find("friends list"); at != std::string::npos; at = log.find("friends list", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(linesWhile([&] {
+                  open(lb);
+                  frames(120);
+              }),
+              1);
+    EXPECT_EQ(linesWhile([&] {
+                  press(lb, "ChaseSetUp/ChaseFbSetUp/Chs_FWorld");
+                  frames(10);
+              }),
+              0);
+    EXPECT_EQ(linesWhile([&] {
+                  press(lb, "ChaseSetUp/ChaseWorldSetUp/Chs_WFaceBook");
+                  frames(10);
+                  lb->setActive(false);
+                  frames(2);
+                  open(lb);
+                  frames(10);
+              }),
+              2);
+}
+
 TEST_F(Popups, ALoadingLeaderboardTurnsIntoTheFailedStateAfterThirtySeconds) {
     auto& lb = V::LeaderBoardCanvasAlert;
     V::nLeaderBoard_Chase_DispState = Loading;

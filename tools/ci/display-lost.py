@@ -2,7 +2,8 @@
 """Takes the display away from a running game, as logging out of the desktop does: the game runs in
 a window under a virtual display, on a profile with known balances, and the display server is
 killed; in every other round the game is sent a hang-up at the same moment, as the end of a desktop
-session sends one. The game must be gone within two seconds, and the profile must read back its
+session sends one. The game must be gone within two seconds with a clean exit (0 when it quit, 1 when the
+display library ended it on losing its connection; never a signal), and the profile must read back its
 balances.
 
     tools/ci/display-lost.py [--game build/rookrun] [--drive build/rookrun-drive] [--rounds 4]
@@ -20,6 +21,7 @@ import time
 
 GONE_WITHIN = 2.0  # seconds from the display's end to the game's
 PATIENCE = 25.0  # seconds the window may take to appear on a busy machine
+CLEAN_EXITS = (0, 1)  # quit by the game; exit(1) by the display library when its connection breaks
 BALANCES = ("coins", "keys", "lives", "spins", "unlocked")
 FIXTURE = "home\ngrant coins 4321\ngrant keys 17\ngrant spins 3\ngrant level 6\nstate\n"
 CHECK = "home\nstate\n"
@@ -74,6 +76,9 @@ def one_round(args, profile, before, log, hang_up):
         except subprocess.TimeoutExpired:
             fail(f"the game was still running {GONE_WITHIN:.0f} s after its display went away")
         took = time.monotonic() - lost
+        if game.returncode not in CLEAN_EXITS:
+            how = f"signal {-game.returncode}" if game.returncode < 0 else f"status {game.returncode}"
+            fail(f"the game ended by {how} after its display went away (a clean exit is 0 or 1)")
     finally:
         if game and game.poll() is None:
             game.kill()

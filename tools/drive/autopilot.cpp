@@ -13,6 +13,8 @@
 // `... seek ID[,ID...]` runs into the placed objects with those ids (a range as 200-206): each counts as the
 // most wanted prize, so the hero heads for its lane and neither jumps nor slides it.
 // `... until FIELD VALUE` returns as soon as that field of `state` has the value, and fails if it never does.
+// `... --react R` plays as a person would: it knows only what the screen has shown (nothing round a corner,
+// behind a house or out of the picture) and acts on a thing R seconds after it first came into view.
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,7 @@
 #include "core/hero.h"
 #include "drive/driver.h"
 #include "drive/mission_sense.h"
+#include "drive/sight.h"
 #include "drive/way_place.h"
 #include "robbers/ai_player.h"
 #include "robbers/surprise_ai_player.h"
@@ -70,16 +73,34 @@ constexpr int kBomb = 905, kTrap = 906;
 constexpr double kOfferSettleSeconds = 1.0;  // the save-me offer slides in before its buttons take a press
 constexpr double kNoOffer = -1;
 constexpr float kSoughtGain = 1000;  // a sought object outweighs any lane's clearance
+constexpr float kSightRange = 25;    // world units ahead along the way where things may come into view
+constexpr float kSeenAbove = 0.1f;   // a placed object is seen by a point this high, and by its top
+constexpr float kBodyHeight = 1.0f;  // a runner is seen by his feet and about his chest
 
 struct Ahead {
     float nearEdge = 0, farEdge = 0;  // along the hero's way, from the hero
     float lateral = 0;                // across it, positive to the right
     float halfLength = 0;             // across
     Kind kind = Kind::Hard;
-    int type = -1, id = 0;  // as the object's record; a bystander or wall has type -1 and id 0
-    bool task = false;      // a hurdle the mission counts: leapt, never dodged
-    bool sought = false;    // run into on purpose
+    int type = -1, id = 0;      // as the object's record; a bystander or wall has type -1 and id 0
+    bool task = false;          // a hurdle the mission counts: leapt, never dodged
+    bool sought = false;        // run into on purpose
+    uint64_t key = 0;           // the same thing from look to look
+    eng::Vec3 low{0}, high{0};  // where it stands, at its foot and at its top
 };
+
+// Keys of the things seen: a placed object by its street, id and place; a thing standing in the scene by
+// its object, marked apart.
+uint64_t recordKey(const KRX_ObjInfo& o) {
+    const auto bits = [](float v, int scale, int width) {
+        return static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * scale))) & ((uint64_t{1} << width) - 1);
+    };
+    return (static_cast<uint64_t>(o.nPathId & 0x3f) << 56) | (static_cast<uint64_t>(o.objID & 0x3ff) << 46) |
+           (bits(o.fDistFrmStrtPnt, 100, 30) << 16) | bits(o.fOffset, 100, 16);
+}
+uint64_t sceneKey(const eng::Object* thing) {
+    return (uint64_t{1} << 63) | reinterpret_cast<uintptr_t>(thing);
+}
 
 // What the run makes of an object: something to avoid or leap, a ball or bottle, or nothing but what the
 // mission may want of it.
@@ -197,6 +218,9 @@ void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, const std::set<int>& see
         a.id = o.objID;
         a.task = leapIsTheTask(hero, o.objType);
         a.sought = sought;
+        a.key = recordKey(o);
+        a.low = o.ObjPos + eng::Vec3(0, kSeenAbove, 0);
+        a.high = o.ObjPos + eng::Vec3(0, std::max(o.fHeight, kSeenAbove), 0);
         out.push_back(a);
     }
 }
@@ -276,6 +300,9 @@ void addBystander(std::vector<Ahead>& out, const Way& way, BystanderWatch& watch
     a.lateral = at.lateral;
     a.halfLength = kBystanderHalfLength;
     a.kind = Kind::Hard;
+    a.key = sceneKey(thing);
+    a.low = thing->transform().position() + eng::Vec3(0, kSeenAbove, 0);
+    a.high = thing->transform().position() + eng::Vec3(0, kBodyHeight, 0);
     out.push_back(a);
 }
 
@@ -300,6 +327,8 @@ void addSceneObstacles(std::vector<Ahead>& out, const Way& way, eng::Vec3 heroAt
         a.lateral = at.lateral;  // from the street's middle, as records
         a.halfLength = (std::fabs(b.size.x * right.x) + std::fabs(b.size.z * right.z)) / 2;
         a.kind = Kind::Hard;
+        a.key = sceneKey(o);
+        a.low = a.high = b.center;
         out.push_back(a);
     }
 }
@@ -376,11 +405,23 @@ bool heroRunning() {
            KRX_AnimStatesCntrler::nHeroAnimState == Human_Anim_Running;
 }
 
+// The robber, as the hero sees him: feet and chest.
+bool robberInView(Sight& sight, const KRX_PathInfo& network) {
+    const eng::Object* robber = KRX_AIPlayer::AI_Player.get();
+    if (!robber || !robber->activeInHierarchy()) return false;
+    const eng::Vec3 at = robber->transform().position();
+    return sight.inView(network, at + eng::Vec3(0, kSeenAbove, 0)) ||
+           sight.inView(network, at + eng::Vec3(0, kBodyHeight, 0));
+}
+
 class Pilot {
 public:
-    explicit Pilot(std::set<int> seek) : seek(std::move(seek)) {}
+    Pilot(std::set<int> seek, std::optional<double> react) : seek(std::move(seek)) {
+        if (react) sight.emplace(*react);
+    }
     Act decide(KRX_Hero& hero) {
-        trail.look(hero);
+        // A player with eyes follows the robber only while he sees him, and the street he last saw him on.
+        if (!sight || robberInView(*sight, *hero.PlayerObj)) trail.look(hero);
         if (KRX_Hero::bKickWithinAnimRange && (hero.nGameMode == GMT_EndlessRun || worthAShot(hero, kShotWithin)))
             return Act::Tap;
         if (hero.bLeftLaneShift || hero.bRightLaneShift) return Act::None;
@@ -400,7 +441,15 @@ public:
 
         const float speed = std::max(mover.speed, 1.0f);
         const float horizon = speed * kPlanSeconds;
-        const std::vector<Ahead> ahead = lookAhead(hero, seek, next, watch, horizon + 1);
+        // With eyes, everything as far as the camera draws is looked at, so that a thing is known from when it
+        // came into view; what the plan weighs is only what lies within its reach.
+        const float reach = horizon + 1;
+        std::vector<Ahead> ahead = lookAhead(hero, seek, next, watch, sight ? std::max(kSightRange, reach) : reach);
+        if (sight) {
+            std::erase_if(ahead, [&](const Ahead& a) {
+                return !sight->noticed(mover, a.key, {a.low, a.high}) || a.nearEdge > reach;
+            });
+        }
         const float spacing = mover.fTotalOffsetDeviation;
         const std::array<float, 3> lanes = {-spacing, 0, spacing};
         int mine = 0;
@@ -445,37 +494,29 @@ public:
 
 private:
     std::set<int> seek;
+    std::optional<Sight> sight;  // none: everything ahead is known at once
     RobberTrail trail;
     BystanderWatch watch;
     int turnedOn = -1;  // one turn per street
 };
 
 void swipe(Driver& d, Act act) {
-    const eng::Vec2 from{160, 300};
-    eng::Vec2 by{0, 0};
     switch (act) {
         case Act::Left:
-            by = {-80, 0};
+            quickStroke(d, {-80, 0});
             break;
         case Act::Right:
-            by = {80, 0};
+            quickStroke(d, {80, 0});
             break;
         case Act::Jump:
-            by = {0, -80};
+            quickStroke(d, {0, -80});
             break;
         case Act::Slide:
-            by = {0, 80};
+            quickStroke(d, {0, 80});
             break;
         default:
-            return;
+            break;
     }
-    // As quick as a stroke gets: down, one move the whole way (the swipe counts on it), up.
-    eng::Input::pushTouch(eng::TouchPhase::Began, d.toPixels(from));
-    d.frame();
-    eng::Input::pushTouch(eng::TouchPhase::Moved, d.toPixels(from + by));
-    d.frame();
-    eng::Input::pushTouch(eng::TouchPhase::Ended, d.toPixels(from + by));
-    d.frame();
 }
 
 bool runScreen(int screen) {
@@ -516,9 +557,9 @@ void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<Au
 }
 
 void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal,
-                  const std::set<int>& seek) {
+                  const std::set<int>& seek, std::optional<double> react) {
     const double end = eng::Time::time() + seconds;
-    Pilot pilot(seek);
+    Pilot pilot(seek, react);
     double offerSince = kNoOffer;  // when the save-me offer showed
     while (eng::Time::time() < end) {
         if (goal && fieldMatches(gameState(), goal->first, goal->second)) return;
@@ -580,9 +621,18 @@ void runAutopilot(Driver& d, double seconds) {
     runAutopilot(d, seconds, false, std::nullopt);
 }
 
+std::optional<double> takeReaction(std::vector<std::string>& w) {
+    if (w.size() < 2 || w[w.size() - 2] != "--react") return std::nullopt;
+    const double r = drive::seconds(w.back());
+    w.resize(w.size() - 2);
+    return r;
+}
+
 void addAutopilotCommand(Driver& d) {
-    d.addCommand("autopilot", [](Driver& d, const std::vector<std::string>& w) {
-        // autopilot S [revive] [seek IDS] [until FIELD VALUE]
+    d.addCommand("autopilot", [](Driver& d, const std::vector<std::string>& words) {
+        // autopilot S [revive] [seek IDS] [until FIELD VALUE] [--react R]
+        std::vector<std::string> w = words;
+        const std::optional<double> react = takeReaction(w);
         size_t at = 2;
         const bool revive = w.size() > at && w[at] == "revive";
         if (revive) ++at;
@@ -597,8 +647,8 @@ void addAutopilotCommand(Driver& d) {
             at += 3;
         }
         if (w.size() < 2 || w.size() != at)
-            throw CommandFailed{"usage: autopilot S [revive] [seek IDS] [until FIELD VALUE]"};
-        runAutopilot(d, drive::seconds(w[1]), revive, goal, seek);
+            throw CommandFailed{"usage: autopilot S [revive] [seek IDS] [until FIELD VALUE] [--react R]"};
+        runAutopilot(d, drive::seconds(w[1]), revive, goal, seek, react);
     });
 }
 

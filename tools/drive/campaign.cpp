@@ -1,10 +1,12 @@
-// `levels A B [T]`: plays map levels A to B in order from the home screen, each by the autopilot, retrying
-// a lost level from its result screen up to T tries in all (5 by default). One JSON line per level reports
+// `levels A B [T] [--react R]`: plays map levels A to B in order from the home screen, each by the autopilot
+// (seeing as a person does and reacting in R seconds when given), retrying a lost level from its result
+// screen up to T tries in all (5 by default). One JSON line per level reports
 // its tries, stars, score and game seconds; a level not won within its tries fails the command.
 // `daily [T]`: the same for today's daily challenge, opened from the home screen's daily button; once won,
 // its reward is claimed from its tab, and the line reports the coins, lives and spins that came with it.
 
 #include <cstdio>
+#include <optional>
 
 #include "core/constants.h"
 #include "core/game_mode.h"
@@ -52,8 +54,8 @@ int parseCount(const std::string& word) {
 }
 
 // Plays one try from a running hero to its result screen.
-bool playToResult(Driver& d) {
-    runAutopilot(d, kRunLimit);
+bool playToResult(Driver& d, std::optional<double> react = std::nullopt) {
+    runAutopilot(d, kRunLimit, false, std::nullopt, {}, react);
     if (KRX_GameView::nScreenMode == Screen_MissionInfoScreen) return false;  // a tutorial starting over
     for (double t = 0; t < kResultLimit && !resultShown(); t += 0.25) d.waitSeconds(0.25);
     if (!resultShown()) return false;
@@ -148,8 +150,10 @@ void addCampaignCommand(Driver& d) {
         if (!won) throw CommandFailed{"the daily challenge was not won in " + std::to_string(tries) + " tries"};
     });
 
-    d.addCommand("levels", [](Driver& d, const std::vector<std::string>& w) {
-        words(w, 3, 4, "levels A B [T]");
+    d.addCommand("levels", [](Driver& d, const std::vector<std::string>& words) {
+        std::vector<std::string> w = words;
+        const std::optional<double> react = takeReaction(w);
+        drive::words(w, 3, 4, "levels A B [T] [--react R]");
         const int first = parseCount(w[1]), last = parseCount(w[2]);
         const int tries = w.size() > 3 ? parseCount(w[3]) : kDefaultTries;
         for (int level = first; level <= last; ++level) {
@@ -159,11 +163,11 @@ void addCampaignCommand(Driver& d) {
             const double start = eng::Time::time();
             startMapLevel(d, level);
             int tried = 1;
-            bool won = playToResult(d);
+            bool won = playToResult(d, react);
             while (!won && tried < tries) {
                 ++tried;
                 startAgain(d, level);
-                won = playToResult(d);
+                won = playToResult(d, react);
             }
             const KRX_Hero& hero = *KRX_GameView::pHero;
             nlohmann::json report = {{"level", level},

@@ -111,6 +111,7 @@ Driver::Driver(const Options& options) : options_(options) {
     addRawCommands(*this);
     addMonkeyCommand(*this);
     addAutopilotCommand(*this);
+    addHintsCommand(*this);
     addGrantCommand(*this);
     addLevelCommand(*this);
     addCampaignCommand(*this);

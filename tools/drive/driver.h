@@ -136,9 +136,13 @@ void runAutopilot(Driver& d, double seconds);
 // `state` has a value when a goal is given (failing when the run ends or the time passes without it).
 using AutopilotGoal = std::pair<std::string, std::string>;
 void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal);
-// The same, running into the placed objects whose ids are in seek.
+// The same, running into the placed objects whose ids are in seek, and, given a reaction time, acting only
+// on what has been in view that long.
 void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal,
-                  const std::set<int>& seek);
+                  const std::set<int>& seek, std::optional<double> react = std::nullopt);
+// Registers `hints S [R]`: makes each gesture the tutorial's hand shows, R seconds after it appears.
+void addHintsCommand(Driver& d);
+void runHints(Driver& d, double seconds, double reaction);
 // Registers `levels A B [T]`: map levels A to B in order, each played by the autopilot until won.
 void addCampaignCommand(Driver& d);
 
@@ -155,6 +159,11 @@ void pressWidget(Driver& d, const std::string& path);
 // Touch gestures on the real input queue.
 void tapAt(Driver& d, eng::Vec2 design);
 void dragBetween(Driver& d, eng::Vec2 fromDesign, eng::Vec2 toDesign, double seconds);
+// As quick as a stroke gets, from the middle of the screen by that much: down, one move the whole way (a
+// swipe counts on it), up, a frame each.
+void quickStroke(Driver& d, eng::Vec2 byDesign);
+// Takes a trailing "--react R" off a command's words: the reaction time, if given.
+std::optional<double> takeReaction(std::vector<std::string>& w);
 
 // Finds a widget by "Canvas/child/path" among the shown canvases; nullptr when absent.
 eng::Object* findWidget(const std::string& path);

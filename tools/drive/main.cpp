@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "drive/command_list.h"
 #include "drive/driver.h"
 #include "host/desktop_host.h"
 
@@ -81,12 +82,13 @@ int main(int argc, char** argv) {
     CLI::App cli{"rookrun-drive: plays the game from a script on a simulated clock."};
     cli.add_option("--profile", o.profileDir, "folder that keeps progress (default: a fresh temporary one)");
     cli.add_option("--seed", seed, "random seed, a whole number (default 1)");
-    cli.add_option("--size", size, "screen size WxH (default 640x960)");
+    cli.add_option("--size", size, "screen size WxH in pixels, portrait, at least 320x480 (default 640x960)");
     cli.add_option("--fps", fps, "frame rate, 1 to 1000 (default: what the game asks for)");
     cli.add_option("--date", o.date, "wall clock at start, e.g. 2026-03-01T12:00:00Z");
     cli.add_option("--language", o.language, "system language by its English name");
     cli.add_flag("--draw", o.draw, "draw every frame (for timings); otherwise only the frames `shot` needs");
     cli.add_option("script", o.script, "script file (default: standard input)");
+    cli.footer(drive::commandListText());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -107,6 +109,11 @@ int main(int argc, char** argv) {
     if (!size.empty() && (std::sscanf(size.c_str(), "%dx%d%n", &o.width, &o.height, &used) != 2 ||
                           used != int(size.size()) || o.width <= 0 || o.height <= 0))
         return refuse("--size wants WxH, got " + size);
+    if (!size.empty()) {
+        std::string said;
+        if (!eng::checkScreenSize(o.width, o.height, said)) return refuse(said);
+        if (!said.empty()) std::fprintf(stderr, "rookrun-drive: %s\n", said.c_str());
+    }
     eng::AppConfig config;
     if (!parseUtc(o.date, config.startUtc)) return refuse("--date wants 2026-03-01T12:00:00Z, got " + o.date);
     // Opened before the game starts: leaving with the engine up would wait on its workers for ever.

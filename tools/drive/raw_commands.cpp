@@ -143,6 +143,16 @@ void dragBetween(Driver& d, eng::Vec2 fromDesign, eng::Vec2 toDesign, double sec
     d.frame();
 }
 
+void quickStroke(Driver& d, eng::Vec2 byDesign) {
+    const eng::Vec2 from{160, 300};
+    eng::Input::pushTouch(eng::TouchPhase::Began, d.toPixels(from));
+    d.frame();
+    eng::Input::pushTouch(eng::TouchPhase::Moved, d.toPixels(from + byDesign));
+    d.frame();
+    eng::Input::pushTouch(eng::TouchPhase::Ended, d.toPixels(from + byDesign));
+    d.frame();
+}
+
 void addRawCommands(Driver& d) {
     d.addCommand("wait", [](Driver& d, const Words& w) {
         words(w, 2, 2, "wait S");

@@ -183,6 +183,18 @@ static nlohmann::json bystander(const KRX_Hero& hero) {
     return said;
 }
 
+// The mission map's level signs standing in the scene: shown, and not on their way out at the frame's end.
+// They are found by their names, open ("12_mbtn") or locked, wherever they came from.
+static int mapSigns() {
+    int n = 0;
+    for (const eng::Object* o : eng::Object::roots()) {
+        const std::string& name = o->name;
+        const bool sign = name == "map_level_btn" || name.ends_with("_mbtn");
+        if (sign && o->activeInHierarchy() && !o->isPendingDestroy()) ++n;
+    }
+    return n;
+}
+
 nlohmann::json gameState() {
     nlohmann::json s;
     s["mode"] = KRX_GameView::nScreenMode;
@@ -190,6 +202,7 @@ nlohmann::json gameState() {
     if (const KRX_Hero* hero = KRX_GameView::pHero)
         s["level"] = hero->nGameMode == GMT_Missions && !KRX_GameView::bDailyChallenge ? hero->nMissionID + 1 : 0;
     s["unlocked"] = KRX_Preference::getInstance()->_Get<int>(MapAPI::kUNLOCKLEVELPOINT, 1);
+    s["mapSigns"] = mapSigns();
     s["coins"] = KRX_Constants::nTotNoOfCoins;
     s["keys"] = KRX_Constants::nTotKeysCount;
     if (const KRX_Hero* hero = KRX_GameView::pHero) {

@@ -54,9 +54,12 @@ struct PlatformState {
     HostActivity* host = nullptr;
 };
 
+// Never destroyed, as the preference store is not: a process that ends through exit() with a download
+// not yet joined (even a refused one, answered in the next frame) would otherwise end in std::terminate
+// before the store's exit hook has written the committed frames. The shutdown joins the downloads.
 PlatformState& state() {
-    static PlatformState s;
-    return s;
+    static PlatformState* s = new PlatformState;
+    return *s;
 }
 
 // Language codes as the system reports them, and the English names the game uses.

@@ -241,10 +241,12 @@ void stopWriter() {
     s.open = false;
 }
 
-// The process ends without a shutdown (exit or quick_exit from a library): the frames committed so far
-// are written; the frame under way, which may be half done, is not.
+// The process ends without a shutdown (exit or quick_exit from a library, an engine error): the frames
+// committed so far are written; the frame under way, which may be half done, is not. The writer cannot
+// wait for itself, and a forked child has no writer of its own.
 void stopWriterAtExit() {
-    if (store().owner == getpid()) stopWriter();  // a forked child has no writer of its own
+    Store& s = store();
+    if (s.owner == getpid() && std::this_thread::get_id() != s.worker.get_id()) stopWriter();
 }
 
 void registerExitHooks() {
@@ -433,6 +435,10 @@ std::optional<std::string> Prefs::takeNotice() {
 }
 
 namespace prefsframe {
+
+void finishCommitted() {
+    stopWriterAtExit();
+}
 
 void commitFrame() {
     Store& s = store();

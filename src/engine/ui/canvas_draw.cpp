@@ -340,8 +340,8 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
         laid.facts.frame = gFrame + 1;
         laid.facts.drawsInFrame = 0;
     }
-    if (gCountingDraws) ++laid.facts.drawsInFrame;
     const Vec2 k = laid.layoutScale;
+    if (gCountingDraws) ++laid.facts.drawsInFrame;
     noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen, gCountingDraws);
     list.setAtlas(face.atlas());
     auto emit = [&](Vec2 offsetPixels, const Color* only) {
@@ -384,7 +384,8 @@ void drawCanvas(Canvas& canvas, DrawList& list) {
 
 // Fills the list by `fill`. A font atlas that starts over on the way (full, or growing) takes away the
 // glyphs of the texts already in the list, which would then draw pieces of other glyphs: the list is then
-// filled once more, every text laid out in the new atlas, and the second time counts no draws.
+// filled once more, every text laid out in the new atlas, and the second time counts no draws or layouts
+// (the frame shows each text once).
 template <typename Fill>
 void drawOnce(DrawList& list, const Fill& fill) {
     const uint32_t starts = FontFace::atlasStartsAnywhere();

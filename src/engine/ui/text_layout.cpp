@@ -273,14 +273,14 @@ void placeQuads(TextLayout& out, FontFace& face, const std::vector<Line>& lines,
 }
 
 // Lays the text out; with place set its glyphs are rasterised into the atlas and the quads made, without
-// it only the lines and the extent are measured (best fit tries many sizes and draws one).
-TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, bool place) {
+// it only the lines and the extent are measured (best fit tries many sizes and draws one). Lines of several
+// are balanced when balance is set.
+TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, bool place, bool balance) {
     TextLayout out;
     out.pixelSize = std::max(s.pixelSize, 1);
     const std::vector<StyledChar> chars = parse(decodeUtf8(utf8), s.richText, s.color);
     const std::vector<Glyph> glyphs = glyphsOf(face, chars, out.pixelSize, place);
-    // Measuring only asks whether the text fits, which balancing never changes.
-    const Broken broken = breakLines(chars, glyphs, s.wrap, s.box.x, place);
+    const Broken broken = breakLines(chars, glyphs, s.wrap, s.box.x, balance);
     const std::vector<Line>& lines = broken.lines;
     out.brokeInsideWord = broken.insideWord;
     const float lineHeight = face.lineHeight(out.pixelSize) * s.lineSpacing;
@@ -300,7 +300,11 @@ TextLayout layout(FontFace& face, std::string_view utf8, const TextSettings& s, 
 }  // namespace
 
 TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& s) {
-    return layout(face, utf8, s, true);
+    return layout(face, utf8, s, true, true);
+}
+
+TextLayout measureText(FontFace& face, std::string_view utf8, const TextSettings& s) {
+    return layout(face, utf8, s, false, false);
 }
 
 TextFit fitText(FontFace& face, std::string_view utf8, TextSettings s, int minSize, int maxSize) {
@@ -311,7 +315,8 @@ TextFit fitText(FontFace& face, std::string_view utf8, TextSettings s, int minSi
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
         s.pixelSize = mid;
-        const TextLayout tried = layout(face, utf8, s, false);
+        // Trying a size only asks whether the text fits, which balancing never changes.
+        const TextLayout tried = layout(face, utf8, s, false, false);
         if (tried.fits && !tried.brokeInsideWord) {
             best = {mid, true};
             lo = mid + 1;

@@ -51,6 +51,9 @@ struct TextLayout {
 };
 
 TextLayout layoutText(FontFace& face, std::string_view utf8, const TextSettings& settings);
+// Its lines, line count and height without the quads, and nothing goes into the atlas; lines of several are
+// not balanced, so only a single line's width is the width drawn.
+TextLayout measureText(FontFace& face, std::string_view utf8, const TextSettings& settings);
 
 struct TextFit {
     int pixelSize = 0;

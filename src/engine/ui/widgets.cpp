@@ -203,13 +203,14 @@ Vec2 Text::preferredSize() const {
     s.wrap = false;
     s.lineSpacing = lineSpacing;
     s.box = Vec2(1e9f);
-    const float width = ui::layoutText(face, text, s).extent.x;
+    // Measured only: the glyphs at this size are never drawn, and would take the atlas's room.
+    const float width = ui::measureText(face, text, s).extent.x;
     // The height follows the width the text has now when it wraps.
     if (wrap) {
         if (auto* rt = object().get<RectTransform>()) s.box = Vec2(rt->size().x, 1e9f);
         s.wrap = true;
     }
-    return Vec2(width, ui::layoutText(face, text, s).extent.y);
+    return Vec2(width, ui::measureText(face, text, s).extent.y);
 }
 
 // --- Buttons and toggles -------------------------------------------------------------------------------

@@ -267,6 +267,16 @@ def sample(keys, t):
     return keys[-1][1]
 
 
+# A crashed hero stays down this long before the try ends, so the player sees what he ran into.
+CRASH_HOLD = 1.0
+
+
+def held(length, keys, hold=CRASH_HOLD):
+    """A clip's keys played at the same pace and then its last pose held: the new length and keys."""
+    total = length + hold
+    return total, [(t * length / total, p) for t, p in keys] + [(1.0, keys[-1][1])]
+
+
 class Clip:
     def __init__(self, name, length, keys, loop=False, events=(), bones=None):
         self.name, self.length, self.keys, self.loop = name, length, keys, loop
@@ -277,7 +287,7 @@ class Clip:
 def _hero_clips():
     run_lean_l = [(t, lean(p, -1)) for t, p in RUN]
     run_lean_r = [(t, lean(p, 1)) for t, p in RUN]
-    jump = [(0.0, RUN_CONTACT), (0.05, CROUCH), (0.12, TUCK), (0.23, PEAK), (0.36, merged(TUCK, {"lift": (0, 0.15, 0)})),
+    jump = [(0.0, RUN_CONTACT), (0.03, CROUCH), (0.07, TUCK), (0.23, PEAK), (0.38, merged(TUCK, {"lift": (0, 0.15, 0)})),
             (0.46, LAND), (0.62, RUN_PASS), (0.8, mirror(RUN_CONTACT)), (1.0, RUN_CONTACT)]
     slide = [(0.0, RUN_CONTACT), (0.08, SLIDE_DROP), (0.16, SLIDE_LOW), (0.26, SLIDE_LOW),
              (0.4, merged(SLIDE_LOW, {"lift": (0, -0.125, 0)})), (0.53, blend(SLIDE_LOW, RUN_PASS, 0.85)),
@@ -295,26 +305,31 @@ def _hero_clips():
         Clip("Run", 0.6, RUN, loop=True, events=[(0.02, 50), (0.52, 50)]),
         Clip("LeftLaneShift", 0.6, run_lean_l, loop=True),
         Clip("RightLaneShift", 0.6, run_lean_r, loop=True),
-        # Peak at 0.23 and landing by 0.46 of the clip: the game's feet tracking assumes this shape. The
-        # hero is back to running (event 2) once he has landed, so a second hurdle close behind can be jumped.
-        Clip("Jump", 1.2, jump, events=[(0.62, 2)]),
-        # Lowest at 0.26, up again by 0.53; running again from 0.6, so bars three units apart can be slid
-        # under one after the other.
-        Clip("Sliding", 1.1, slide, events=[(0.6, 2)]),
+        # Peak at 0.23 and landing by 0.46 of the clip: the game's feet tracking assumes this shape. Up
+        # quickly and long in the air: at the tutorials' pace a jump begun anywhere from 1.8 to 0.7 units
+        # before a hurdle's middle clears it, so a player who swipes a moment early or late still makes it.
+        # The hero is back to running (event 2) soon after he has landed, so a second hurdle close behind
+        # can be jumped.
+        Clip("Jump", 1.9, jump, events=[(0.55, 2)]),
+        # Lowest from 0.16 to 0.4, up again by 0.53: a slide begun a moment early still passes under a bar.
+        # Running again (event 2) as he rises, so the next bar of a row can be slid under at once.
+        Clip("Sliding", 1.9, slide, events=[(0.5, 2)]),
         # Played from 35 %: the strike lands soon after, and the clip is still current 2.45 units on at 2.5.
         Clip("Kick", 1.55, kick, events=[(0.97, 2)]),
         Clip("Leftkick", 1.55, [(t, mirror(p)) for t, p in kick], events=[(0.97, 2)]),
         Clip("Pick", 0.9, pick, events=[(0.97, 2)]),
         Clip("Throw", 0.8, throw, events=[(0.31, 3)]),
-        Clip("RunToStop", 1.1, [(0, RUN_CONTACT), (0.3, SKID), (0.55, blend(SKID, FACE_DOWN, 0.6)),
-                                (0.8, FACE_DOWN), (1.0, FACE_DOWN)], events=[(0.95, 1)]),
-        Clip("360SpinDeath", 1.3, _spin_fall(), events=[(0.95, 1)]),
-        Clip("FallBack", 1.1, [(0, RUN_PASS), (0.25, STUMBLE_BACK), (0.6, blend(STUMBLE_BACK, FACE_UP, 0.7)),
-                               (0.85, FACE_UP), (1.0, FACE_UP)], events=[(0.95, 1)]),
-        Clip("GameOver", 1.2, [(0, RUN_CONTACT), (0.2, STUMBLE_BACK), (0.55, DIZZY_SIT), (1.0, DIZZY_SIT)],
+        # The crashes end (event 1) only after the hero has lain still a while: a tutorial tries again the
+        # moment they end.
+        Clip("RunToStop", *held(1.1, [(0, RUN_CONTACT), (0.3, SKID), (0.55, blend(SKID, FACE_DOWN, 0.6)),
+                                      (0.8, FACE_DOWN), (1.0, FACE_DOWN)]), events=[(0.95, 1)]),
+        Clip("360SpinDeath", *held(1.3, _spin_fall()), events=[(0.95, 1)]),
+        Clip("FallBack", *held(1.1, [(0, RUN_PASS), (0.25, STUMBLE_BACK), (0.6, blend(STUMBLE_BACK, FACE_UP, 0.7)),
+                                     (0.85, FACE_UP), (1.0, FACE_UP)]), events=[(0.95, 1)]),
+        Clip("GameOver", *held(1.2, [(0, RUN_CONTACT), (0.2, STUMBLE_BACK), (0.55, DIZZY_SIT), (1.0, DIZZY_SIT)]),
              events=[(0.95, 1)]),
-        Clip("Pit", 0.9, [(0, RUN_PASS), (0.25, merged(PIT_DROP, {"lift": (0, -0.08, 0)})), (0.6, PIT_DROP),
-                          (1.0, merged(PIT_DROP, {"lift": (0, -0.36, 0)}))], events=[(0.95, 1)]),
+        Clip("Pit", *held(0.9, [(0, RUN_PASS), (0.25, merged(PIT_DROP, {"lift": (0, -0.08, 0)})), (0.6, PIT_DROP),
+                                (1.0, merged(PIT_DROP, {"lift": (0, -0.36, 0)}))]), events=[(0.95, 1)]),
         # The event comes before the end: the clip is still current in the frame after it.
         Clip("MissionSuccess", 1.6, [(0, STAND), (0.2, CHEER), (0.4, CHEER_JUMP), (0.6, CHEER),
                                      (0.8, CHEER_JUMP), (1.0, CHEER)], events=[(0.85, 1)]),

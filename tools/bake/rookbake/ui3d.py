@@ -20,9 +20,7 @@ WHEEL_RADIUS = 1.0
 CAMERA_DISTANCE = 3.2  # the wheel camera in front of the face: the disc fills about 280 of 480 design units
 WHEEL_PATH = "Luckywheel/Wheel"
 WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
-# The disc stands in the middle of the screen at any shape: the pointer, just over its rim, and the tag and
-# warning over the pointer are placed from the middle, design units above it.
-POINTER_ABOVE_MIDDLE = 140
+POINTER_FROM_TOP = 100  # design units: just over the disc's rim
 LABEL_LENGTH = 0.55  # along the radius
 LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
 
@@ -311,10 +309,10 @@ def wheel_canvas(k):
         home,
         # The prize under the pointer reads as a tag hung over it, not as a second heading; the warning stands
         # between the tag and the pointer, which would hide a line at its height.
-        k.image("RewardTag", ck.PILL, ck.CENTRE, (0, POINTER_ABOVE_MIDDLE + 42), (132, 26), ck.SUN, sliced=True),
-        k.text("RewardInSpin", "", ck.CENTRE, (0, POINTER_ABOVE_MIDDLE + 42), (116, 20), 16, ck.NAVY, outline=None),
-        k.text("WrongDirection", "", ck.CENTRE, (0, POINTER_ABOVE_MIDDLE + 21), (260, 16), 14, ck.ALARM),
-        k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, POINTER_ABOVE_MIDDLE), (30, 30), aspect=True),
+        k.image("RewardTag", ck.PILL, ck.TOP, (0, -58), (132, 26), ck.SUN, sliced=True),
+        k.text("RewardInSpin", "", ck.TOP, (0, -58), (116, 20), 16, ck.NAVY, outline=None),
+        k.text("WrongDirection", "", ck.TOP, (0, -79), (260, 16), 14, ck.ALARM),
+        k.image("ArrowPos", ck.icon("pointer"), ck.TOP, (0, -POINTER_FROM_TOP), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
         more, bottom, alert],
         # The prize's icons fly over this screen, so their flight belongs to its canvas.
@@ -322,8 +320,41 @@ def wheel_canvas(k):
     return tree
 
 
+# The carousel's backdrop, in its camera's own frame (x right, y up, looking along +z), set just in front of the
+# camera's far plane: a sky and a floor behind the centred hero and his neighbours, which hides what lies
+# beyond the ring and the city that the main camera draws under the menu's window.
+CAROUSEL_FEET = 0.27  # where the heroes' feet stand in that frame: 0.21 below the eye, tipped 1.7 degrees down
+CAROUSEL_HALF = 3.0
+
+
+def carousel_backdrop():
+    g = Geometry()
+    h, f = CAROUSEL_HALF, CAROUSEL_FEET
+    back = (0, 0, -1)  # towards the camera
+    sky_top, horizon = hex_color("#6CC0FA"), hex_color("#CDEBFF")
+    grass_near, grass_far = hex_color("#4CC45A"), hex_color("#8FE08F")
+    for (y0, y1, c0, c1) in ((f, h, horizon, sky_top), (-h, f, grass_near, grass_far)):
+        base = len(g.positions)
+        for (x, y, c) in ((-h, y0, c0), (h, y0, c0), (h, y1, c1), (-h, y1, c1)):
+            g.positions.append((x, y, 0.0))
+            g.normals.append(back)
+            g.colors.append(c)
+            g.uvs.append((x, y))
+        g.indices += [base, base + 2, base + 1, base, base + 3, base + 2]
+    return g
+
+
+def carousel(write):
+    gl = Gltf()
+    gl.node("Backdrop", mesh=gl.mesh("Backdrop", carousel_backdrop(), gl.material("Painted")))
+    write("Carousel/Models/backdrop.glb", gl.to_bytes())
+    return {"name": "CarouselBackdrop", "active": False,
+            "components": [{"type": "MeshRenderer", "mesh": "Carousel/Models/backdrop#Backdrop",
+                            "materials": [WHEEL_MATERIAL]}]}
+
+
 def bake(write, behaviours):
     map_materials(write)
     map_button(write)
     digits(write)
-    return wheel(write, behaviours)
+    return wheel(write, behaviours) + [carousel(write)]

@@ -38,7 +38,8 @@ def build(k):
             k.image("BB_HeroineFace", None, DIAL_AT, (0, 22), (12, 12)),
             k.image("BB_CollectionItem", None, DIAL_AT, (0, 22), (12, 12)),
             k.text("BB_MapDistanceText", "0.0 m", DIAL_AT, (0, -38), (70, 14), 11)]
-    cloud = k.image("TalkCloud", PANEL, TOP_LEFT, (110, -84), (180, 40), CREAM, enabled=False, sliced=True,
+    # Below the row of running powers.
+    cloud = k.image("TalkCloud", PANEL, anchor_at(TOP_LEFT, (110, -122)), (0, 0), (180, 40), CREAM, enabled=False, sliced=True,
                     children=[k.body("TalkTxt", "", CENTRE, (0, 0), (166, 32), 11, enabled=False)])
     demo = [k.tap_area("GreyLay", [k.call("GameViewButtons", "HS_BringBackDemoTapToCont")], colour="#0E1730A0",
                        children=[k.text("TapToContinue", "Tap to continue", CENTRE, (0, -150), (260, 30), 20,

@@ -38,8 +38,10 @@ def build(k):
     face = k.image("EnemyFace", None, anchor_at(TOP_RIGHT, DIAL), (0, 22), (18, 18))
     # Under the header, between the coins and the dial: on a narrow screen the two bars leave no room
     # between them for a long score.
-    score = [k.text("HeadingText", "Score", TOP, (0, -52), (80, 12), 10, SUN),
-             k.text("ScoreNumber", "0", TOP, (0, -68), (90, 18), 16)]
+    # Below the row of running powers, which stands where their fly-ins end just under the header.
+    score_at = anchor_at(TOP, (0, -100))
+    score = [k.text("HeadingText", "Score", score_at, (0, 0), (80, 12), 10, SUN),
+             k.text("ScoreNumber", "0", score_at, (0, -16), (90, 18), 16)]
     # The run's coins on a pill that the coin overlaps at its left end, as on every counter.
     coins = [k.image("TintImage", PILL, TOP_LEFT, (46, -56), (84, 24), NAVY + "C0", sliced=True),
              k.image("CoinImage", icon("coin"), TOP_LEFT, (14, -56), (20, 20), aspect=True),

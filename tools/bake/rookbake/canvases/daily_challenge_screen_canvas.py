@@ -52,7 +52,8 @@ def build(k):
     contents["components"][0]["pivot"] = [0.5, 1]
     # The list runs from under the heading down to the bottom edge, however tall the screen.
     scroll = k.group("DailyChallengesScroll", [contents], stretch=(0.5, 0, 0.5, 1), size=(288, -(LIST_TOP + 6)),
-                     pos=(0, (6 - LIST_TOP) / 2), extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
+                     pos=(0, (6 - LIST_TOP) / 2),
+                     extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                             {"type": "ScrollRect", "content": "DailyChallengesScroll/Contents"}])
     sprites = {"DC_BlueBg": TAB_OPEN, "DC_TintBg": TAB_CLAIMED, "GiftBox1": icon("gift"),
                "GiftBox2": icon("gift_blue"), "GiftBox3": icon("gift_green"), "ClaimCoin": icon("coin"),

@@ -19,9 +19,14 @@ CREDITS = ("Rookrun\n\n\u2605\n\nRookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 
 
-def _band(k, name, stretch, pivot, size):
-    return k.node(name, [k.rect(stretch=stretch, size=size, pivot=pivot),
-                         {"type": "Image", "color": NAVY + "FF", "raycast": True}])
+def _band(k, name, stretch, pivot, size, color=NAVY, raycast=True, pos=(0, 0)):
+    return k.node(name, [k.rect(stretch=stretch, pos=pos, size=size, pivot=pivot),
+                         {"type": "Image", "color": color + "FF", "raycast": raycast}])
+
+
+def _line(k, name, top, height, color):
+    """A coloured line across the whole screen, centred top units below its top edge."""
+    return _band(k, name, (0, 1, 1, 1), CENTRE, (0, height), color, False, (0, -top))
 
 
 def build(k):
@@ -29,16 +34,15 @@ def build(k):
     # Across the screen: above the window, and from its floor down to the bottom edge.
     backdrop = [_band(k, "BackdropTop", (0, 1, 1, 1), TOP, (0, WINDOW_TOP_PX)),
                 _band(k, "BackdropBottom", (0, 0, 1, 1), BOTTOM, (0, -WINDOW_BOTTOM_PX)),
-                k.image("WindowRim", None, TOP, (0, -WINDOW_TOP_PX), (320, 4), SUN),
-                k.image("Floor", None, TOP, (0, -WINDOW_BOTTOM_PX), (320, 6), SKY)]
+                _line(k, "WindowRim", WINDOW_TOP_PX, 4, SUN), _line(k, "Floor", WINDOW_BOTTOM_PX, 6, SKY)]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
     # Beside the window, outside the drag area (x 30 to 270).
-    carousel = [k.icon_button("MoveLeft", icon("back"), LEFT, (16, 118), 28, SKY, [c("HS_CharLeftBtn")]),
-                k.icon_button("MoveRight", icon("next"), RIGHT, (-16, 118), 28, SKY, [c("HS_CharRightBtn")])]
-    buy = k.button("BuyBut", CENTRE, (0, -60), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
+    carousel = [k.icon_button("MoveLeft", icon("back"), TOP_LEFT, (16, -122), 28, SKY, [c("HS_CharLeftBtn")]),
+                k.icon_button("MoveRight", icon("next"), TOP_RIGHT, (-16, -122), 28, SKY, [c("HS_CharRightBtn")])]
+    buy = k.button("BuyBut", TOP, (0, -300), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
         k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
         k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
         k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
@@ -83,4 +87,3 @@ def build(k):
     return k.captions(tree, {"LeaderBoardBG/LeaderboardAnimObj/Title": "Leaderboard",
                              "LeaderBoardBG/LeaderboardAnimObj/FBLeaderboard": "Friends",
                              "LeaderBoardBG/LeaderboardAnimObj/GoogleLeaderBoard": "World"})
-

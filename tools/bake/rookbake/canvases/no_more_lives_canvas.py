@@ -12,15 +12,15 @@ PACK_TITLES = {1: "Shop_Store9_Title", 2: "Shop_Store10_Title", 3: "Shop_Store11
 
 
 def _pack(k, n, x):
-    return k.button(str(n), CENTRE, (x, -20), (76, 60), None, SKY, [k.call(S, "HS_ShopBtnClick")], children=[
-        k.image("Icon", icon("life"), TOP, (0, -14), (22, 22), aspect=True),
-        k.caption(k.text("Amount", "", CENTRE, (0, -5), (70, 16), 12), PACK_TITLES[n]),
-        k.text("Price1", "", CENTRE, (0, -21), (70, 14), 12)])
+    return k.button(str(n), CENTRE, (x, -20), (80, 60), None, SKY, [k.call(S, "HS_ShopBtnClick")], children=[
+        k.image("Icon", icon("life"), TOP, (0, -12), (20, 20), aspect=True),
+        k.caption(k.text("Amount", "", CENTRE, (0, -4), (76, 18), 12), PACK_TITLES[n]),
+        k.text("Price1", "", CENTRE, (0, -20), (76, 14), 12)])
 
 
 def build(k):
     body = k.panel("MasterObj", CENTRE, (0, 0), (280, 340), CREAM, extra=[popup_clips()], children=[
-        k.text("RemainingLives", "No more lives", TOP, (0, -28), (240, 34), 22, ALARM),
+        k.text("RemainingLives", "No more lives", TOP, (0, -28), (250, 38), 22, ALARM),
         k.group("Life", [k.image("Heart", icon("life"), CENTRE, (0, 0), (54, 54), aspect=True),
                          k.text("LifeCnt", "0", CENTRE, (0, 0), (40, 24), 20)], CENTRE, (0, 90), (60, 60)),
         k.text("LifePlusOne", "+1", CENTRE, (36, 108), (30, 20), 16, GO, active=False),

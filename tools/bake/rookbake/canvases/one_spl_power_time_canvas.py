@@ -1,6 +1,6 @@
 """The running powers: up to three icons at the top centre, each with its seconds left."""
 
-from .kit import ROUND, SUN, TOP, CENTRE
+from .kit import ROUND, SUN, TOP, CENTRE, anchor_at
 
 TEMPLATE = "OneSplPowerTimeCanvas"
 
@@ -13,4 +13,6 @@ def _icon(k, name, x):
 
 def build(k):
     icons = [_icon(k, "OneSplPowerIcon", -42), _icon(k, "TwoSplPowerIcon", 0), _icon(k, "ThreeSplPowerIcon", 42)]
-    return k.canvas(TEMPLATE, 11, [k.group("ParentObj", icons, TOP, (0, -112), (140, 50))])
+    # The row hangs from the header's bottom as the game measures it for the fly-ins (a point that follows the
+    # screen's height), so a picked power lands on its icon on every screen shape.
+    return k.canvas(TEMPLATE, 11, [k.group("ParentObj", icons, anchor_at(TOP, (0, -42)), (0, -19), (140, 50))])

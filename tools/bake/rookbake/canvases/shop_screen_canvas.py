@@ -18,7 +18,7 @@ COMBO_VIDEOS = {0: 0, 1: 1, 2: 2}
 STORE_ICONS = ["coin"] * 5 + ["key"] * 4 + ["life"] * 3 + ["wheel"] * 2
 BOOST_ICONS = ["key", "coin", "life", "life", "coin", "coin", "coin", "coin", "key"]
 FREE_ICONS = ["play", "wheel", "gift", "star", "share", "share", "share"]
-# The like row's button holds a question, which may take two lines; the others wait with a countdown
+# The like row's button holds a word or two, which may take two lines; the others wait with a countdown
 # ("00 : 59 : 51"), which must stay on one line, smaller if need be.
 FREE_LIKE_ROW = 3
 # A row's title may take two lines ("50.000 Monedas + 30 Vidas", "Megapotenciador de salud"), its description
@@ -29,9 +29,11 @@ ROW_W, ROW_H, ROW_GAP = 288, 70, 4
 FREE_READY = SUN
 FREE_SERVICE = "#D5DCE6"
 FREE_WORKING_ROWS = (0, 1)
-# The tab buttons share the width; the list fills the screen's height below them.
-TAB_W, TAB_STEP = 74, 77
+# The tab buttons share the width, apart even when the chosen one is drawn a tenth larger; the list fills the
+# screen's height below them.
+TAB_W, TAB_STEP = 72, 78
 LIST_TOP, LIST_BOTTOM = 98, 4
+BLOCKER_ABOVE = 30  # design units over the not-enough alert's top edge: past its close button
 
 
 def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False):
@@ -55,8 +57,8 @@ def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=N
          one_line=False, dark=False):
     # The title's box holds two lines and keeps a single one down by the description.
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (128, -21), (142, 34), 15, SUN, align="lowerLeft"),
-            k.body("Heading2", "", TOP_LEFT, (128, -51), (142, 26), 11, NAVY, align="upperLeft"),
+            k.text("Heading1", "", TOP_LEFT, (128, -20), (142, 32), 15, SUN, align="lowerLeft"),
+            k.body("Heading2", "", TOP_LEFT, (128, -50), (142, 28), 11, NAVY, align="upperLeft"),
             _price_button(k, calls, colour, currency, one_line, dark)]
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
@@ -104,8 +106,13 @@ def build(k):
     heads = [k.button(h, TOP, (TAB_STEP * (i - 1.5), -70), (TAB_W, 34), label, SKY,
                       [k.call(S, method)], points=13) for i, (h, _c, label, method) in enumerate(TABS)]
     contents = [_tab(k, c, i) for i, (_h, c, _l, _m) in enumerate(TABS)]
+    # While the alert shows, the rows under and around it take no touch (its close button would otherwise lie
+    # over a row's button): an invisible blocker, the alert's first child, reaches from just above the
+    # alert down past any screen's bottom. The top bar and the tab buttons stay free: a tab closes the alert.
+    blocker = k.node("Blocker", [k.rect((0.5, 1), (0, BLOCKER_ABOVE), (3000, 3000), pivot=(0.5, 1)),
+                                 {"type": "Image", "color": "#00000000", "raycast": True}])
     alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (260, 190), CREAM, active=False, extra=[popup_clips()],
-                    children=[k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
+                    children=[blocker, k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
                               k.body("Description", "", CENTRE, (0, 6), (220, 44), 14),
                               k.button("StoreBtn", BOTTOM, (0, 34), (150, 44), "Store", GO,
                                        [k.call(S, "AlertStoreBtnEvent")]),

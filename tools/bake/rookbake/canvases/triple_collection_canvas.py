@@ -1,15 +1,19 @@
 """A three-kind collection mission's counters, each with its tick once the target is reached."""
 
-from .kit import GO, NAVY, PILL, TOP, icon
+from .kit import GO, NAVY, PILL, TOP, icon, anchor_at
 
 TEMPLATE = "TripleCollectionCanvas"
 
+# The counters hang below the row of running powers, which stands where the powers' fly-ins end: just under
+# the header, at a point that follows the screen's height.
+ROW = anchor_at(TOP, (0, -108))
+
 
 def _slot(k, n, x):
-    return [k.image(f"TC{n}_bg", PILL, TOP, (x, -62), (88, 30), NAVY + "D0", sliced=True),
-            k.image(f"TC{n}_img", None, TOP, (x - 30, -62), (24, 24), aspect=True),
-            k.text(f"TC{n}_txt", "0/0", TOP, (x + 12, -62), (52, 20), 14),
-            k.image(f"TC{n}_Tick", icon("tick"), TOP, (x + 40, -50), (16, 16), GO, enabled=False)]
+    return [k.image(f"TC{n}_bg", PILL, ROW, (x, 0), (88, 30), NAVY + "D0", sliced=True),
+            k.image(f"TC{n}_img", None, ROW, (x - 30, 0), (24, 24), aspect=True),
+            k.text(f"TC{n}_txt", "0/0", ROW, (x + 12, 0), (52, 20), 14),
+            k.image(f"TC{n}_Tick", icon("tick"), ROW, (x + 40, 12), (16, 16), GO, enabled=False)]
 
 
 def build(k):

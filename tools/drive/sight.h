@@ -1,0 +1,50 @@
+#pragma once
+// What a player sees of the running game: a thing is in view when it stands inside the main camera's
+// picture, no further than the camera draws, and the line from the camera to it crosses no house. Houses
+// stand everywhere off the roads: a point of that line that is neither over a street nor over a junction,
+// and lower than the lowest roof, is inside a house. A thing counts as noticed once it has been in view
+// for the reaction time.
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/engine.h"
+
+class KRX_PathInfo;
+
+namespace drive {
+
+// The ground plan of the streets and junctions of one street network, as a grid of cells that are open.
+class RoadPlan {
+public:
+    explicit RoadPlan(const KRX_PathInfo& network);
+    // True when the ground at this point is a road, a pavement or a junction, not a house.
+    bool open(float x, float z) const;
+
+private:
+    void openAround(eng::Vec2 a, eng::Vec2 b, float reach);
+    float minX = 0, minZ = 0;
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> cells;
+};
+
+class Sight {
+public:
+    explicit Sight(double reactSeconds) : react(reactSeconds) {}
+    // True when the point can be seen from the main camera now.
+    bool inView(const KRX_PathInfo& network, eng::Vec3 point);
+    // True once the thing known by key has been seen for the reaction time: from the first look in which
+    // any of its points was in view. A thing once seen stays known when it goes out of view again.
+    bool noticed(const KRX_PathInfo& network, uint64_t key, std::initializer_list<eng::Vec3> points);
+
+private:
+    double react;
+    std::map<uint64_t, double> firstSeen;
+    std::unique_ptr<RoadPlan> plan;
+    const KRX_PathInfo* planOf = nullptr;
+};
+
+}  // namespace drive
