@@ -38,11 +38,11 @@ constexpr float kSlideLookDip = 0.6f;   // of the sliding head's duck
 constexpr float kSlideDipEase = 10;     // per second
 constexpr float kSlideDipGone = 1e-4f;  // world units
 // The vertical angles below are the 2:3 screen's; a taller screen widens them (ui/view_framing.h).
-// On the home screen the view widens and turns a little right, so the hero, who stands right of the girl and
-// nearer the camera, is seen whole between the side buttons instead of cut by the window's edge.
-constexpr float kHomeFieldOfView = 68;  // degrees, vertical
+// On the home screen the view widens, turns a little right and looks down, so that the two who wait stand
+// whole between the side buttons and above the chase button on every shape, the pair in the middle.
+constexpr float kHomeFieldOfView = 73;  // degrees, vertical
 constexpr float kHomeLookYaw = 5.0f;    // degrees to the right
-constexpr float kHomeLookPitch = 15;    // degrees down: the two stand above the home screen's buttons
+constexpr float kHomeLookPitch = 18;    // degrees down: the two stand above the home screen's buttons
 constexpr float kHomeLookEase = 0.5f;   // seconds back to the run's view once a chase starts
 
 eng::Vec3 ground(eng::Vec3 v) {

@@ -278,13 +278,16 @@ bool usesRobberChaseLayout(const KRX_Hero& hero, const KRX_Missions& mission) {
 }
 
 // The tutorial's hand: which gesture the run asks for now, none once the robber is being caught. A hand
-// already showing stays as it is until the run asks for none.
+// already showing stays as it is while the run asks for that same gesture, and gives way at once to the hand
+// of another: a hint can turn straight into the next one (a thrown bottle's tap into the way to the next
+// bottle), and the player must not be shown the old gesture.
 void drawGestureHint(const KRX_Hero& hero) {
     const eng::Ref<eng::Object>& canvas = GV::TutorialHandTapCanvas;
     const bool visible = canvas && canvas->activeSelf();
     const int arrow = GV::nArrowAnimType;
     if (hero.nAIPlayerActionState == 0 && arrow >= 0 && arrow < static_cast<int>(std::size(kHandOfArrow))) {
-        if (!visible) TutorialHandTapScript::enableHandTap(kHandOfArrow[arrow]);
+        const int hand = kHandOfArrow[arrow];
+        if (!visible || !TutorialHandTapScript::showsHand(hand)) TutorialHandTapScript::enableHandTap(hand);
     } else if (visible) {
         canvas->setActive(false);
     }

@@ -20,8 +20,22 @@ void TutorialHandTapScript::created() {
     if (eng::Object* text = child("AnimText")) AnimText = text->get<eng::Text>();
 }
 
+namespace {
+std::array<eng::Ref<eng::Object>*, 5> handObjects() {
+    return {&TutorialHandTapScript::LeftObj, &TutorialHandTapScript::RightObj, &TutorialHandTapScript::JumpObj,
+            &TutorialHandTapScript::SlideObj, &TutorialHandTapScript::TapObj};
+}
+}  // namespace
+
+bool TutorialHandTapScript::showsHand(int val) {
+    const std::array<eng::Ref<eng::Object>*, 5> hands = handObjects();
+    if (val < 0 || val >= int(hands.size())) return false;
+    const eng::Ref<eng::Object>& hand = *hands[val];
+    return hand && hand->activeSelf();
+}
+
 void TutorialHandTapScript::enableHandTap(int val) {
-    const std::array<eng::Ref<eng::Object>*, 5> hands = {&LeftObj, &RightObj, &JumpObj, &SlideObj, &TapObj};
+    const std::array<eng::Ref<eng::Object>*, 5> hands = handObjects();
     const std::array<const std::string*, 5> captions = {&KRX_Constants::SwipeLeft, &KRX_Constants::SwipeRight,
                                                         &KRX_Constants::SwipeUp, &KRX_Constants::SwipeDown,
                                                         &KRX_Constants::DemoTap};

@@ -13,4 +13,6 @@ public:
     void created() override;
     // 0 left, 1 right, 2 jump, 3 slide, 4 tap; another value only shows the canvas as it was.
     static void enableHandTap(int val);
+    // Whether hand val (numbered as for enableHandTap) is the one showing on the canvas.
+    static bool showsHand(int val);
 };

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "economy/wheel_spin.h"
 #include "economy_fixture.h"
@@ -74,28 +77,39 @@ TEST_F(Swipes, LeavingDuringAPaidSpinRunsItToItsEndAtOnce) {
     EXPECT_FALSE(wheel.finishNow().has_value());
 }
 
-// An ordinary drag, 150 design units across the top of the wheel in 0.3 s, pays on a small screen, the
-// screen the game is made for and a tall dense one alike; the same drag over 0.6 s is too slow on each.
-TEST(WheelSwipeSpeed, AnOrdinaryDragPaysAndALeisurelyOneIsTooSlowOnEveryScreen) {
-    struct Case {
-        int width, height;
-        float seconds;
-        int state;
+// An ordinary drag, 150 design units along the wheel in 0.3 s, pays on a small screen, the screen the game
+// is made for, a tall dense phone and a tablet alike, across its top or down its side; the same drag over
+// 0.6 s is too slow on each, and one across its bottom the same way turns it backwards. The wheel is drawn
+// round on every screen, at the width's scale on a tall phone (hanging from the top of the screen, its
+// centre as far down as on 2:3) and at the height's on a tablet, and the touches follow it as drawn.
+TEST(WheelSwipeSpeed, AnOrdinaryDragAlongTheWheelAsDrawnPaysOnEveryScreen) {
+    struct Drag {
+        const char* name;
+        eng::Vec2 from, by;  // design units from the wheel's centre, y down
+        bool forwards;
     };
-    for (const Case& c : {Case{320, 480, 0.3f, correct}, Case{640, 960, 0.3f, correct}, Case{1080, 2400, 0.3f, correct},
-                          Case{320, 480, 0.6f, slow}, Case{640, 960, 0.6f, slow}, Case{1080, 2400, 0.6f, slow}}) {
-        KRX_WheelSpin wheel;
-        wheel.setup(c.width, c.height, true);
-        const float sx = float(c.width) / 320, sy = float(c.height) / 480;
-        constexpr int kSteps = 18;
-        for (int i = 0; i <= kSteps; ++i) {
-            const float x = (85 + 150.0f * float(i) / kSteps) * sx, y = 180 * sy;
-            const auto phase = i == 0 ? eng::TouchPhase::Began : eng::TouchPhase::Moved;
-            wheel.handleTouch(x, y, phase, true, false, c.seconds * float(i) / kSteps, 2);
-        }
-        wheel.handleTouch(235 * sx, 180 * sy, eng::TouchPhase::Ended, true, false, c.seconds, 2);
-        EXPECT_EQ(wheel.nWheelRotationState, c.state) << c.width << "x" << c.height << " over " << c.seconds << " s";
-    }
+    const Drag drags[] = {{"across the top", {-75, -60}, {150, 0}, true},
+                          {"down the side", {75, -75}, {0, 150}, true},
+                          {"across the bottom", {-75, 60}, {150, 0}, false}};
+    for (const auto& [width, height] : {std::pair{320, 480}, {640, 960}, {1080, 2400}, {768, 1024}})
+        for (const float seconds : {0.3f, 0.6f})
+            for (const Drag& drag : drags) {
+                KRX_WheelSpin wheel;
+                wheel.setup(width, height, true);
+                const float scale = std::min(float(width) / 320, float(height) / 480);
+                const eng::Vec2 centre{float(width) / 2, 240 * scale};
+                constexpr int kSteps = 18;
+                for (int i = 0; i <= kSteps; ++i) {
+                    const eng::Vec2 at = centre + (drag.from + drag.by * (float(i) / kSteps)) * scale;
+                    const auto phase = i == 0 ? eng::TouchPhase::Began : eng::TouchPhase::Moved;
+                    wheel.handleTouch(at.x, at.y, phase, true, false, seconds * float(i) / kSteps, 2);
+                }
+                const eng::Vec2 end = centre + (drag.from + drag.by) * scale;
+                wheel.handleTouch(end.x, end.y, eng::TouchPhase::Ended, true, false, seconds, 2);
+                const int wanted = !drag.forwards ? reverse : seconds < 0.5f ? correct : slow;
+                EXPECT_EQ(wheel.nWheelRotationState, wanted)
+                    << width << "x" << height << " " << drag.name << " over " << seconds << " s";
+            }
 }
 
 TEST_F(Swipes, TouchesOutsideTheAreaOrWithoutSpinsMoveNothing) {

@@ -32,8 +32,9 @@ protected:
     fs::path assets = makeTempDir("assets");
     fs::path profile = makeTempDir("profile");
 
-    // Starts the engine with these asset files (name with extension -> contents).
-    void start(const std::map<std::string, std::string>& files = {}) {
+    // Starts the engine with these asset files (name with extension -> contents), on a screen of this size
+    // (0: the engine's own).
+    void start(const std::map<std::string, std::string>& files = {}, int width = 0, int height = 0) {
         eng::throwOnFail();
         for (auto& [name, text] : files) writeFile(assets / name, text);
         eng::AppConfig c;
@@ -44,6 +45,8 @@ protected:
         c.sound = false;
         c.simulatedClock = true;
         c.seed = 1;
+        c.width = width;
+        c.height = height;
         ASSERT_TRUE(eng::App::init(c));
         started = true;
     }

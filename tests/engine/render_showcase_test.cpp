@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "canvas_fixture.h"
 #include "engine/animation/controller.h"
 #include "engine_fixture.h"
 #include "render_fixture.h"
@@ -110,12 +111,8 @@ TEST_F(Showcase, ASwayingSkinnedFigureInFogUnderLatinAndJapaneseText) {
     eye->transform().setLocalRotation(eng::math::euler(8, 0, 0));
 
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
-    Object* canvas = Object::create("Canvas");
-    canvas->add<eng::RectTransform>();
-    canvas->add<eng::Canvas>();
-    canvas->add<eng::CanvasScaler>();
+    font.files = enginetest::latinAndJapaneseFaces();
+    Object* canvas = enginetest::screenCanvas();
     Object* label = Object::create("Title");
     label->transform().setParent(&canvas->transform(), false);
     auto* rect = label->add<eng::RectTransform>();

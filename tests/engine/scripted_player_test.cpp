@@ -281,13 +281,15 @@ TEST(ScriptedPlayer, ATooSmallScreenIsRaisedToTheLeastWithALineSayingSo) {
 }
 
 // The lucky wheel spins from an ordinary touch drag, 150 design units across its top in 0.3 s, at every
-// screen size: the free spin is used.
+// screen size: the free spin is used. The driver's design points stretch with the screen, while the wheel
+// stays round and, on a tall phone, hangs from the top: there its top lies higher in the driver's units.
 TEST(ScriptedPlayer, AnOrdinaryDragSpinsTheWheelOnEveryScreen) {
-    for (const char* size : {"320x480", "640x960", "1080x2400"}) {
-        const Played p = play(
-            "home\nexpect spins 1\npress HomeScreenCanvas/LuckyWheel_Icon\nwait 1.5\n"
-            "drag 85 180 235 180 0.3\nwait 0.5\nexpect spins 0\n",
-            std::string("--size ") + size);
+    for (const auto& [size, drag] : {std::pair{"320x480", "drag 85 180 235 180 0.3"},
+                                     {"640x960", "drag 85 180 235 180 0.3"},
+                                     {"1080x2400", "drag 85 122 235 122 0.3"}}) {
+        const Played p = play("home\nexpect spins 1\npress HomeScreenCanvas/LuckyWheel_Icon\nwait 1.5\n" +
+                                  std::string(drag) + "\nwait 0.5\nexpect spins 0\n",
+                              std::string("--size ") + size);
         EXPECT_EQ(p.code, 0) << size << ": " << p.err;
     }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "canvas_fixture.h"
 #include "engine/ui/canvas_draw.h"
 #include "engine/ui/font_face.h"
 #include "engine_fixture.h"
@@ -16,24 +17,12 @@ namespace {
 
 using eng::Object;
 
+using enginetest::screenCanvas;
+
 // The frame is 320 x 480, one pixel a design unit.
 class DrawnCanvas : public enginetest::EngineTest {
 protected:
-    void start(const std::map<std::string, std::string>& files = {}) {
-        eng::throwOnFail();
-        for (auto& [name, text] : files) enginetest::writeFile(assets / name, text);
-        eng::AppConfig c;
-        c.assetDir = assets.string();
-        c.profileDir = profile.string();
-        c.window = false;
-        c.draw = false;
-        c.sound = false;
-        c.simulatedClock = true;
-        c.width = 320;
-        c.height = 480;
-        ASSERT_TRUE(eng::App::init(c));
-        started = true;
-    }
+    void start(const std::map<std::string, std::string>& files = {}) { EngineTest::start(files, 320, 480); }
 };
 
 Object* child(Object* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 size) {
@@ -49,13 +38,9 @@ Object* child(Object* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec
 TEST_F(DrawnCanvas, PanelsFillsAndTextsShowInTheFrame) {
     start();
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    font.files = enginetest::latinAndJapaneseFaces();
 
-    Object* c = Object::create("Canvas");
-    c->add<eng::RectTransform>();
-    c->add<eng::Canvas>();
-    c->add<eng::CanvasScaler>();
+    Object* c = screenCanvas();
     child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color::fromHex("#1B2A4E");
     // A bar filled halfway from the left along the bottom.
     auto* bar = child(c, eng::Vec2(0), eng::Vec2(1, 0), eng::Vec2(0, 40))->add<eng::Image>();
@@ -159,10 +144,7 @@ Frame drawn() {
 // Fills, fades and the pressed lip, each on a black screen at 1 pixel a design unit.
 TEST_F(DrawnCanvas, FillsFadesAndThePressedLipLookRight) {
     start();
-    Object* c = Object::create("Canvas");
-    c->add<eng::RectTransform>();
-    c->add<eng::Canvas>();
-    c->add<eng::CanvasScaler>();
+    Object* c = screenCanvas();
     child(c, eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color = eng::Color(0, 0, 0, 1);
     auto square = [&](float x, float y) {
         Object* o = child(c, eng::Vec2(0, 1), eng::Vec2(0, 1), eng::Vec2(100));
@@ -298,10 +280,7 @@ TEST_F(DrawnCanvas, ARunningModelInFogUnderLatinAndJapaneseTitles) {
     cam->transform().setLocalRotation(eng::math::euler(0, 180, 0));
     Object::instantiate(eng::Resources::requireTemplate("Objects/Runner"));
 
-    Object* c = Object::create("Canvas");
-    c->add<eng::RectTransform>();
-    c->add<eng::Canvas>();
-    c->add<eng::CanvasScaler>();
+    Object* c = screenCanvas();
     auto* band = child(c, eng::Vec2(0, 1), eng::Vec2(1, 1), eng::Vec2(0, 110))->add<eng::Image>();
     band->object().get<eng::RectTransform>()->pivot = eng::Vec2(0.5f, 1);
     band->color = eng::Color::fromHex("#1B2A4ECC");
@@ -344,14 +323,6 @@ TEST_F(DrawnCanvas, ARunningModelInFogUnderLatinAndJapaneseTitles) {
     EXPECT_GT(cream, 100) << "the Japanese line";
     EXPECT_GT(sun, 100) << "the Latin title";
     if (const char* out = std::getenv("ROOKRUN_SHOT")) eng::App::savePng(out);
-}
-
-Object* screenCanvas(int order) {
-    Object* c = Object::create("Canvas");
-    c->add<eng::RectTransform>();
-    c->add<eng::Canvas>()->sortingOrder = order;
-    c->add<eng::CanvasScaler>();
-    return c;
 }
 
 TEST_F(DrawnCanvas, ACanvasInsideAnotherDrawsInItsOwnSortingOrder) {
@@ -437,7 +408,7 @@ eng::Text* scoreText(Object* canvas, eng::Font& font, const char* text) {
 TEST_F(DrawnCanvas, GlyphsAddedLaterSendOnlyTheirRectangleAndDrawAsFromAWholeAtlas) {
     start();
     eng::Font grown, whole;
-    grown.files = whole.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    grown.files = whole.files = enginetest::latinFace();
     Object* c = screenCanvas(0);
     eng::Text* score = scoreText(c, grown, "1");
     drawn();
@@ -464,7 +435,7 @@ TEST_F(DrawnCanvas, GlyphsAddedLaterSendOnlyTheirRectangleAndDrawAsFromAWholeAtl
 TEST_F(DrawnCanvas, ATextThatChangesFontDrawsFromTheNewFontsAtlas) {
     start();
     eng::Font first, second;
-    first.files = second.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    first.files = second.files = enginetest::latinFace();
     eng::Text* price = scoreText(screenCanvas(0), first, "GET IT");
     const Frame before = drawn();
     int lit = 0;
@@ -509,7 +480,7 @@ TEST_F(DrawnCanvas, APulsingLabelTakesItsGlyphsFromAFewSizesAndIsExactOnceStill)
     for (bool bestFit : {false, true}) {
         SCOPED_TRACE(bestFit ? "best fit" : "fixed size");
         eng::Font pulsing, still;
-        pulsing.files = still.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+        pulsing.files = still.files = enginetest::latinFace();
         Object* b = button(pulsing, bestFit, 1);
         const eng::ui::FontFace& face = eng::ui::faceOf(pulsing);
         for (int i = 0; i <= 240; ++i) {
@@ -541,7 +512,7 @@ TEST_F(DrawnCanvas, APulsingLabelTakesItsGlyphsFromAFewSizesAndIsExactOnceStill)
 TEST_F(DrawnCanvas, ALabelShrunkToFitTakesItsSizeFromAFew) {
     start();
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    font.files = enginetest::latinFace();
     eng::Text* label = scoreText(screenCanvas(0), font, "COINS");
     label->bestFit = true;
     label->minSize = 10, label->maxSize = 60;
@@ -563,7 +534,7 @@ TEST_F(DrawnCanvas, ALabelShrunkToFitTakesItsSizeFromAFew) {
 TEST_F(DrawnCanvas, ADrawnTextTellsItsLinesSizeAndDraws) {
     start();
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    font.files = enginetest::latinFace();
     eng::Text* label = scoreText(screenCanvas(0), font, "<b>BIG</b> CITY CHASE");
     label->object().get<eng::RectTransform>()->sizeDelta = eng::Vec2(150, 120);
     label->fontSize = 30;
@@ -589,6 +560,8 @@ TEST_F(DrawnCanvas, ADrawnTextTellsItsLinesSizeAndDraws) {
     label->text = "SUPERCALIFRAGILISTIC";
     label->object().get<eng::RectTransform>()->sizeDelta = eng::Vec2(100, 40);
     drawn();
+    facts = eng::ui::drawnText(*label);
+    EXPECT_EQ(facts->shown, "SUPERCALIFRAGILISTIC");
     EXPECT_TRUE(facts->brokeInsideWord);
     EXPECT_TRUE(facts->overflows);
     EXPECT_EQ(facts->frame, eng::ui::drawnFrame());
@@ -600,8 +573,7 @@ TEST_F(DrawnCanvas, ADrawnTextTellsItsLinesSizeAndDraws) {
 TEST_F(DrawnCanvas, BestFitStopsAtTheReadableFloor) {
     start();
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    font.files = enginetest::latinAndJapaneseFaces();
     struct Case {
         const char* text;
         eng::Vec2 box;
@@ -613,8 +585,8 @@ TEST_F(DrawnCanvas, BestFitStopsAtTheReadableFloor) {
         {"Tägliche Herausforderungen", {100, 30}, false, 2, false, false},  // room for a second line: takes it
         {"Tägliche Herausforderungen", {100, 12}, false, 1, false, true},   // none: at the floor, overflowing
         {"Herausforderungen", {40, 60}, true, 3, true, false},              // wider than its box: cut at the floor
-        {"デイリーチャレンジ", {30, 20}, true, 4, false, true},
-        {"COINS", {200, 40}, false, 1, false, false},  // fits at its largest, far above the floor
+        {"デイリーチャレンジ", {30, 20}, true, 4, true, true},              // one katakana word: cut, as a Latin one is
+        {"COINS", {200, 40}, false, 1, false, false},                       // fits at its largest, far above the floor
     };
     Object* c = screenCanvas(0);
     for (const Case& k : cases) {
@@ -640,8 +612,7 @@ TEST_F(DrawnCanvas, BestFitStopsAtTheReadableFloor) {
 TEST_F(DrawnCanvas, AnAtlasThatStartsOverMidFrameLeavesTheTextsBeforeItWhole) {
     start();
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    font.files = enginetest::latinAndJapaneseFaces();
     Object* c = screenCanvas(0);
     eng::Text* title = scoreText(c, font, "FRIENDS");
     title->object().get<eng::RectTransform>()->anchoredPosition = eng::Vec2(0, 150);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "canvas_fixture.h"
 #include "engine/ui/layout_report.h"
 #include "engine_fixture.h"
 
@@ -34,12 +35,8 @@ class LayoutReport : public enginetest::EngineTest {};
 TEST_F(LayoutReport, TextsTellTheirLinesSizeAndDrawsAndWidgetsWhereTheyLie) {
     start();
     eng::Font font;
-    font.files = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
-    Object* c = Object::create("Canvas");
-    c->add<eng::RectTransform>();
-    c->add<eng::Canvas>();
-    c->add<eng::CanvasScaler>();
+    font.files = enginetest::latinAndJapaneseFaces();
+    Object* c = enginetest::screenCanvas();
     auto label = [&](const char* name, const char* said, float width) {
         auto* t = child(c, name, eng::Vec2(0), eng::Vec2(width, 200))->add<eng::Text>();
         t->font = &font;
@@ -60,7 +57,6 @@ TEST_F(LayoutReport, TextsTellTheirLinesSizeAndDrawsAndWidgetsWhereTheyLie) {
     hidden->add<eng::Image>()->color.a = 0;
     hidden->add<eng::Button>();
 
-    eng::ui::watchTextDrawing(true);
     eng::App::stepFrame(1.0 / 60, true);
     auto report = eng::ui::reportLayout();
     const float scale = report.at(0).scaleFactor;

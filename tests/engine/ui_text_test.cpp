@@ -6,18 +6,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas_fixture.h"
 #include "engine/ui/text_layout.h"
 
 namespace {
-
-constexpr const char* kDisplayFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kJapaneseFace = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 
 eng::Font& display() {
     static eng::Font font = [] {
         eng::Font f;
         f.name = "Fonts/Display";
-        f.files = {kDisplayFace, kJapaneseFace};
+        f.files = enginetest::latinAndJapaneseFaces();
         return f;
     }();
     return font;
@@ -32,7 +30,7 @@ eng::ui::TextSettings inBox(float w, float h, int size) {
 
 TEST(Texts, JapaneseAndAccentsAreDrawnAndNothingIsAnEmptyBox) {
     eng::Font latinOnly;
-    latinOnly.files = {kDisplayFace};
+    latinOnly.files = enginetest::latinFace();
     EXPECT_TRUE(latinOnly.hasGlyph(U'\u00E9'));
     EXPECT_FALSE(latinOnly.hasGlyph(U'\u3053'));
     for (char32_t c : {U'\u3053', U'\u30F3', U'\u6771', U'\u00FC', U'\u00E7'})
@@ -67,7 +65,7 @@ TEST(Texts, BestFitPicksTheLargestSizeThatFits) {
 // Best fit tries many sizes and draws one: the tries only measure. Rasterising every try filled the atlas
 // on Japanese screens, and an atlas that starts over mid-frame garbles the texts drawn before it.
 TEST(Texts, BestFitOnlyMeasuresSoTheAtlasHoldsJustTheSizeDrawn) {
-    eng::ui::FontFace face({kDisplayFace, kJapaneseFace}, "Fonts/Fresh");
+    eng::ui::FontFace face(enginetest::latinAndJapaneseFaces(), "Fonts/Fresh");
     const char* text =
         "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x81\xAE\xE8\xA1\x97\xE3\x82\x92\xE8\xB5\xB0\xE3\x81\xA3\xE3\x81\xA6";
     auto s = inBox(200, 80, 0);
@@ -84,7 +82,7 @@ TEST(Texts, BestFitOnlyMeasuresSoTheAtlasHoldsJustTheSizeDrawn) {
 
 // A full atlas starts over at twice its size, up to the largest, which then starts over at its own size.
 TEST(Texts, AFullAtlasGrowsOnceAndThenStartsOverAtItsLargestSize) {
-    eng::ui::FontFace face({kDisplayFace, kJapaneseFace}, "Fonts/Growing");
+    eng::ui::FontFace face(enginetest::latinAndJapaneseFaces(), "Fonts/Growing");
     const int first = face.atlas().size;
     std::vector<int> sizes;
     uint32_t epoch = face.atlasEpoch();
@@ -165,6 +163,16 @@ bool latinLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F);
 }
 
+bool katakana(char32_t c) {
+    return c >= 0x30A1 && c <= 0x30FF;
+}
+
+float widthOf(eng::ui::FontFace& face, std::u32string_view text) {
+    float w = 0;
+    for (char32_t c : text) w += face.advance(c, 20, false);
+    return w;
+}
+
 // Lines break between words and by the Japanese rules, and a text of several lines is balanced: its last line
 // never holds a lone word or a character or two ("デイリーチャレン / ジ", "ま / す。", "Boutiqu / e").
 TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
@@ -186,16 +194,20 @@ TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
     const std::u32string neverLast = U"「『（";
     for (const char* text : texts) {
         const std::u32string all = eng::ui::decodeUtf8(text);
-        float widest = 0, whole = 0;  // the widest word (or character, in Japanese) and the whole text
-        float word = 0;
+        // The widest Latin word, the widest katakana run (a word too) and the whole text.
+        float widest = 0, widestRun = 0, whole = 0;
+        float word = 0, run = 0;
         for (char32_t c : all) {
             const float a = face.advance(c, 20, false);
             whole += a;
             word = c == U' ' ? 0 : latinLetter(c) ? word + a : a;
+            run = katakana(c) ? run + a : 0;
             widest = std::max(widest, word);
+            widestRun = std::max(widestRun, run);
         }
-        // From boxes that hold six Japanese characters or two of the longest word to boxes that hold all.
-        for (float width = std::max(widest * 2, 120.0f); width < whole + 20; width += 7) {
+        // From boxes that hold six Japanese characters, the longest katakana word or two of the longest Latin
+        // word, to boxes that hold all.
+        for (float width = std::max({widest * 2, widestRun + 1, 120.0f}); width < whole + 20; width += 7) {
             const Broken b = brokenAt(face, text, width);
             SCOPED_TRACE(::testing::Message() << text << " in " << width);
             EXPECT_FALSE(b.brokeInsideWord);
@@ -218,6 +230,55 @@ TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
     }
     // Where nothing else will do, a word wider than its box is cut, and the layout says so.
     EXPECT_TRUE(brokenAt(face, "Herausforderungen", 60).brokeInsideWord);
+
+    // What reads as one word stays on one line in every box it fits in by itself: a katakana word (with its
+    // long-vowel mark and middle dot), a number with its separators, a Latin word in Japanese, a sign with
+    // its number, French punctuation with its word, and a number with its unit where the line has another
+    // place to break.
+    struct Kept {
+        const char* text;
+        std::vector<const char*> whole;
+    };
+    const Kept kept[] = {
+        {"ラッキーホイールのスピン。", {"ラッキーホイール", "スピン。"}},
+        {"動画を見て0コインをゲット。", {"0コイン", "ゲット。"}},
+        {"25,000 コイン + 25 カギ", {"25,000 コイン", "+ 25 カギ"}},
+        {"ミッションランキングでトップ10入り！", {"ミッションランキング", "トップ"}},
+        {"ラッキー・ホイールで遊ぼう", {"ラッキー・ホイール"}},
+        {"コイン２，０００枚とＧＯＬＤ", {"２，０００", "ＧＯＬＤ"}},
+        {"Rookrunで街中の泥棒を追いかけています", {"Rookrun"}},
+        {"Aumenta un 99 %", {"99 %"}},
+        {"Pièces x2 dure 99 % plus longtemps", {"99 %"}},
+        {"Recupera un 99 % de energía", {"99 %"}},
+        {"Êtes-vous sûr ?", {"sûr ?"}},
+        {"Plus de bouteilles : niveau 3 !", {"bouteilles :", "3 !"}},
+        {"Score de poursuite au-delà de 1 000 000 !", {"1 000 000 !"}},
+        {"Il a dit « Allez » et il court", {"« Allez »"}},
+        {"150,000 Coins + 150 Keys + 150 Lives", {"150,000 Coins", "+ 150 Keys", "+ 150 Lives"}},
+        {"Multiply the score x 2 today", {"x 2"}},
+    };
+    for (const Kept& k : kept) {
+        const std::u32string all = eng::ui::decodeUtf8(k.text);
+        for (float width = 30; width < widthOf(face, all) + 20; width += 3) {
+            const Broken b = brokenAt(face, k.text, width);
+            SCOPED_TRACE(::testing::Message() << k.text << " in " << width);
+            for (const char* part : k.whole) {
+                const std::u32string p = eng::ui::decodeUtf8(part);
+                const size_t at = all.find(p);
+                ASSERT_NE(at, std::u32string::npos) << part;
+                if (widthOf(face, p) > width - 1) continue;  // wider than the box: it may be cut
+                const bool onOneLine = std::any_of(b.lines.begin(), b.lines.end(), [&](const std::u32string& l) {
+                    return l.find(p) != std::u32string::npos;
+                });
+                EXPECT_TRUE(onOneLine) << part << " is broken";
+            }
+        }
+    }
+    // A katakana word wider than its box is cut where the Japanese rules allow, and the layout says so.
+    const Broken cut = brokenAt(face, "ラッキーホイール", 65);
+    EXPECT_TRUE(cut.brokeInsideWord);
+    for (const std::u32string& l : cut.lines) EXPECT_NE(l.front(), U'ー');
+    for (const std::u32string& l : cut.lines) EXPECT_NE(l.front(), U'ッ');
 }
 
 // Best fit shrinks a word that is too wide before it would cut it ("Boutiqu / e" fitted the box's height on

@@ -1,8 +1,11 @@
-// The home scene after the player picks a hero: the companion who waits beside him carries a bag or a
-// suitcase that she or he could carry, not a case wider than the body that holds it.
+// The home scene: the companion who waits beside the hero carries a bag or a suitcase that she or he could
+// carry, not a case as wide as the body that holds it, and the two stand clear of the home screen's buttons.
 
 #include <algorithm>
+#include <ostream>
+#include <vector>
 
+#include "engine/platform/input_feed.h"
 #include "missions_fixture.h"
 #include "streets/game_intro.h"
 #include "ui/game_view.h"
@@ -15,6 +18,61 @@ float tallest(const eng::Renderer::Bounds& b) {
 }
 
 class HomeScene : public missionstest::GameScene {};
+
+// A box on the screen in pixels, origin bottom left.
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void add(eng::Vec2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    bool valid() const { return x0 < x1 && y0 < y1; }
+    Box operator|(const Box& o) const {
+        Box b = *this;
+        b.add({o.x0, o.y0});
+        b.add({o.x1, o.y1});
+        return b;
+    }
+    bool overlaps(const Box& o, float gap) const {
+        return x0 < o.x1 + gap && o.x0 < x1 + gap && y0 < o.y1 + gap && o.y0 < y1 + gap;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
+}
+
+// Where the drawn models under an object lie on the screen: every vertex, posed as it is drawn, projected.
+Box onScreen(const eng::Camera& cam, const eng::Object* who) {
+    Box box;
+    const auto put = [&](eng::Vec3 world) {
+        const eng::Vec3 p = cam.worldToScreenPoint(world);
+        box.add({p.x, p.y});
+    };
+    for (const eng::SkinnedMeshRenderer* r : who->getAllInChildren<eng::SkinnedMeshRenderer>()) {
+        const eng::Mesh& m = *r->mesh;
+        std::vector<eng::Mat4> joints(r->bones.size(), eng::Mat4(0));
+        for (size_t j = 0; j < r->bones.size() && j < m.inverseBindMatrices.size(); ++j)
+            if (eng::Object* b = r->bones[j].get())
+                joints[j] = b->transform().localToWorld() * m.inverseBindMatrices[j];
+        for (size_t v = 0; v < m.positions.size(); ++v) {
+            eng::Mat4 skin(0);
+            for (int k = 0; k < 4; ++k)
+                if (m.weights[v][k] > 0) skin += m.weights[v][k] * joints[m.joints[v][k]];
+            put(eng::Vec3(skin * eng::Vec4(m.positions[v], 1)));
+        }
+    }
+    for (const eng::MeshRenderer* r : who->getAllInChildren<eng::MeshRenderer>()) {
+        const eng::Mat4 world = r->object().transform().localToWorld();
+        for (const eng::Vec3& p : r->mesh->positions) put(eng::Vec3(world * eng::Vec4(p, 1)));
+    }
+    return box;
+}
+
+Box widget(const eng::RectTransform& rt) {
+    Box box;
+    for (eng::Vec2 p : rt.screenCorners()) box.add(p);
+    return box;
+}
 
 TEST_F(HomeScene, TheCompanionsLoadIsSmallBesideTheCompanion) {
     for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
@@ -31,11 +89,60 @@ TEST_F(HomeScene, TheCompanionsLoadIsSmallBesideTheCompanion) {
         ASSERT_TRUE(body && load);
         const float height = body->bounds().size.y;
         ASSERT_GT(height, 0.3f);
-        // A bag held in one hand: under a third of the carrier's height every way, and by the hand.
-        EXPECT_LT(tallest(load->bounds()), height / 3) << "the load is as big as its carrier";
+        // A bag held in one hand: under a fifth of the carrier's height every way, and by the hand.
+        EXPECT_LT(tallest(load->bounds()), height / 5) << "the load is as big as its carrier's body";
         ASSERT_TRUE(h->Heroine_Wrist);
         EXPECT_LT(glm::distance(h->Endless_Bag->transform().position(), h->Heroine_Wrist->transform().position()),
                   0.05f);
+    }
+}
+
+// The two who wait on the home screen stand in the open, between the side buttons and above the chase
+// button, on every phone shape, and big enough to see who they are.
+TEST_F(HomeScene, TheTwoWhoWaitStandClearOfTheButtonsOnEveryShape) {
+    for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
+    ASSERT_TRUE(GameIntro::bIntroOver);
+    ASSERT_TRUE(KRX_GameView::HomeScreenCanvas);
+    const eng::Transform& home = KRX_GameView::HomeScreenCanvas->transform();
+    const char* buttons[] = {"LifeIcon",      "LifeAdd",    "KeyBg",    "CoinBg",           "LuckyWheel_Icon",
+                             "LuckyWheelCnt", "WatchVideo", "Settings", "LeaderBoard",      "AllShare",
+                             "Achievement",   "ChaseBtn",   "Missions", "DailyChallengeBtn"};
+    struct Shape {
+        int w, h;
+    };
+    const Shape shapes[] = {{320, 480}, {640, 960}, {720, 1280}, {1080, 1920}, {720, 1600}, {1080, 2400}, {768, 1024}};
+    // Display position 0 waits with the girl; position 1 with the first hero as the companion.
+    for (int hero : {0, 1}) {
+        h->changeCharacter(hero);
+        for (const Shape& s : shapes) {
+            SCOPED_TRACE(testing::Message() << "hero " << hero << ", " << s.w << "x" << s.h);
+            eng::setGameAspect(s.w, s.h);
+            frames(1);
+            eng::App::stepFrame(1.0 / 60, true);  // the 3D view takes the new screen from a drawn frame
+            eng::Camera* cam = eng::Camera::main();
+            ASSERT_TRUE(cam);
+            const float w = float(eng::Screen::width());
+            const float unit = std::min(w / 320.0f, float(eng::Screen::height()) / 480.0f);  // pixels a design unit
+            std::vector<Box> figures;
+            for (const eng::Object* who : {h->Heroine.get(), h->player.get()}) {
+                ASSERT_TRUE(who);
+                Box box = onScreen(*cam, who);
+                if (who == h->Heroine.get() && h->Endless_Bag) box = box | onScreen(*cam, h->Endless_Bag.get());
+                ASSERT_TRUE(box.valid());
+                figures.push_back(box);
+                EXPECT_GE(box.y1 - box.y0, 110 * unit) << "a figure is too small to see who it is";
+            }
+            const Box pair = figures[0] | figures[1];
+            EXPECT_NEAR((pair.x0 + pair.x1) / 2, w / 2, 16 * unit) << "the two are not in the middle";
+            for (const char* name : buttons) {
+                const eng::Transform* b = home.find(name);
+                ASSERT_TRUE(b) << name;
+                const Box button = widget(*b->object().get<eng::RectTransform>());
+                for (const Box& f : figures)
+                    EXPECT_FALSE(f.overlaps(button, 4 * unit))
+                        << name << " stands over a figure: figure " << f << ", button " << button;
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../shipped_engine.h"
 #include "core/hero.h"
 #include "core/preference.h"
 #include "engine/engine.h"
@@ -25,16 +26,8 @@ class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::throwOnFail();
-        std::string pattern = (fs::temp_directory_path() / "rookrun-map-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        profile = pattern;
-        eng::AppConfig c;
-        c.assetDir = ROOKRUN_TEST_ASSETS;
-        c.profileDir = profile.string();
-        c.width = 640;
-        c.height = 960;
-        c.window = c.draw = c.sound = false;
-        c.simulatedClock = true;
+        profile = shipped::freshProfile("map");
+        eng::AppConfig c = shipped::config(profile, 640, 960);
         c.seed = 1;
         ASSERT_TRUE(eng::App::init(c));
         eng::Object* cam = eng::Object::create("Main Camera");

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "../comma_locale.h"
-#include "engine/engine.h"
+#include "../shipped_engine.h"
 #include "missions/map_api.h"
 #include "missions/map_path.h"
 #include "missions/missions.h"
@@ -23,15 +23,8 @@ struct CommaLocaleGame : CommaLocaleTest {
         CommaLocaleTest::SetUp();
         if (IsSkipped()) return;
         eng::throwOnFail();
-        std::string pattern = (fs::temp_directory_path() / "rookrun-locale-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        profile = pattern;
-        eng::AppConfig c;
-        c.assetDir = ROOKRUN_TEST_ASSETS;
-        c.profileDir = profile.string();
-        c.window = c.draw = c.sound = false;
-        c.simulatedClock = true;
-        ASSERT_TRUE(eng::App::init(c));
+        profile = shipped::freshProfile("locale");
+        ASSERT_TRUE(eng::App::init(shipped::config(profile)));
         started = true;
     }
     void TearDown() override {

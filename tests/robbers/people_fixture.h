@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../shipped_engine.h"
 #include "core/constants.h"
 #include "core/data_tables.h"
 #include "core/hero.h"
@@ -20,14 +21,8 @@ class People : public testing::Test {
 protected:
     void SetUp() override {
         eng::throwOnFail();
-        std::string pattern = (std::filesystem::temp_directory_path() / "rookrun-people-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        profile = pattern;
-        eng::AppConfig config;
-        config.assetDir = ROOKRUN_TEST_ASSETS;
-        config.profileDir = profile.string();
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
+        profile = shipped::freshProfile("people");
+        eng::AppConfig config = shipped::config(profile);
         config.seed = 1;
         ASSERT_TRUE(eng::App::init(config));
         eng::Object* playerObject = eng::Object::create("Player");

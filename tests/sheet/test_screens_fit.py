@@ -41,20 +41,33 @@ class LineBreaks(unittest.TestCase):
         cases = [
             (broken("Boutiqu", "e"), "breaks inside a word"),
             (broken("Tentar de", "novo", space=True), None),
+            (broken("Jean-", "Pierre"), None),  # after a hyphen between letters
+            (broken("-", "5"), "breaks inside a word"),
             (broken("強化やヒーローに使える", "コイン"), None),
             (broken("ライフを待たずに遊べま", "す。ラッキー"), None),
             (broken("チャレンジ", "ーをクリアしよう"), "against the Japanese rules"),
             (broken("友達を「", "招待してライフを"), "against the Japanese rules"),
-            (broken("デイリーチャレン", "ジ"), "short last line"),
-            (broken("強化やヒーローに使えるコ", "イン。"), "short last line"),
+            (broken("デイリーチャレン", "ジ"), ("inside a katakana word", "short last line")),
+            (broken("強化やヒーローに使えるコ", "イン。"), ("inside a katakana word", "short last line")),
+            (broken("ライフを待たずに遊べま", "す。"), "short last line"),
+            (broken("ラッキーホイー", "ルのスピン。"), "inside a katakana word"),
+            (broken("ラッキーホイール", "のスピン。"), None),
+            (broken("Aumenta un 99", "%", space=True), "a number or sign"),
+            (broken("Êtes-vous sûr", "?", space=True), "a number or sign"),
+            (broken("25,000 Coins +", "25 Keys", space=True), "a number or sign"),
+            (broken("25,000 Coins", "+ 25 Keys", space=True), None),
+            (broken("au-delà de 1 000", "000 !", space=True), "a number or sign"),
+            (broken("Hit the robber with a bottle", "5 times", space=True), None),
         ]
         for lines, fault in cases:
             with self.subTest(lines=lines):
                 said = "".join(line["text"] for line in lines)
                 found = faults(text("C/T", said, [10, 10, 200, 60], lines))
                 if fault:
-                    self.assertEqual(len(found), 1, found)
-                    self.assertIn(fault, found[0])
+                    wanted = fault if isinstance(fault, tuple) else (fault,)
+                    self.assertEqual(len(found), len(wanted), found)
+                    for what, one in zip(wanted, found):
+                        self.assertIn(what, one)
                 else:
                     self.assertEqual(found, [])
 
@@ -81,6 +94,8 @@ class Edges(unittest.TestCase):
         self.assertEqual(len(faults(button("C/Close", [600, 307, 88, 88]), image("C/Close/Icon", [617, 318, 54, 54]))), 1)
         # A background as wide as the screen bleeds past the sides; a panel parked out of sight is not shown.
         self.assertEqual(faults(image("C/Background", [-20, -10, W + 40, H + 20]), image("C/Parked", [W + 50, 0, 100, 100])), [])
+        # A label that runs past its button and off the screen is seen although nothing masks it.
+        self.assertIn("text leaves the screen", faults(text("C/Shop/Label", "Boutique", [-20, 400, 190, 44]))[0])
         # A masked list's glyphs count only where the mask leaves them.
         row = text("C/List/Row/Label", "Keys", [10, 900, 100, 120])
         self.assertEqual(faults(dict(row, clip=[0, 100, W, 840])), [])
@@ -90,7 +105,11 @@ class Buttons(unittest.TestCase):
     def test_overlap_of_buttons_that_can_be_pressed(self):
         key, coin = button("C/KeyBg", [300, 10, 150, 50]), button("C/CoinBg", [420, 10, 150, 50])
         self.assertIn("buttons overlap by 30x50", faults(key, coin, pressable=["C/KeyBg", "C/CoinBg"])[0])
-        self.assertEqual(faults(key, coin, pressable=["C/KeyBg"]), [])  # the coin pill is covered
+        # A button buried under its neighbour cannot be pressed, and that is the fault; one under a popup's
+        # panel is only covered for now.
+        self.assertIn("buttons overlap by 30x50", faults(key, coin, pressable=["C/KeyBg"])[0])
+        panel = image("C/Popup/Panel", [0, 0, W, 300])
+        self.assertEqual(faults(key, coin, panel, pressable=[]), [])
         # Tabs laid edge to edge share a unit's rounding.
         tabs = [button("C/Tab0", [0, 200, 161, 60]), button("C/Tab1", [159, 200, 161, 60])]
         self.assertEqual(faults(*tabs, pressable=["C/Tab0", "C/Tab1"]), [])

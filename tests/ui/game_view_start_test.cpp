@@ -1,6 +1,7 @@
 // The start sequence: the transition mode, the stored timers created on a first start and read back later,
 // the nickname, the player id.
 
+#include "../shipped_engine.h"
 #include "core/constants.h"
 #include "core/preference.h"
 #include "shell_fixture.h"
@@ -23,12 +24,7 @@ TEST_F(ShellTest, AFirstStartStoresTheVideoAndMoreGamesTimersItWillReadNextTime)
 }
 
 TEST_F(ShellTest, AStoredVideoIntervalReplacesTheBuiltInOne) {
-    eng::AppConfig c;
-    c.assetDir = ROOKRUN_TEST_ASSETS;
-    c.profileDir = profile.string();
-    c.window = c.draw = c.sound = false;
-    c.simulatedClock = true;
-    ASSERT_TRUE(eng::App::init(c));
+    ASSERT_TRUE(eng::App::init(shipped::config(profile)));
     KRX_Preference::getInstance()->_Set(KRX_Constants::playerPref_rewardedTimeInterVal, 7);
     KRX_Preference::getInstance()->_SaveAll();
     eng::App::shutdown();
@@ -61,12 +57,7 @@ TEST_F(ShellTest, AFirstStartOffersTheMoreGamesBadgeAndShopRow) {
 }
 
 TEST_F(ShellTest, ANicknameFlagWithoutTheStoredNameKeepsTheNameEmpty) {
-    eng::AppConfig c;
-    c.assetDir = ROOKRUN_TEST_ASSETS;
-    c.profileDir = profile.string();
-    c.window = c.draw = c.sound = false;
-    c.simulatedClock = true;
-    ASSERT_TRUE(eng::App::init(c));
+    ASSERT_TRUE(eng::App::init(shipped::config(profile)));
     KRX_Preference::getInstance()->_Set(V::kNickNameAvailable, 1);
     KRX_Preference::getInstance()->_SaveAll();
     eng::App::shutdown();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/collision_based_anim_type.h"
+#include "content/objects.h"
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "hud_fixture.h"
@@ -352,14 +354,11 @@ TEST_F(HudRefresh, TheTutorialShowsTheHandOfTheAskedGestureUntilTheRobberIsBeing
     EXPECT_TRUE(TutorialHandTapScript::JumpObj->activeSelf());
     EXPECT_FALSE(TutorialHandTapScript::LeftObj->activeSelf());
 
-    GV::nArrowAnimType = 2;  // a showing hand is not swapped
-    GV::drawTutorialHud();
-    EXPECT_TRUE(TutorialHandTapScript::JumpObj->activeSelf());
-
     hero->nAIPlayerActionState = 1;  // the robber is being caught
     GV::drawTutorialHud();
     EXPECT_FALSE(canvas->activeSelf());
 
+    GV::nArrowAnimType = 2;
     hero->nAIPlayerActionState = 0;
     GV::drawTutorialHud();
     EXPECT_TRUE(canvas->activeSelf());
@@ -369,4 +368,39 @@ TEST_F(HudRefresh, TheTutorialShowsTheHandOfTheAskedGestureUntilTheRobberIsBeing
     EXPECT_FALSE(canvas->activeSelf());
     for (auto* h : hands) *h = nullptr;
     GV::TutorialHandTapCanvas = nullptr;
+}
+
+// In the first tutorial the tap that throws a carried bottle can be followed at once by the way to the next
+// bottle, with no frame between that asks for nothing: the hand must change with it.
+TEST_F(HudRefresh, AHintThatTurnsStraightIntoAnotherChangesTheHand) {
+    eng::Object* canvas = eng::Object::create("TutorialHandTapCanvas");
+    GV::TutorialHandTapCanvas = canvas;
+    eng::Ref<eng::Object>* hands[] = {&TutorialHandTapScript::LeftObj, &TutorialHandTapScript::RightObj,
+                                      &TutorialHandTapScript::JumpObj, &TutorialHandTapScript::SlideObj,
+                                      &TutorialHandTapScript::TapObj};
+    for (auto* h : hands) *h = eng::Object::create("Hand");
+    canvas->setActive(false);
+    hero->nGameMode = GMT_Missions;
+    hero->nMissionID = 0;
+    hero->nAIPlayerActionState = 0;
+    // The next bottle lies 12 along the street in the right lane; the hero runs in the middle, 8 along.
+    KRX_Objects store;
+    store.ObjListInCurPathOfHero = {KRX_ObjInfo(1, 11, 12, 0.4f, eng::Vec3(0), eng::Vec3(0), 700, Collision_Type_Throw,
+                                                "700", 0.1f, 0.1f, 0.2f, 0, false, 0, 5, 3, false)};
+    const auto frame = [&](bool holding) {
+        store.CheckCollisions_Tutorial(8, eng::Vec3(0), 0, false, 30, 2.5f, 11, holding, 0);
+        if (holding) GV::nArrowAnimType = 4;  // the carried bottle's tap, near the robber
+        GV::drawTutorialHud();
+    };
+
+    frame(true);
+    EXPECT_TRUE(TutorialHandTapScript::TapObj->activeSelf());
+    frame(false);  // thrown: the next frame shows the way to the next bottle
+    EXPECT_EQ(GV::nArrowAnimType, 3);
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_TRUE(TutorialHandTapScript::RightObj->activeSelf());
+    EXPECT_FALSE(TutorialHandTapScript::TapObj->activeSelf());
+    for (auto* h : hands) *h = nullptr;
+    GV::TutorialHandTapCanvas = nullptr;
+    GV::nArrowAnimType = -1;
 }

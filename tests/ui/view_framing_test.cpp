@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/engine.h"
+#include "../shipped_engine.h"
 #include "ui/view_framing.h"
 
 namespace {
@@ -31,16 +30,8 @@ float edgeAcross(eng::Camera& cam, eng::Vec3 edge) {
 TEST(ViewFraming, WhatTheDesignScreenSawAcrossStaysOnEveryShape) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        char folder[] = "/tmp/rookrun-framing-XXXXXX";
-        ASSERT_TRUE(mkdtemp(folder));
-        eng::AppConfig config;
-        config.assetDir = ROOKRUN_TEST_ASSETS;
-        config.profileDir = folder;
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
-        config.width = s.width;
-        config.height = s.height;
-        ASSERT_TRUE(eng::App::init(config));
+        const std::filesystem::path profile = shipped::freshProfile("framing");
+        ASSERT_TRUE(eng::App::init(shipped::config(profile, s.width, s.height)));
         eng::Object* o = eng::Object::create("Lens");
         auto* cam = o->add<eng::Camera>();
         const float tall = view_framing::tallness();
@@ -70,6 +61,6 @@ TEST(ViewFraming, WhatTheDesignScreenSawAcrossStaysOnEveryShape) {
         cam->fieldOfView = 68;
         EXPECT_LE(edgeAcross(*cam, {3.2f * designHalfWidth, 0, back}), 1.001f);
         eng::App::shutdown();
-        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(profile);
     }
 }

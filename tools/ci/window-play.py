@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Plays the first minute of the game as a new player would, in a real window under a virtual
-display, with the mouse only: the data notice, the start panel, Missions, the first map sign, the
-briefing and the first tutorial run. Then it closes the game and does it again on the same
-profile, as after a restart. Before each click it waits until the button is drawn where a player
-would see it, judged by the colour under the pointer, and it keeps a screenshot of every step.
+display, with the mouse only: the data notice, the start panel, the lucky wheel spun by an
+ordinary drag, Missions, the first map sign, the briefing and the first tutorial run. Then it
+closes the game and does it again on the same profile, as after a restart. Before each click it
+waits until the button is drawn where a player would see it, judged by the colour under the
+pointer, and it keeps a screenshot of every step.
 
     tools/ci/window-play.py [--game build/rookrun] [--shots build/ci-window]
 """
@@ -18,6 +19,7 @@ import time
 
 WIDTH, HEIGHT = 640, 960
 PATIENCE = 25.0  # seconds a step may take to appear on a busy machine
+SCALE = min(WIDTH / 320, HEIGHT / 480)  # pixels a design unit: the screens are laid out on 320 x 480
 
 
 # Colour families of the buttons, as drawn at the game's 640 x 960.
@@ -33,6 +35,10 @@ def cream(r, g, b):
     return r > 235 and g > 230 and 200 < b < 240
 
 
+def yellow(r, g, b):
+    return r > 230 and 150 < g < 230 and b < 120
+
+
 # A step: what it is, the points whose colours show it, and where the player clicks.
 FIRST_START = [
     ("data notice", [((210, 700), green)], (320, 712)),
@@ -45,6 +51,20 @@ TO_THE_RUN = [
     # Both energy bars of the run header, which the dimmed briefing does not show.
     ("run header", [((95, 52), green), ((545, 52), green)], None),
 ]
+# The home screen's wheel button opens the lucky wheel: its hub and the green bar of spins under it.
+TO_THE_WHEEL = [
+    ("home screen for the wheel", [((100, 765), blue), ((250, 815), blue)], (56, 400)),
+    ("lucky wheel", [((320, 480), yellow), ((250, 815), green)], None),
+]
+# Once the free spin is used, a touch on the wheel asks for more spins on a cream panel over it.
+NO_SPINS_LEFT = [((100, 300), cream), ((540, 300), cream), ((320, 480), cream)]
+WHEEL_BACK_HOME = [
+    ("no spins left", NO_SPINS_LEFT, (120, 620)),  # Later
+    ("the wheel again", [((320, 480), yellow), ((250, 815), green)], (64, 64)),  # the home button
+    ("home screen after the wheel", [((100, 765), blue), ((250, 815), blue)], None),
+]
+WHEEL_DRAG = ((85, 180), (235, 180), 0.3)  # design units, seconds: 150 units along the wheel's top
+WHEEL_SPIN_PATIENCE = 60.0  # a paid spin turns for about 16 s before it comes to rest
 
 
 class Window:
@@ -96,6 +116,22 @@ class Window:
         time.sleep(0.1)
         subprocess.run(["xdotool", "click", "1"], env=self.env, check=True)
 
+    def drag(self, start, end, seconds, steps=10):
+        """Presses at start, moves to end in even steps over the given seconds, and lets go; returns the
+        seconds the whole drag took."""
+        args = ["xdotool", "mousemove", "--window", self.wid, str(start[0]), str(start[1]), "mousedown", "1"]
+        for i in range(1, steps + 1):
+            x = round(start[0] + (end[0] - start[0]) * i / steps)
+            y = round(start[1] + (end[1] - start[1]) * i / steps)
+            args += ["sleep", f"{seconds / steps:.4f}", "mousemove", "--window", self.wid, str(x), str(y)]
+        args += ["mouseup", "1"]
+        began = time.monotonic()
+        subprocess.run(args, env=self.env, check=True)
+        return time.monotonic() - began
+
+    def shows(self, path, marks):
+        return all(family(*self.colour(path, *xy)) for xy, family in marks)
+
     def close(self):
         self.proc.terminate()
         try:
@@ -122,6 +158,38 @@ def play(window, steps, prefix):
         if target:
             window.click(*target)
             time.sleep(0.5)
+
+
+def spin_the_wheel(window, prefix):
+    """An ordinary drag along the wheel spins it: the free spin is used, so once the wheel has come to
+    rest a touch on it asks for more spins. A drag too slow for the wheel only lets it drift, leaves the
+    spin, and no such panel ever comes."""
+    play(window, TO_THE_WHEEL, prefix)
+    (x0, y0), (x1, y1), seconds = WHEEL_DRAG
+    start, end = (round(x0 * SCALE), round(y0 * SCALE)), (round(x1 * SCALE), round(y1 * SCALE))
+    took = window.drag(start, end, seconds)
+    if took > seconds * 1.2:
+        # The machine stalled the mouse: that drag says nothing about the wheel. It drifts a few seconds
+        # after a slow drag and takes no touch meanwhile, so the next try waits for that to pass.
+        print(f"  the drag took {took:.2f} s instead of {seconds} s; trying again")
+        time.sleep(8)
+        took = window.drag(start, end, seconds)
+        if took > seconds * 1.2:
+            fail(f"the machine could not make a {seconds} s drag (took {took:.2f} s)")
+    print(f"  dragged {x1 - x0} design units along the wheel in {took:.2f} s")
+    deadline = time.time() + WHEEL_SPIN_PATIENCE
+    while True:
+        window.alive()
+        path = window.shot(f"{prefix}-wheel-after-the-drag")
+        if window.shows(path, NO_SPINS_LEFT):
+            break
+        if time.time() > deadline:
+            fail(f"the wheel did not spin from an ordinary drag (its free spin is still there); see {path}")
+        # A touch while the wheel turns is ignored; at rest with no spin left it brings up the panel.
+        window.click(320, 640)
+        time.sleep(1)
+    print("  the wheel spun and used its free spin")
+    play(window, WHEEL_BACK_HOME, prefix)
 
 
 def run_goes_on(window, prefix):
@@ -161,7 +229,9 @@ def main():
         env.pop("SDL_VIDEODRIVER", None)
         print("first start:")
         window = Window(args.game, profile, display, args.shots, env)
-        play(window, FIRST_START + TO_THE_RUN, "a")
+        play(window, FIRST_START, "a")
+        spin_the_wheel(window, "a")
+        play(window, TO_THE_RUN, "a")
         run_goes_on(window, "a")
         window.close()
         print("after a restart:")

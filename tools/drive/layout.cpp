@@ -51,9 +51,7 @@ nlohmann::json widgetJson(const eng::ui::WidgetReport& w) {
 void addLayoutCommand(Driver& d) {
     d.addCommand("layout", [](Driver& d, const std::vector<std::string>& w) {
         words(w, 1, 2, "layout [NAME]");
-        // Drawing notes what it does with texts only from the first report on; the frame drawn here is the
-        // one reported.
-        if (!eng::ui::watchingTextDrawing()) eng::ui::watchTextDrawing(true);
+        // The frame drawn here is the one reported.
         d.frame(true);
         nlohmann::json canvases = nlohmann::json::array();
         for (const eng::ui::CanvasReport& c : eng::ui::reportLayout()) {

@@ -7,9 +7,10 @@
 A screen fails where a visible text, image or button leaves the screen, two buttons that can be pressed
 overlap, two texts are drawn over each other, a text was laid out or drawn more than once in a frame, a
 text is drawn below the readable floor (9 design units: the font size the screen shows, in units of its
-canvas), a text overflows its box, a line breaks inside a Latin word, or a Japanese line breaks against
-its rules (a line that starts with a small kana, a long-vowel mark or closing punctuation, or ends with an
-opening bracket; a last line of one or two characters under a longer one). It fails too where the walk
+canvas), a text overflows its box, a line breaks inside a Latin or katakana word or a number ("1 000 / 000"),
+between a sign and its word ("99 / %", "+ / 25", "prêt / ?"), or a Japanese line breaks against its rules
+(a line that starts with a small kana, a long-vowel mark or closing punctuation, or ends with an opening
+bracket; a last line of one or two characters under a longer one). It fails too where the walk
 could not reach a screen. Prints each failure once, by canvas, with the screens it showed on; exits 1 when
 there are any.
 """
@@ -43,9 +44,24 @@ NEVER_LAST = set("（［｛「『【〔〈《〘〖")
 CLOSING = set("、。，．！？）］｝」』】〕〉》…!?.,")
 
 
+# What stays with the word before it across a space ("99 %", "prêt ?"), and a lone sign before a number.
+STICKS_BACK = set("%‰:;!?»％！？：；")
+SIGNS = set("+-−±×x")
+
+
 def is_cjk(c):
     o = ord(c)
     return 0x2E80 <= o <= 0x9FFF or 0xF900 <= o <= 0xFAFF or 0xFF00 <= o <= 0xFFEF
+
+
+def is_katakana(c):
+    """Katakana with its long-vowel mark and middle dot: one word however long the run."""
+    o = ord(c)
+    return 0x30A1 <= o <= 0x30FF or 0x31F0 <= o <= 0x31FF or 0xFF66 <= o <= 0xFF9F
+
+
+def is_digit(c):
+    return "0" <= c <= "9" or "０" <= c <= "９"
 
 
 def matches(path, pattern):
@@ -68,17 +84,51 @@ def intersect(a, b):
     return [x0, y0, max(x1 - x0, 0), max(y1 - y0, 0)]
 
 
+def masked_sides(clip, width, height):
+    """A text's clip with the sides that are only the screen's own edges taken away: a mask cuts what it
+    hides, but what runs past the screen must still be seen to."""
+    x0, y0, x1, y1 = clip[0], clip[1], clip[0] + clip[2], clip[1] + clip[3]
+    far = 1e9
+    x0 = -far if x0 <= 0 else x0
+    y0 = -far if y0 <= 0 else y0
+    x1 = far if x1 >= width else x1
+    y1 = far if y1 >= height else y1
+    return [x0, y0, x1 - x0, y1 - y0]
+
+
+def under_a_panel(button, region, order, layout, canvas):
+    """Whether an image that is not a button, drawn after the button (later in its canvas, or on a canvas
+    drawn over it), covers the region: a popup's panel or a tint."""
+    def covers(w):
+        return (w["kind"] in ("image", "rawImage") and not button["path"].startswith(w["path"] + "/")
+                and not w["path"].startswith(button["path"] + "/") and intersect(w["shown"], region) == region)
+
+    later = order[order.index(button) + 1:]
+    above = [w for c in layout["canvases"][layout["canvases"].index(canvas) + 1:] for w in c["widgets"]]
+    return any(covers(w) for w in later + above)
+
+
 def line_faults(text, lines):
     """What is wrong with where a text's lines break."""
     faults = []
     for before, line in zip(lines, lines[1:]):
-        if line["afterSpace"] or not before["text"] or not line["text"]:
+        if not before["text"] or not line["text"]:
             continue
         a, b = before["text"][-1], line["text"][0]
-        if not is_cjk(a) and not is_cjk(b):
-            faults.append(f'breaks inside a word: "{before["text"]} / {line["text"]}"')
+        shown = f'"{before["text"]} / {line["text"]}"'
+        if line["afterSpace"]:
+            words = before["text"].split()
+            lone_sign = len(words[-1]) == 1 and a in SIGNS and is_digit(b)
+            if b in STICKS_BACK or a == "«" or (is_digit(a) and is_digit(b)) or lone_sign:
+                faults.append(f"breaks between a number or sign and its word: {shown}")
+            continue
+        hyphenated = a == "-" and len(before["text"]) > 1 and before["text"][-2].isalpha() and b.isalpha()
+        if not is_cjk(a) and not is_cjk(b) and not hyphenated:
+            faults.append(f"breaks inside a word: {shown}")
         elif b in NEVER_FIRST or a in NEVER_LAST:
-            faults.append(f'breaks against the Japanese rules: "{before["text"]} / {line["text"]}"')
+            faults.append(f"breaks against the Japanese rules: {shown}")
+        elif is_katakana(a) and is_katakana(b):
+            faults.append(f"breaks inside a katakana word: {shown}")
     if len(lines) > 1 and any(is_cjk(c) for c in lines[-1]["text"]):
         last = [c for c in lines[-1]["text"] if c not in CLOSING]
         above = [c for c in lines[-2]["text"] if c not in CLOSING]
@@ -102,7 +152,7 @@ def check_screen(layout, state):
             # A text is where its glyphs are, anything else where its rectangle is, as far as masks leave it.
             where = w["shown"]
             if kind == "text" and w["draws"] > 0 and w["ink"][2] > 0:
-                where = intersect(w["ink"], w["clip"])
+                where = intersect(w["ink"], masked_sides(w["clip"], width, height))
             x, y, ww, hh = where
             if ww <= 0 or hh <= 0:
                 continue
@@ -121,7 +171,7 @@ def check_screen(layout, state):
             if off and not on_reported and not any(matches(path, p) for p in MAY_PASS_THE_EDGE):
                 faults.append((name, f"{kind} leaves the screen {box(where)}: {path}"))
                 off_paths.append(path)
-            if kind == "button" and path in pressable:
+            if kind == "button":
                 buttons.append(w)
             if kind != "text":
                 continue
@@ -142,6 +192,11 @@ def check_screen(layout, state):
             for b in buttons[i + 1:]:
                 ow, oh = overlap(a["shown"], b["shown"])
                 if ow <= OVERLAP * canvas["scale"] or oh <= OVERLAP * canvas["scale"]:
+                    continue
+                # A button that cannot be pressed because a popup or tint lies over it is not buried under
+                # its neighbour; one that only its neighbour covers is.
+                shared = intersect(a["shown"], b["shown"])
+                if any(w["path"] not in pressable and under_a_panel(w, shared, order, layout, canvas) for w in (a, b)):
                     continue
                 if any((matches(a["path"], p) and matches(b["path"], q)) or
                        (matches(b["path"], p) and matches(a["path"], q)) for p, q in BUTTONS_MEANT_TO_OVERLAP):

@@ -9,7 +9,6 @@
 
 #include "engine/render/render.h"
 #include "engine/ui/gui_pass.h"
-#include "engine/ui/layout_report.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/widget_walk.h"
@@ -238,25 +237,44 @@ struct CachedText {
     Vec2 laidBox{-1};  // the box it was laid out in, at layoutScale
     Vec2 lastScale{0};
     int stillFrames = 0;  // draws since its scale last changed
+    // For the facts: the words and rectangle laid out, and the frame's counts.
+    std::string laidText;
+    Vec2 laidRect{0};
+    long frame = 0;
+    int draws = 0, layouts = 0;
+    bool factsStale = true;  // laid out anew since the facts were last made
     DrawnText facts;
 };
 std::unordered_map<const Text*, CachedText> gTextCache;
 
-void tellFacts(CachedText& c, const Text& t, const Rect& r) {
+// The facts of a text from what drawing kept, made when they are asked for.
+const DrawnText& factsOf(CachedText& c) {
     DrawnText& f = c.facts;
-    const Vec2 k = c.layoutScale;
-    f.shown = plainText(t.text);
-    f.lines = c.layout.lineSpans;
-    for (TextLine& l : f.lines) l.width /= k.x;
-    f.pixelSize = c.layout.pixelSize;
-    f.size = float(c.layout.pixelSize) / k.y;
-    f.box = Vec2(r.width, r.height);
-    f.extent = c.layout.extent / k;
-    f.brokeInsideWord = c.layout.brokeInsideWord;
-    f.overflows = !c.layout.fits;
+    if (c.factsStale) {
+        const Vec2 k = c.layoutScale;
+        f.shown = plainText(c.laidText);
+        f.lines = c.layout.lineSpans;
+        for (TextLine& l : f.lines) l.width /= k.x;
+        f.pixelSize = c.layout.pixelSize;
+        f.size = float(c.layout.pixelSize) / k.y;
+        f.box = c.laidRect;
+        f.extent = c.layout.extent / k;
+        f.layoutScale = k;
+        f.glyphs.clear();
+        for (const GlyphQuad& q : c.layout.quads)
+            f.glyphs.push_back({q.rect.x / k.x, q.rect.y / k.y, q.rect.width / k.x, q.rect.height / k.y});
+        f.brokeInsideWord = c.layout.brokeInsideWord;
+        f.overflows = !c.layout.fits;
+        c.factsStale = false;
+    }
+    f.frame = c.frame;
+    f.drawsInFrame = c.draws;
+    f.layoutsInFrame = c.layouts;
+    return f;
 }
 
-CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) {
+// The text's layout for this draw: from its cache, or laid out anew (then `laidOut` is set).
+CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale, bool& laidOut) {
     CachedText& c = gTextCache[&t];
     if (c.text.get() != &t) {
         // New, or a dead text's slot: taken as at rest, so a text that appears still is crisp at once.
@@ -318,14 +336,16 @@ CachedText& layoutFor(const Text& t, FontFace& face, const Rect& r, Vec2 scale) 
     c.grow = grow;
     c.layoutScale = scale * grow;
     if (!sameText || c.layout.pixelSize != s.pixelSize || c.laidBox != s.box) {
-        if (gCountingDraws) noteTextLaidOut(t);
+        laidOut = true;
         c.layout = layoutText(face, t.text, s);
         c.laidBox = s.box;
         c.key = key;
         c.face = &face;
         c.epoch = face.atlasEpoch();
+        c.laidText = t.text;
     }
-    tellFacts(c, t, r);
+    c.laidRect = Vec2(r.width, r.height);
+    c.factsStale = true;
     return c;
 }
 
@@ -335,14 +355,17 @@ void drawText(DrawList& list, const WidgetVisit& v, const Text& t) {
     const Vec2 scale = pixelScale(v.placement);
     if (scale.x <= 0 || scale.y <= 0) return;
     const Rect& r = v.placement.rect;
-    CachedText& laid = layoutFor(t, face, r, scale);
-    if (laid.facts.frame != gFrame + 1) {
-        laid.facts.frame = gFrame + 1;
-        laid.facts.drawsInFrame = 0;
+    bool laidOut = false;
+    CachedText& laid = layoutFor(t, face, r, scale, laidOut);
+    if (laid.frame != gFrame + 1) {
+        laid.frame = gFrame + 1;
+        laid.draws = laid.layouts = 0;
     }
     const Vec2 k = laid.layoutScale;
-    if (gCountingDraws) ++laid.facts.drawsInFrame;
-    noteTextDrawn(t, laid.layout, r, k, scale, v.placement.toScreen, gCountingDraws);
+    if (gCountingDraws) {
+        ++laid.draws;
+        if (laidOut) ++laid.layouts;
+    }
     list.setAtlas(face.atlas());
     auto emit = [&](Vec2 offsetPixels, const Color* only) {
         for (const GlyphQuad& q : laid.layout.quads) {
@@ -443,13 +466,12 @@ void drawOverlays(FrameStats& stats) {
     drawGuiPass(stats);
     gOverlaysDrawn = true;
     gDrawnWithCamera.clear();
-    noteCanvasFrameDrawn();
     if (++gFrame % 600 == 0) dropDeadTexts();
 }
 
 const DrawnText* drawnText(const Text& t) {
     const auto it = gTextCache.find(&t);
-    return it != gTextCache.end() && it->second.text.get() == &t ? &it->second.facts : nullptr;
+    return it != gTextCache.end() && it->second.text.get() == &t ? &factsOf(it->second) : nullptr;
 }
 
 long drawnFrame() {

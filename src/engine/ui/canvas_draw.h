@@ -40,12 +40,21 @@ struct DrawnText {
     int pixelSize = 0;  // what that is in pixels
     Vec2 box{0};        // the text's rectangle, design units
     Vec2 extent{0};     // of the widest line and all lines, design units
+    // Pixels of the layout per design unit: the widget's own scale, or more while that scale moves (a moving
+    // text is laid out a little larger and drawn scaled down).
+    Vec2 layoutScale{1};
+    // Each drawn glyph's rectangle in design units from the rectangle's corner (x right, y up), in drawing
+    // order; characters with no ink (spaces) have none.
+    std::vector<Rect> glyphs;
     bool brokeInsideWord = false;
     bool overflows = false;  // passes its box even at the size drawn
     long frame = 0;          // the frame it was last drawn in (see drawnFrame)
     int drawsInFrame = 0;    // how often it was drawn in that frame: more than once is a text over itself
+    int layoutsInFrame = 0;  // how often it was laid out anew in that frame (0: it came from its cache)
 };
 // nullptr for a text never drawn. Facts of a text hidden since are from its last draw: compare `frame`.
+// Drawing keeps only what it needs to draw; the facts are made from that when asked for, so a game that
+// never asks pays nothing for them, and a reader asks again after each frame it wants to know of.
 const DrawnText* drawnText(const Text& t);
 // The frames drawn so far, counted as their overlays finish: a text drawn in the last of them has
 // `frame == drawnFrame()`.

@@ -2,28 +2,15 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 #include "engine/platform/input.h"
+#include "engine/ui/canvas_draw.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget_walk.h"
 
 namespace eng::ui {
 
 namespace {
-
-// What drawing did with one text in a frame.
-struct TextNote {
-    int draws = 0, layouts = 0;
-    int pixelSize = 0;
-    bool fits = true;
-    Vec2 layoutScale{1}, widgetScale{1};
-    std::vector<float> glyphX;  // each glyph's left edge, layout pixels, in drawing order
-    ScreenBox ink;
-};
-
-bool gWatching = false;
-std::unordered_map<const Text*, TextNote> gThisFrame, gLastFrame;
 
 // The box around points given in screen pixels from the bottom left, as pixels from the top left.
 struct Bounds {
@@ -84,75 +71,39 @@ bool isBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000 || c == 0xA0;
 }
 
-// Splits the text's characters into its drawn lines: each glyph is one character that is not blank, and a
-// glyph left of the one before starts a line.
-void addLines(WidgetReport& w, const TextNote& note) {
-    const std::u32string chars = decodeUtf8(w.text);
-    std::vector<size_t> inked;
-    for (size_t i = 0; i < chars.size(); ++i)
-        if (!isBlank(chars[i])) inked.push_back(i);
-    w.linesKnown = inked.size() == note.glyphX.size();
+// The box around the glyphs as drawn: each glyph's corners, in the widget's rectangle, on the screen.
+ScreenBox inkBox(const DrawnText& f, const Placement& p) {
+    Bounds ink;
+    for (const Rect& g : f.glyphs) {
+        const float x0 = p.rect.x + g.x, y0 = p.rect.y + g.y;
+        const float x1 = x0 + g.width, y1 = y0 + g.height;
+        for (Vec2 local : {Vec2(x0, y0), Vec2(x1, y1), Vec2(x0, y1), Vec2(x1, y0)})
+            ink.add(Vec2(p.toScreen * Vec4(local, 0, 1)));
+    }
+    return ink.onScreen();
+}
+
+// The text's lines as the layout broke them, each from its first to its last inked character. They are
+// known when every inked character has its glyph drawn (a character the fonts lack draws none).
+void addLines(WidgetReport& w, const DrawnText& f) {
+    const std::u32string chars = decodeUtf8(f.shown);
+    size_t inked = 0;
+    for (char32_t c : chars) inked += !isBlank(c);
+    w.linesKnown = inked == f.glyphs.size();
     if (!w.linesKnown) return;
-    constexpr float kBack = 1.0f;  // layout pixels a glyph lies left of the one before to start a line
-    size_t lineStart = 0;
-    auto close = [&](size_t endGlyph) {
-        if (endGlyph <= lineStart) return;
-        const size_t first = inked[lineStart], last = inked[endGlyph - 1];
+    for (const TextLine& l : f.lines) {
+        size_t first = std::min(l.begin, chars.size()), last = std::min(l.end, chars.size());
+        while (first < last && isBlank(chars[first])) ++first;
+        while (last > first && isBlank(chars[last - 1])) --last;
+        if (first == last) continue;
         DrawnLine line;
-        line.text = encodeUtf8(std::u32string_view(chars).substr(first, last - first + 1));
-        line.afterSpace = lineStart == 0 || first == 0 || isBlank(chars[first - 1]);
+        line.text = encodeUtf8(std::u32string_view(chars).substr(first, last - first));
+        line.afterSpace = w.lines.empty() || first == 0 || isBlank(chars[first - 1]);
         w.lines.push_back(std::move(line));
-    };
-    for (size_t g = 1; g < inked.size(); ++g)
-        if (note.glyphX[g] < note.glyphX[g - 1] - kBack) {
-            close(g);
-            lineStart = g;
-        }
-    close(inked.size());
+    }
 }
 
 }  // namespace
-
-void watchTextDrawing(bool on) {
-    gWatching = on;
-    gThisFrame.clear();
-    gLastFrame.clear();
-}
-
-bool watchingTextDrawing() {
-    return gWatching;
-}
-
-void noteTextLaidOut(const Text& t) {
-    if (gWatching) ++gThisFrame[&t].layouts;
-}
-
-void noteTextDrawn(const Text& t, const TextLayout& laid, const Rect& box, Vec2 layoutScale, Vec2 widgetScale,
-                   const Mat4& toScreen, bool counts) {
-    if (!gWatching) return;
-    TextNote& n = gThisFrame[&t];
-    if (counts) ++n.draws;
-    n.pixelSize = laid.pixelSize;
-    n.fits = laid.fits;
-    n.layoutScale = layoutScale;
-    n.widgetScale = widgetScale;
-    n.glyphX.clear();
-    Bounds ink;
-    for (const GlyphQuad& q : laid.quads) {
-        n.glyphX.push_back(q.rect.x);
-        const float x0 = box.x + q.rect.x / layoutScale.x, y0 = box.y + q.rect.y / layoutScale.y;
-        const float x1 = x0 + q.rect.width / layoutScale.x, y1 = y0 + q.rect.height / layoutScale.y;
-        for (Vec2 local : {Vec2(x0, y0), Vec2(x1, y1), Vec2(x0, y1), Vec2(x1, y0)})
-            ink.add(Vec2(toScreen * Vec4(local, 0, 1)));
-    }
-    n.ink = ink.onScreen();
-}
-
-void noteCanvasFrameDrawn() {
-    if (!gWatching) return;
-    gLastFrame.swap(gThisFrame);
-    gThisFrame.clear();
-}
 
 std::vector<CanvasReport> reportLayout() {
     constexpr float kUnseen = 0.02f;  // a graphic fainter than this is an invisible touch catcher
@@ -176,16 +127,18 @@ std::vector<CanvasReport> reportLayout() {
                 if (!text->font || text->text.empty()) return;
                 w.kind = WidgetReport::Kind::Text;
                 w.text = plainText(text->text);
-                if (auto it = gLastFrame.find(text); it != gLastFrame.end()) {
-                    const TextNote& n = it->second;
-                    w.draws = n.draws;
-                    w.layouts = n.layouts;
-                    w.pixelSize = n.pixelSize;
-                    w.overflows = !n.fits;
-                    w.ink = n.ink;
-                    const float drawnPixels = float(n.pixelSize) * n.widgetScale.y / n.layoutScale.y;
+                const DrawnText* f = drawnText(*text);
+                if (f && f->frame == drawnFrame() && f->drawsInFrame > 0) {
+                    w.draws = f->drawsInFrame;
+                    w.layouts = f->layoutsInFrame;
+                    w.pixelSize = f->pixelSize;
+                    w.overflows = f->overflows;
+                    w.ink = inkBox(*f, v.placement);
+                    // The widget's pixels per design unit, over the layout's: a moving text shows smaller.
+                    const float widgetScale = glm::length(Vec3(v.placement.toScreen[1]));
+                    const float drawnPixels = float(f->pixelSize) * widgetScale / f->layoutScale.y;
                     w.size = drawnPixels / report.scaleFactor;
-                    addLines(w, n);
+                    addLines(w, *f);
                 }
             } else if (dynamic_cast<const RawImage*>(v.graphic)) {
                 w.kind = WidgetReport::Kind::RawImage;

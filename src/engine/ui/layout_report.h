@@ -1,30 +1,14 @@
 #pragma once
 // Inside the canvases: what the last drawn frame put on the screen, widget by widget, for the scripted
-// player's layout report. Drawing tells this file of each text it lays out and draws while watching is on
-// (off by default, so the game pays nothing); the report reads that back beside a walk of the shown
-// canvases. Nothing here changes a widget, a layout or the glyph atlas.
+// player's layout report. It reads what drawing recorded of each text (`drawnText`, canvas_draw.h) beside a
+// walk of the shown canvases. Nothing here changes a widget, a layout or the glyph atlas.
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/text_layout.h"
 #include "engine/ui/ui.h"
 
 namespace eng::ui {
-
-// Starts (or stops) noting what drawing does with texts; notes from before are dropped.
-void watchTextDrawing(bool on);
-bool watchingTextDrawing();
-
-// Called by canvas drawing: a text laid out anew (not taken from its cache), and a text drawn with the
-// layout it drew, the rectangle it was drawn in (design units, at its pivot), the layout's pixels per
-// design unit and the widget's placement on the screen. A frame filled once more after a font atlas started
-// over lays out and draws its texts again: that pass keeps what it drew but does not count.
-void noteTextLaidOut(const Text& t);
-void noteTextDrawn(const Text& t, const TextLayout& laid, const Rect& box, Vec2 layoutScale, Vec2 widgetScale,
-                   const Mat4& toScreen, bool counts);
-// Called once a frame's canvases are all drawn: that frame's notes become the ones reported.
-void noteCanvasFrameDrawn();
 
 // A rectangle on the screen: pixels from the top left, y down.
 struct ScreenBox {
@@ -67,7 +51,7 @@ struct CanvasReport {
 };
 
 // Every drawable canvas, in drawing order, with its visible texts, images and buttons. Texts that were not
-// drawn in the last drawn frame while watching (draws 0) are reported as well.
+// drawn in the last drawn frame (draws 0) are reported as well.
 std::vector<CanvasReport> reportLayout();
 
 }  // namespace eng::ui

@@ -147,14 +147,76 @@ bool isLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
-// Whether a line may start at character i: after spaces, after the hyphen of a compound ("Power-Up"), or
-// between Japanese characters where the rules allow. Never inside a Latin word.
-bool mayBreakBefore(const std::vector<StyledChar>& chars, size_t i) {
+bool isDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
+}
+
+// Katakana, with the long-vowel mark ー and the middle dot ・ that join it, half-width forms too.
+bool isKatakana(char32_t c) {
+    return (c >= 0x30A1 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+bool isFullWidthLetter(char32_t c) {
+    return (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
+
+// Whether two Japanese-set neighbours belong to one run that reads as a word: katakana, full-width digits
+// (with a separator between them) or full-width Latin letters.
+bool sameRun(const std::vector<StyledChar>& chars, size_t i) {
     const char32_t c = chars[i].c, before = chars[i - 1].c;
-    if (isSpace(c)) return false;
-    if (isSpace(before)) return true;
-    if (before == U'-') return i >= 2 && isLetter(chars[i - 2].c) && isLetter(c);
-    return (isCjk(c) || isCjk(before)) && mayStartLine(c) && mayEndLine(before);
+    if (isKatakana(c) && isKatakana(before)) return true;
+    if (isFullWidthLetter(c) && isFullWidthLetter(before)) return true;
+    if (isDigit(c) && isDigit(before)) return true;
+    // 1，000 or 1．5: a separator between digits.
+    static constexpr std::u32string_view kSeparators = U",.:，．：";
+    if (isDigit(before) && kSeparators.find(c) != std::u32string_view::npos)
+        return i + 1 < chars.size() && isDigit(chars[i + 1].c);
+    if (isDigit(c) && kSeparators.find(before) != std::u32string_view::npos) return i >= 2 && isDigit(chars[i - 2].c);
+    return false;
+}
+
+// Where a line may start.
+enum class Break : unsigned char {
+    // Inside a Latin word, or against the Japanese rules: only a cut where nothing else will do.
+    Never,
+    // Inside a katakana run or a number: only when that is wider than the box on its own.
+    InRun,
+    // At a space that holds a sign or French punctuation to its word ("99 %", "prêt ?", "« Go »", "+ 25"),
+    // or a number's groups together ("1 000 000"): as above, but before a cut inside a run.
+    KeptSpace,
+    // After a number, at a space ("6,000 Coins") or before a Japanese counter ("0コイン"): a break between
+    // words, taken only when the line has no other, so a number keeps its unit where it can.
+    AfterNumber,
+    // Between words.
+    Allowed,
+};
+
+Break atSpace(const std::vector<StyledChar>& chars, size_t i) {
+    static constexpr std::u32string_view kSticksBack = U"%‰:;!?»％！？：；";
+    static constexpr std::u32string_view kSigns = U"+-−±×x";
+    if (kSticksBack.find(chars[i].c) != std::u32string_view::npos) return Break::KeptSpace;
+    size_t j = i - 1;
+    while (j > 0 && isSpace(chars[j].c)) --j;
+    if (isSpace(chars[j].c)) return Break::Allowed;  // only spaces before it
+    const char32_t before = chars[j].c;
+    if (before == U'«') return Break::KeptSpace;
+    if (isDigit(before)) return isDigit(chars[i].c) ? Break::KeptSpace : Break::AfterNumber;
+    const bool lone = j == 0 || isSpace(chars[j - 1].c);
+    if (lone && kSigns.find(before) != std::u32string_view::npos && isDigit(chars[i].c)) return Break::KeptSpace;
+    return Break::Allowed;
+}
+
+// Whether a line may start at character i: after spaces, after the hyphen of a compound ("Power-Up"), or
+// between Japanese characters where the rules allow, keeping what reads as one word whole.
+Break breakBefore(const std::vector<StyledChar>& chars, size_t i) {
+    const char32_t c = chars[i].c, before = chars[i - 1].c;
+    if (isSpace(c)) return Break::Never;
+    if (isSpace(before)) return atSpace(chars, i);
+    if (before == U'-') return i >= 2 && isLetter(chars[i - 2].c) && isLetter(c) ? Break::Allowed : Break::Never;
+    if (!(isCjk(c) || isCjk(before)) || !mayStartLine(c) || !mayEndLine(before)) return Break::Never;
+    if (sameRun(chars, i)) return Break::InRun;
+    // A number keeps the counter written after it ("0コイン", "5つ") as it keeps a unit after a space.
+    return isDigit(before) ? Break::AfterNumber : Break::Allowed;
 }
 
 struct Broken {
@@ -162,10 +224,11 @@ struct Broken {
     bool insideWord = false;  // a line had to be cut where no break is allowed
 };
 
-// Fills each line as far as it goes, breaking at the last place allowed; a word wider than the box on its
-// own is cut where it passes the box.
+// Fills each line as far as it goes, breaking at the last place allowed; where a line has none, at the
+// last place of the strongest kind it has. A word wider than the box on its own is cut where it passes the
+// box, inside a kept run where the rules allow if it can be.
 Broken fillLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs,
-                 const std::vector<bool>& breakable, bool wrap, float maxWidth) {
+                 const std::vector<Break>& breaks, bool wrap, float maxWidth) {
     Broken out;
     auto push = [&](size_t begin, size_t end) {
         while (end > begin && isSpace(chars[end - 1].c)) --end;
@@ -174,7 +237,13 @@ Broken fillLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>&
         out.lines.push_back(l);
     };
     constexpr size_t kNone = SIZE_MAX;
-    size_t begin = 0, lastBreak = kNone;  // lastBreak: the first character after a break opportunity
+    constexpr int kKinds = int(Break::Allowed) + 1;
+    // For each kind of break, the first character after the last one of that kind on the line.
+    size_t begin = 0, last[kKinds];
+    std::fill(std::begin(last), std::end(last), kNone);
+    auto note = [&](size_t k) {
+        if (k > begin && breaks[k] != Break::Never) last[int(breaks[k])] = k;
+    };
     float x = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
         const char32_t c = chars[i].c;
@@ -182,18 +251,21 @@ Broken fillLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>&
             push(begin, i);
             begin = i + 1;
             x = 0;
-            lastBreak = kNone;
+            std::fill(std::begin(last), std::end(last), kNone);
             continue;
         }
-        if (i > begin && breakable[i]) lastBreak = i;
+        note(i);
         if (wrap && !isSpace(c) && i > begin && x + glyphs[i].advance > maxWidth) {
-            const size_t at = lastBreak != kNone ? lastBreak : i;
-            if (lastBreak == kNone) out.insideWord = true;
+            int kind = kKinds - 1;
+            while (kind > 0 && last[kind] == kNone) --kind;
+            const size_t at = kind > 0 ? last[kind] : i;
+            if (kind < int(Break::AfterNumber)) out.insideWord = true;
             push(begin, at);
             begin = at;
             x = 0;
             for (size_t k = at; k < i; ++k) x += glyphs[k].advance;
-            lastBreak = kNone;
+            std::fill(std::begin(last), std::end(last), kNone);
+            for (size_t k = at + 1; k <= i; ++k) note(k);
         }
         x += glyphs[i].advance;
     }
@@ -203,17 +275,18 @@ Broken fillLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>&
 
 // The lines of a wrapped text. With balance set, a text of several lines is then broken at the narrowest
 // width that keeps as many lines, by the same rules, so that no last line is left with a word or a
-// character or two ("デイリーチャレン / ジ" becomes "デイリー / チャレンジ"); one line stays as it is.
+// character or two ("強化やヒーローに使えるコイ / ン。" becomes "強化やヒーローに / 使えるコイン。"); one line
+// stays as it is.
 Broken breakLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs, bool wrap, float maxWidth,
                   bool balance) {
-    std::vector<bool> breakable(chars.size(), false);
-    for (size_t i = 1; i < chars.size(); ++i) breakable[i] = mayBreakBefore(chars, i);
-    Broken best = fillLines(chars, glyphs, breakable, wrap, maxWidth);
+    std::vector<Break> breaks(chars.size(), Break::Never);
+    for (size_t i = 1; i < chars.size(); ++i) breaks[i] = breakBefore(chars, i);
+    Broken best = fillLines(chars, glyphs, breaks, wrap, maxWidth);
     if (!wrap || !balance || best.lines.size() < 2 || best.insideWord) return best;
     float lo = 0, hi = maxWidth;
     while (hi - lo > 0.5f) {
         const float mid = (lo + hi) / 2;
-        Broken tried = fillLines(chars, glyphs, breakable, wrap, mid);
+        Broken tried = fillLines(chars, glyphs, breaks, wrap, mid);
         if (tried.lines.size() == best.lines.size() && !tried.insideWord) {
             best = std::move(tried);
             hi = mid;

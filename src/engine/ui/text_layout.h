@@ -2,9 +2,12 @@
 // Inside the canvases: lays a text out in a box, in pixels at the size it is drawn. Markup is <b>..</b> and
 // <color=#RRGGBB[AA]>..</color> (also a few colour names); anything else that looks like a tag is shown as
 // written. Lines break at spaces, after a compound's hyphen, and between Japanese characters, which have no
-// spaces, except before a small kana, a long-vowel mark or closing punctuation and after an opening bracket;
-// never inside a Latin word unless that word is wider than the box on its own. A text of several lines is
-// balanced: broken at the narrowest width that keeps as many lines.
+// spaces, except before a small kana, a long-vowel mark or closing punctuation and after an opening bracket.
+// What reads as one word is kept whole: a Latin word, a number with its separators, and in Japanese a run of
+// katakana (with its long-vowel mark and middle dot); a sign stays with its number ("99 %", "+ 25"), a
+// number with the word after it ("6,000 Coins"), and French punctuation with its word ("prêt ?",
+// "« Go »"). Such a run is broken inside only when it is wider than the box on its own. A text of several
+// lines is balanced: broken at the narrowest width that keeps as many lines.
 
 #include <string_view>
 #include <vector>
@@ -45,8 +48,8 @@ struct TextLayout {
     int pixelSize = 0;
     int lines = 0;
     bool fits = true;  // within the box (width only matters without wrapping)
-    // Some line was cut where no break is allowed (inside a word, or against the Japanese rules), because
-    // what stood there was wider than the box on its own.
+    // Some line was cut where no break is allowed (inside a word or a kept run, or against the Japanese
+    // rules), because what stood there was wider than the box on its own.
     bool brokeInsideWord = false;
 };
 

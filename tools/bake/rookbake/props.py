@@ -671,15 +671,21 @@ def glow_star():
     return g
 
 
-BAG_SIZE = 0.65  # of the first cut, which stood as big as the girl's body in her hand
+BAG_SIZE = 0.65  # the handbag's measures below are in this unit
 
 
 def money_bag():
+    """A small handbag with a clasp: about half her torso across, held by the handle on its top."""
     k = BAG_SIZE
     g = Geometry()
-    g.blob((0, 0.12 * k, 0), 0.12 * k, hex_color("#c8a165"), squash=0.9)
-    g.cylinder((0, 0.22 * k, 0), 0.04 * k, 0.05 * k, hex_color("#a07d45"), segments=6)
-    g.box((0, 0.12 * k, 0.11 * k), (0.06 * k, 0.08 * k, 0.01 * k), hex_color("#2e7d32"))
+    red, handle, gold = hex_color("#c0392b"), hex_color("#5a1e12"), hex_color("#ffd23f")
+    g.bevel_box((0, 0.08 * k, 0), (0.15 * k, 0.1 * k, 0.055 * k), red, 0.015 * k)
+    g.box((0, 0.125 * k, 0), (0.154 * k, 0.012 * k, 0.058 * k), handle)
+    # The handle: two posts and a bar over them.
+    for x in (-0.045, 0.045):
+        g.box((x * k, 0.15 * k, 0), (0.012 * k, 0.04 * k, 0.012 * k), handle)
+    g.box((0, 0.17 * k, 0), (0.102 * k, 0.012 * k, 0.012 * k), handle)
+    g.box((0, 0.105 * k, 0.03 * k), (0.03 * k, 0.024 * k, 0.006 * k), gold)
     return g
 
 

@@ -21,6 +21,8 @@ def _look(k, name, colour, children, active=True):
 # A challenge's name takes up to four lines beside its day ("Triff den / Räuber 5 Mal / mit einer / Flasche").
 TAB_H = 96
 LIST_TOP = 88  # from the top edge
+TRAY = "#2B3F6E"  # a lighter navy than the screen's
+TRAY_TOP = LIST_TOP - 8
 
 
 def _tab(k):
@@ -39,8 +41,10 @@ def _tab(k):
                                 k.image("ClaimImg", icon("coin"), CENTRE, (22, -9), (18, 18), aspect=True)],
               active=False),
         k.image("Claimed", icon("tick"), RIGHT, (-54, 0), (38, 38), aspect=True, active=False),
-        k.group("NextTabOpenTime", [k.text("Next_DC_Time", "", CENTRE, (0, 12), (220, 28), 22, SUN),
-                                    k.text("ComeBackLater", "", CENTRE, (0, -16), (250, 22), 14, CREAM)],
+        # Room for the come-back line to take two lines at its own size ("Komm später für eine neue /
+        # Herausforderung wieder").
+        k.group("NextTabOpenTime", [k.text("Next_DC_Time", "", CENTRE, (0, 20), (220, 28), 22, SUN),
+                                    k.text("ComeBackLater", "", CENTRE, (0, -14), (250, 38), 14, CREAM)],
                 CENTRE, (0, 0), (270, 80), active=False)])
     return tab
 
@@ -58,8 +62,14 @@ def build(k):
     sprites = {"DC_BlueBg": TAB_OPEN, "DC_TintBg": TAB_CLAIMED, "GiftBox1": icon("gift"),
                "GiftBox2": icon("gift_blue"), "GiftBox3": icon("gift_green"), "ClaimCoin": icon("coin"),
                "ClaimLife": icon("life"), "ClaimSpin": icon("wheel"), "DailyChallengeRewardFont": DISPLAY}
+    # A board under the list from the heading to the bottom edge: the first days' few tabs sit at the top
+    # of a tray that more days will fill, rather than over a bare screen.
+    tray = k.node("ListTray", [k.rect(stretch=(0.5, 0, 0.5, 1), size=(300, -(TRAY_TOP + 4)), pos=(0, (4 - TRAY_TOP) / 2)),
+                               {"type": "Image", "sprite": "Images/UI/Kit/panel", "imageType": "sliced",
+                                "color": TRAY + "FF", "raycast": False}])
     return k.canvas(TEMPLATE, ORDER_SCREEN, [
         k.backdrop("Backdrop", NAVY),
+        tray,
         k.image("BG_Orange", "Images/UI/Kit/panel", TOP, (0, -64), (284, 44), SUN, sliced=True, children=[
             k.text("DC_Heading", "Daily challenges", CENTRE, (0, 2), (260, 34), 22, CREAM)]),
         k.counter("LuckyBg", icon("wheel"), "0", TOP_LEFT, (88, -20), 64, "WheelCnt", "LuckyWheel"),

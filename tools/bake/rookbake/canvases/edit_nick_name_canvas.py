@@ -30,5 +30,6 @@ def build(k):
     body = k.panel("MasterObj", CENTRE, (0, 30), (276, 214), CREAM, extra=[popup_clips()], children=[
         k.text("Heading", "Nickname", TOP, (0, -30), (230, 36), 24, NAVY, outline=None), field,
         k.button("Button", CENTRE, (0, -62), (130, 46), "OK", GO, [k.call(S, "HS_nickNameOk")], caption_name="Text"),
-        k.image("HandTapAnimationNickName", icon("hand"), CENTRE, (106, -12), (36, 36), aspect=True, active=False)])
+        # Under the field's right end, pointing up at its edge: clear of the hint's last word in every language.
+        k.image("HandTapAnimationNickName", icon("hand"), CENTRE, (100, -30), (36, 36), aspect=True, active=False)])
     return k.canvas(TEMPLATE, ORDER_NICKNAME, [k.backdrop("Tint", DIM), body], [k.behaviour(S)])
