@@ -47,10 +47,10 @@ void click(bool sound = true) {
     if (sound && V::pHero) V::pHero->playSound(Sound_ButtonClick, 1, false);
 }
 
-// The camera stands back on a tall screen until the wheel's rim is as far from the sides as on 2:3, and sinks
-// until the top of the screen is as far above the wheel as on 2:3: the wheel keeps its size and its place under
-// the canvas's pointer, which hangs from the top of the screen. The wheel's face is flat and faces the camera,
-// so sinking only moves the picture.
+// The camera stands back on a tall screen until the wheel's rim is as far from the sides as on 2:3, and keeps
+// the wheel in the middle of the screen, under the canvas's pointer, which hangs from the middle too. So the
+// wheel lies where its touch area does (a share of the screen's height), on a tall screen as on 2:3: a swipe
+// across its upper half turns it.
 void frameWheel(eng::Camera& cam) {
     eng::Transform& t = cam.transform();
     if (t.parent() == nullptr) return;
@@ -58,9 +58,7 @@ void frameWheel(eng::Camera& cam) {
     static const eng::Vec3 authored = at;  // the scene's place, made for 2:3 and 60 degrees
     const float tall = view_framing::tallness();
     const float distance = view_framing::distanceFor(std::abs(authored.z), kFieldOfView, cam.fieldOfView, tall);
-    const auto halfHeight = [](float d, float degrees) { return d * std::tan(degrees * 0.5f * eng::math::kDegToRad); };
-    const float sink = halfHeight(distance, cam.fieldOfView) - halfHeight(std::abs(authored.z), kFieldOfView);
-    t.setLocalPosition({authored.x, authored.y - sink, authored.z < 0 ? -distance : distance});
+    t.setLocalPosition({authored.x, authored.y, authored.z < 0 ? -distance : distance});
 }
 
 eng::Object* sceneRoot(eng::Object& wheel) {

@@ -10,10 +10,10 @@ namespace {
 constexpr float kDesignWidth = 320, kDesignHeight = 480;
 constexpr float kAreaX = 30, kAreaY = 150, kAreaW = 275, kAreaH = 235;  // design units
 constexpr float kPivotX = 160, kPivotY = 240;
-// A swipe that pays: 800 pixels a second on the 640 x 960 screen the game is made for, and the same
-// length of the wheel a second on every other, so an ordinary drag spins it on a small screen and a dense
-// one alike. Design units a second, at the scale the wheel is drawn: the width's on a tall phone, the
-// height's on a tablet, the same across and down.
+// A swipe that pays: 800 pixels a second on the 640 x 960 screen the game is made for, and the same length
+// of the wheel a second on every other, so an ordinary drag spins it on a small screen and a dense one
+// alike. Design units a second at the scale the wheel is drawn (round, at the smaller of the width's and the
+// height's), the same across it and down it.
 constexpr float kFastSwipe = 400;
 constexpr float kPaidBaseSpeed = 18;
 constexpr float kSlowSpeed = 3;
@@ -61,14 +61,10 @@ std::string KRX_WheelSpin::label(int segment) {
 
 void KRX_WheelSpin::setup(int screenWidth, int screenHeight, bool spinsLeft) {
     fWheel_RotationalAngle = 0, fWheel_Speed = 0, bReverse = false, nWheelRotationState = none;
-    // The touch area and the centre lie where the wheel is drawn. On 2:3 that is the design area stretched
-    // to the screen. The wheel stays round on other shapes: on a tall phone it is drawn at the width's scale
-    // and hangs from the top of the screen as on 2:3, and on a tablet at the height's scale in the middle.
-    const float scale = std::min(float(screenWidth) / kDesignWidth, float(screenHeight) / kDesignHeight);
-    const float left = float(screenWidth) / 2 - kPivotX * scale;
-    viewRect = eng::Rect{left + kAreaX * scale, kAreaY * scale, kAreaW * scale, kAreaH * scale};
-    pivotX = left + kPivotX * scale, pivotY = kPivotY * scale;
-    pixelsPerUnit = scale;
+    float sx = float(screenWidth) / kDesignWidth, sy = float(screenHeight) / kDesignHeight;
+    viewRect = eng::Rect{kAreaX * sx, kAreaY * sy, kAreaW * sx, kAreaH * sy};
+    pivotX = kPivotX * sx, pivotY = kPivotY * sy;
+    pixelsPerUnit = std::min(sx, sy);
     bHandAnim = spinsLeft;
     nSoundIndx = 0;
     LuckyOfffer = label(segmentAt(0));

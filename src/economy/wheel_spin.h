@@ -27,7 +27,7 @@ public:
     // "10 Lives", "10000 Coins", ... in the selected language.
     static std::string label(int segment);
 
-    // A new showing: angle 0, at rest, the touch area where the wheel is drawn on a screen of this size.
+    // A new showing: angle 0, at rest, the touch area scaled to a screen of this size.
     void setup(int screenWidth, int screenHeight, bool spinsLeft);
 
     enum class TouchResult { Ignored, NoSpins, Handled, SpinUsed };
@@ -48,7 +48,7 @@ public:
     int nWheelRotationState = none;
     eng::Rect viewRect;
     float pivotX = 160, pivotY = 240;
-    float pixelsPerUnit = 1;  // screen pixels to a design unit of the wheel as it is drawn
+    float pixelsPerUnit = 1;  // screen pixels to a design unit of the wheel as drawn
     bool bHandAnim = false;
     float fHandAnimtime = 0;
     int nSoundIndx = 0;

@@ -664,7 +664,7 @@ class BakedAssets(unittest.TestCase):
                 self.assertEqual(xs, [round(x, 2) for x in strip_labels], h["name"])
             # What shows of the panel hangs below the strip, never on it.
             for name, n in kids.items():
-                if name.startswith(("List", "DotList")) or name in ("Loading", "Connection", "NoScores"):
+                if name.startswith(("List", "DotList")) or name in ("Loading", "Connection"):
                     (x, y), (w, hgt) = n["components"][0]["pos"], n["components"][0]["size"]
                     self.assertLessEqual(y + hgt / 2, by - bh / 2, f"{canvas}: {name} is on the tab strip")
                 if name.startswith(("List", "DotList")):
@@ -675,6 +675,49 @@ class BakedAssets(unittest.TestCase):
         nxt = next(n for n in self.load("CanvasPrefabs/MissionEndCanvas.canvas.json")["children"]
                    if n["name"] == "NextMsn")
         self.assertEqual(nxt.get("children", []), [])
+
+    def test_a_result_boards_note_lies_on_its_card_where_the_rows_cover_it_and_clear_of_the_loading_note(self):
+        # The board's card runs from the strip's middle to below the screen's middle (a tall screen shows no bare
+        # band); its "no scores" note must vanish under the second and third rows when they show, and never
+        # meet the loading note, which shows while the rows do not.
+        for canvas in ("ChaseEndCanvas", "MissionEndCanvas"):
+            kids = {n["name"]: n for n in self.load(f"CanvasPrefabs/{canvas}.canvas.json")["children"]}
+            strip = kids["Board"]["components"][0]
+            card = kids["BoardCard"]
+            r = card["components"][0]
+            self.assertEqual((r["anchorMin"], r["anchorMax"], r["pivot"]), ([0.5, 0.5], [0.5, 1], [0.5, 1]), canvas)
+            self.assertEqual(r["pos"], strip["pos"], f"{canvas}: the card hangs from the strip's middle")
+            note = next(c for c in card["children"] if c["name"] == "NoScores")["components"][0]
+            note_top = r["pos"][1] + note["pos"][1] + note["size"][1] / 2  # below the screen's top
+            note_bottom = note_top - note["size"][1]
+
+            def span(name):
+                (_, y), (_, h) = kids[name]["components"][0]["pos"], kids[name]["components"][0]["size"]
+                return y + h / 2, y - h / 2
+
+            covered = sorted(span("List2") + span("List3"))
+            self.assertLessEqual(covered[-1] - covered[0], 2 * 22, canvas)  # the two rows touch
+            self.assertGreaterEqual(covered[-1], note_top, f"{canvas}: the note shows above the rows")
+            self.assertLessEqual(covered[0], note_bottom, f"{canvas}: the note shows below the rows")
+            for name in ("List2", "List3"):
+                self.assertTrue(any(c["type"] == "Image" for c in kids[name]["components"]), f"{name} is see-through")
+            self.assertLess(note_top, span("Loading")[1], f"{canvas}: the note meets the loading note")
+            # On the 2:3 screen (480 high) the note still lies on the card.
+            self.assertGreater(note_bottom, r["pos"][1] - (480 / 2 + r["size"][1]), f"{canvas}: the note is off the card")
+
+    def test_the_shops_not_enough_alert_dims_the_whole_shop_under_its_panel(self):
+        kids = {n["name"]: n for n in self.load("CanvasPrefabs/ShopScreenCanvas.canvas.json")["children"]}
+        alert = kids["NotEnoughAlert"]
+        names = [c["name"] for c in alert["children"]]
+        self.assertLess(names.index("Tint"), names.index("Panel"))
+        tint = alert["children"][names.index("Tint")]
+        rect = tint["components"][0]
+        self.assertEqual(rect["anchorMin"], rect["anchorMax"])
+        # From the screen's middle it reaches past the edges of the tallest and the widest screens.
+        self.assertGreaterEqual(min(rect["size"]) / 2, 2400 / (1080 / 320) / 2 + abs(rect["pos"][1]))
+        image = next(c for c in tint["components"] if c["type"] == "Image")
+        self.assertGreater(int(image["color"][7:9], 16), 0x80, "the tint is too faint to read as a popup's")
+        self.assertFalse(any(c["type"] == "Image" for c in alert["components"]), "the alert's own object is drawn")
 
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "economy/wheel_spin.h"
 #include "economy_fixture.h"
@@ -80,8 +79,8 @@ TEST_F(Swipes, LeavingDuringAPaidSpinRunsItToItsEndAtOnce) {
 // An ordinary drag, 150 design units along the wheel in 0.3 s, pays on a small screen, the screen the game
 // is made for, a tall dense phone and a tablet alike, across its top or down its side; the same drag over
 // 0.6 s is too slow on each, and one across its bottom the same way turns it backwards. The wheel is drawn
-// round on every screen, at the width's scale on a tall phone (hanging from the top of the screen, its
-// centre as far down as on 2:3) and at the height's on a tablet, and the touches follow it as drawn.
+// round in the middle of every screen, where its touch area and turning point lie: at the width's scale on
+// a tall phone and at the height's on a tablet.
 TEST(WheelSwipeSpeed, AnOrdinaryDragAlongTheWheelAsDrawnPaysOnEveryScreen) {
     struct Drag {
         const char* name;
@@ -97,7 +96,7 @@ TEST(WheelSwipeSpeed, AnOrdinaryDragAlongTheWheelAsDrawnPaysOnEveryScreen) {
                 KRX_WheelSpin wheel;
                 wheel.setup(width, height, true);
                 const float scale = std::min(float(width) / 320, float(height) / 480);
-                const eng::Vec2 centre{float(width) / 2, 240 * scale};
+                const eng::Vec2 centre{float(width) / 2, float(height) / 2};
                 constexpr int kSteps = 18;
                 for (int i = 0; i <= kSteps; ++i) {
                     const eng::Vec2 at = centre + (drag.from + drag.by * (float(i) / kSteps)) * scale;

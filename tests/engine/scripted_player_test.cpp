@@ -281,16 +281,41 @@ TEST(ScriptedPlayer, ATooSmallScreenIsRaisedToTheLeastWithALineSayingSo) {
 }
 
 // The lucky wheel spins from an ordinary touch drag, 150 design units across its top in 0.3 s, at every
-// screen size: the free spin is used. The driver's design points stretch with the screen, while the wheel
-// stays round and, on a tall phone, hangs from the top: there its top lies higher in the driver's units.
+// screen size: the free spin is used.
 TEST(ScriptedPlayer, AnOrdinaryDragSpinsTheWheelOnEveryScreen) {
-    for (const auto& [size, drag] : {std::pair{"320x480", "drag 85 180 235 180 0.3"},
-                                     {"640x960", "drag 85 180 235 180 0.3"},
-                                     {"1080x2400", "drag 85 122 235 122 0.3"}}) {
-        const Played p = play("home\nexpect spins 1\npress HomeScreenCanvas/LuckyWheel_Icon\nwait 1.5\n" +
-                                  std::string(drag) + "\nwait 0.5\nexpect spins 0\n",
-                              std::string("--size ") + size);
+    for (const char* size : {"320x480", "640x960", "1080x2400"}) {
+        const Played p = play(
+            "home\nexpect spins 1\npress HomeScreenCanvas/LuckyWheel_Icon\nwait 1.5\n"
+            "drag 85 180 235 180 0.3\nwait 0.5\nexpect spins 0\n",
+            std::string("--size ") + size);
         EXPECT_EQ(p.code, 0) << size << ": " << p.err;
+    }
+}
+
+// On every shape the wheel is drawn where its touch area lies: a drag across the wheel just under its pointer,
+// as a player makes it over the top of the wheel he sees, spins it. (Framed from the top of a tall screen, the
+// wheel stood above most of its touch area, which takes a share of the screen's height.)
+TEST(ScriptedPlayer, ADragJustUnderTheWheelsPointerSpinsItOnEveryShape) {
+    const std::string open = "home\npress HomeScreenCanvas/LuckyWheel_Icon\nwait 1.5\n";
+    for (auto [w, h] : {std::pair{320, 480}, {720, 1600}, {1080, 2400}, {768, 1024}}) {
+        const std::string size = "--size " + std::to_string(w) + "x" + std::to_string(h);
+        const Played seen = play(open + "layout LuckyWheelCanvas\n", size);
+        ASSERT_EQ(seen.code, 0) << size << ": " << seen.err;
+        const std::string report = seen.out.substr(seen.out.rfind("\n{") + 1);
+        float pointerBottom = -1;
+        const nlohmann::json layout = nlohmann::json::parse(report.substr(0, report.find('\n')));
+        for (const auto& canvas : layout["canvases"])
+            for (const auto& item : canvas["widgets"])
+                if (item.value("path", "").ends_with("/ArrowPos"))
+                    pointerBottom = item["rect"][1].get<float>() + item["rect"][3].get<float>();
+        ASSERT_GT(pointerBottom, 0) << size << ": " << report;
+        // 45 design units under the pointer's tip (the top of the touch area on 2:3), in the driver's units (a
+        // share of the screen's height).
+        const float y = (pointerBottom + 45 * std::min(w / 320.0f, h / 480.0f)) / h * 480;
+        const Played p = play(open + "expect spins 1\ndrag 85 " + std::to_string(y) + " 235 " + std::to_string(y) +
+                                  " 0.3\nwait 0.5\nexpect spins 0\n",
+                              size);
+        EXPECT_EQ(p.code, 0) << size << " at " << y << ": " << p.err;
     }
 }
 

@@ -17,6 +17,9 @@ constexpr float kJunctionReach = 2.0f;  // the junction's open square, from its 
 constexpr float kLowestRoof = 0.95f;    // a sight line above this clears every house
 constexpr float kSightStep = 0.1f;      // world units between the points of a sight line that are looked at
 constexpr float kMargin = 4;            // around the streets, in the plan
+// Seconds without a look after which a thing has gone. Longer than any action during which the autopilot
+// does not look (a kick plays for 1.55 s).
+constexpr double kGoneAfter = 3;
 
 eng::Vec2 flat(eng::Vec3 v) {
     return {v.x, v.z};
@@ -102,12 +105,17 @@ bool Sight::inView(const KRX_PathInfo& network, eng::Vec3 point) {
 
 bool Sight::noticed(const KRX_PathInfo& network, uint64_t key, std::initializer_list<eng::Vec3> points) {
     const double now = eng::Time::time();
-    auto known = firstSeen.find(key);
-    if (known == firstSeen.end()) {
-        if (std::none_of(points.begin(), points.end(), [&](eng::Vec3 p) { return inView(network, p); })) return false;
-        known = firstSeen.emplace(key, now).first;
+    auto thing = known.find(key);
+    if (thing != known.end() && now - thing->second.lastLooked > kGoneAfter) {
+        known.erase(thing);
+        thing = known.end();
     }
-    return now - known->second >= react;
+    if (thing == known.end()) {
+        if (std::none_of(points.begin(), points.end(), [&](eng::Vec3 p) { return inView(network, p); })) return false;
+        thing = known.emplace(key, Known{now, now}).first;
+    }
+    thing->second.lastLooked = now;
+    return now - thing->second.firstSeen >= react;
 }
 
 }  // namespace drive

@@ -37,12 +37,17 @@ public:
     // True when the point can be seen from the main camera now.
     bool inView(const KRX_PathInfo& network, eng::Vec3 point);
     // True once the thing known by key has been seen for the reaction time: from the first look in which
-    // any of its points was in view. A thing once seen stays known when it goes out of view again.
+    // any of its points was in view. A thing once seen stays known when it goes out of view again, as long as
+    // it is looked for: one not looked for a while has gone (a bystander back on his pavement) and is a new
+    // sight when it comes again.
     bool noticed(const KRX_PathInfo& network, uint64_t key, std::initializer_list<eng::Vec3> points);
 
 private:
+    struct Known {
+        double firstSeen, lastLooked;
+    };
     double react;
-    std::map<uint64_t, double> firstSeen;
+    std::map<uint64_t, Known> known;
     std::unique_ptr<RoadPlan> plan;
     const KRX_PathInfo* planOf = nullptr;
 };

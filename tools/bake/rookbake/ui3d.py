@@ -20,9 +20,10 @@ WHEEL_RADIUS = 1.0
 CAMERA_DISTANCE = 3.2  # the wheel camera in front of the face: the disc fills about 280 of 480 design units
 WHEEL_PATH = "Luckywheel/Wheel"
 WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
-POINTER_FROM_TOP = 100  # design units: just over the disc's rim
+POINTER_FROM_TOP = 100  # design units from the top of the 2:3 screen: just over the disc's rim
 LABEL_LENGTH = 0.55  # along the radius
 LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
+UPRIGHT_FILL = 0.85  # an upright amount takes at most this much of its segment's width where it stands
 
 # Map materials: base colours for the button states, icons for the level kinds.
 BASES = {"base_mbtn": "#3FA9F5", "base_current_mbtn": "#4CD964", "base_mbtn_Glow": "#FFC93C",
@@ -147,7 +148,13 @@ def _on_wheel(angle, radius, z=0.0):
 
 
 def wheel_geometry():
+    """The wheel's face, rim and hub, and apart from them each segment's amount and prize icon as (name,
+    geometry about its own middle, where its middle lies on the wheel, how far it is turned clockwise as the
+    camera sees it). The game keeps those readable as the wheel turns: an amount along its radius turns half
+    round whenever it would read backwards; an icon, and an amount short enough to lie across its segment,
+    stand upright."""
     face, rim = Geometry(), Geometry()
+    marks = []
     for i, (_, prize, amount) in enumerate(WHEEL_SEGMENTS):
         a0, a1 = _segment_span(i)
         dark, light = PRIZE_COLOURS[prize]
@@ -158,17 +165,22 @@ def wheel_geometry():
             col = hex_color(dark if i % 2 == 0 else light)
             face.face([(0, 0, -0.05), _on_wheel(b0, WHEEL_RADIUS, -0.05), _on_wheel(b1, WHEEL_RADIUS, -0.05)],
                       col, (0, 0, -1), ground_shade=False)
-        # The amount along the segment's middle, read from the rim inwards.
+        # The amount reads along the segment's middle radius; the prize's icon sits nearer the hub. At rest
+        # the amounts on the right half read from the hub outwards and those on the left from the rim
+        # inwards, so that none reads backwards; turning, the game keeps it so.
         mid = (a0 + a1) / 2
-        # The amount reads along the radius, from the rim inwards; the prize's icon sits nearer the hub.
         cell = min(LABEL_LENGTH / (len(amount) * 6 - 1), LABEL_MAX_CELL)
-        # On the right half the amount reads from the hub outwards instead, so that at rest no label
-        # stands on its head.
         right_half = 0 < mid % 360 < 180
-        label = _rotate_about_z(glyphs(amount, cell, 0.01, hex_color("#1B2A4E")), 270 if right_half else 90)
-        label = label.moved(offset=(0, WHEEL_RADIUS * 0.62, -0.065))
-        label.merge(_prize_icon(prize).moved(offset=(0, WHEEL_RADIUS * 0.25, -0.06)))
-        face.merge(_rotate_about_z(label, mid))
+        label = glyphs(amount, cell, 0.01, hex_color("#1B2A4E"))
+        where = _on_wheel(mid, WHEEL_RADIUS * 0.62, -0.065)
+        # An amount short enough to lie across its segment stands upright instead, and reads level wherever
+        # the wheel stops, at the bottom as under the pointer.
+        across = 2 * WHEEL_RADIUS * 0.62 * math.sin(math.radians(a1 - a0) / 2)
+        if (len(amount) * 6 - 1) * cell <= UPRIGHT_FILL * across:
+            marks.append((f"Upright_{i}", label, where, 0))
+        else:
+            marks.append((f"Amount_{i}", label, where, (270 if right_half else 90) + mid))
+        marks.append((f"Prize_{i}", _prize_icon(prize), _on_wheel(mid, WHEEL_RADIUS * 0.25, -0.06), 0))
     for k in range(20):
         p = _on_wheel(k * 18, WHEEL_RADIUS + 0.02, -0.08)
         rim.blob(p, 0.035, hex_color("#FFF6E0"))
@@ -184,7 +196,7 @@ def wheel_geometry():
         hub.face([(0, 0, -0.12), _on_wheel(a, 0.13, -0.1), _on_wheel(b, 0.13, -0.1)], hex_color("#FFC93C"),
                  (0, 0, -1), ground_shade=False)
     face.merge(rim).merge(hub)
-    return face
+    return face, marks
 
 
 def _rotate_about_z(geo, angle):
@@ -248,7 +260,10 @@ def backdrop():
 def wheel(write, behaviours):
     gl = Gltf()
     mat = gl.material("Painted")
-    gl.node("Wheel", mesh=gl.mesh("Wheel", _facing_back(wheel_geometry()), mat))
+    face, marks = wheel_geometry()
+    gl.node("Wheel", mesh=gl.mesh("Wheel", _facing_back(face), mat))
+    for name, geo, _, _ in marks:
+        gl.node(name, mesh=gl.mesh(name, _facing_back(geo), mat))
     gl.node("Backdrop", mesh=gl.mesh("Backdrop", _facing_back(backdrop()), mat))
     write("Luckywheel/Models/wheel.glb", gl.to_bytes())
     # Unlit: the city's sun falls on the wheel from behind, and the screen should read the same anyway.
@@ -268,7 +283,17 @@ def wheel(write, behaviours):
                          "background": [0.25, 0.66, 0.96, 1]},
                         {"type": "AudioListener"}]},
         {"name": "Wheel", "components": [c for c in (renderer("Wheel"), lucky) if c],
-         "children": [wheel_canvas(k)]}]}]
+         "children": [wheel_canvas(k)] + [_mark(name, where, turn, renderer, behaviours) for name, _, where, turn in marks]}]}]
+
+
+def _mark(name, where, turn, renderer, behaviours):
+    """A segment's amount or icon on the turning wheel, at its place on the face and turned about the wheel's
+    axis as the face is built facing the other way (see _facing_back), so the game reads its line from its
+    own rotation."""
+    x, y, z = where
+    keeper = behaviours.component("WheelAmount", upright=name.startswith(("Prize", "Upright")))
+    return {"name": name, "position": [-x, y, -z], "rotation": [0, 0, turn],
+            "components": [c for c in (renderer(name), keeper) if c]}
 
 
 def wheel_canvas(k):
@@ -312,7 +337,9 @@ def wheel_canvas(k):
         k.image("RewardTag", ck.PILL, ck.TOP, (0, -58), (132, 26), ck.SUN, sliced=True),
         k.text("RewardInSpin", "", ck.TOP, (0, -58), (116, 20), 16, ck.NAVY, outline=None),
         k.text("WrongDirection", "", ck.TOP, (0, -79), (260, 16), 14, ck.ALARM),
-        k.image("ArrowPos", ck.icon("pointer"), ck.TOP, (0, -POINTER_FROM_TOP), (30, 30), aspect=True),
+        # The wheel stands in the middle of every screen (the game frames it so), and the pointer just over its
+        # rim.
+        k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, 240 - POINTER_FROM_TOP), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
         more, bottom, alert],
         # The prize's icons fly over this screen, so their flight belongs to its canvas.

@@ -54,7 +54,7 @@ def _build(k):
 def _laid_out(k):
     return result_board.hoisted(_build(k), strip_y=-186,
                                 tab_calls=[k.call(S, "MsnFriendsTab"), k.call(S, "MsnWorldTab")], k=k,
-                                tab_keys=["Friends", "World"])
+                                tab_keys=["Friends", "World"], empty_key="NoScoresYet")
 
 
 def build(k):

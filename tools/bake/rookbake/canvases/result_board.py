@@ -19,12 +19,14 @@ def counters(k, screen, video_method):
 
 
 def _row(k, name, n, prefix=""):
-    # The picture is a plain disc where a player would show his own.
+    # The picture is a plain disc where a player would show his own. Each row is a bar of the card's colour,
+    # a whole step high, so the rows shown cover the card's note.
     return k.group(name, [k.image(f"{prefix}Image{n}", ROUND, CENTRE, (-90, 0), (18, 18), SKY),
                           k.body(f"{prefix}Rank{n}", "", CENTRE, (-110, 0), (20, 16), 11),
                           k.body(f"{prefix}Name{n}", "", CENTRE, (-20, 0), (120, 16), 11),
                           k.body(f"{prefix}Score{n}", "", CENTRE, (85, 0), (70, 16), 11)],
-                   TOP, (0, -36 - 20 * (n - 1)), (250, 18), active=False)
+                   TOP, (0, -36 - 20 * (n - 1)), (250, ROW_STEP), active=False,
+                   extra=[{"type": "Image", "color": CARD + "FF", "raycast": False}])
 
 
 def rows(k):
@@ -52,8 +54,10 @@ def buttons(k, life_icon, connect_text, invite_text, retry_extras=(), **hidden):
 def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_keys=(), empty_key=None):
     """Lifts the board panel's widgets to the canvas itself, where the screen looks them up by name. Only the
     tab strip of the panel stays in view: the board shrinks to a strip behind it, and what the screen may show
-    of the panel (the rows, the loading and connection notes) hangs below the strip. empty_key, where nothing
-    ever shows below the strip, is a calm line of its own there."""
+    of the panel (the rows, the loading and connection notes) hangs below the strip, on a card that reaches
+    from the strip to a little below the screen's middle, so a tall screen shows no bare band above the
+    hero. empty_key is a calm line of its own on the card, between the second and third rows, where the
+    rows cover it when they show and the loading note stays clear of it."""
     kids = tree["children"]
     for i, board in enumerate(kids):
         if board["name"] != board_name:
@@ -76,6 +80,7 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
         _unprefix(lifted, board_name + "/")
         tabs = next((c for c in lifted if c["name"] == "LB_Frnds"), None)
         if tabs:
+            assert rect["anchorMin"] == [0.5, 1], "the board hangs from the top of the screen"
             sy = strip_y if strip_y is not None else tabs["components"][0]["pos"][1]
             rect["pos"] = [bx, sy]
             rect["size"] = [bw, STRIP_H]
@@ -84,13 +89,15 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                     comp["color"] = "#3FA9F5FF"
             n_tabs = max(1, len(tab_calls))
             label_width = min(120, bw / n_tabs - 8)
-            # The tab buttons: see-through parts of the strip, one for each tab, each labelled within it.
+            # The tab buttons: parts of the strip, one for each tab, each labelled within it. Each is a pill of
+            # its own, so that the tabs read as tabs while none is marked.
             for n, call in enumerate(tab_calls):
                 board.setdefault("children", []).append(
                     {"name": f"Tab{n}", "components": [
                         {"type": "RectTransform", "anchorMin": [n / n_tabs, 0], "anchorMax": [(n + 1) / n_tabs, 1],
-                         "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]},
-                        {"type": "Image", "color": "#00000000", "raycast": True},
+                         "pivot": [0.5, 0.5], "pos": [0, 0], "size": [-TAB_INSET, -TAB_INSET]},
+                        {"type": "Image", "sprite": PILL, "imageType": "sliced", "color": TAB_COLOUR + "FF",
+                         "raycast": True},
                         {"type": "Button", "onClick": [call] if call else [], "sinkBy": 0}],
                      "children": [k.caption(k.text("Label", tab_keys[n], (0.5, 0.5), (0, 0),
                                                    (label_width, STRIP_H - 8), 13), tab_keys[n])]})
@@ -110,15 +117,35 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                     r["pos"] = [bx, sy - STRIP_H / 2 - 6 - r["size"][1] / 2]
                 elif name in ("FConnectBtn", "FInviteBtn", "RetryBtn"):
                     r["pos"] = [bx, sy - STRIP_H / 2 - 50]
+            card_kids = []
             if empty_key:
-                line = k.body("NoScores", empty_key, TOP, (bx, sy - STRIP_H / 2 - 20), (bw - 20, 30), 13, CREAM)
-                kids.insert(i + 1, k.caption(line, empty_key))
+                line = k.body("NoScores", empty_key, TOP, (0, -NOTE_BELOW), (bw - 20, NOTE_H), 13, CREAM)
+                card_kids.append(k.caption(line, empty_key))
+            kids.insert(i, _card(k, bx, sy, bw, card_kids))
         break
     return tree
 
 
 STRIP_H = 30  # the tab strip's height
 ROW_STEP = 22  # one score row below the other
+TAB_COLOUR, TAB_INSET = "#2B86CC", 6  # an unmarked tab: a deeper sky, inset in the strip like the marked one
+CARD = "#263A66"  # the board's card: a lighter navy that white rows and the cream note read on
+# The card runs from under the strip down to this far below the screen's middle: at 2:3 that leaves it room
+# for its note above the result hero; on a tall screen it fills the height down to him.
+CARD_BELOW_MIDDLE = 28
+# The note's centre below the card's top (the strip's centre), halfway between the second and third rows.
+NOTE_BELOW, NOTE_H = STRIP_H / 2 + 2.5 * ROW_STEP - 4, 18
+
+
+def _card(k, bx, sy, bw, children):
+    """The card under the strip, whose centre is sy (negative) below the screen's top: the card's top hides
+    behind the strip's lower half, its bottom is CARD_BELOW_MIDDLE under the middle of the screen."""
+    card = k.panel("BoardCard", TOP, (0, 0), (bw, 10), CARD, children, raycast=False)
+    r = card["components"][0]
+    # Stretched from the middle of the screen to its top, topped at the strip's centre.
+    r["anchorMin"], r["anchorMax"], r["pivot"] = [0.5, 0.5], [0.5, 1], [0.5, 1]
+    r["pos"], r["size"] = [bx, sy], [bw, CARD_BELOW_MIDDLE + sy]
+    return card
 
 
 def _highlight(group, bx, sy, bw, n_tabs, label_width):

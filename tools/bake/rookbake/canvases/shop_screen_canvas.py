@@ -2,8 +2,8 @@
 and the not-enough alert. Rows are named by their position in their list. Without a purchase service only
 the video rows of the store and combo lists are shown; the other rows are authored and stay hidden."""
 
-from .kit import (ALARM, BOTTOM, CENTRE, CREAM, GO, INK, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
-                  TOP_RIGHT, icon, popup_clips)
+from .kit import (ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, INK, LEFT, NAVY, PANEL, RIGHT, SKY, SUN, TOP,
+                  TOP_LEFT, TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "ShopScreenCanvas"
 S = "ShopScreenManager"
@@ -32,7 +32,10 @@ FREE_WORKING_ROWS = (0, 1)
 # The tab buttons share the width, apart even when the chosen one is drawn a tenth larger; the list fills the
 # screen's height below them.
 TAB_W, TAB_STEP = 72, 78
-LIST_TOP, LIST_BOTTOM = 98, 4
+TAB_POINTS, TAB_LABEL_INSET = 12, 4
+LIST_TOP, LIST_BOTTOM = 92, 4
+TRAY_W, TRAY_PAD, TRAY = 308, 6, "#263A66"  # the list's tray: wide, inner margin above the rows, colour
+BLOCKER = 3000  # design units each way: more than any screen, whatever its shape
 BLOCKER_ABOVE = 30  # design units over the not-enough alert's top edge: past its close button
 
 
@@ -55,9 +58,10 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False
 
 def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
          one_line=False, dark=False):
-    # The title's box holds two lines and keeps a single one down by the description.
+    # The title's box holds two lines and keeps a single one down by the description. Heavy type in navy on
+    # the cream row: a sunny title there would lean on its thin outline alone.
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (128, -20), (142, 32), 15, SUN, align="lowerLeft"),
+            k.text("Heading1", "", TOP_LEFT, (128, -20), (142, 32), 15, NAVY, outline=None, align="lowerLeft"),
             k.body("Heading2", "", TOP_LEFT, (128, -50), (142, 28), 11, NAVY, align="upperLeft"),
             _price_button(k, calls, colour, currency, one_line, dark)]
     if fill:
@@ -88,7 +92,8 @@ def _rows(k, tab):
 
 def _tab(k, content, index):
     rows = k.group("Content", _rows(k, index), TOP, (0, 0), (ROW_W, 10), extra=[
-        {"type": "VerticalLayout", "spacing": ROW_GAP, "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
+        {"type": "VerticalLayout", "spacing": ROW_GAP, "padding": [0, 0, TRAY_PAD, TRAY_PAD],
+         "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
     rows["components"][0]["pivot"] = [0.5, 1]
     view = k.group("Scroll View", [k.group("Viewport", [rows], stretch=(0, 0, 1, 1), size=(0, 0),
                                            extra=[{"type": "Mask", "showGraphic": False},
@@ -96,28 +101,42 @@ def _tab(k, content, index):
                    stretch=(0, 0, 1, 1), size=(0, 0),
                    extra=[{"type": "ScrollRect", "content": f"{content}/Scroll View/Viewport/Content",
                            "viewport": f"{content}/Scroll View/Viewport"}])
-    # As wide as a row and its shadow, from under the tab buttons down to the bottom edge.
+    # A tray a little wider than a row and its shadow, from under the tab buttons down to the bottom edge: a
+    # short list (the store's and the combos' few rows) on a tall screen sits on it rather than over a bare
+    # band of the backdrop.
     height = LIST_TOP + LIST_BOTTOM
-    return k.group(content, [view], stretch=(0.5, 0, 0.5, 1), size=(300, -height),
-                   pos=(0, (LIST_BOTTOM - LIST_TOP) / 2), active=index == 0)
+    tray = {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": TRAY + "FF", "raycast": False}
+    return k.group(content, [view], stretch=(0.5, 0, 0.5, 1), size=(TRAY_W, -height),
+                   pos=(0, (LIST_BOTTOM - LIST_TOP) / 2), active=index == 0, extra=[tray])
+
+
+def _tab_button(k, name, i, label, method):
+    # In every language the four names fit one size together (French "Boutique" is the longest), so no tab's
+    # name is drawn smaller than the others'; a name may use the button's face up to its rounded corners.
+    button = k.button(name, TOP, (TAB_STEP * (i - 1.5), -70), (TAB_W, 34), label, SKY, [k.call(S, method)],
+                      points=TAB_POINTS)
+    button["children"][0]["components"][0]["size"][0] = TAB_W - 2 * TAB_LABEL_INSET
+    return button
 
 
 def build(k):
-    heads = [k.button(h, TOP, (TAB_STEP * (i - 1.5), -70), (TAB_W, 34), label, SKY,
-                      [k.call(S, method)], points=13) for i, (h, _c, label, method) in enumerate(TABS)]
+    heads = [_tab_button(k, h, i, label, method) for i, (h, _c, label, method) in enumerate(TABS)]
     contents = [_tab(k, c, i) for i, (_h, c, _l, _m) in enumerate(TABS)]
-    # While the alert shows, the rows under and around it take no touch (its close button would otherwise lie
-    # over a row's button): an invisible blocker, the alert's first child, reaches from just above the
-    # alert down past any screen's bottom. The top bar and the tab buttons stay free: a tab closes the alert.
-    blocker = k.node("Blocker", [k.rect((0.5, 1), (0, BLOCKER_ABOVE), (3000, 3000), pivot=(0.5, 1)),
+    # The alert is a popup of its own: while it shows, the whole shop behind it is dimmed, so it never reads
+    # as one more row. The tint is the alert's first child, centred on it and larger than any screen. Below
+    # the tab buttons the shop takes no touch either (the alert's close button would otherwise lie over a
+    # row's button); the top bar and the tabs stay free, so a tap there is never lost while the alert slides
+    # out.
+    tint = k.node("Tint", [k.rect(CENTRE, (0, 0), (BLOCKER, BLOCKER)), {"type": "Image", "color": DIM, "raycast": False}])
+    blocker = k.node("Blocker", [k.rect((0.5, 1), (0, BLOCKER_ABOVE), (BLOCKER, BLOCKER), pivot=(0.5, 1)),
                                  {"type": "Image", "color": "#00000000", "raycast": True}])
-    alert = k.panel("NotEnoughAlert", CENTRE, (0, 0), (260, 190), CREAM, active=False, extra=[popup_clips()],
-                    children=[blocker, k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
-                              k.body("Description", "", CENTRE, (0, 6), (220, 44), 14),
-                              k.button("StoreBtn", BOTTOM, (0, 34), (150, 44), "Store", GO,
-                                       [k.call(S, "AlertStoreBtnEvent")]),
-                              k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 32, ALARM,
-                                            [k.call(S, "CloseNotEnoughAlert")])])
+    # The alert's own object only holds its parts, so that the tint lies under its panel.
+    alert = k.node("NotEnoughAlert", [k.rect(CENTRE, (0, 0), (260, 190)), popup_clips()], active=False, children=[
+        tint, blocker, k.panel("Panel", CENTRE, (0, 0), (260, 190), CREAM),
+        k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
+        k.body("Description", "", CENTRE, (0, 6), (220, 44), 14),
+        k.button("StoreBtn", BOTTOM, (0, 34), (150, 44), "Store", GO, [k.call(S, "AlertStoreBtnEvent")]),
+        k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 32, ALARM, [k.call(S, "CloseNotEnoughAlert")])])
     top = [k.icon_button("ShopBackButton", icon("back"), TOP_LEFT, (24, -24), 36, ALARM,
                          [k.call(S, "ShopBackBtnEvent")]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (84, -24), 70, icon_name="LifeImg"),

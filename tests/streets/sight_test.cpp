@@ -2,40 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "drive/sight.h"
-#include "engine/engine.h"
-#include "streets/path_info.h"
+#include "engine_session.h"
+#include "street_fixtures.h"
 
 namespace {
 
-StreetPath street(int index, std::vector<eng::Vec3> points) {
-    return {"path_" + std::to_string(index) + "_1.2_" + std::to_string(LT_City) + "_1", std::move(points)};
-}
-
-// A crossing at the origin: street 0 comes along +z, street 1 goes on straight, street 2 leaves to the right
-// (+x) and street 3 to the left. Houses stand in the four corners.
-std::vector<StreetPath> crossing() {
-    return {street(0, {{0, 0, -20}, {0, 0, -10}, {0, 0, 0}}), street(1, {{0, 0, 2}, {0, 0, 12}, {0, 0, 22}}),
-            street(2, {{2, 0, 1}, {12, 0, 1}, {22, 0, 1}}), street(3, {{-22, 0, 1}, {-12, 0, 1}, {-2, 0, 1}})};
-}
-
-class Sight : public ::testing::Test {
+// At a crossing (street 0 comes along +z to the origin, street 1 goes on straight, streets 2 and 3 leave to
+// the right and the left), with houses in its four corners.
+class Sight : public fixtures::EngineSession {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/rookrun-sight-XXXXXX";
-        ASSERT_TRUE(mkdtemp(folder));
-        eng::AppConfig config;
-        config.assetDir = ROOKRUN_TEST_ASSETS;
-        config.profileDir = folder;
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
-        config.width = 320;
-        config.height = 480;
-        ASSERT_TRUE(eng::App::init(config));
+        EngineSession::SetUp();
         eng::Object* o = eng::Object::create("Camera");
         o->tag = "MainCamera";
         camera = o->add<eng::Camera>();
@@ -43,9 +21,8 @@ protected:
         o->transform().setPosition({0, 0.77f, -12});
         o->transform().lookAt({0, 0.72f, -9});
     }
-    void TearDown() override { eng::App::shutdown(); }
     eng::Camera* camera = nullptr;
-    KRX_PathInfo network{crossing()};
+    KRX_PathInfo network{fixtures::plusJunction()};
 };
 
 TEST_F(Sight, AThingIsSeenOnTheRoadAheadAndNotBehindACornerHouseOrOutOfThePicture) {
@@ -79,6 +56,25 @@ TEST_F(Sight, AThingIsNoticedTheReactionTimeAfterItFirstCameIntoViewAndThenKept)
     // Seen once, a thing stays known when the camera turns away.
     camera->object().transform().lookAt({0, 0.72f, -20});
     EXPECT_TRUE(sight.noticed(network, 1, {ahead}));
+}
+
+// A bystander goes back to his pavement and comes out again on a later street: the same figure, but a new
+// sight, noticed only the reaction time after it shows again. While it is looked for, it stays known.
+TEST_F(Sight, AThingGoneAWhileIsNoticedAnewWhenItComesAgain) {
+    drive::Sight sight(0.4);
+    const eng::Vec3 ahead{0, 0.1f, -4};
+    auto wait = [](double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) eng::App::stepFrame(1.0 / 60);
+    };
+    sight.noticed(network, 7, {ahead});
+    for (int i = 0; i < 5; ++i) {  // looked for every second
+        wait(1);
+        EXPECT_TRUE(sight.noticed(network, 7, {ahead}));
+    }
+    wait(5);  // gone
+    EXPECT_FALSE(sight.noticed(network, 7, {ahead}));
+    wait(0.5);
+    EXPECT_TRUE(sight.noticed(network, 7, {ahead}));
 }
 
 }  // namespace
