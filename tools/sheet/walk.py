@@ -275,16 +275,18 @@ POWERS = Part("powers", [Start([
     Screen("chase run with three powers", 1),
 ])])
 
-# The banner that ends a run without a crash: a timed catch whose robber gets away (the autopilot reacting
-# late, revived with keys at each crash), and a chase whose hero runs out of energy behind his robber.
-def run_banner(name, kind, run):
-    return Part(name, [Start([*undrawn("home", "grant level 7", "grant keys 1000", "home", run,
-                                       "autopilot 900 revive until canvases DistanceExceedCanvas --react 8"),
+# The banner that ends a run without a crash: a timed catch whose robber gets away (map level 37, 65 seconds;
+# the autopilot reacting late, revived with keys at each crash), and a chase whose hero runs out of energy
+# behind his robber. How late the autopilot reacts is chosen for each: both are seeded runs that end so on
+# every screen shape.
+def run_banner(name, kind, level, run, react):
+    return Part(name, [Start([*undrawn("home", f"grant level {level}", "grant keys 1000", "home", run,
+                                       f"autopilot 900 revive until canvases DistanceExceedCanvas --react {react}"),
                               Screen(f"banner: {kind}")])])
 
 
-TIME_UP = run_banner("time-up", "time up", "level 7")
-OUT_OF_ENERGY = run_banner("out-of-energy", "out of energy", "chase")
+TIME_UP = run_banner("time-up", "time up", 37, "level 37", 8)
+OUT_OF_ENERGY = run_banner("out-of-energy", "out of energy", 7, "chase", 3)
 
 # Later starts on a profile that has seen the data notice: each opens with an offer, which one by the draw.
 OFFERS = Part("offers", [Start([*undrawn("home")])] + [
