@@ -602,6 +602,26 @@ class BakedAssets(unittest.TestCase):
                     apart = r1 <= l2 or r2 <= l1 or t1 <= b2 or t2 <= b1
                     self.assertTrue(apart, f"{canvas}: {a} overlaps {b}")
 
+    def test_a_runs_pause_button_stands_clear_of_the_collection_counters_on_every_phone_shape(self):
+        """The counters hang from a point that follows the screen's height, the pause button from the top left;
+        on a canvas 320 units wide, from 2:3 (480 high) to 9:21 (747 high), nothing of theirs may overlap."""
+
+        def rects(canvas, width, height):
+            out = {}
+            for node in self.load(f"CanvasPrefabs/{canvas}.canvas.json")["children"]:
+                rect = node["components"][0]
+                (ax, ay), (x, y), (w, h) = rect["anchorMin"], rect["pos"], rect["size"]
+                cx, cy = ax * width + x, ay * height + y
+                out[node["name"]] = (cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2)
+            return out
+
+        for height in (480, 560, 640, 747):
+            (l1, r1, b1, t1) = rects("PauseButtonCanvas", 320, height)["PauseBtn"]
+            for canvas in ("SingleCollectionCanvas", "DoubleCollectionCanvas", "TripleCollectionCanvas"):
+                for name, (l2, r2, b2, t2) in rects(canvas, 320, height).items():
+                    apart = r1 <= l2 or r2 <= l1 or t1 <= b2 or t2 <= b1
+                    self.assertTrue(apart, f"{canvas}/{name} under the pause button at 320 x {height}")
+
     def test_every_button_on_every_screen_is_at_least_a_fingers_width_each_way(self):
         """Buttons, toggles and the currency pills that open the shop: 28 design units or more across and up."""
         least = 28

@@ -7,6 +7,16 @@ the game's state there (and, for the sheet, saves the frame).
 
 Every frame is drawn while a screen is on its way and up (`draw on`); only the game's boot and the stretches
 of running that lead to a run's next screen are played undrawn, so that the walk stays quick at large sizes.
+
+What the walk cannot reach, offline and on its own:
+- MailBoxCanvas and SendLifeCanvas: the home buttons that open them (FB_Icon_Logged, mailbox) are never
+  shown; they belong to the host's friends service.
+- MoreGamesCanvas: the game only ever hides it.
+- NoInternetConnectionAlert: an offline press that needs the network gets the host's own notice instead.
+- AchievementAlertCanvas: nothing in the game shows it; the achievement hook that would is left to the host.
+- The run banner's "distance exceeded" wording: the autopilot catches the robber of every catch within a
+  distance that it was tried on (levels 17, 30 and 39), however late it reacts. The banner itself is walked
+  with its other two wordings (time up, out of energy).
 """
 
 import json
@@ -137,6 +147,11 @@ FRONT = Part("front", [Start([
     Screen("lucky wheel, spinning"),
     *undrawn("wait 18"),
     Screen("lucky wheel, paid"),
+    "grant spins 0",
+    "drag 75 175 245 175 0.15",
+    Screen("lucky wheel: no spins left"),
+    "key back",
+    "wait 2",
     "key back",
     "until mode 0 5",
     "wait 1",
@@ -250,6 +265,29 @@ CATCH = Part("catch", [Start([
     Screen("chase run after a catch", 1.5),
 ])])
 
+# A chase with three timed powers on, each laid ahead of the hero and run into; the shield first, so that
+# running into the others costs no crash.
+POWERS = Part("powers", [Start([
+    *undrawn("home", "grant level 6", "grant keys 100", "home", "chase", "autopilot 4 revive",
+             *[line for power in (907, 900, 903)
+               for line in ("autopilot 10 revive until streetLeft >8", f"grant power {power}",
+                            f"autopilot 10 revive seek {power} until powers {power}")]),
+    Screen("chase run with three powers", 1),
+])])
+
+# The banner that ends a run without a crash: a timed catch whose robber gets away (map level 37, 65 seconds;
+# the autopilot reacting late, revived with keys at each crash), and a chase whose hero runs out of energy
+# behind his robber. How late the autopilot reacts is chosen for each: both are seeded runs that end so on
+# every screen shape.
+def run_banner(name, kind, level, run, react):
+    return Part(name, [Start([*undrawn("home", f"grant level {level}", "grant keys 1000", "home", run,
+                                       f"autopilot 900 revive until canvases DistanceExceedCanvas --react {react}"),
+                              Screen(f"banner: {kind}")])])
+
+
+TIME_UP = run_banner("time-up", "time up", 37, "level 37", 8)
+OUT_OF_ENERGY = run_banner("out-of-energy", "out of energy", 7, "chase", 3)
+
 # Later starts on a profile that has seen the data notice: each opens with an offer, which one by the draw.
 OFFERS = Part("offers", [Start([*undrawn("home")])] + [
     Start([*undrawn("until canvases StartupAlertCanvas 60"), Screen(f"start-up offer: {kind}", 1.5)],
@@ -263,7 +301,7 @@ OFFERS = Part("offers", [Start([*undrawn("home")])] + [
 RATE_IT = Part("rate-it", [Start([*undrawn("home", "grant level 6", "online on", "levels 6 6"),
                                   Screen("rate it")], fps=60)])
 
-PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, mission_kinds(), MISSION_FAILED, RATE_IT]
+PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, POWERS, TIME_UP, OUT_OF_ENERGY, mission_kinds(), MISSION_FAILED, RATE_IT]
 
 
 def add_arguments(ap):

@@ -10,12 +10,13 @@ ROW = anchor_at(TOP, (0, -108))
 
 
 def _slot(k, n, x):
-    return [k.image(f"TC{n}_bg", PILL, ROW, (x, 0), (88, 30), NAVY + "D0", sliced=True),
-            k.image(f"TC{n}_img", None, ROW, (x - 30, 0), (24, 24), aspect=True),
-            k.text(f"TC{n}_txt", "0/0", ROW, (x + 12, 0), (52, 20), 14),
-            k.image(f"TC{n}_Tick", icon("tick"), ROW, (x + 40, 12), (16, 16), GO, enabled=False)]
+    return [k.image(f"TC{n}_bg", PILL, ROW, (x, 0), (78, 30), NAVY + "D0", sliced=True),
+            k.image(f"TC{n}_img", None, ROW, (x - 27, 0), (24, 24), aspect=True),
+            k.text(f"TC{n}_txt", "0/0", ROW, (x + 11, 0), (50, 20), 14),
+            k.image(f"TC{n}_Tick", icon("tick"), ROW, (x + 35, 12), (16, 16), GO, enabled=False)]
 
 
 def build(k):
-    # 280 units in all: a tall screen shows less than the 320 of the design width.
-    return k.canvas(TEMPLATE, 10, _slot(k, 1, -96) + _slot(k, 2, 0) + _slot(k, 3, 96))
+    # 244 units in all, centred: the run's pause button stands at the top left, at the same height, and takes
+    # the first 36 units; the first counter starts just right of it.
+    return k.canvas(TEMPLATE, 10, _slot(k, 1, -83) + _slot(k, 2, 0) + _slot(k, 3, 83))
