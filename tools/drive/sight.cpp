@@ -1,9 +1,11 @@
 #include "drive/sight.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "streets/path_info.h"
+#include "streets/street_network_state.h"
 
 namespace drive {
 
@@ -81,6 +83,20 @@ bool RoadPlan::open(float x, float z) const {
     const int r = static_cast<int>(std::floor((z - minZ) / kCell));
     if (c < 0 || r < 0 || c >= columns || r >= rows) return false;
     return cells[static_cast<size_t>(r) * columns + c] != 0;
+}
+
+int sideOfDial(KRX_PathInfo& network, int street, bool reverse, float dialDegrees) {
+    // Degrees from straight ahead, -180 to 180, positive to the right.
+    const float turn = std::remainder(dialDegrees, 360.0f);
+    int best = -1;
+    float bestApart = INFINITY;
+    constexpr std::array<std::pair<int, float>, 3> kSides = {{{Side_Straight, 0}, {Side_Right, 90}, {Side_Left, -90}}};
+    for (const auto& [side, degrees] : kSides) {
+        if (network.findPathBasedInput(street, reverse, side)[0] < 0) continue;
+        const float apart = std::fabs(std::remainder(turn - degrees, 360.0f));
+        if (apart < bestApart) best = side, bestApart = apart;
+    }
+    return best;
 }
 
 bool Sight::inView(const KRX_PathInfo& network, eng::Vec3 point) {
