@@ -93,6 +93,7 @@ TEST_F(Sight, TheExitTakenIsTheOneTheDirectionDialPointsTo) {
         {"far down the street straight on", {1, 0.1f, 20}, Side_Straight},
         {"ahead and a little to the right: nearer straight on", {3, 0.1f, 6}, Side_Straight},
         {"ahead and far to the right", {8, 0.1f, 3}, Side_Right},
+        {"behind, a little to the right: no exit leads to him", {1, 0.1f, -4}, -1},
     };
     const eng::Vec3 hero{0, 0, -1}, heading{0, 0, 1};
     drive::Sight sight(0.4);
