@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/krx_math.h"
 #include "drive/sight.h"
 #include "engine_session.h"
 #include "street_fixtures.h"
+#include "streets/street_network_state.h"
 
 namespace {
 
@@ -75,6 +77,36 @@ TEST_F(Sight, AThingGoneAWhileIsNoticedAnewWhenItComesAgain) {
     EXPECT_FALSE(sight.noticed(network, 7, {ahead}));
     wait(0.5);
     EXPECT_TRUE(sight.noticed(network, 7, {ahead}));
+}
+
+// At the end of street 0 the robber is out of sight round a corner: the exit taken is the one the HUD's dial
+// points to, as the run turns its marker from the hero's place, the robber's and the hero's heading.
+TEST_F(Sight, TheExitTakenIsTheOneTheDirectionDialPointsTo) {
+    struct Case {
+        const char* what;
+        eng::Vec3 robber;
+        int side;
+    };
+    const Case cases[] = {
+        {"behind the corner house on the right", {4, 0.1f, 1}, Side_Right},
+        {"behind the corner house on the left", {-4, 0.1f, 1}, Side_Left},
+        {"far down the street straight on", {1, 0.1f, 20}, Side_Straight},
+        {"ahead and a little to the right: nearer straight on", {3, 0.1f, 6}, Side_Straight},
+        {"ahead and far to the right", {8, 0.1f, 3}, Side_Right},
+        {"behind, a little to the right: no exit leads to him", {1, 0.1f, -4}, -1},
+    };
+    const eng::Vec3 hero{0, 0, -1}, heading{0, 0, 1};
+    drive::Sight sight(0.4);
+    for (const Case& c : cases) {
+        const float dial = KRX_Math::AngleBtwPoints(hero, {c.robber.x, 0, c.robber.z}, heading);
+        EXPECT_EQ(drive::sideOfDial(network, 0, false, dial), c.side) << c.what;
+    }
+    EXPECT_FALSE(sight.inView(network, cases[0].robber)) << "the robber on the right is hidden";
+    // Run the other way along street 1 the crossing's sides change: the right-hand exit is street 3.
+    const float dial = KRX_Math::AngleBtwPoints({0, 0, 3}, {-4, 0, 1}, {0, 0, -1});
+    const int side = drive::sideOfDial(network, 1, true, dial);
+    EXPECT_EQ(side, Side_Right);
+    EXPECT_EQ(network.findPathBasedInput(1, true, side)[0], 3);
 }
 
 }  // namespace

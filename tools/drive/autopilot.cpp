@@ -14,7 +14,8 @@
 // most wanted prize, so the hero heads for its lane and neither jumps nor slides it.
 // `... until FIELD VALUE` returns as soon as that field of `state` has the value, and fails if it never does.
 // `... --react R` plays as a person would: it knows only what the screen has shown (nothing round a corner,
-// behind a house or out of the picture) and acts on a thing R seconds after it first came into view.
+// behind a house or out of the picture) and acts on a thing R seconds after it first came into view. A robber
+// out of sight it follows by the HUD's direction dial, and it shoots only at a robber it has noticed.
 
 #include <algorithm>
 #include <array>
@@ -161,9 +162,19 @@ struct NextStreet {
     int side = Side_Straight;
 };
 
+// Where a placed object is seen: by a point just above its foot, and by its top.
+eng::Vec3 recordLow(const KRX_ObjInfo& o) {
+    return o.ObjPos + eng::Vec3(0, kSeenAbove, 0);
+}
+eng::Vec3 recordHigh(const KRX_ObjInfo& o) {
+    return o.ObjPos + eng::Vec3(0, std::max(o.fHeight, kSeenAbove), 0);
+}
+
 // Where the hero goes at the end of his street: the way the robber ran, else the way to the street the
 // mission heads for (the robber's, the bring-back item's, home), else the exit with most to gain soonest.
-std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
+// With eyes (sight), the robber's street is known only as far as he was seen run: otherwise the hero takes
+// the exit the HUD's dial points him to, and weighs exits only by the items he has noticed on them.
+std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail, Sight* sight) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const int street = mover.currentPathIndex;
     const bool reverse = mover.bTraverseReverse;
@@ -176,7 +187,15 @@ std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
         for (int side : {Side_Straight, Side_Left, Side_Right})
             if (auto n = on(side); n && n->street == *wanted) return n;
     }
-    const std::set<int> targets = targetStreets(hero);
+    std::set<int> targets = targetStreets(hero);
+    const bool robber = hero.isAIplayerAvailable && KRX_AIPlayer::AI_PlayerObj && KRX_AIPlayer::AI_Player;
+    if (sight && robber && targets == std::set<int>{KRX_AIPlayer::AI_PlayerObj->currentPathIndex}) {
+        // The robber's street is not on the screen; the HUD's dial shows which way he is.
+        targets.clear();
+        const int side = sideOfDial(mover, street, reverse, KRX_GameView::enemyAngle);
+        if (side >= 0)
+            if (auto n = on(side)) return n;
+    }
     if (!targets.empty() && !targets.count(street)) {
         const int side = sideTowards(hero, targets);
         if (side >= 0)
@@ -188,7 +207,12 @@ std::optional<NextStreet> nextStreet(KRX_Hero& hero, const RobberTrail& trail) {
     for (int side : {Side_Straight, Side_Left, Side_Right}) {
         const std::optional<NextStreet> n = on(side);
         if (!n) continue;
-        const float gain = exitWorth(hero, n->street, n->reverse);
+        const float gain =
+            sight ? exitWorth(hero, n->street, n->reverse,
+                              [&](const KRX_ObjInfo& o) {
+                                  return sight->noticed(mover, recordKey(o), {recordLow(o), recordHigh(o)});
+                              })
+                  : exitWorth(hero, n->street, n->reverse);
         if (!best || gain > bestGain) {
             best = n;
             bestGain = gain;
@@ -219,8 +243,8 @@ void addStreet(std::vector<Ahead>& out, KRX_Hero& hero, const std::set<int>& see
         a.task = leapIsTheTask(hero, o.objType);
         a.sought = sought;
         a.key = recordKey(o);
-        a.low = o.ObjPos + eng::Vec3(0, kSeenAbove, 0);
-        a.high = o.ObjPos + eng::Vec3(0, std::max(o.fHeight, kSeenAbove), 0);
+        a.low = recordLow(o);
+        a.high = recordHigh(o);
         out.push_back(a);
     }
 }
@@ -414,15 +438,28 @@ bool robberInView(Sight& sight, const KRX_PathInfo& network) {
            sight.inView(network, at + eng::Vec3(0, kBodyHeight, 0));
 }
 
+// The robber in view now and noticed: seen for the reaction time since he last came into view. He is looked
+// for only while in view, so one out of sight a while is a new sight when he shows again.
+bool robberNoticed(Sight& sight, const KRX_PathInfo& network) {
+    if (!robberInView(sight, network)) return false;
+    const eng::Object* robber = KRX_AIPlayer::AI_Player.get();
+    const eng::Vec3 at = robber->transform().position();
+    return sight.noticed(network, sceneKey(robber),
+                         {at + eng::Vec3(0, kSeenAbove, 0), at + eng::Vec3(0, kBodyHeight, 0)});
+}
+
 class Pilot {
 public:
     Pilot(std::set<int> seek, std::optional<double> react) : seek(std::move(seek)) {
         if (react) sight.emplace(*react);
     }
     Act decide(KRX_Hero& hero) {
-        // A player with eyes follows the robber only while he sees him, and the street he last saw him on.
+        // A player with eyes follows the robber only while he sees him, and the street he last saw him on,
+        // and shoots only at a robber he has noticed.
+        const bool robberSeen = !sight || robberNoticed(*sight, *hero.PlayerObj);
         if (!sight || robberInView(*sight, *hero.PlayerObj)) trail.look(hero);
-        if (KRX_Hero::bKickWithinAnimRange && (hero.nGameMode == GMT_EndlessRun || worthAShot(hero, kShotWithin)))
+        if (KRX_Hero::bKickWithinAnimRange &&
+            (hero.nGameMode == GMT_EndlessRun || (robberSeen && worthAShot(hero, kShotWithin))))
             return Act::Tap;
         if (hero.bLeftLaneShift || hero.bRightLaneShift) return Act::None;
         // A jump or slide under way still lets the hero change lane; anything else waits.
@@ -432,7 +469,7 @@ public:
         KRX_PathInfo& mover = *hero.PlayerObj;
         const int street = mover.currentPathIndex;
         const float toEnd = mover.pathLength[street] - mover.fDistFrmStrtPnt;
-        const std::optional<NextStreet> next = nextStreet(hero, trail);
+        const std::optional<NextStreet> next = nextStreet(hero, trail, sight ? &*sight : nullptr);
         if (toEnd <= kTurnWindow && turnedOn != street && !mover.bMovingFinishdInPath) {
             turnedOn = street;
             if (next && next->side == Side_Left) return Act::Left;
@@ -461,7 +498,7 @@ public:
         for (int i = 0; i < 3; ++i) views[i] = viewOf(hero, ahead, lanes[i]);
 
         // A throw, when nothing in the lane asks for a jump or slide meanwhile.
-        if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && heroRunning() &&
+        if (KRX_Hero::bThrwObjPicked && !KRX_Hero::bPickdObjCanThrow && heroRunning() && robberSeen &&
             worthAShot(hero, kThrowWithin) && views[mine].clearFor(speed * kThrowClearSeconds))
             return Act::Tap;
 

@@ -144,13 +144,13 @@ bool worthAShot(const KRX_Hero& hero, float within) {
            hero.PlayerObj->getAdjPathID(mover.currentPathIndex, mover.bTraverseReverse, Side_Straight);
 }
 
-float exitWorth(KRX_Hero& hero, int street, bool reverse) {
+float exitWorth(KRX_Hero& hero, int street, bool reverse, const std::function<bool(const KRX_ObjInfo&)>& counted) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const float length = mover.pathLength[street];
     float worth = 0;
     for (const KRX_ObjInfo& o : mover.objDetInGivenPath(street)) {
         const float want = wantOf(hero, o.objType, o.objID);
-        if (want <= 0 || o.bplyrCrsd) continue;
+        if (want <= 0 || o.bplyrCrsd || (counted && !counted(o))) continue;
         const float along = reverse ? length - o.fDistFrmStrtPnt : o.fDistFrmStrtPnt;
         worth += want * kNearAfterJunction / (kNearAfterJunction + std::max(along, 0.0f));
     }

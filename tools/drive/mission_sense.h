@@ -3,8 +3,10 @@
 // on the street are worth a lane change, which hurdles are to be leapt rather than dodged, and which
 // street the run is heading for (the robber's, the bring-back item's, then back to the start street).
 
+#include <functional>
 #include <set>
 
+#include "content/obj_info.h"
 #include "core/hero.h"
 
 namespace drive {
@@ -16,8 +18,9 @@ bool leapIsTheTask(const KRX_Hero& hero, int type);
 // Whether a kick or throw now counts towards the run: the robber runs ahead within reach.
 bool worthAShot(const KRX_Hero& hero, float within);
 // What the street taken at a junction offers the mission: its wanted items, each the more the sooner it
-// comes after the junction (entered in reverse or not).
-float exitWorth(KRX_Hero& hero, int street, bool reverse);
+// comes after the junction (entered in reverse or not). With counted, only the items it accepts count.
+float exitWorth(KRX_Hero& hero, int street, bool reverse,
+                const std::function<bool(const KRX_ObjInfo&)>& counted = nullptr);
 // The streets the run is heading for; empty when any street will do.
 std::set<int> targetStreets(KRX_Hero& hero);
 // The side (Side_Straight, Side_Left, Side_Right) of the shortest way on to one of the target streets

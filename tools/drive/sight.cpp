@@ -1,9 +1,11 @@
 #include "drive/sight.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "streets/path_info.h"
+#include "streets/street_network_state.h"
 
 namespace drive {
 
@@ -20,6 +22,7 @@ constexpr float kMargin = 4;            // around the streets, in the plan
 // Seconds without a look after which a thing has gone. Longer than any action during which the autopilot
 // does not look (a kick plays for 1.55 s).
 constexpr double kGoneAfter = 3;
+constexpr float kDialBehind = 135;  // degrees off straight ahead beyond which the dial points back
 
 eng::Vec2 flat(eng::Vec3 v) {
     return {v.x, v.z};
@@ -81,6 +84,22 @@ bool RoadPlan::open(float x, float z) const {
     const int r = static_cast<int>(std::floor((z - minZ) / kCell));
     if (c < 0 || r < 0 || c >= columns || r >= rows) return false;
     return cells[static_cast<size_t>(r) * columns + c] != 0;
+}
+
+int sideOfDial(KRX_PathInfo& network, int street, bool reverse, float dialDegrees) {
+    // Degrees from straight ahead, -180 to 180, positive to the right.
+    const float turn = std::remainder(dialDegrees, 360.0f);
+    // A robber behind the hero is still on his street or one he passed: no exit ahead leads to him.
+    if (std::fabs(turn) > kDialBehind) return -1;
+    int best = -1;
+    float bestApart = INFINITY;
+    constexpr std::array<std::pair<int, float>, 3> kSides = {{{Side_Straight, 0}, {Side_Right, 90}, {Side_Left, -90}}};
+    for (const auto& [side, degrees] : kSides) {
+        if (network.findPathBasedInput(street, reverse, side)[0] < 0) continue;
+        const float apart = std::fabs(std::remainder(turn - degrees, 360.0f));
+        if (apart < bestApart) best = side, bestApart = apart;
+    }
+    return best;
 }
 
 bool Sight::inView(const KRX_PathInfo& network, eng::Vec3 point) {

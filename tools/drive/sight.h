@@ -31,6 +31,13 @@ private:
     std::vector<uint8_t> cells;
 };
 
+// The exit of the junction at the end of a street, run in its direction, that the run HUD's direction dial
+// points to: the dial's degrees turn clockwise from straight ahead (90 on the right, 180 behind), and the
+// exit chosen is the one on the side nearest to them (straight on, left or right). Side_Straight, Side_Left
+// or Side_Right; -1 where the street ends in no junction, or where the dial points back (more than 135
+// degrees off straight ahead: the robber is behind, and no exit ahead leads to him).
+int sideOfDial(KRX_PathInfo& network, int street, bool reverse, float dialDegrees);
+
 class Sight {
 public:
     explicit Sight(double reactSeconds) : react(reactSeconds) {}
