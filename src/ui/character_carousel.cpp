@@ -67,20 +67,41 @@ void placeCamera(float phi) {
     eng::Object* cam = GV::heroSelection_onGUICam.get();
     if (!cam) return;
     const float a = characters::ringRadians(phi);
-    // A tall screen sees as much of the ring across as the 2:3 one and the heroes keep their place below the
-    // top of the screen, as the canvas's window, arrows and buy button do: the view grows downwards, the
-    // camera and the point it looks at sink together by the growth, so it looks along the same line.
-    const float size = view_framing::orthographicSize(characters::kCarouselViewSize, view_framing::tallness());
-    const eng::Vec3 sink{0, size - characters::kCarouselViewSize, 0};
+    // The view that the 2:3 screen shows whole is fitted into the carousel's frame: the orthographic size
+    // makes the frame's height two of the design's half heights, and the camera and the point it looks at
+    // rise together by the frame's middle's distance below the screen's, so it looks along the same line.
+    const eng::Rect frame = GV::carouselFrame();
+    const float screenHeight = static_cast<float>(eng::Screen::height());
+    const float perPixel = 2 * characters::kCarouselViewSize / frame.height;
+    const float size = characters::kCarouselViewSize * screenHeight / frame.height;
+    const eng::Vec3 rise{0, (frame.y + frame.height / 2 - screenHeight / 2) * perPixel, 0};
     if (auto* lens = cam->get<eng::Camera>()) lens->orthographicSize = size;
-    cam->transform().setPosition(eng::Vec3(kCameraRadius * std::cos(a), kCameraY, kCameraRadius * std::sin(a)) - sink);
-    cam->transform().lookAt(kRingCentreSeen - sink);
+    cam->transform().setPosition(eng::Vec3(kCameraRadius * std::cos(a), kCameraY, kCameraRadius * std::sin(a)) + rise);
+    cam->transform().lookAt(kRingCentreSeen + rise);
     // The backdrop's floor stays at the heroes' feet.
     if (eng::Transform* backdrop = cam->transform().find(characters::kCarouselBackdrop))
-        backdrop->setLocalPosition({0, sink.y, characters::kCarouselBackdropDepth});
+        backdrop->setLocalPosition({0, -rise.y, characters::kCarouselBackdropDepth});
 }
 
 }  // namespace
+
+eng::Rect KRX_GameView::carouselFrame() {
+    const float width = static_cast<float>(eng::Screen::width());
+    const float height = static_cast<float>(eng::Screen::height());
+    float top = 0, frameHeight = height / view_framing::tallness();
+    const eng::Object* canvas = MenuScreenCanvas.get();
+    const eng::Transform* at = canvas ? canvas->transform().find(characters::kCarouselFrame) : nullptr;
+    if (const auto* rect = at ? at->object().get<eng::RectTransform>() : nullptr) {
+        const auto corners = rect->screenCorners();  // from the bottom left: bottom-left, top-left, ...
+        top = height - corners[1].y;
+        frameHeight = corners[1].y - corners[0].y;
+    }
+    const float frameWidth = frameHeight / KRX_UIcommonFunc::kDesignHeight * KRX_UIcommonFunc::kDesignWidth;
+    // Within half a pixel of the whole screen it is the screen, exactly, so that 2:3 keeps its own numbers.
+    if (std::abs(frameWidth - width) < 0.5f && std::abs(frameHeight - height) < 0.5f && std::abs(top) < 0.5f)
+        return {0, 0, width, height};
+    return {(width - frameWidth) / 2, top, frameWidth, frameHeight};
+}
 
 int KRX_GameView::character_Selection_movement(float selectX, float selectY, eng::TouchPhase phase) {
     float& phi = HScam_cur_angle;
@@ -113,8 +134,12 @@ int KRX_GameView::character_Selection_movement(float selectX, float selectY, eng
 // fast, goes one model further first. The last touch stays in its ended phase, so the settling runs on.
 void KRX_GameView::turnByTouch(float x, float y, eng::TouchPhase phase, float now) {
     float& phi = HScam_cur_angle;
-    const bool inside = x > KRX_UIcommonFunc::ScaleX(kDragLeft) && x < KRX_UIcommonFunc::ScaleX(kDragRight) &&
-                        y > KRX_UIcommonFunc::ScaleY(kDragTop) && y < KRX_UIcommonFunc::ScaleY(kDragBottom);
+    // The drag area is the design screen's, laid over the carousel's frame: on every shape it covers the same
+    // part of the heroes as on 2:3, where the frame is the screen and this is ScaleX and ScaleY.
+    const eng::Rect f = carouselFrame();
+    const auto across = [&f](float u) { return f.x + u / KRX_UIcommonFunc::kDesignWidth * f.width; };
+    const auto down = [&f](float u) { return f.y + u / KRX_UIcommonFunc::kDesignHeight * f.height; };
+    const bool inside = x > across(kDragLeft) && x < across(kDragRight) && y > down(kDragTop) && y < down(kDragBottom);
     if (phase == eng::TouchPhase::Began && inside) bwrongmovement = false;
     if (inside && !bwrongmovement) {
         if (phase == eng::TouchPhase::Began) {

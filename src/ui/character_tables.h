@@ -23,6 +23,8 @@ inline constexpr float kCarouselViewSize = 1;
 // The sky and floor behind the ring, a child of the carousel camera at this distance in front of it.
 inline constexpr const char* kCarouselBackdrop = "CarouselBackdrop";
 inline constexpr float kCarouselBackdropDepth = 2.19f;
+// The menu canvas's child that tells where the carousel's view lies on the screen.
+inline constexpr const char* kCarouselFrame = "CarouselFrame";
 // The result screens' hero camera's, likewise.
 inline constexpr float kResultViewSize = 0.5f;
 

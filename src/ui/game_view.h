@@ -89,6 +89,10 @@ public:
 
     // The character carousel (character_carousel.cpp).
     static int charDisplayMapping(int i);
+    // Where the whole view of the 2:3 screen lies on this screen, in pixels from the top left: the menu
+    // canvas's carousel frame, which its window and arrows are laid around. The camera fits the ring into it
+    // and the drag area stands in it; without the menu canvas it is the 2:3 area at the screen's top.
+    static eng::Rect carouselFrame();
     // Which characters are owned and which one plays, from the stored list and selection.
     struct OwnedCharacters {
         std::array<int, KRX_DataTables::kHeroCount> owned{};

@@ -699,6 +699,66 @@ class BakedAssets(unittest.TestCase):
         self.assertGreater(int(image["color"][7:9], 16), 0x80, "the tint is too faint to read as a popup's")
         self.assertFalse(any(c["type"] == "Image" for c in alert["components"]), "the alert's own object is drawn")
 
+    def canvas_children(self, canvas, under=()):
+        node = self.load(f"CanvasPrefabs/{canvas}.canvas.json")
+        for name in under:
+            node = next(n for n in node["children"] if n["name"] == name)
+        return {n["name"]: n for n in node.get("children", [])}
+
+    @staticmethod
+    def box(node, parent_size, pos=None):
+        """A centre-anchored child's (left, right, bottom, top) in its parent's centre frame."""
+        rect = node["components"][0]
+        ax, ay = rect["anchorMin"]
+        (x, y), (w, h) = pos or rect["pos"], rect["size"]
+        x, y = x + (ax - 0.5) * parent_size[0], y + (ay - 0.5) * parent_size[1]
+        return (x - w / 2, x + w / 2, y - h / 2, y + h / 2)
+
+    @staticmethod
+    def apart(a, b):
+        return a[1] <= b[0] or b[1] <= a[0] or a[3] <= b[2] or b[3] <= a[2]
+
+    @staticmethod
+    def within(inner, outer):
+        return outer[0] <= inner[0] and inner[1] <= outer[1] and outer[2] <= inner[2] and inner[3] <= outer[3]
+
+    def test_the_gesture_hints_words_stand_on_their_plate_and_no_hand_reaches_it_as_it_sweeps(self):
+        kids = self.canvas_children("TutorialHandTapCanvas")
+        plate = self.box(kids["Plate"], (320, 480))
+        self.assertTrue(self.within(self.box(kids["AnimText"], (320, 480)), plate))
+        clips = self.load("UI/Clips/Gesture.anim.json")["clips"]
+        for hand in ("Left", "Right", "Jump", "Slide", "Tap"):
+            node = kids[hand]
+            side = node["components"][0]["size"][0]
+            turn = math.radians(node.get("rotation", [0, 0, 0])[2])
+            reach = side / 2 * (abs(math.cos(turn)) + abs(math.sin(turn)))  # half the turned hand's box
+            keys = [k[1] for c in clips["Hand" + hand]["curves"] if c["property"] == "anchoredPosition"
+                    for k in c["keys"]] or [node["components"][0]["pos"]]
+            for x, y in keys:
+                self.assertTrue(self.apart((x - reach, x + reach, y - reach, y + reach), plate), f"{hand} at {x}, {y}")
+
+    def test_the_friends_popups_show_each_part_apart_and_the_heart_inside_the_connect_button(self):
+        for canvas in ("AskFriendsCanvas", "SendLifeCanvas", "MailBoxCanvas"):
+            kids = self.canvas_children(canvas, ["MasterObj"])
+            size = self.canvas_children(canvas)["MasterObj"]["components"][0]["size"]
+            connect_at = (0, -16.1)  # where the popup places its connect button when shown
+            boxes = {name: self.box(kids[name], size, connect_at if name == "FConnectBtn" else None)
+                     for name in ("ListWell", "FConnectBtn", "CheckAll", "Close")}
+            boxes["Heading"] = self.box(next(n for name, n in kids.items() if name.endswith("BG")), size)
+            boxes["Action"] = self.box(next(kids[n] for n in ("AskBtn", "SendBtn", "AcceptBtn") if n in kids), size)
+            names = sorted(boxes)
+            for i, a in enumerate(names):
+                self.assertTrue(self.within(boxes[a], (-size[0] / 2 - 20, size[0] / 2 + 20,
+                                                       -size[1] / 2, size[1] / 2 + 20)), f"{canvas}: {a}")
+                for b in names[i + 1:]:
+                    if "Close" not in (a, b):
+                        self.assertTrue(self.apart(boxes[a], boxes[b]), f"{canvas}: {a} overlaps {b}")
+            self.assertTrue(self.within(self.box(kids["StatusText"], size), boxes["ListWell"]), canvas)
+            button = kids["FConnectBtn"]
+            bw, bh = button["components"][0]["size"]
+            heart = {n["name"]: n for n in button["children"]}["HeartCorner"]
+            self.assertTrue(self.within(self.box(heart, (bw, bh)), (-bw / 2, bw / 2, -bh / 2, bh / 2)), canvas)
+
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
             box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]

@@ -1,29 +1,18 @@
 // The lucky wheel's amounts as the wheel turns: seen through the wheel's camera, none reads backwards at any
 // angle, and an upright one stands level wherever the wheel stops.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <vector>
 
+#include "../engine/engine_fixture.h"
 #include "economy/wheel_amount.h"
-#include "engine/engine.h"
 
 namespace {
 
-class WheelAmounts : public ::testing::Test {
+class WheelAmounts : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mkdtemp(folder));
-        eng::AppConfig config;
-        config.assetDir = ROOKRUN_TEST_ASSETS;
-        config.profileDir = folder;
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
-        config.width = 720;
-        config.height = 1600;
-        ASSERT_TRUE(eng::App::init(config));
+        start();
         // As the game's scene has it: the stand holds the camera, in front of the face and looking back at
         // it, and the wheel, which turns about its own z.
         stand = eng::Object::create("Stand");
@@ -34,10 +23,6 @@ protected:
         camera = lens->add<eng::Camera>();
         wheel = eng::Object::create("Wheel");
         wheel->transform().setParent(&stand->transform(), false);
-    }
-    void TearDown() override {
-        eng::App::shutdown();
-        std::filesystem::remove_all(folder);
     }
     WheelAmount* amount(float turn, bool upright) {
         eng::Object* o = eng::Object::create("Amount");
@@ -54,7 +39,6 @@ protected:
         const eng::Vec3 to = camera->worldToScreenPoint(t.position() + 0.05f * t.transformDirection(local));
         return std::atan2(to.y - from.y, to.x - from.x) * eng::math::kRadToDeg;
     }
-    char folder[32] = "/tmp/rookrun-wheel-XXXXXX";
     eng::Object *stand = nullptr, *wheel = nullptr;
     eng::Camera* camera = nullptr;
 };

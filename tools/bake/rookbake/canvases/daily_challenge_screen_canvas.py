@@ -18,8 +18,9 @@ def _look(k, name, colour, children, active=True):
                           "color": colour + "FF", "raycast": False}], children, active)
 
 
-# A challenge's name takes up to four lines beside its day ("Triff den / Räuber 5 Mal / mit einer / Flasche").
-TAB_H = 96
+# A challenge's name takes up to four lines beside its day ("Triff den / Räuber 5 Mal / mit einer / Flasche"),
+# with room above and below them.
+TAB_H = 106
 LIST_TOP = 88  # from the top edge
 TRAY = "#2B3F6E"  # a lighter navy than the screen's
 TRAY_TOP = LIST_TOP - 8
@@ -30,10 +31,10 @@ def _tab(k):
                        {"type": "Image", "sprite": TAB_OPEN, "color": "#FFFFFFFF", "raycast": True},
                        {"type": "Button", "onClick": [c for c in [k.call(S, "DailyChallengeTabBtnClick")] if c],
                         "sinkBy": 2}], [
-        k.image("TintLeft", None, LEFT, (8, 0), (8, 66), SUN),
-        k.image("TintRight", None, RIGHT, (-8, 0), (8, 66), SUN, active=False),
+        k.image("TintLeft", None, LEFT, (8, 0), (8, 74), SUN),
+        k.image("TintRight", None, RIGHT, (-8, 0), (8, 74), SUN, active=False),
         k.text("Days", "", LEFT, (42, 0), (54, 56), 16, CREAM),
-        k.text("ChallengeName", "", CENTRE, (-12, 0), (112, 80), 16, SUN, align="middleLeft"),
+        k.text("ChallengeName", "", CENTRE, (-12, 0), (112, 84), 16, SUN, align="middleLeft"),
         _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-12, 2), (52, 26), 15),
                               k.image("PlayImg", icon("gift"), RIGHT, (-14, 2), (22, 22), aspect=True)]),
         _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (80, 18), 13),

@@ -1,10 +1,16 @@
 """The friends list of the life exchange, as the ask, send and mail-box popups share it: the heading, the
 list with its row template, tick-all, the action button, the connect button and the status line."""
 
-from .kit import ALARM, BUTTON, CENTRE, CREAM, DIM, GO, NAVY, SKY, SUN, TOP, TOP_RIGHT, icon, popup_clips
+from .kit import (ALARM, BUTTON, CENTRE, CREAM, DIM, GO, LEFT, NAVY, PANEL, SKY, SUN, TOP, TOP_RIGHT, icon,
+                  popup_clips)
 
 TICK = icon("tick_box_on")
 NO_TICK = icon("tick_box")
+PANEL_SIZE = (284, 360)
+LIST_POS, LIST_SIZE = (0, 22), (250, 150)
+WELL = NAVY + "14"
+CONNECT_SIZE = (170, 40)
+BUTTONS_Y = -140
 
 
 def friends_list(k, template, script, bg_name, heading, action_name, caption, empty_key, extra=()):
@@ -21,26 +27,33 @@ def friends_list(k, template, script, bg_name, heading, action_name, caption, em
     contents = k.group("Contents", [row], TOP, (0, 0), (240, 60), extra=[
         {"type": "VerticalLayout", "spacing": 6, "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
-    status = k.caption(k.body("StatusText", "", CENTRE, (0, 0), (240, 44), 15), empty_key)
-    body = k.panel("MasterObj", CENTRE, (0, 0), (284, 420), CREAM, extra=[popup_clips()], children=[
+    status = k.caption(k.body("StatusText", "", CENTRE, (0, 0), (230, 44), 15), empty_key)
+    # The list lies in a faint well round the panel's middle, where the status line stands, so an empty
+    # list reads as an empty list and not as a bare panel.
+    well = k.image("ListWell", PANEL, CENTRE, LIST_POS, (LIST_SIZE[0] + 10, LIST_SIZE[1] + 10), WELL,
+                   sliced=True)
+    body = k.panel("MasterObj", CENTRE, (0, 0), PANEL_SIZE, CREAM, extra=[popup_clips()], children=[
         k.group(bg_name, [k.text("Heading", heading, CENTRE, (0, 0), (230, 34), 24, SUN)], TOP, (0, -32),
                 (240, 40)),
-        k.group("FriendsListScroll", [contents], CENTRE, (0, 55), (250, 190),
+        well,
+        k.group("FriendsListScroll", [contents], CENTRE, LIST_POS, LIST_SIZE,
                 extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                        {"type": "ScrollRect", "content": "MasterObj/FriendsListScroll/Contents"}]),
         status, *extra,
-        # Placed by the popup 16.1 below this anchor, a third of the way up the panel.
-        k.node("FConnectBtn", [k.rect((0.5, 0.3), (0, -16.1), (160, 40)),
+        # Placed by the popup 16.1 below this anchor, between the list and the two buttons. The heart that
+        # stands for the lives it brings sits inside it, before its caption.
+        k.node("FConnectBtn", [k.rect((0.5, 0.3), (0, -16.1), CONNECT_SIZE),
                                {"type": "Image", "sprite": BUTTON, "imageType": "sliced",
                                 "color": SKY + "FF", "raycast": True},
                                {"type": "Button", "onClick": [c for c in [k.call(S, "HS_FacebookBtn")] if c],
                                 "sinkBy": 3}],
-               [k.caption(k.text("FConnectTxt", "Connect", CENTRE, (0, 2), (140, 28), 16), "FbConnect"),
-                k.image("HeartCorner", icon("life"), TOP_RIGHT, (4, 4), (24, 24), aspect=True,
+               [k.caption(k.text("FConnectTxt", "Connect", CENTRE, (13, 2), (CONNECT_SIZE[0] - 54, 28), 16),
+                          "FbConnect"),
+                k.image("HeartCorner", icon("life"), LEFT, (24, 2), (22, 22), aspect=True,
                         children=[k.text("LifeCnt", "", CENTRE, (0, 0), (20, 14), 10)])]),
-        k.button("CheckAll", CENTRE, (-66, -166), (118, 44), "Tick all", SKY, [k.call(S, "HS_CheckAll")],
+        k.button("CheckAll", CENTRE, (-66, BUTTONS_Y), (118, 44), "Tick all", SKY, [k.call(S, "HS_CheckAll")],
                  points=15),
-        k.button(action_name, CENTRE, (66, -166), (118, 44), caption, GO, [k.call(S, "HS_SendBtnEvent")],
+        k.button(action_name, CENTRE, (66, BUTTONS_Y), (118, 44), caption, GO, [k.call(S, "HS_SendBtnEvent")],
                  points=15),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "HS_CloseAlert", arg=1)])])
     fields = {"TickImg": TICK, "WithoutTickImg": NO_TICK}

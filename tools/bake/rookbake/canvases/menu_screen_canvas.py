@@ -2,47 +2,87 @@
 through it), the arrows beside it, the buy or select button with the title and price under it, the
 counters along the top, shortcuts along the bottom, and the leaderboard chooser and about tab over it."""
 
-from .kit import (ORDER_SCREEN, ALARM, BODY, BOTTOM, CENTRE, CREAM, DIM, GO, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_LEFT,
-                  TOP_RIGHT, icon, popup_clips)
+from .kit import (ORDER_SCREEN, ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, NAVY, SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon,
+                  popup_clips)
 
 TEMPLATE = "MenuScreenCanvas"
 S = "MenuScreenManager"
 
-# The carousel's window, in units from the top of the screen, where the carousel's camera keeps the heroes
-# on any shape: the centred hero stands between about 40 and 175 units from the top, his neighbours 82 units
-# to either side.
-WINDOW_TOP_PX = 34
-WINDOW_BOTTOM_PX = 196
+# Where the carousel stands. A tall phone gives the canvas EXTRA = height - 480 more units; each place below
+# is a distance from the top that grows by a share of it, so it can be laid by anchors on every shape.
+#
+# "CarouselFrame" is where the 2:3 screen's whole view of the ring lies on this screen; the carousel's camera
+# and its drag area read it and fit themselves to it, so the window, the arrows and the heroes cannot part.
+# On 2:3 and wider shapes it is the 2:3 screen itself. On a tall one the window takes most of the extra
+# height and the heroes grow a little; they cannot grow much, or their neighbours would run under the arrows.
+EXTRA_MOST = 480 * (21 / 9 / 1.5 - 1)  # the tallest shape the game gives itself: 9:21
+GROWTH = 0.08 / EXTRA_MOST  # the heroes' scale gained per extra unit
+WINDOW_TOP = 24  # the top bar's pills hang over the window's edge, so the hair on 2:3 is clear of it
+WINDOW_FLOOR, WINDOW_SHARE = 196, 0.9  # the window's floor line, and the share of the extra it moves down
+# Where the heroes show in the 2:3 view: the centred one's hair and feet, and the arrows at their middle.
+HAIR, FEET, ARROWS = 25, 174, 122
+SKY_SHARE = 0.5
+PILLAR = 34  # the width of the window's sides on 2:3; the neighbours' hands stay inside it as the heroes grow  # of the window's new height beside the heroes' growth, the part that goes above them
+# The frame's top: the hair stays SKY_SHARE of the new room below the window's top.
+FRAME_TOP = (SKY_SHARE * (WINDOW_SHARE - (FEET - HAIR) * GROWTH) - HAIR * GROWTH)
+BUY_AT = 300  # the buy button's middle, which follows the window's floor
+
+
+def frame(y):
+    """A place y units from the top of the 2:3 view, as (units on 2:3, share of the extra) on this screen."""
+    return (y, FRAME_TOP + y * GROWTH)
+
+
+def _point(x_fraction, at, x=0):
+    """An anchor and offset for a point at x and at (units, share of the extra) from the top."""
+    return (x_fraction, 1 - at[1]), (x, 480 * at[1] - at[0])
+
+
+def _span(k, name, top, bottom, color=None, raycast=False, across=(0, 1, 0, 0)):
+    """From top to bottom, each (units, share of the extra) from the top; across the whole screen, or across
+    (left anchor, right anchor, left offset, right offset)."""
+    a, b = 480 * top[1] - top[0], 480 * bottom[1] - bottom[0]
+    left, right = across[2], across[3]
+    rect = k.rect(stretch=(across[0], 1 - bottom[1], across[1], 1 - top[1]), pos=((left + right) / 2, (a + b) / 2),
+                  size=(right - left, a - b))
+    comps = [rect] + ([{"type": "Image", "color": color + "FF", "raycast": raycast}] if color else [])
+    return k.node(name, comps)
+
+
+def _line(k, name, at, height, color):
+    return _span(k, name, (at[0] - height / 2, at[1]), (at[0] + height / 2, at[1]), color)
+
 
 # Names only, so the credits read the same in every language.
-CREDITS = ("Rookrun\n\n\u2605\n\nRookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
+CREDITS = ("Rookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
-
-
-def _band(k, name, stretch, pivot, size, color=NAVY, raycast=True, pos=(0, 0)):
-    return k.node(name, [k.rect(stretch=stretch, pos=pos, size=size, pivot=pivot),
-                         {"type": "Image", "color": color + "FF", "raycast": raycast}])
-
-
-def _line(k, name, top, height, color):
-    """A coloured line across the whole screen, centred top units below its top edge."""
-    return _band(k, name, (0, 1, 1, 1), CENTRE, (0, height), color, False, (0, -top))
+CREDITS_WINDOW = (236, 250)  # under the about panel's heading
+CREDITS_IN = 24
 
 
 def build(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
     # Across the screen: above the window, and from its floor down to the bottom edge.
-    backdrop = [_band(k, "BackdropTop", (0, 1, 1, 1), TOP, (0, WINDOW_TOP_PX)),
-                _band(k, "BackdropBottom", (0, 0, 1, 1), BOTTOM, (0, -WINDOW_BOTTOM_PX)),
-                _line(k, "WindowRim", WINDOW_TOP_PX, 4, SUN), _line(k, "Floor", WINDOW_BOTTOM_PX, 6, SKY)]
+    floor = (WINDOW_FLOOR, WINDOW_SHARE)
+    backdrop = [_span(k, "CarouselFrame", frame(0), frame(480)),
+                _span(k, "BackdropTop", (0, 0), (WINDOW_TOP, 0), NAVY, True),
+                _span(k, "BackdropBottom", floor, (480, 1), NAVY, True),
+                _line(k, "WindowRim", (WINDOW_TOP, 0), 4, SUN), _line(k, "Floor", floor, 6, SKY)]
+    # The window's sides, which the arrows stand on: they hide the heroes beyond the neighbours, whom the
+    # screen's edge would cut.
+    inner = 160 - PILLAR
+    backdrop[2:2] = [_span(k, "SideLeft", (WINDOW_TOP, 0), floor, NAVY, True, (0, 0.5, 0, -inner)),
+                     _span(k, "SideRight", (WINDOW_TOP, 0), floor, NAVY, True, (0.5, 1, inner, 0))]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
-    # Beside the window, outside the drag area (x 30 to 270).
-    carousel = [k.icon_button("MoveLeft", icon("back"), TOP_LEFT, (16, -122), 28, SKY, [c("HS_CharLeftBtn")]),
-                k.icon_button("MoveRight", icon("next"), TOP_RIGHT, (-16, -122), 28, SKY, [c("HS_CharRightBtn")])]
-    buy = k.button("BuyBut", TOP, (0, -300), (190, 58), None, GO, [c("HS_BuyCharacter")], children=[
+    # Beside the heroes, at their middle, on the window's sides, outside the drag area (x 30 to 270).
+    arrow_at = [_point(0.5, frame(ARROWS), x) for x in (-144, 144)]
+    carousel = [k.icon_button("MoveLeft", icon("back"), *arrow_at[0], 28, SKY, [c("HS_CharLeftBtn")]),
+                k.icon_button("MoveRight", icon("next"), *arrow_at[1], 28, SKY, [c("HS_CharRightBtn")])]
+    buy = k.button("BuyBut", *_point(0.5, (BUY_AT, WINDOW_SHARE)), (190, 58), None, GO, [c("HS_BuyCharacter")],
+                   children=[
         k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
         k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
         k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
@@ -64,24 +104,28 @@ def build(k):
                                    [c("HS_GoogleLeaderBoard")]),
                           k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM,
                                         [c("HS_LeaderBoardClose", 1)])])], stretch=(0, 0, 1, 1), size=(0, 0))
-    # The credits start at -470 and wrap from 325 back to -480: measured from a point 120 units above the
-    # 350-unit window, they enter at its bottom edge at once and have left its top when they wrap.
-    credits = k.text("Content", CREDITS, (0.5, 1 + 120 / 350), (0, -470), (230, 420), 15, CREAM, best_fit=False,
-                     align="upperCenter")
+    # The about panel: its heading, the game's name and version stand still above a window of credits. The
+    # credits start at -470 and wrap from 325 back to -480: measured from a point CREDITS_IN units more than
+    # that above the window's bottom edge, their first line shows at once and they have left its top when they
+    # wrap.
+    credits = k.body("Content", CREDITS, (0.5, (470 + CREDITS_IN) / CREDITS_WINDOW[1]), (0, -470), (CREDITS_WINDOW[0] - 14, 420),
+                     15, NAVY, best_fit=False, align="upperCenter")
     credits["components"][0]["pivot"] = [0.5, 1]
-    about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), NAVY,
+    about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), CREAM,
                                                                   extra=[popup_clips()], children=[
+        k.text("Heading", "About", TOP, (0, -30), (190, 32), 22, NAVY, outline=None),
+        k.text("Title", "Rookrun", TOP, (0, -70), (220, 40), 30, SUN),
+        k.body("Version", "", TOP, (0, -100), (200, 18), 12, NAVY),
         k.group("Scroll View", [k.group("Viewport", [credits], stretch=(0, 0, 1, 1), size=(0, 0),
                                         extra=[{"type": "Mask", "showGraphic": False},
                                                {"type": "Image", "color": "#FFFFFF01"}])],
-                CENTRE, (0, 14), (244, 350)),
-        k.body("Version", "", BOTTOM, (0, 20), (200, 18), 11, CREAM),
+                BOTTOM, (0, 18 + CREDITS_WINDOW[1] / 2), CREDITS_WINDOW),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM, [c("HS_CloseAbout", 1)])])],
         stretch=(0, 0, 1, 1), size=(0, 0), active=False)
     privacy = k.panel("PrivacyWebView", CENTRE, (0, 0), (280, 400), CREAM, active=False, children=[
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM, [c("HS_PrivacyClose")])])
     labels = {"ShopTxt": "Shop/Text", "FreeLivesTxt": "FreeLives/Text",
-              "AboutVersionTxt": "AboutTab/BG/Version"}
+              "AboutTxt": "AboutTab/BG/Heading", "AboutVersionTxt": "AboutTab/BG/Version"}
     tree = k.canvas(TEMPLATE, ORDER_SCREEN, backdrop + top + carousel + [buy] + bottom + [chooser, about, privacy],
                     [k.behaviour(S, **labels), k.behaviour("KRX_CollectionAnim")])
     return k.captions(tree, {"LeaderBoardBG/LeaderboardAnimObj/Title": "Leaderboard",

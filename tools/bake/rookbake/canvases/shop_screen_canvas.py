@@ -2,8 +2,8 @@
 and the not-enough alert. Rows are named by their position in their list. Without a purchase service only
 the video rows of the store and combo lists are shown; the other rows are authored and stay hidden."""
 
-from .kit import (ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, INK, LEFT, NAVY, PANEL, RIGHT, SKY, SUN, TOP,
-                  TOP_LEFT, TOP_RIGHT, icon, popup_clips)
+from .kit import (ALARM, BOTTOM, BUTTON, CENTRE, CREAM, DIM, GO, INK, LEFT, NAVY, PANEL, RIGHT, SKY, SUN,
+                  TOP, TOP_LEFT, TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "ShopScreenCanvas"
 S = "ShopScreenManager"
@@ -49,7 +49,10 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False
                 if one_line:
                     c["wrap"] = False
                 if dark:
+                    # Plain type: dark on the lit button, white on its faded countdown, over the well.
                     c["color"] = INK + "FF"
+                    c.pop("outline", None)
+                    c.pop("outlineWidth", None)
         return button
     kids = [k.image("Image", icon(currency), LEFT, (13, 2), (18, 18), aspect=True),
             k.text("Text", "", CENTRE, (10, 2), (58, 26), 14)]
@@ -67,6 +70,10 @@ def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=N
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
                                fill=("horizontal", 0, 0)))
+    if dark:
+        # A free reward that waits fades its button to a third and counts down in white: the navy well under
+        # the button shows through then, so the white countdown reads on it.
+        kids.insert(-1, k.image("PriceWell", BUTTON, RIGHT, (-46, 0), (82, 38), NAVY, sliced=True))
     extra = []
     if row_button is not None:
         extra = [{"type": "Button", "onClick": [c for c in row_button if c is not None], "sinkBy": 0}]

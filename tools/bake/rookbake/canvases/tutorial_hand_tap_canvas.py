@@ -2,15 +2,20 @@
 sweeping the way the finger should go (or pressing, for the tap) for as long as it shows."""
 
 from .. import jsonout
-from .kit import CENTRE, SUN, icon
+from .kit import CENTRE, NAVY, SUN, icon
 
 TEMPLATE = "TutorialHandTapCanvas"
 GESTURE_CLIPS = "UI/Clips/Gesture"
 SWEEP = 30  # design units the hand travels each way from its rest point
 SWEEP_SECONDS = 1.0
+HAND_SIDE = 56
+# The hint's words stand on a dark plate, so they read on pale sky and on busy houses alike; the hands move
+# below it and never reach it.
+PLATE_POS, PLATE_SIZE = (0, 72), (300, 64)
+PLATE_COLOUR = NAVY + "E6"
 
 # name: rest position, turn in degrees, direction of the sweep (None: a press in place)
-HANDS = {"Left": ((-50, -40), 30, (-1, 0)), "Right": ((50, -40), -30, (1, 0)), "Jump": ((0, -20), 0, (0, 1)),
+HANDS = {"Left": ((-50, -40), 30, (-1, 0)), "Right": ((50, -40), -30, (1, 0)), "Jump": ((0, -45), 0, (0, 1)),
          "Slide": ((0, -80), 180, (0, -1)), "Tap": ((0, -50), 0, None)}
 
 
@@ -32,7 +37,7 @@ def bake_clips(write):
 
 def _hand(k, name):
     rest, turn, _direction = HANDS[name]
-    h = k.image(name, icon("hand"), CENTRE, rest, (56, 56), aspect=True, active=False,
+    h = k.image(name, icon("hand"), CENTRE, rest, (HAND_SIDE, HAND_SIDE), aspect=True, active=False,
                 extra=[{"type": "ClipAnimation", "clips": GESTURE_CLIPS, "default": "Hand" + name}])
     if turn:
         h["rotation"] = [0, 0, turn]
@@ -41,5 +46,6 @@ def _hand(k, name):
 
 def build(k):
     hands = [_hand(k, name) for name in HANDS]
-    return k.canvas(TEMPLATE, 12, hands + [k.text("AnimText", "", CENTRE, (0, 40), (280, 44), 26, SUN)],
-                    [k.behaviour("TutorialHandTapScript")])
+    plate = k.panel("Plate", CENTRE, PLATE_POS, PLATE_SIZE, PLATE_COLOUR, raycast=False)
+    words = k.text("AnimText", "", CENTRE, PLATE_POS, (PLATE_SIZE[0] - 24, PLATE_SIZE[1] - 12), 24, SUN)
+    return k.canvas(TEMPLATE, 12, [plate, words] + hands, [k.behaviour("TutorialHandTapScript")])

@@ -1,0 +1,101 @@
+// The menu's carousel on every phone shape, as the game boots it: the heroes stand in the canvas's window
+// and between its arrows, and a drag that starts on the centred hero's head or at his feet turns the ring.
+
+#include <string>
+
+#include "screens/home_screen.h"
+#include "shell_fixture.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using GV = KRX_GameView;
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{320, 480}, {640, 960}, {720, 1280}, {720, 1600}, {1080, 2400}, {768, 1024}};
+
+eng::Transform* findDeep(eng::Transform& t, const std::string& name) {
+    if (t.object().name == name) return &t;
+    for (eng::Object* c : t.object().children())
+        if (eng::Transform* found = findDeep(c->transform(), name)) return found;
+    return nullptr;
+}
+
+class MenuCarousel : public ShellTest {
+protected:
+    // A point of the world on the screen, in pixels from the top left.
+    eng::Vec2 onScreen(eng::Vec3 world) const {
+        const eng::Vec3 p = GV::HS_selectionCamera->worldToScreenPoint(world);
+        return {p.x, float(eng::Screen::height()) - p.y};
+    }
+    // A widget of the menu canvas: its top and bottom edges and its left and right, pixels from the top left.
+    struct Edges {
+        float top, bottom, left, right;
+    };
+    Edges edges(const char* path) const {
+        eng::Transform* t = GV::MenuScreenCanvas->transform().find(path);
+        EXPECT_TRUE(t) << path;
+        const auto c = t->object().get<eng::RectTransform>()->screenCorners();
+        const float h = float(eng::Screen::height());
+        return {h - c[1].y, h - c[0].y, c[0].x, c[2].x};
+    }
+    // Whether a drag that starts at this point and goes 40 pixels to the left turns the ring.
+    bool dragTurnsFrom(eng::Vec2 at) {
+        const float angle = GV::HScam_cur_angle;
+        view->character_Selection_movement(at.x, at.y, eng::TouchPhase::Began);
+        view->character_Selection_movement(at.x - 40, at.y, eng::TouchPhase::Moved);
+        const bool turned = GV::HScam_cur_angle != angle;
+        GV::HScam_cur_angle = angle;
+        return turned;
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThemTurnsTheRing) {
+    for (const Shape& s : kShapes) {
+        const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
+        SCOPED_TRACE(shape);
+        config.width = s.width;
+        config.height = s.height;
+        boot();
+        untilHome();
+        GV::HomeScreenCanvas->get<HomeScreenManager>()->HS_MenuBtn();
+        GV::centre_character = 1;  // a hero with a neighbour on either side
+        GV::HScam_cur_angle = 290;
+        frames(60);
+        ASSERT_EQ(GV::nScreenMode, Screen_Menu);
+        eng::Transform& hero = GV::characters_List[1]->transform();
+        const eng::Vec2 feet = onScreen(hero.position());
+        const eng::Vec2 skull = onScreen(findDeep(hero, "head_end")->position());
+        const eng::Vec2 chin = onScreen(findDeep(hero, "head")->position());
+        const float unit = GV::MenuScreenCanvas->get<eng::CanvasScaler>()->scaleFactor();
+
+        // Room for the hair between the window's top and the skull; the feet on the window's floor.
+        EXPECT_GT(skull.y - edges("WindowRim").bottom, 4 * unit);
+        EXPECT_LT(feet.y, edges("Floor").top);
+        // The arrows beside the heroes' middle, and clear of the neighbours on either side.
+        for (const char* arrow : {"MoveLeft", "MoveRight"}) {
+            const Edges a = edges(arrow);
+            EXPECT_GT((a.top + a.bottom) / 2, skull.y) << arrow;
+            EXPECT_LT((a.top + a.bottom) / 2, feet.y) << arrow;
+        }
+        for (int neighbour : {0, 2}) {
+            eng::Transform& n = GV::characters_List[neighbour]->transform();
+            for (const char* joint : {"hand.L", "hand.R", "forearm.L", "forearm.R"}) {
+                eng::Transform* j = findDeep(n, joint);
+                ASSERT_TRUE(j) << joint;
+                const float x = onScreen(j->position()).x;
+                EXPECT_GT(x, edges("MoveLeft").right) << neighbour << " " << joint;
+                EXPECT_LT(x, edges("MoveRight").left) << neighbour << " " << joint;
+            }
+        }
+        // A drag turns the ring from the centred hero's head as from his feet.
+        EXPECT_TRUE(dragTurnsFrom({skull.x, (skull.y + chin.y) / 2})) << "head";
+        EXPECT_TRUE(dragTurnsFrom({feet.x, feet.y - 4 * unit})) << "feet";
+        eng::App::shutdown();
+        started = false;
+    }
+}
