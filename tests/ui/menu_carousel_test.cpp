@@ -1,5 +1,6 @@
-// The menu's carousel on every phone shape, as the game boots it: the heroes stand in the canvas's window
-// and between its arrows, and a drag that starts on the centred hero's head or at his feet turns the ring.
+// The menu's carousel on every phone shape, as the game boots it: the heroes stand in the canvas's window,
+// between its sides that hold the arrows, and a drag that starts on the centred hero's head or at his feet
+// turns the ring.
 
 #include <string>
 
@@ -55,6 +56,7 @@ protected:
 }  // namespace
 
 TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThemTurnsTheRing) {
+    float feetOn2x3 = 0;  // where the feet stand in the carousel's frame on the first shape, 2:3
     for (const Shape& s : kShapes) {
         const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
         SCOPED_TRACE(shape);
@@ -73,10 +75,15 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThe
         const eng::Vec2 chin = onScreen(findDeep(hero, "head")->position());
         const float unit = GV::MenuScreenCanvas->get<eng::CanvasScaler>()->scaleFactor();
 
-        // Room for the hair between the window's top and the skull; the feet on the window's floor.
+        // The camera shows the ring in the frame as the 2:3 screen shows it.
+        const eng::Rect frame = GV::carouselFrame();
+        const float feetInFrame = (feet.y - frame.y) / frame.height;
+        if (feetOn2x3 == 0) feetOn2x3 = feetInFrame;
+        EXPECT_NEAR(feetInFrame, feetOn2x3, 0.002f);
+        // Room for the hair between the window's top and the skull; the feet above the window's floor.
         EXPECT_GT(skull.y - edges("WindowRim").bottom, 4 * unit);
         EXPECT_LT(feet.y, edges("Floor").top);
-        // The arrows beside the heroes' middle, and clear of the neighbours on either side.
+        // The arrows beside the heroes' middle; the neighbours inside the window's sides, which hold the arrows.
         for (const char* arrow : {"MoveLeft", "MoveRight"}) {
             const Edges a = edges(arrow);
             EXPECT_GT((a.top + a.bottom) / 2, skull.y) << arrow;
@@ -88,8 +95,8 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThe
                 eng::Transform* j = findDeep(n, joint);
                 ASSERT_TRUE(j) << joint;
                 const float x = onScreen(j->position()).x;
-                EXPECT_GT(x, edges("MoveLeft").right) << neighbour << " " << joint;
-                EXPECT_LT(x, edges("MoveRight").left) << neighbour << " " << joint;
+                EXPECT_GT(x, edges("SideLeft").right) << neighbour << " " << joint;
+                EXPECT_LT(x, edges("SideRight").left) << neighbour << " " << joint;
             }
         }
         // A drag turns the ring from the centred hero's head as from his feet.

@@ -35,8 +35,9 @@ def _tab(k):
         k.image("TintRight", None, RIGHT, (-8, 0), (8, 74), SUN, active=False),
         k.text("Days", "", LEFT, (42, 0), (54, 56), 16, CREAM),
         k.text("ChallengeName", "", CENTRE, (-12, 0), (112, 84), 16, SUN, align="middleLeft"),
-        _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-12, 2), (52, 26), 15),
-                              k.image("PlayImg", icon("gift"), RIGHT, (-14, 2), (22, 22), aspect=True)]),
+        # The label takes all but the gift's corner: "Spielen" and "Jouer" at their own size.
+        _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-10, 2), (60, 26), 15),
+                              k.image("PlayImg", icon("gift"), RIGHT, (-11, 2), (18, 18), aspect=True)]),
         _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (80, 18), 13),
                                 k.text("ClaimRewardCount", "", CENTRE, (-10, -9), (44, 18), 13),
                                 k.image("ClaimImg", icon("coin"), CENTRE, (22, -9), (18, 18), aspect=True)],
