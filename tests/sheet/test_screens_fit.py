@@ -108,6 +108,10 @@ class Buttons(unittest.TestCase):
         # A button buried under its neighbour cannot be pressed, and that is the fault; one under a popup's
         # panel is only covered for now.
         self.assertIn("buttons overlap by 30x50", faults(key, coin, pressable=["C/KeyBg"])[0])
+        # As the layout report lists them, each button after its own picture: the neighbour's picture over
+        # the buried button is no popup's panel.
+        drawn = [image("C/KeyBg", key["rect"]), key, image("C/CoinBg", coin["rect"]), coin]
+        self.assertIn("buttons overlap by 30x50", faults(*drawn, pressable=["C/CoinBg"])[0])
         panel = image("C/Popup/Panel", [0, 0, W, 300])
         self.assertEqual(faults(key, coin, panel, pressable=[]), [])
         # Tabs laid edge to edge share a unit's rounding.

@@ -96,12 +96,16 @@ def masked_sides(clip, width, height):
     return [x0, y0, x1 - x0, y1 - y0]
 
 
-def under_a_panel(button, region, order, layout, canvas):
-    """Whether an image that is not a button, drawn after the button (later in its canvas, or on a canvas
-    drawn over it), covers the region: a popup's panel or a tint."""
+def under_a_panel(button, neighbour, region, order, layout, canvas):
+    """Whether an image drawn after the button (later in its canvas, or on a canvas drawn over it) covers
+    the region: a popup's panel or a tint. The neighbour's own pictures do not count: a button under them is
+    buried under the neighbour."""
+    def own(w, b):
+        return w["path"] == b["path"] or w["path"].startswith(b["path"] + "/")
+
     def covers(w):
         return (w["kind"] in ("image", "rawImage") and not button["path"].startswith(w["path"] + "/")
-                and not w["path"].startswith(button["path"] + "/") and intersect(w["shown"], region) == region)
+                and not own(w, button) and not own(w, neighbour) and intersect(w["shown"], region) == region)
 
     later = order[order.index(button) + 1:]
     above = [w for c in layout["canvases"][layout["canvases"].index(canvas) + 1:] for w in c["widgets"]]
@@ -196,7 +200,8 @@ def check_screen(layout, state):
                 # A button that cannot be pressed because a popup or tint lies over it is not buried under
                 # its neighbour; one that only its neighbour covers is.
                 shared = intersect(a["shown"], b["shown"])
-                if any(w["path"] not in pressable and under_a_panel(w, shared, order, layout, canvas) for w in (a, b)):
+                if any(w["path"] not in pressable and under_a_panel(w, v, shared, order, layout, canvas)
+                       for w, v in ((a, b), (b, a))):
                     continue
                 if any((matches(a["path"], p) and matches(b["path"], q)) or
                        (matches(b["path"], p) and matches(a["path"], q)) for p, q in BUTTONS_MEANT_TO_OVERLAP):
