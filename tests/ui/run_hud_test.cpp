@@ -85,6 +85,24 @@ protected:
         hero->nGameMode = GMT_Missions;
         mission().nMissionType = kind;
     }
+    // The first tutorial under way, with the hint canvas and its five hands made and hidden.
+    eng::Object* hiddenTutorialHints() {
+        eng::Object* canvas = eng::Object::create("TutorialHandTapCanvas");
+        GV::TutorialHandTapCanvas = canvas;
+        for (auto* h : hands) *h = eng::Object::create("Hand");
+        canvas->setActive(false);
+        hero->nGameMode = GMT_Missions;
+        hero->nMissionID = 0;
+        hero->nAIPlayerActionState = 0;
+        return canvas;
+    }
+    void dropTutorialHints() {
+        for (auto* h : hands) *h = nullptr;
+        GV::TutorialHandTapCanvas = nullptr;
+    }
+    eng::Ref<eng::Object>* const hands[5] = {&TutorialHandTapScript::LeftObj, &TutorialHandTapScript::RightObj,
+                                             &TutorialHandTapScript::JumpObj, &TutorialHandTapScript::SlideObj,
+                                             &TutorialHandTapScript::TapObj};
 };
 
 }  // namespace
@@ -337,16 +355,7 @@ TEST_F(BringBackHud, TheDialShowsTheItemUntilItIsPickedThenTheHeroine) {
 }
 
 TEST_F(HudRefresh, TheTutorialShowsTheHandOfTheAskedGestureUntilTheRobberIsBeingCaught) {
-    eng::Object* canvas = eng::Object::create("TutorialHandTapCanvas");
-    GV::TutorialHandTapCanvas = canvas;
-    eng::Ref<eng::Object>* hands[] = {&TutorialHandTapScript::LeftObj, &TutorialHandTapScript::RightObj,
-                                      &TutorialHandTapScript::JumpObj, &TutorialHandTapScript::SlideObj,
-                                      &TutorialHandTapScript::TapObj};
-    for (auto* h : hands) *h = eng::Object::create("Hand");
-    canvas->setActive(false);
-    hero->nGameMode = GMT_Missions;
-    hero->nMissionID = 0;
-    hero->nAIPlayerActionState = 0;
+    eng::Object* canvas = hiddenTutorialHints();
 
     GV::nArrowAnimType = 0;  // the run asks for a jump
     GV::drawTutorialHud();
@@ -366,23 +375,13 @@ TEST_F(HudRefresh, TheTutorialShowsTheHandOfTheAskedGestureUntilTheRobberIsBeing
     GV::nArrowAnimType = -1;
     GV::drawTutorialHud();
     EXPECT_FALSE(canvas->activeSelf());
-    for (auto* h : hands) *h = nullptr;
-    GV::TutorialHandTapCanvas = nullptr;
+    dropTutorialHints();
 }
 
 // In the first tutorial the tap that throws a carried bottle can be followed at once by the way to the next
 // bottle, with no frame between that asks for nothing: the hand must change with it.
 TEST_F(HudRefresh, AHintThatTurnsStraightIntoAnotherChangesTheHand) {
-    eng::Object* canvas = eng::Object::create("TutorialHandTapCanvas");
-    GV::TutorialHandTapCanvas = canvas;
-    eng::Ref<eng::Object>* hands[] = {&TutorialHandTapScript::LeftObj, &TutorialHandTapScript::RightObj,
-                                      &TutorialHandTapScript::JumpObj, &TutorialHandTapScript::SlideObj,
-                                      &TutorialHandTapScript::TapObj};
-    for (auto* h : hands) *h = eng::Object::create("Hand");
-    canvas->setActive(false);
-    hero->nGameMode = GMT_Missions;
-    hero->nMissionID = 0;
-    hero->nAIPlayerActionState = 0;
+    eng::Object* canvas = hiddenTutorialHints();
     // The next bottle lies 12 along the street in the right lane; the hero runs in the middle, 8 along.
     KRX_Objects store;
     store.ObjListInCurPathOfHero = {KRX_ObjInfo(1, 11, 12, 0.4f, eng::Vec3(0), eng::Vec3(0), 700, Collision_Type_Throw,
@@ -400,7 +399,6 @@ TEST_F(HudRefresh, AHintThatTurnsStraightIntoAnotherChangesTheHand) {
     EXPECT_TRUE(canvas->activeSelf());
     EXPECT_TRUE(TutorialHandTapScript::RightObj->activeSelf());
     EXPECT_FALSE(TutorialHandTapScript::TapObj->activeSelf());
-    for (auto* h : hands) *h = nullptr;
-    GV::TutorialHandTapCanvas = nullptr;
+    dropTutorialHints();
     GV::nArrowAnimType = -1;
 }
