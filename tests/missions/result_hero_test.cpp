@@ -1,5 +1,6 @@
-// The result screens' hero stands below the board's card and its score rows on every phone shape, in the
-// winning and the losing pose, wherever his clip takes him: the card's note and the rows are never drawn over.
+// The result screens' hero stands whole on the screen, below the board's card and its score rows, on every
+// phone shape, in the winning and the losing pose, wherever his clip takes him: the card's note and the rows
+// are never drawn over.
 
 #include <algorithm>
 
@@ -15,11 +16,17 @@ namespace {
 
 class ResultHero : public missionstest::GameScene {};
 
-// The highest point of the posed figure on the screen, in pixels from the bottom.
-float topOnScreen(const eng::Camera& cam, const eng::Object& who) {
-    float top = -1e9f;
-    missionstest::forEachPosedVertex(who, [&](eng::Vec3 p) { top = std::max(top, cam.worldToScreenPoint(p).y); });
-    return top;
+// The highest and the lowest point of the posed figure on the screen, in pixels from the bottom.
+struct Span {
+    float bottom = 1e9f, top = -1e9f;
+};
+Span onScreen(const eng::Camera& cam, const eng::Object& who) {
+    Span s;
+    missionstest::forEachPosedVertex(who, [&](eng::Vec3 p) {
+        const float y = cam.worldToScreenPoint(p).y;
+        s.bottom = std::min(s.bottom, y), s.top = std::max(s.top, y);
+    });
+    return s;
 }
 
 // The lowest edge of a widget on the screen, in pixels from the bottom; hidden widgets are placed all the same.
@@ -29,7 +36,7 @@ float bottomOnScreen(const eng::Transform& t) {
     return bottom;
 }
 
-TEST_F(ResultHero, StandsBelowTheBoardAndItsRowsOnEveryShapeInEveryPose) {
+TEST_F(ResultHero, StandsWholeOnTheScreenBelowTheBoardAndItsRowsOnEveryShapeInEveryPose) {
     for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
     ASSERT_TRUE(GameIntro::bIntroOver);
     ASSERT_TRUE(KRX_GameView::pOnGUI_3dObj_Camera);
@@ -67,16 +74,18 @@ TEST_F(ResultHero, StandsBelowTheBoardAndItsRowsOnEveryShapeInEveryPose) {
             const eng::Object* shown = KRX_GameView::pOnGui_3dObj_Hero[size_t(h->nHeroIndex)].get();
             ASSERT_TRUE(cam && shown && shown->activeInHierarchy());
             const float unit = std::min(float(eng::Screen::width()) / 320.0f, float(eng::Screen::height()) / 480.0f);
-            // The highest he gets over two seconds of his clip (a cheer jumps).
-            float top = -1e9f;
+            // How high and how low he gets over two seconds of his clip (a cheer jumps, a tired hero sags).
+            Span reach;
             for (int f = 0; f < 120; f += 4) {
                 frames(4);
-                top = std::max(top, topOnScreen(*cam, *shown));
+                const Span now = onScreen(*cam, *shown);
+                reach.bottom = std::min(reach.bottom, now.bottom), reach.top = std::max(reach.top, now.top);
             }
+            EXPECT_GE(reach.bottom, 0) << "his feet are cut off by the screen's bottom edge";
             for (const char* name : {"BoardCard", "List1", "List2", "List3", "List4"}) {
                 const eng::Transform* t = screen->transform().find(name);
                 ASSERT_TRUE(t) << name;
-                const float gap = (bottomOnScreen(*t) - top) / unit;
+                const float gap = (bottomOnScreen(*t) - reach.top) / unit;
                 EXPECT_GE(gap, 2) << name << " is drawn over by the hero (design units between them)";
             }
         }
