@@ -8,7 +8,7 @@ from .kit import (STAR_CLIPS, pop_clips, ALARM, BOTTOM_RIGHT, CENTRE, CREAM, GO,
 TEMPLATE = "MissionEndCanvas"
 NEXT_BUTTON = "Images/UI/NextButton"
 S = "MissionEndManager"
-TITLE_Y, STARS_Y = -52, -85  # the heading's and the stars' middles below the screen's top
+TITLE_Y, STARS_Y = -55, -87  # the heading's and the stars' middles below the screen's top
 
 
 def _corner(k, name, anchor_y, ic, colour, method):
@@ -24,9 +24,9 @@ def _build(k):
     won = k.caption(k.text("WonTitle", "Mission Complete", CENTRE, (0, TITLE_Y - STARS_Y), (280, 30), 26, GO),
                     "MissionComplete")
     stars = [k.group("GreyStars", [won] + [k.image(f"Grey{i}", icon("star_empty"), CENTRE, (-46 + 46 * i, 0),
-                                                   (34, 34), aspect=True) for i in range(3)],
-                     TOP, (0, STARS_Y), (150, 36), active=False)]
-    stars += [k.image(f"Star{i}", icon("star"), TOP, (-92 + 46 * i, STARS_Y), (36, 36), aspect=True, active=False,
+                                                   (30, 30), aspect=True) for i in range(3)],
+                     TOP, (0, STARS_Y), (150, 32), active=False)]
+    stars += [k.image(f"Star{i}", icon("star"), TOP, (-92 + 46 * i, STARS_Y), (32, 32), aspect=True, active=False,
                       extra=[pop_clips(STAR_CLIPS)]) for i in (1, 2, 3)]
     board = k.panel("Board", TOP, (0, -206), (290, 130), CREAM, children=[
         k.group("LB_Frnds", [k.text("F_FriendsTxt", "Friends", CENTRE, (-60, 0), (90, 20), 12),
