@@ -74,7 +74,7 @@ protected:
     // Languages whose nouns keep a small letter inside a sentence (German capitalises them; Japanese has none).
     bool smallNouns() const {
         std::string l = GetParam();
-        return l == "Spanish" || l == "Portuguese" || l == "French";
+        return l == "English" || l == "Spanish" || l == "Portuguese" || l == "French";
     }
 };
 
@@ -91,8 +91,8 @@ TEST_P(JoinedWords, TheRateNowWindowReadsAsWholeSentences) {
     EXPECT_FALSE(isUpper(letterAfter(thanks, "Rookrun, "))) << thanks;
     EXPECT_TRUE(endsASentence(thanks)) << thanks;
     EXPECT_TRUE(endsASentence(appreciate)) << appreciate;
-    if (smallNouns()) {
-        EXPECT_FALSE(isUpper(letterAfter(send, " "))) << send;
+    if (smallNouns() && GetParam() != std::string("English")) {
+        EXPECT_FALSE(isUpper(letterAfter(send, " "))) << send;  // English heads it "Send Feedback"
     }
 
     if (spanish()) {
