@@ -757,6 +757,21 @@ class BakedAssets(unittest.TestCase):
             for x, y in keys:
                 self.assertTrue(self.apart((x - reach, x + reach, y - reach, y + reach), plate), f"{hand} at {x}, {y}")
 
+    def test_the_languages_panel_hides_the_whole_settings_panel_with_its_close_button(self):
+        """Both popups stand in the screen's middle, on one canvas that keeps its design size's proportions, so
+        what holds in design units holds on every shape."""
+        screen = (320, 480)
+        settings = self.canvas_children("SettingsCanvas", ["MasterObj"])["BG"]
+        settings_box = self.box(settings, screen)
+        size = settings["components"][0]["size"]
+        close = next(n for n in settings["children"] if n["name"] == "Close")
+        cl, cr, cb, ct = self.box(close, size)
+        hidden = (min(settings_box[0], cl), max(settings_box[1], cr), min(settings_box[2], cb), max(settings_box[3], ct))
+        tab = self.canvas_children("SettingsCanvas", ["LanguageTab"])
+        self.assertTrue(self.within(hidden, self.box(tab["BG"], screen)), "settings shows beside the languages")
+        ok = self.box(tab["OkButton"], screen)
+        self.assertTrue(self.within(ok, self.box(tab["BG"], screen)), "OK leaves the languages panel")
+
     def test_the_friends_popups_show_each_part_apart_and_the_heart_inside_the_connect_button(self):
         for canvas in ("AskFriendsCanvas", "SendLifeCanvas", "MailBoxCanvas"):
             kids = self.canvas_children(canvas, ["MasterObj"])
