@@ -8,6 +8,7 @@
 #include "missions/map_level_cam_move.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
+#include "ui/view_framing.h"
 
 ENG_REGISTER(KRX_CamControl)
 
@@ -54,7 +55,11 @@ void KRX_CamControl::lateStep() {
         if (pCamFollow) pCamFollow->_LateUpdate();
         return;
     }
-    if (pCamFollow) pCamFollow->leaveHomeLook();
+    if (pCamFollow) {
+        pCamFollow->leaveHomeLook();
+        if (auto* lens = pCamFollow->camera ? pCamFollow->camera->get<eng::Camera>() : nullptr)
+            lens->fieldOfView = MapLevelCamMove::fieldOfView(pCamFollow->fBaseFieldOfView, view_framing::tallness());
+    }
     // On the map the map camera moves, unless a lives popup is open over it.
     auto isOpen = [](const eng::Ref<eng::Object>& canvas) { return canvas && canvas->activeSelf(); };
     if (isOpen(KRX_GameView::NoMoreLivesCanvas) || isOpen(KRX_GameView::AskFriendsCanvas)) return;
