@@ -794,6 +794,19 @@ class BakedAssets(unittest.TestCase):
             heart = {n["name"]: n for n in button["children"]}["HeartCorner"]
             self.assertTrue(self.within(self.box(heart, (bw, bh)), (-bw / 2, bw / 2, -bh / 2, bh / 2)), canvas)
 
+    def test_the_leaderboards_panel_holds_its_five_rows_with_no_bare_half_under_them(self):
+        kids = self.canvas_children("LeaderBoardCanvasAlert")
+        screen = (320, 480)
+        panel = self.box(kids["Body"], screen)
+        self.assertTrue(self.within(self.box(kids["LBTitle"], screen), panel))
+        for rows in ("TabsWithOutDot", "TabsWithDot"):
+            group = kids[rows]
+            at, size = group["components"][0]["pos"], group["components"][0]["size"]
+            last = self.box({n["name"]: n for n in group["children"]}["Tab4"], size)
+            bottom = at[1] + last[2]
+            self.assertGreater(bottom, panel[2] + 10, rows)  # a margin under the last row...
+            self.assertLess(bottom, panel[2] + 40, rows)  # ...and no more
+
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
             box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]
