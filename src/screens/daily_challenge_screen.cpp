@@ -164,9 +164,14 @@ int DailyChallengeScreenEvents::challengeCount() const {
     return std::max(0, std::min(n, int(h->pKRX_DailyChallenge.size())));
 }
 
+// A destroyed copy goes at the frame's end; hidden at once, it leaves the list's layout and drawing now, so a
+// rebuild does not show the old tabs under the new ones for that frame.
 void DailyChallengeScreenEvents::destroyCopies() {
     for (auto& copy : DailyChallengeTabCloned)
-        if (copy) eng::Object::destroy(copy);
+        if (copy) {
+            copy->setActive(false);
+            eng::Object::destroy(copy);
+        }
     DailyChallengeTabCloned.clear();
 }
 
