@@ -6,6 +6,7 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/life_calc.h"
+#include "engine/ui/ui_system.h"
 #include "missions/daily_reward.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
@@ -149,6 +150,9 @@ void DailyChallengeScreenEvents::showCounters() {
 void DailyChallengeScreenEvents::scrollToEnd() {
     eng::Object* list = ParentForDailyChallengeCloneTab ? ParentForDailyChallengeCloneTab->parent() : nullptr;
     if (auto* scroll = list ? list->get<eng::ScrollRect>() : nullptr) {
+        // The tabs just built have no place in the list until it is laid out: lay it out now, so the end
+        // scrolled to is the end of these tabs.
+        if (auto* canvas = object().get<eng::Canvas>()) eng::ui::layoutCanvas(*canvas);
         scroll->stopMovement();
         scroll->setNormalizedPosition(eng::Vec2(0, 0));
     } else if (dailychallScrollRT) {

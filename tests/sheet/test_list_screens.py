@@ -63,8 +63,9 @@ class DailyChallenges(unittest.TestCase):
         for size, language in [(s, "Portuguese") for s in ("720x1600", "320x480")] + \
                               [("1080x2400", lang) for lang in LANGUAGES if lang != "Portuguese"]:
             report = widgets(layouts(size, language, PLAYED + days(4))[0])
-            tabs = [p[:-len("/Play")] for p in report if p.startswith(DAILY + "/") and p.endswith("/Play")]
-            self.assertEqual(len(tabs), 4, (size, language))
+            tabs = [p[:-len("/Play/PlayText")] for p in report
+                    if p.startswith(DAILY + "/") and p.endswith("/Play/PlayText")]
+            self.assertGreaterEqual(len(tabs), 2, (size, language))  # those in view of the four
             for tab in tabs:
                 name, unit = report[tab + "/ChallengeName"]
                 play = report[tab + "/Play"][0]
@@ -83,6 +84,15 @@ class DailyChallenges(unittest.TestCase):
             self.assertLessEqual((bottom(tray) - last) / unit, TRAY_MARGIN, size)
             self.assertGreater(report["DailyChallengeScreenCanvas/Backdrop"][0]["rect"][3] - bottom(tray),
                                100 * unit, size)
+
+
+    def test_a_list_longer_than_the_screen_opens_at_its_end_with_the_countdown_in_view(self):
+        for size in ("320x480", "720x1280"):
+            report = widgets(layouts(size, "English", PLAYED + days(5))[0])
+            countdown = report[DAILY + "/5"][0]
+            self.assertGreaterEqual(countdown["rect"][1], bottom(report["DailyChallengeScreenCanvas/BG_Orange"][0]),
+                                    size)
+            self.assertLessEqual(bottom(countdown), report["DailyChallengeScreenCanvas/Backdrop"][0]["rect"][3], size)
 
 
 class Shop(unittest.TestCase):

@@ -24,11 +24,12 @@ def _look(k, name, colour, children, active=True):
 TAB_W, TAB_H = 288, 106
 DAYS_X, DAYS_W = 38, 50  # the day's middle from the tab's left edge, and its width
 PLAY_X, PLAY_W = 44, 76  # the play button's middle from the tab's right edge, and its width
-NAME_GAP = 8  # between the name's column and the play button
+NAME_GAP = 16  # between the name's column and the play button
 NAME_LEFT = DAYS_X + DAYS_W // 2 + 4
 NAME_W = TAB_W - PLAY_X - PLAY_W // 2 - NAME_GAP - NAME_LEFT
-LIST_TOP = 88  # from the top edge
+LIST_TOP = 86  # from the top edge: the heading's lower edge, which the tabs scroll up to
 LIST_PAD = 8  # the tray's margin round its tabs
+LIST_BOTTOM = 6  # the list's window ends above the bottom edge, so a tab scrolled past it is cut by the window
 TRAY = "#2B3F6E"  # a lighter navy than the screen's
 GIFT = 24  # the gift on the play button's corner, a badge that leaves the whole face to the label
 
@@ -71,7 +72,8 @@ def build(k):
     contents["components"][0]["pivot"] = [0.5, 1]
     # The list runs from under the heading down to the bottom edge, however tall the screen.
     scroll = k.group("DailyChallengesScroll", [contents], stretch=(0.5, 0, 0.5, 1),
-                     size=(TAB_W + 2 * LIST_PAD + 4, -(LIST_TOP - LIST_PAD)), pos=(0, -(LIST_TOP - LIST_PAD) / 2),
+                     size=(TAB_W + 2 * LIST_PAD + 4, -(LIST_TOP + LIST_BOTTOM)),
+                     pos=(0, (LIST_BOTTOM - LIST_TOP) / 2),
                      extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                             {"type": "ScrollRect", "content": "DailyChallengesScroll/Contents"}])
     sprites = {"DC_BlueBg": TAB_OPEN, "DC_TintBg": TAB_CLAIMED, "GiftBox1": icon("gift"),
