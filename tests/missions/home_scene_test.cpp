@@ -82,7 +82,8 @@ TEST_F(HomeScene, TheCompanionsLoadIsSmallBesideTheCompanion) {
 }
 
 // The two who wait on the home screen stand in the open, between the side buttons and above the chase
-// button, on every phone shape, and big enough to see who they are.
+// button, on every phone shape, near enough above it to leave no bare road between, and big enough to see
+// who they are.
 TEST_F(HomeScene, TheTwoWhoWaitStandClearOfTheButtonsOnEveryShape) {
     for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
     ASSERT_TRUE(GameIntro::bIntroOver);
@@ -118,6 +119,9 @@ TEST_F(HomeScene, TheTwoWhoWaitStandClearOfTheButtonsOnEveryShape) {
             }
             const Box pair = figures[0] | figures[1];
             EXPECT_NEAR((pair.x0 + pair.x1) / 2, w / 2, 16 * unit) << "the two are not in the middle";
+            // A tall screen shows no wide band of bare road between their feet and the chase button.
+            const Box chase = widget(*home.find("ChaseBtn")->object().get<eng::RectTransform>());
+            EXPECT_LT(pair.y0 - chase.y1, 60 * unit) << "bare road under the two: " << pair << ", button " << chase;
             for (const char* name : buttons) {
                 const eng::Transform* b = home.find(name);
                 ASSERT_TRUE(b) << name;
