@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/input_feed.h"
+#include "figures_on_screen.h"
 #include "missions_fixture.h"
 #include "streets/game_intro.h"
 #include "ui/game_view.h"
@@ -13,66 +14,15 @@
 
 namespace {
 
+using missionstest::Box;
+using missionstest::onScreen;
+using missionstest::widget;
+
 float tallest(const eng::Renderer::Bounds& b) {
     return std::max({b.size.x, b.size.y, b.size.z});
 }
 
 class HomeScene : public missionstest::GameScene {};
-
-// A box on the screen in pixels, origin bottom left.
-struct Box {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void add(eng::Vec2 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool valid() const { return x0 < x1 && y0 < y1; }
-    Box operator|(const Box& o) const {
-        Box b = *this;
-        b.add({o.x0, o.y0});
-        b.add({o.x1, o.y1});
-        return b;
-    }
-    bool overlaps(const Box& o, float gap) const {
-        return x0 < o.x1 + gap && o.x0 < x1 + gap && y0 < o.y1 + gap && o.y0 < y1 + gap;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "[" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
-}
-
-// Where the drawn models under an object lie on the screen: every vertex, posed as it is drawn, projected.
-Box onScreen(const eng::Camera& cam, const eng::Object* who) {
-    Box box;
-    const auto put = [&](eng::Vec3 world) {
-        const eng::Vec3 p = cam.worldToScreenPoint(world);
-        box.add({p.x, p.y});
-    };
-    for (const eng::SkinnedMeshRenderer* r : who->getAllInChildren<eng::SkinnedMeshRenderer>()) {
-        const eng::Mesh& m = *r->mesh;
-        std::vector<eng::Mat4> joints(r->bones.size(), eng::Mat4(0));
-        for (size_t j = 0; j < r->bones.size() && j < m.inverseBindMatrices.size(); ++j)
-            if (eng::Object* b = r->bones[j].get())
-                joints[j] = b->transform().localToWorld() * m.inverseBindMatrices[j];
-        for (size_t v = 0; v < m.positions.size(); ++v) {
-            eng::Mat4 skin(0);
-            for (int k = 0; k < 4; ++k)
-                if (m.weights[v][k] > 0) skin += m.weights[v][k] * joints[m.joints[v][k]];
-            put(eng::Vec3(skin * eng::Vec4(m.positions[v], 1)));
-        }
-    }
-    for (const eng::MeshRenderer* r : who->getAllInChildren<eng::MeshRenderer>()) {
-        const eng::Mat4 world = r->object().transform().localToWorld();
-        for (const eng::Vec3& p : r->mesh->positions) put(eng::Vec3(world * eng::Vec4(p, 1)));
-    }
-    return box;
-}
-
-Box widget(const eng::RectTransform& rt) {
-    Box box;
-    for (eng::Vec2 p : rt.screenCorners()) box.add(p);
-    return box;
-}
 
 TEST_F(HomeScene, TheCompanionsLoadIsSmallBesideTheCompanion) {
     for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);

@@ -1,0 +1,68 @@
+#pragma once
+// Where the figures of the 3D scene and the canvases' widgets lie on the screen, for the tests of how the
+// scene's views are framed.
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace missionstest {
+
+// A box on the screen in pixels, origin bottom left.
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void add(eng::Vec2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    bool valid() const { return x0 < x1 && y0 < y1; }
+    Box operator|(const Box& o) const {
+        Box b = *this;
+        b.add({o.x0, o.y0});
+        b.add({o.x1, o.y1});
+        return b;
+    }
+    bool overlaps(const Box& o, float gap) const {
+        return x0 < o.x1 + gap && o.x0 < x1 + gap && y0 < o.y1 + gap && o.y0 < y1 + gap;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
+}
+
+// Where the drawn models under an object lie on the screen: every vertex, posed as it is drawn, projected.
+inline Box onScreen(const eng::Camera& cam, const eng::Object* who) {
+    Box box;
+    const auto put = [&](eng::Vec3 world) {
+        const eng::Vec3 p = cam.worldToScreenPoint(world);
+        box.add({p.x, p.y});
+    };
+    for (const eng::SkinnedMeshRenderer* r : who->getAllInChildren<eng::SkinnedMeshRenderer>()) {
+        const eng::Mesh& m = *r->mesh;
+        std::vector<eng::Mat4> joints(r->bones.size(), eng::Mat4(0));
+        for (size_t j = 0; j < r->bones.size() && j < m.inverseBindMatrices.size(); ++j)
+            if (eng::Object* b = r->bones[j].get())
+                joints[j] = b->transform().localToWorld() * m.inverseBindMatrices[j];
+        for (size_t v = 0; v < m.positions.size(); ++v) {
+            eng::Mat4 skin(0);
+            for (int k = 0; k < 4; ++k)
+                if (m.weights[v][k] > 0) skin += m.weights[v][k] * joints[m.joints[v][k]];
+            put(eng::Vec3(skin * eng::Vec4(m.positions[v], 1)));
+        }
+    }
+    for (const eng::MeshRenderer* r : who->getAllInChildren<eng::MeshRenderer>()) {
+        const eng::Mat4 world = r->object().transform().localToWorld();
+        for (const eng::Vec3& p : r->mesh->positions) put(eng::Vec3(world * eng::Vec4(p, 1)));
+    }
+    return box;
+}
+
+inline Box widget(const eng::RectTransform& rt) {
+    Box box;
+    for (eng::Vec2 p : rt.screenCorners()) box.add(p);
+    return box;
+}
+
+}  // namespace missionstest
