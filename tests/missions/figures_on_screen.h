@@ -4,11 +4,24 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/engine.h"
 
 namespace missionstest {
+
+// The phone shapes the game is framed for, as a list of test cases.
+struct Shape {
+    int w, h;
+};
+inline const Shape kPhoneShapes[] = {{320, 480},  {640, 960},   {720, 1280}, {1080, 1920},
+                                     {720, 1600}, {1080, 2400}, {768, 1024}};
+inline std::string shapeName(const testing::TestParamInfo<Shape>& info) {
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+}
 
 // A box on the screen in pixels, origin bottom left.
 struct Box {

@@ -57,14 +57,10 @@ TEST_F(HomeScene, TheTwoWhoWaitStandClearOfTheButtonsOnEveryShape) {
     const char* buttons[] = {"LifeIcon",      "LifeAdd",    "KeyBg",    "CoinBg",           "LuckyWheel_Icon",
                              "LuckyWheelCnt", "WatchVideo", "Settings", "LeaderBoard",      "AllShare",
                              "Achievement",   "ChaseBtn",   "Missions", "DailyChallengeBtn"};
-    struct Shape {
-        int w, h;
-    };
-    const Shape shapes[] = {{320, 480}, {640, 960}, {720, 1280}, {1080, 1920}, {720, 1600}, {1080, 2400}, {768, 1024}};
     // Display position 0 waits with the girl; position 1 with the first hero as the companion.
     for (int hero : {0, 1}) {
         h->changeCharacter(hero);
-        for (const Shape& s : shapes) {
+        for (const missionstest::Shape& s : missionstest::kPhoneShapes) {
             SCOPED_TRACE(testing::Message() << "hero " << hero << ", " << s.w << "x" << s.h);
             eng::setGameAspect(s.w, s.h);
             frames(1);

@@ -153,11 +153,7 @@ TEST_F(RobberyScene, TheRobberReachesForTheBagAsHeSnatchesIt) {
     EXPECT_LE(gaps.handToBagAtTheSnatch, kReach);
 }
 
-struct Shape {
-    int w, h;
-};
-
-class RobberyFraming : public missionstest::GameScene, public testing::WithParamInterface<Shape> {};
+class RobberyFraming : public missionstest::GameScene, public testing::WithParamInterface<missionstest::Shape> {};
 
 // Until the camera sets off after the hero, the girl and the hero stand whole on the screen, and so does the
 // robber as he grabs the bag: the camera's own view had cut the hero in half at the right edge and the
@@ -198,11 +194,7 @@ TEST_P(RobberyFraming, TheThreeStandWholeOnTheScreenUntilTheCameraFollowsTheHero
     EXPECT_TRUE(KRX_Hero::bCamStartFollow);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, RobberyFraming,
-                         testing::Values(Shape{320, 480}, Shape{640, 960}, Shape{720, 1280}, Shape{1080, 1920},
-                                         Shape{720, 1600}, Shape{1080, 2400}, Shape{768, 1024}),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryShape, RobberyFraming, testing::ValuesIn(missionstest::kPhoneShapes),
+                         missionstest::shapeName);
 
 }  // namespace

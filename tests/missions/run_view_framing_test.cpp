@@ -13,11 +13,7 @@
 
 namespace {
 
-struct Shape {
-    int w, h;
-};
-
-class RunViewFraming : public missionstest::GameScene, public testing::WithParamInterface<Shape> {};
+class RunViewFraming : public missionstest::GameScene, public testing::WithParamInterface<missionstest::Shape> {};
 
 TEST_P(RunViewFraming, TheWordsOverTheMiddleOfTheRunStandClearOfTheRunningHero) {
     eng::setGameAspect(GetParam().w, GetParam().h);
@@ -57,11 +53,7 @@ TEST_P(RunViewFraming, TheWordsOverTheMiddleOfTheRunStandClearOfTheRunningHero) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, RunViewFraming,
-                         testing::Values(Shape{320, 480}, Shape{640, 960}, Shape{720, 1280}, Shape{1080, 1920},
-                                         Shape{720, 1600}, Shape{1080, 2400}, Shape{768, 1024}),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryShape, RunViewFraming, testing::ValuesIn(missionstest::kPhoneShapes),
+                         missionstest::shapeName);
 
 }  // namespace
