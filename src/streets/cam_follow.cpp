@@ -69,6 +69,9 @@ float homeTiltUp(float tallness) {
         std::atan(halfTangent / homeCloseIn(tallness) * ((tallness - 1) * half + kHomeFeetBelowMiddle) / half);
     return (onThis - onDesign) * eng::math::kRadToDeg;
 }
+// The robbery keeps this share of the home look until the camera joins the hero, so that the hero, the
+// heroine and the robber stand whole on the screen, not cut by its edges.
+constexpr float kRobberyLook = 0.6f;
 
 eng::Vec3 ground(eng::Vec3 v) {
     return {v.x, 0, v.z};
@@ -235,12 +238,15 @@ void CamFollow::introView() {
 }
 
 // Wanted from the end of the intro flight until a chase starts; taken at once, since the view cuts to the
-// home screen, and eased out over the robbery's first half second.
+// home screen. A chase eases it to the robbery's share in the robbery's first moments and out as the
+// camera joins the hero.
 void CamFollow::applyHomeLook() {
-    if (GameIntro::bIntroOver && !KRX_Hero::bStrtButton)
+    if (GameIntro::bIntroOver && !KRX_Hero::bStrtButton) {
         fHomeLook = 1;
-    else
-        fHomeLook = std::max(0.0f, fHomeLook - eng::Time::deltaTime() / kHomeLookEase);
+    } else {
+        const float held = GameIntro::bIntroOver && !KRX_Hero::bCamStartFollow ? kRobberyLook : 0;
+        fHomeLook = std::max(held, fHomeLook - eng::Time::deltaTime() / kHomeLookEase);
+    }
     if (auto* lens = camera->get<eng::Camera>())
         lens->fieldOfView = view_framing::fieldOfView(
             fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook,

@@ -6,57 +6,23 @@
 #include <vector>
 
 #include "engine/platform/input_feed.h"
+#include "figures_on_screen.h"
 #include "missions_fixture.h"
-#include "posed_vertices.h"
 #include "streets/game_intro.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
 
 namespace {
 
+using missionstest::Box;
+using missionstest::onScreen;
+using missionstest::widget;
+
 float tallest(const eng::Renderer::Bounds& b) {
     return std::max({b.size.x, b.size.y, b.size.z});
 }
 
 class HomeScene : public missionstest::GameScene {};
-
-// A box on the screen in pixels, origin bottom left.
-struct Box {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void add(eng::Vec2 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool valid() const { return x0 < x1 && y0 < y1; }
-    Box operator|(const Box& o) const {
-        Box b = *this;
-        b.add({o.x0, o.y0});
-        b.add({o.x1, o.y1});
-        return b;
-    }
-    bool overlaps(const Box& o, float gap) const {
-        return x0 < o.x1 + gap && o.x0 < x1 + gap && y0 < o.y1 + gap && o.y0 < y1 + gap;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "[" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
-}
-
-// Where the drawn models under an object lie on the screen: every vertex, posed as it is drawn, projected.
-Box onScreen(const eng::Camera& cam, const eng::Object* who) {
-    Box box;
-    missionstest::forEachPosedVertex(*who, [&](eng::Vec3 world) {
-        const eng::Vec3 p = cam.worldToScreenPoint(world);
-        box.add({p.x, p.y});
-    });
-    return box;
-}
-
-Box widget(const eng::RectTransform& rt) {
-    Box box;
-    for (eng::Vec2 p : rt.screenCorners()) box.add(p);
-    return box;
-}
 
 TEST_F(HomeScene, TheCompanionsLoadIsSmallBesideTheCompanion) {
     for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
@@ -92,14 +58,10 @@ TEST_F(HomeScene, TheTwoWhoWaitStandClearOfTheButtonsOnEveryShape) {
     const char* buttons[] = {"LifeIcon",      "LifeAdd",    "KeyBg",    "CoinBg",           "LuckyWheel_Icon",
                              "LuckyWheelCnt", "WatchVideo", "Settings", "LeaderBoard",      "AllShare",
                              "Achievement",   "ChaseBtn",   "Missions", "DailyChallengeBtn"};
-    struct Shape {
-        int w, h;
-    };
-    const Shape shapes[] = {{320, 480}, {640, 960}, {720, 1280}, {1080, 1920}, {720, 1600}, {1080, 2400}, {768, 1024}};
     // Display position 0 waits with the girl; position 1 with the first hero as the companion.
     for (int hero : {0, 1}) {
         h->changeCharacter(hero);
-        for (const Shape& s : shapes) {
+        for (const missionstest::Shape& s : missionstest::kPhoneShapes) {
             SCOPED_TRACE(testing::Message() << "hero " << hero << ", " << s.w << "x" << s.h);
             eng::setGameAspect(s.w, s.h);
             frames(1);

@@ -2,10 +2,12 @@
 // where the hero's run onto the street and the camera's glide after him both pass her by, and the robber's
 // walk to her keeps out of the waiting camera without changing how long the scene takes, and he goes from
 // the grab into his run without a jump, nor does the bag on its way from her hand to his, which he reaches for;
-// his feet keep up with his walk.
+// his feet keep up with his walk; and on every phone shape the three stand whole on the screen.
 
 #include <algorithm>
 
+#include "engine/platform/input_feed.h"
+#include "figures_on_screen.h"
 #include "missions_fixture.h"
 #include "robbers/ai_player.h"
 #include "run/run_animators.h"
@@ -150,5 +152,49 @@ TEST_F(RobberyScene, TheRobberReachesForTheBagAsHeSnatchesIt) {
     EXPECT_GE(gaps.handToBagAtTheSnatch, 0.0f) << "no snatch seen";
     EXPECT_LE(gaps.handToBagAtTheSnatch, kReach);
 }
+
+class RobberyFraming : public missionstest::GameScene, public testing::WithParamInterface<missionstest::Shape> {};
+
+// Until the camera sets off after the hero, the girl and the hero stand whole on the screen, and so does the
+// robber as he grabs the bag: the camera's own view had cut the hero in half at the right edge and the
+// robber's feet at the bottom.
+TEST_P(RobberyFraming, TheThreeStandWholeOnTheScreenUntilTheCameraFollowsTheHero) {
+    eng::setGameAspect(GetParam().w, GetParam().h);
+    for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
+    ASSERT_TRUE(GameIntro::bIntroOver);
+    KRX_GameView::Chase_ButtonEvents();
+    eng::App::stepFrame(kFrameTime, true);  // the 3D view takes the screen's shape from a drawn frame
+    eng::Camera* camera = eng::Camera::main();
+    ASSERT_TRUE(camera && h->Heroine && h->player);
+    const float w = float(eng::Screen::width()), height = float(eng::Screen::height());
+    const float margin = 2 * std::min(w / 320.0f, height / 480.0f);  // pixels: two design units
+    const auto whole = [&](const missionstest::Box& b) {
+        return b.valid() && b.x0 >= margin && b.x1 <= w - margin && b.y0 >= margin && b.y1 <= height - margin;
+    };
+    // The camera's look eases in over the scene's first half second.
+    frames(30, kFrameTime);
+    bool grabSeen = false;
+    for (int i = 0; i < 60 * 20 && !KRX_Hero::bCamStartFollow; ++i) {
+        const bool inHerHand = !KRX_Hero::bBagInHeroinHand;
+        frames(1, kFrameTime);
+        if (KRX_Hero::bCamStartFollow) break;
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        for (const eng::Object* who : {h->Heroine.get(), h->player.get()}) {
+            const missionstest::Box b = missionstest::onScreen(*camera, who);
+            ASSERT_TRUE(whole(b)) << (who == h->player.get() ? "the hero" : "the girl") << " at " << b << " on " << w
+                                  << "x" << height;
+        }
+        if (inHerHand && KRX_Hero::bBagInHeroinHand && KRX_AIPlayer::AI_Player) {
+            grabSeen = true;
+            const missionstest::Box b = missionstest::onScreen(*camera, KRX_AIPlayer::AI_Player.get());
+            EXPECT_TRUE(whole(b)) << "the robber at " << b << " on " << w << "x" << height;
+        }
+    }
+    EXPECT_TRUE(grabSeen);
+    EXPECT_TRUE(KRX_Hero::bCamStartFollow);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, RobberyFraming, testing::ValuesIn(missionstest::kPhoneShapes),
+                         missionstest::shapeName);
 
 }  // namespace

@@ -141,18 +141,26 @@ TEST_F(HomeView, TheHeroAndTheGirlStandWholeBetweenTheSideButtonsAndAboveTheChas
     }
 }
 
-TEST_F(HomeView, AChaseEasesTheViewBackToTheRunsWithinHalfASecondAndTheMapUsesItsOwn) {
+// The robbery keeps part of the home view, so that the three in it stand whole; the run's own view comes
+// back within half a second once the camera sets off after the hero.
+TEST_F(HomeView, AChaseHoldsPartOfTheViewForTheRobberyThenEasesBackToTheRunsAndTheMapUsesItsOwn) {
     eng::Camera* lens = eng::Camera::main();
     ASSERT_TRUE(lens);
     const float home = lens->fieldOfView;
     KRX_Hero::bStrtButton = true;
+    frames(60);
+    const float robbery = lens->fieldOfView;
+    EXPECT_LT(robbery, home);
+    EXPECT_GT(robbery, 60.0f);
+    frames(60);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, robbery);
+    KRX_Hero::bCamStartFollow = true;
     frames(15);
-    EXPECT_LT(lens->fieldOfView, home);
-    EXPECT_GT(lens->fieldOfView, 60.0f);
+    EXPECT_LT(lens->fieldOfView, robbery);
     frames(16);
     EXPECT_FLOAT_EQ(lens->fieldOfView, 60.0f);
 
-    KRX_Hero::bStrtButton = false;
+    KRX_Hero::bStrtButton = KRX_Hero::bCamStartFollow = false;
     frames(1);
     EXPECT_FLOAT_EQ(lens->fieldOfView, home);
     KRX_GameView::setScreenMode(Screen_MapScreen);

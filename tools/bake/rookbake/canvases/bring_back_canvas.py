@@ -38,11 +38,15 @@ def build(k):
             k.image("BB_HeroineFace", None, DIAL_AT, (0, 22), (12, 12)),
             k.image("BB_CollectionItem", None, DIAL_AT, (0, 22), (12, 12)),
             k.text("BB_MapDistanceText", "0.0 m", DIAL_AT, (0, -38), (70, 14), 11)]
-    # Below the row of running powers.
+    # Below the row of running powers. The cloud and its words fade to half as they speak, over sky or houses,
+    # so the words are heavy dark type that still reads at half strength.
     cloud = k.image("TalkCloud", PANEL, anchor_at(TOP_LEFT, (110, -122)), (0, 0), (180, 40), CREAM, enabled=False, sliced=True,
-                    children=[k.body("TalkTxt", "", CENTRE, (0, 0), (166, 32), 11, enabled=False)])
+                    children=[k.text("TalkTxt", "", CENTRE, (0, 0), (166, 32), 14, NAVY, outline=None,
+                                     enabled=False)])
+    # The tap line stands just under the demonstration's panel, above the running hero's head on every
+    # screen shape; lower down it lay across the hero.
     demo = [k.tap_area("GreyLay", [k.call("GameViewButtons", "HS_BringBackDemoTapToCont")], colour="#0E1730A0",
-                       children=[k.text("TapToContinue", "Tap to continue", CENTRE, (0, -150), (260, 30), 20,
+                       children=[k.text("TapToContinue", "Tap to continue", CENTRE, (0, -24), (260, 30), 20,
                                         enabled=False)]),
             # Under the dial's distance, pointing up at the dial.
             k.image("ArrowPic", icon("arrow"), DIAL_AT, (0, -64), (30, 30), SUN, enabled=False),

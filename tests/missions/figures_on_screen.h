@@ -1,0 +1,64 @@
+#pragma once
+// Where the figures of the 3D scene and the canvases' widgets lie on the screen, for the tests of how the
+// scene's views are framed.
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "posed_vertices.h"
+
+namespace missionstest {
+
+// The phone shapes the game is framed for, as a list of test cases.
+struct Shape {
+    int w, h;
+};
+inline const Shape kPhoneShapes[] = {{320, 480},  {640, 960},   {720, 1280}, {1080, 1920},
+                                     {720, 1600}, {1080, 2400}, {768, 1024}};
+inline std::string shapeName(const testing::TestParamInfo<Shape>& info) {
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+}
+
+// A box on the screen in pixels, origin bottom left.
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void add(eng::Vec2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    bool valid() const { return x0 < x1 && y0 < y1; }
+    Box operator|(const Box& o) const {
+        Box b = *this;
+        b.add({o.x0, o.y0});
+        b.add({o.x1, o.y1});
+        return b;
+    }
+    bool overlaps(const Box& o, float gap) const {
+        return x0 < o.x1 + gap && o.x0 < x1 + gap && y0 < o.y1 + gap && o.y0 < y1 + gap;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
+}
+
+// Where the drawn models under an object lie on the screen: every vertex, posed as it is drawn, projected.
+inline Box onScreen(const eng::Camera& cam, const eng::Object* who) {
+    Box box;
+    forEachPosedVertex(*who, [&](eng::Vec3 world) {
+        const eng::Vec3 p = cam.worldToScreenPoint(world);
+        box.add({p.x, p.y});
+    });
+    return box;
+}
+
+inline Box widget(const eng::RectTransform& rt) {
+    Box box;
+    for (eng::Vec2 p : rt.screenCorners()) box.add(p);
+    return box;
+}
+
+}  // namespace missionstest
