@@ -114,8 +114,8 @@ void KRX_LuckyWheel::created() {
 }
 
 void KRX_LuckyWheel::hangOverTheWheel() {
-    // The template sets the pointer on the rim's top of the wheel as 2:3 draws it, from the screen's middle; on
-    // a wheel drawn larger it rises as much, and the lines over it with it.
+    // The template hangs the pointer from the screen's middle onto the top of the rim as 2:3 draws the wheel;
+    // over a wheel drawn larger it rises as much, and the lines over it with it.
     const float rise = std::max(0.0f, (spin.roomToGrow - 1) * pointerOverMiddle);
     for (auto& [rect, at] : overTheWheel)
         if (rect) rect->anchoredPosition = at + eng::Vec2(0, rise);

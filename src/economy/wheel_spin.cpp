@@ -12,8 +12,9 @@ constexpr float kAreaX = 30, kAreaY = 150, kAreaW = 275, kAreaH = 235;  // desig
 constexpr float kPivotX = 160, kPivotY = 240;
 // A swipe that pays: 800 pixels a second on the 640 x 960 screen the game is made for, and the same length
 // of the wheel a second on every other, so an ordinary drag spins it on a small screen and a dense one
-// alike. Design units a second at the scale the wheel is drawn (round, at the smaller of the width's and the
-// height's), the same across it and down it.
+// alike. Design units a second at the scale the wheel is drawn on 2:3 and wider screens (round, at the
+// smaller of the width's and the height's), the same across it and down it; a tall screen draws the wheel
+// larger still (roomToGrow), and the same drag pays there too.
 constexpr float kFastSwipe = 400;
 constexpr float kPaidBaseSpeed = 18;
 constexpr float kSlowSpeed = 3;

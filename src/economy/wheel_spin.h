@@ -48,7 +48,7 @@ public:
     int nWheelRotationState = none;
     eng::Rect viewRect;
     float pivotX = 160, pivotY = 240;
-    float pixelsPerUnit = 1;  // screen pixels to a design unit of the wheel as drawn
+    float pixelsPerUnit = 1;  // screen pixels to a design unit: the smaller of the width's and height's scale
     // How many times larger than on 2:3, at that scale, a disc round the turning point may be drawn on this
     // screen and still lie wholly inside the touch area: 1 on 2:3 and wider screens, more on taller ones.
     float roomToGrow = 1;

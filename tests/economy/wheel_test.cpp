@@ -79,8 +79,8 @@ TEST_F(Swipes, LeavingDuringAPaidSpinRunsItToItsEndAtOnce) {
 // An ordinary drag, 150 design units along the wheel in 0.3 s, pays on a small screen, the screen the game
 // is made for, a tall dense phone and a tablet alike, across its top or down its side; the same drag over
 // 0.6 s is too slow on each, and one across its bottom the same way turns it backwards. The wheel is drawn
-// round in the middle of every screen, where its touch area and turning point lie: at the width's scale on
-// a tall phone and at the height's on a tablet.
+// round in the middle of every screen, where its touch area and turning point lie, and a drag is measured at
+// the width's scale on a tall phone and at the height's on a tablet.
 TEST(WheelSwipeSpeed, AnOrdinaryDragAlongTheWheelAsDrawnPaysOnEveryScreen) {
     struct Drag {
         const char* name;

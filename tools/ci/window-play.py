@@ -63,7 +63,7 @@ WHEEL_BACK_HOME = [
     ("the wheel again", [((320, 480), yellow), ((250, 815), green)], (64, 64)),  # the home button
     ("home screen after the wheel", [((100, 765), blue), ((250, 815), blue)], None),
 ]
-WHEEL_DRAG = ((85, 180), (235, 180), 0.3)  # design units, seconds: 150 units along the wheel's top
+WHEEL_DRAG = ((85, 205), (235, 205), 0.3)  # design units, seconds: 150 units along the top of the wheel's face
 WHEEL_SPIN_PATIENCE = 60.0  # a paid spin turns for about 16 s before it comes to rest
 
 

@@ -20,7 +20,8 @@ WHEEL_RADIUS = 1.0
 RIM_OUTSIDE = WHEEL_RADIUS + 0.08  # the dark rim round the face, and how far it stands out towards the camera
 RIM_FRONT = 0.06
 # The wheel camera in front of the face. The whole disc lies in the wheel's touch area, whose top edge is 90
-# design units over the turning point: seen at 60 degrees on 2:3, the rim is 88 units from the middle.
+# design units over the turning point: seen at 60 degrees on 2:3, the rim is 87 units from the middle. Where
+# the area leaves more room round that point (a tall screen stretches it), the game brings the camera nearer.
 CAMERA_DISTANCE = 5.2
 DESIGN_HALF_HEIGHT = 240  # design units from the middle of the 2:3 screen to its top
 DISC_RADIUS = RIM_OUTSIDE / (CAMERA_DISTANCE - RIM_FRONT) / math.tan(math.radians(30)) * DESIGN_HALF_HEIGHT
@@ -344,11 +345,12 @@ def wheel_canvas(k):
     alert = k.node("NotEnoughAlert", [k.rect(ck.CENTRE, (0, 0), ALERT_SIZE), ck.popup_clips()], active=False,
                    children=[
                        tint, k.panel("Panel", ck.CENTRE, (0, 0), ALERT_SIZE, ck.CREAM),
-                       k.text("Heading", "", ck.TOP, (0, -34), (230, 34), 20, ck.SUN),
+                       # Room for a long heading on two lines ("Verfügbare / Drehungen : 0"), not one shrunk.
+                       k.text("Heading", "", ck.TOP, (0, -38), (230, 50), 20, ck.SUN),
                        k.body("Description", "", ck.CENTRE, (0, 20), (230, 40), 15),
-                       k.button("LaterBtn", ck.CENTRE, (-62, -62), (110, 44), "", ck.SKY,
+                       k.button("LaterBtn", ck.CENTRE, (-63, -62), (116, 44), "", ck.SKY,
                                 [call("HS_CloseNotEnoughAlert", arg=1)], points=16),
-                       k.button("StoreBtn", ck.CENTRE, (62, -62), (110, 44), "", ck.GO, [call("HS_AlertStore")],
+                       k.button("StoreBtn", ck.CENTRE, (63, -62), (116, 44), "", ck.GO, [call("HS_AlertStore")],
                                 points=16)])
     # Over the pointer, from the wheel's middle up: the warning just over the pointer (which would hide the
     # middle of a line at its own height), then the prize under the pointer, as a tag hung over it rather
@@ -359,8 +361,9 @@ def wheel_canvas(k):
     tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
         k.caption(k.title("Title", "Lucky wheel", ck.TOP, (0, -26), (200, 36), 26), "LuckyWheel"),
         home,
-        k.image("RewardTag", ck.PILL, ck.CENTRE, (0, tag), (132, 26), ck.SUN, sliced=True),
-        k.text("RewardInSpin", "", ck.CENTRE, (0, tag), (116, 20), 16, ck.NAVY, outline=None),
+        # Wide enough for the longest prize at full size ("50000 Münzen", "50000 Monedas").
+        k.image("RewardTag", ck.PILL, ck.CENTRE, (0, tag), (168, 26), ck.SUN, sliced=True),
+        k.text("RewardInSpin", "", ck.CENTRE, (0, tag), (152, 20), 16, ck.NAVY, outline=None),
         k.text("WrongDirection", "", ck.CENTRE, (0, warning), (260, 16), 14, ck.ALARM),
         k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, pointer), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
