@@ -19,8 +19,8 @@ def _look(k, name, colour, children, active=True):
 
 
 # A tab across the list: the day at its left end, the play button at its right, and between them a column
-# for the challenge's name, which takes up to four lines ("Acerte o ladrão / com uma garrafa / 5 vezes") at a
-# size that still reads, with a clear gap before the button.
+# for the challenge's name, which takes up to four lines ("Acerte o / ladrão com / uma garrafa / 5 vezes") at
+# a size that still reads, with a clear gap before the button.
 TAB_W, TAB_H = 288, 106
 DAYS_X, DAYS_W = 38, 50  # the day's middle from the tab's left edge, and its width
 PLAY_X, PLAY_W = 44, 76  # the play button's middle from the tab's right edge, and its width
@@ -70,7 +70,7 @@ def build(k):
         {"type": "VerticalLayout", "spacing": 8, "padding": [LIST_PAD] * 4, "childAlign": "upperCenter"},
         {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
-    # The list runs from under the heading down to the bottom edge, however tall the screen.
+    # The list's window runs from under the heading down to just above the bottom edge, however tall the screen.
     scroll = k.group("DailyChallengesScroll", [contents], stretch=(0.5, 0, 0.5, 1),
                      size=(TAB_W + 2 * LIST_PAD + 4, -(LIST_TOP + LIST_BOTTOM)),
                      pos=(0, (LIST_BOTTOM - LIST_TOP) / 2),
