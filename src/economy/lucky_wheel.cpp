@@ -50,14 +50,16 @@ void click(bool sound = true) {
 // The camera stands back on a tall screen until the wheel's rim is as far from the sides as on 2:3, and keeps
 // the wheel in the middle of the screen, under the canvas's pointer, which hangs from the middle too. So the
 // wheel lies where its touch area does (a share of the screen's height), on a tall screen as on 2:3: a swipe
-// across its upper half turns it.
-void frameWheel(eng::Camera& cam) {
+// across its upper half turns it. Where the area leaves more room round the turning point than on 2:3 (a
+// tall screen stretches it), the camera comes nearer by as much, and the wheel fills that room too.
+void frameWheel(eng::Camera& cam, float growth) {
     eng::Transform& t = cam.transform();
     if (t.parent() == nullptr) return;
     const eng::Vec3 at = t.localPosition();
     static const eng::Vec3 authored = at;  // the scene's place, made for 2:3 and 60 degrees
     const float tall = view_framing::tallness();
-    const float distance = view_framing::distanceFor(std::abs(authored.z), kFieldOfView, cam.fieldOfView, tall);
+    const float distance =
+        view_framing::distanceFor(std::abs(authored.z), kFieldOfView, cam.fieldOfView, tall) / std::max(1.0f, growth);
     t.setLocalPosition({authored.x, authored.y, authored.z < 0 ? -distance : distance});
 }
 
@@ -104,6 +106,19 @@ void KRX_LuckyWheel::created() {
     homeButton = widgets::find<eng::Image>(*canvas, "LuckyWheelHome");
     NotEnoughAlert = eng::Ref<eng::Object>(widgets::child(*canvas, "NotEnoughAlert"));
     alertAnim = widgets::find<eng::ClipAnimation>(*canvas, "NotEnoughAlert");
+    overTheWheel.clear();
+    for (const char* path : {"ArrowPos", "WrongDirection", "RewardTag", "RewardInSpin"})
+        if (eng::Ref<eng::RectTransform> r = widgets::find<eng::RectTransform>(*canvas, path))
+            overTheWheel.push_back({r, r->anchoredPosition});
+    pointerOverMiddle = arrowRect ? arrowRect->anchoredPosition.y : 0;
+}
+
+void KRX_LuckyWheel::hangOverTheWheel() {
+    // The template sets the pointer on the rim's top of the wheel as 2:3 draws it, from the screen's middle; on
+    // a wheel drawn larger it rises as much, and the lines over it with it.
+    const float rise = std::max(0.0f, (spin.roomToGrow - 1) * pointerOverMiddle);
+    for (auto& [rect, at] : overTheWheel)
+        if (rect) rect->anchoredPosition = at + eng::Vec2(0, rise);
 }
 
 void KRX_LuckyWheel::setLuckyWheelActive(bool active) {
@@ -131,7 +146,9 @@ void KRX_GameView::LuckyWheel_Setup(bool show) {
                     hero->_LuckywheelCam ? hero->_LuckywheelCam->getInChildren<eng::Camera>(true) : nullptr) {
                 float aspect = float(eng::Screen::width()) / float(std::max(1, eng::Screen::height()));
                 cam->fieldOfView = aspect < kNarrowAspect ? kNarrowFieldOfView : kFieldOfView;
-                frameWheel(*cam);
+                KRX_LuckyWheel* wheel = pLuckyWheel.get();
+                frameWheel(*cam, wheel ? wheel->spin.roomToGrow : 1);
+                if (wheel) wheel->hangOverTheWheel();
             }
         }
         if (terrianObj && terrianObj->activeSelf()) terrianObj->setActive(false);

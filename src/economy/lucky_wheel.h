@@ -4,6 +4,8 @@
 // or to the shop.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "economy/wheel_spin.h"
 #include "engine/engine.h"
@@ -31,6 +33,8 @@ public:
     void step() override;
 
     void _InititalSetup();
+    // Sets the pointer and the lines over it on the top of the wheel as it is framed for this screen.
+    void hangOverTheWheel();
     void wheelRotationSpdDataSel();
     void handleTouch(float x, float y, eng::TouchPhase phase);
     // Pays a segment's prize.
@@ -63,4 +67,7 @@ private:
     eng::Ref<eng::RectTransform> heartRect, keyRect, coinRect, arrowRect;
     eng::Ref<eng::Image> homeButton;
     eng::Ref<eng::ClipAnimation> alertAnim;
+    // The pointer and the lines over it, each with its place in the template.
+    std::vector<std::pair<eng::Ref<eng::RectTransform>, eng::Vec2>> overTheWheel;
+    float pointerOverMiddle = 0;  // design units from the screen's middle up to the pointer, in the template
 };

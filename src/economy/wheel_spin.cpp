@@ -65,6 +65,11 @@ void KRX_WheelSpin::setup(int screenWidth, int screenHeight, bool spinsLeft) {
     viewRect = eng::Rect{kAreaX * sx, kAreaY * sy, kAreaW * sx, kAreaH * sy};
     pivotX = kPivotX * sx, pivotY = kPivotY * sy;
     pixelsPerUnit = std::min(sx, sy);
+    auto room = [](float ax, float ay) {  // from the turning point to the area's nearest edge
+        return std::min({(kPivotX - kAreaX) * ax, (kAreaX + kAreaW - kPivotX) * ax, (kPivotY - kAreaY) * ay,
+                         (kAreaY + kAreaH - kPivotY) * ay});
+    };
+    roomToGrow = room(sx, sy) / (pixelsPerUnit * room(1, 1));
     bHandAnim = spinsLeft;
     nSoundIndx = 0;
     LuckyOfffer = label(segmentAt(0));

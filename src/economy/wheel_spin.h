@@ -49,6 +49,9 @@ public:
     eng::Rect viewRect;
     float pivotX = 160, pivotY = 240;
     float pixelsPerUnit = 1;  // screen pixels to a design unit of the wheel as drawn
+    // How many times larger than on 2:3, at that scale, a disc round the turning point may be drawn on this
+    // screen and still lie wholly inside the touch area: 1 on 2:3 and wider screens, more on taller ones.
+    float roomToGrow = 1;
     bool bHandAnim = false;
     float fHandAnimtime = 0;
     int nSoundIndx = 0;

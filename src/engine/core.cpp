@@ -1,7 +1,9 @@
 #include "engine/core.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,9 +55,22 @@ Color Color::lerp(const Color& a, const Color& b, float t) {
 namespace math {
 
 Quat euler(float pitchX, float yawY, float rollZ) {
-    Quat qx = glm::angleAxis(pitchX * kDegToRad, Vec3(1, 0, 0));
-    Quat qy = glm::angleAxis(yawY * kDegToRad, Vec3(0, 1, 0));
-    Quat qz = glm::angleAxis(rollZ * kDegToRad, Vec3(0, 0, 1));
+    // Most turns are about one axis only (a spinning coin's about y). A turn of exactly +0 is the identity,
+    // bit for bit what its sine and cosine would give, so they are skipped; -0 is not (its sine is -0).
+    auto turn = [](float degrees, Vec3 axis) {
+        return std::bit_cast<uint32_t>(degrees) == 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(degrees * kDegToRad, axis);
+    };
+    Quat qy = turn(yawY, Vec3(0, 1, 0));
+    // A turn about y alone. Worked through the products below, the identities leave its w and y as they
+    // are and make x and z +0 whatever the signs of the zeros, as long as w and y are finite and not zero.
+    if (std::bit_cast<uint32_t>(pitchX) == 0 && std::bit_cast<uint32_t>(rollZ) == 0 && std::isfinite(qy.w) &&
+        std::isfinite(qy.y) && qy.w != 0 && qy.y != 0) {
+        qy.x = 0;
+        qy.z = 0;
+        return qy;
+    }
+    Quat qx = turn(pitchX, Vec3(1, 0, 0));
+    Quat qz = turn(rollZ, Vec3(0, 0, 1));
     return qy * qx * qz;  // roll first, then pitch, then yaw
 }
 

@@ -6,6 +6,7 @@
 #include "missions/map_api.h"
 #include "missions/map_path.h"
 #include "ui/game_view.h"
+#include "ui/view_framing.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ MapLevelCamMove::MapLevelCamMove() {
     ftouchVelocityFact = 0;
     velocityFact = 0;
     cameraPosList = MapPath::read(MapAPI::kMapPointsAsset).points;
+}
+
+float MapLevelCamMove::fieldOfView(float designDegrees, float tallness) {
+    return view_framing::fieldOfView(designDegrees, std::sqrt(std::max(1.0f, tallness)));
 }
 
 MapAPI& MapLevelCamMove::map() const {

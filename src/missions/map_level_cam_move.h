@@ -15,6 +15,13 @@ public:
     static inline bool bMapScreenStartAnim = true;  // the entry glide runs
 
     MapLevelCamMove();
+    // The map's vertical field of view (degrees), made for 2:3, on a screen of the given tallness
+    // (view_framing). The run's
+    // views widen until a tall screen sees as much across as 2:3 does; the map's camera stands beside the
+    // sign it has just passed and looks level, so that full widening shrinks the level ahead and fills a
+    // lower corner with the sign beside it. The map widens by half as much (in the tangent's ratio): the
+    // current sign stays large and whole, and the one beside the camera keeps to the edge.
+    static float fieldOfView(float designDegrees, float tallness);
     void setCameraStartPos();
     void checkLateUpdate();
 

@@ -6,6 +6,7 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "economy/life_calc.h"
+#include "engine/ui/ui_system.h"
 #include "missions/daily_reward.h"
 #include "screens/back_key.h"
 #include "screens/screen_widgets.h"
@@ -149,6 +150,9 @@ void DailyChallengeScreenEvents::showCounters() {
 void DailyChallengeScreenEvents::scrollToEnd() {
     eng::Object* list = ParentForDailyChallengeCloneTab ? ParentForDailyChallengeCloneTab->parent() : nullptr;
     if (auto* scroll = list ? list->get<eng::ScrollRect>() : nullptr) {
+        // The tabs just built have no place in the list until it is laid out: lay it out now, so the end
+        // scrolled to is the end of these tabs.
+        if (auto* canvas = object().get<eng::Canvas>()) eng::ui::layoutCanvas(*canvas);
         scroll->stopMovement();
         scroll->setNormalizedPosition(eng::Vec2(0, 0));
     } else if (dailychallScrollRT) {
@@ -164,9 +168,14 @@ int DailyChallengeScreenEvents::challengeCount() const {
     return std::max(0, std::min(n, int(h->pKRX_DailyChallenge.size())));
 }
 
+// A destroyed copy goes at the frame's end; hidden at once, it leaves the list's layout and drawing now, so a
+// rebuild does not show the old tabs under the new ones for that frame.
 void DailyChallengeScreenEvents::destroyCopies() {
     for (auto& copy : DailyChallengeTabCloned)
-        if (copy) eng::Object::destroy(copy);
+        if (copy) {
+            copy->setActive(false);
+            eng::Object::destroy(copy);
+        }
     DailyChallengeTabCloned.clear();
 }
 

@@ -3,11 +3,14 @@
 
 #include "streets/cam_control.h"
 
+#include <algorithm>
+
 #include "core/constants.h"
 #include "missions/map_api.h"
 #include "missions/map_level_cam_move.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
+#include "ui/view_framing.h"
 
 ENG_REGISTER(KRX_CamControl)
 
@@ -24,6 +27,9 @@ void KRX_CamControl::_Start() {
 
 namespace {
 
+constexpr float kHandBeside = 0.5f;  // of the sign's radius, right of its middle
+constexpr float kHandBelow = 0.2f;   // and below it
+
 // The map's hint hand for a new player points at the first sign, which stands at the map's second point. The
 // map lies on the city's ground, so the sign is seen through the map camera as it glides in, each frame; this
 // is the hand's only placement.
@@ -37,9 +43,21 @@ void keepMapHandOnItsPoint() {
     if (!cam) return;
     eng::Object* first = map->button(0);
     if (!first) return;
-    // The middle of the sign's face, where its tap box lies, else its foot.
+    // On the sign's face, where its tap box lies, beside the level's number: the hand reaches down and to
+    // the right of its fingertip, so aimed at the middle it would hide the number. Without a face, its foot.
     const auto* face = first->get<eng::BoxCollider>();
-    const eng::Vec3 aim = face ? first->transform().transformPoint(face->center) : first->transform().position();
+    eng::Vec3 aim = first->transform().position();
+    if (face) {
+        const eng::Transform& t = first->transform();
+        aim = t.transformPoint(face->center);
+        float radius = 0;  // the face's widest half in the world
+        for (int axis = 0; axis < 3; ++axis) {
+            eng::Vec3 half(0);
+            half[axis] = face->size[axis] / 2;
+            radius = std::max(radius, glm::length(t.transformPoint(face->center + half) - aim));
+        }
+        aim += radius * (kHandBeside * cam->transform().right() - kHandBelow * cam->transform().up());
+    }
     const eng::Vec3 pixel = cam->worldToScreenPoint(aim);
     const eng::Vec2 view(pixel.x / float(eng::Screen::width()), pixel.y / float(eng::Screen::height()));
     KRX_GameView::HandTapParent->anchorMin = view;
@@ -54,7 +72,11 @@ void KRX_CamControl::lateStep() {
         if (pCamFollow) pCamFollow->_LateUpdate();
         return;
     }
-    if (pCamFollow) pCamFollow->leaveHomeLook();
+    if (pCamFollow) {
+        pCamFollow->leaveHomeLook();
+        if (auto* lens = pCamFollow->camera ? pCamFollow->camera->get<eng::Camera>() : nullptr)
+            lens->fieldOfView = MapLevelCamMove::fieldOfView(pCamFollow->fBaseFieldOfView, view_framing::tallness());
+    }
     // On the map the map camera moves, unless a lives popup is open over it.
     auto isOpen = [](const eng::Ref<eng::Object>& canvas) { return canvas && canvas->activeSelf(); };
     if (isOpen(KRX_GameView::NoMoreLivesCanvas) || isOpen(KRX_GameView::AskFriendsCanvas)) return;

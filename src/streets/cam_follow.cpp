@@ -14,6 +14,7 @@
 #include "streets/game_intro.h"
 #include "streets/path_info.h"
 #include "streets/street_math.h"
+#include "ui/ui_common_func.h"
 #include "ui/view_framing.h"
 
 namespace {
@@ -44,6 +45,30 @@ constexpr float kHomeFieldOfView = 73;  // degrees, vertical
 constexpr float kHomeLookYaw = 5.0f;    // degrees to the right
 constexpr float kHomeLookPitch = 18;    // degrees down: the two stand above the home screen's buttons
 constexpr float kHomeLookEase = 0.5f;   // seconds back to the run's view once a chase starts
+// Where the two who wait stand on 2:3: their feet this many design units below the screen's middle, just above
+// the chase button. A taller screen puts its extra height above and below the middle but keeps its buttons at
+// the bottom, so the home look tilts up to bring their feet down to where they stand on 2:3. On a phone taller
+// than 9:16 the look also closes in, so the two and the houses behind them fill more of the height; the home
+// screen's side buttons rise out of their way there.
+constexpr float kHomeFeetBelowMiddle = 42;
+constexpr float kHomeCloseInFrom = 1.185f;  // the tallness of 9:16, which is not closed in
+constexpr float kHomeCloseInRate = 0.85f;   // the view's enlargement per tallness beyond that
+
+// How much the home look enlarges the view on a screen of this tallness.
+float homeCloseIn(float tallness) {
+    return 1 + kHomeCloseInRate * std::max(0.0f, tallness - kHomeCloseInFrom);
+}
+
+// Degrees the home look tilts up from its pitch on a screen of this tallness.
+float homeTiltUp(float tallness) {
+    if (tallness <= 1) return 0;
+    const float halfTangent = std::tan(kHomeFieldOfView / 2 * eng::math::kDegToRad);  // of the 2:3 design's half height
+    const float half = KRX_UIcommonFunc::kDesignHeight / 2;
+    const float onDesign = std::atan(halfTangent * kHomeFeetBelowMiddle / half);
+    const float onThis =
+        std::atan(halfTangent / homeCloseIn(tallness) * ((tallness - 1) * half + kHomeFeetBelowMiddle) / half);
+    return (onThis - onDesign) * eng::math::kRadToDeg;
+}
 
 eng::Vec3 ground(eng::Vec3 v) {
     return {v.x, 0, v.z};
@@ -218,10 +243,12 @@ void CamFollow::applyHomeLook() {
         fHomeLook = std::max(0.0f, fHomeLook - eng::Time::deltaTime() / kHomeLookEase);
     if (auto* lens = camera->get<eng::Camera>())
         lens->fieldOfView = view_framing::fieldOfView(
-            fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook, view_framing::tallness());
+            fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook,
+            view_framing::tallness() / (1 + (homeCloseIn(view_framing::tallness()) - 1) * fHomeLook));
     if (fHomeLook == 0) return;
     camera->transform().rotate({0, kHomeLookYaw * fHomeLook, 0}, true);
-    camera->transform().rotate({kHomeLookPitch * fHomeLook, 0, 0}, false);
+    const float pitch = kHomeLookPitch - homeTiltUp(view_framing::tallness());
+    camera->transform().rotate({pitch * fHomeLook, 0, 0}, false);
 }
 
 // Every frame of the run and the map: the screen's shape may change under a window.

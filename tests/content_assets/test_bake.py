@@ -564,7 +564,7 @@ class BakedAssets(unittest.TestCase):
         self.assertEqual(by_name["Player"]["tag"], "Player")
         self.assertIn("Loading Camera", by_name)
         # Hiding the wheel's root hides the wheel and its screen with it.
-        self.assertEqual([c["name"] for c in by_name["Luckywheel"]["children"]], ["Luckywheel_Cam", "Wheel"])
+        self.assertLessEqual({"Luckywheel_Cam", "Wheel"}, {c["name"] for c in by_name["Luckywheel"]["children"]})
         paths = by_name["Streets"]["children"]
         self.assertEqual([int(p["name"].split("_")[1]) for p in paths], list(range(30)))
         models = {c["name"] for c in by_name["Terrian"]["children"]}
@@ -774,6 +774,21 @@ class BakedAssets(unittest.TestCase):
             for x, y in keys:
                 self.assertTrue(self.apart((x - reach, x + reach, y - reach, y + reach), plate), f"{hand} at {x}, {y}")
 
+    def test_the_languages_panel_hides_the_whole_settings_panel_with_its_close_button(self):
+        """Both popups stand in the screen's middle, on one canvas that keeps its design size's proportions, so
+        what holds in design units holds on every shape."""
+        screen = (320, 480)
+        settings = self.canvas_children("SettingsCanvas", ["MasterObj"])["BG"]
+        settings_box = self.box(settings, screen)
+        size = settings["components"][0]["size"]
+        close = next(n for n in settings["children"] if n["name"] == "Close")
+        cl, cr, cb, ct = self.box(close, size)
+        hidden = (min(settings_box[0], cl), max(settings_box[1], cr), min(settings_box[2], cb), max(settings_box[3], ct))
+        tab = self.canvas_children("SettingsCanvas", ["LanguageTab"])
+        self.assertTrue(self.within(hidden, self.box(tab["BG"], screen)), "settings shows beside the languages")
+        ok = self.box(tab["OkButton"], screen)
+        self.assertTrue(self.within(ok, self.box(tab["BG"], screen)), "OK leaves the languages panel")
+
     def test_the_friends_popups_show_each_part_apart_and_the_heart_inside_the_connect_button(self):
         for canvas in ("AskFriendsCanvas", "SendLifeCanvas", "MailBoxCanvas"):
             kids = self.canvas_children(canvas, ["MasterObj"])
@@ -795,6 +810,19 @@ class BakedAssets(unittest.TestCase):
             bw, bh = button["components"][0]["size"]
             heart = {n["name"]: n for n in button["children"]}["HeartCorner"]
             self.assertTrue(self.within(self.box(heart, (bw, bh)), (-bw / 2, bw / 2, -bh / 2, bh / 2)), canvas)
+
+    def test_the_leaderboards_panel_holds_its_five_rows_with_no_bare_half_under_them(self):
+        kids = self.canvas_children("LeaderBoardCanvasAlert")
+        screen = (320, 480)
+        panel = self.box(kids["Body"], screen)
+        self.assertTrue(self.within(self.box(kids["LBTitle"], screen), panel))
+        for rows in ("TabsWithOutDot", "TabsWithDot"):
+            group = kids[rows]
+            at, size = group["components"][0]["pos"], group["components"][0]["size"]
+            last = self.box({n["name"]: n for n in group["children"]}["Tab4"], size)
+            bottom = at[1] + last[2]
+            self.assertGreater(bottom, panel[2] + 10, rows)  # a margin under the last row...
+            self.assertLess(bottom, panel[2] + 40, rows)  # ...and no more
 
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):

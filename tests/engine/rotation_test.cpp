@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core.h"
 
 namespace {
@@ -35,6 +41,34 @@ TEST(Rotation, ReadingEulerAnglesBackGivesTheSameRotation) {
         }
     }
     expectNear(eng::math::eulerAngles(eng::math::euler(10, 20, 30)), {10, 20, 30});
+}
+
+// euler() skips the sines of the axes it does not turn about; what it gives must be, bit for bit, the three
+// turns multiplied out, zeros' signs and NaNs included, since spinning coins and Bullet read those bits.
+TEST(Rotation, EulerAnglesAreTheThreeTurnsMultipliedToTheLastBit) {
+    auto turns = [](float x, float y, float z) {
+        eng::Quat qx = glm::angleAxis(x * eng::math::kDegToRad, Vec3(1, 0, 0));
+        eng::Quat qy = glm::angleAxis(y * eng::math::kDegToRad, Vec3(0, 1, 0));
+        eng::Quat qz = glm::angleAxis(z * eng::math::kDegToRad, Vec3(0, 0, 1));
+        return qy * qx * qz;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float angles[] = {0,      -0.0f, 1,      -1,   0.4f,  -7.5f, 90,  -180, 180,
+                            359.9f, 720,   1e-30f, tiny, -tiny, 3e38f, inf, -inf, nan};
+    for (float x : {0.0f, -0.0f, 30.0f})
+        for (float y : angles)
+            for (float z : {0.0f, -0.0f, -45.0f}) {
+                eng::Quat got = eng::math::euler(x, y, z), want = turns(x, y, z);
+                EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+                    << x << " " << y << " " << z << ": " << got.w << " " << got.x << " " << got.y << " " << got.z;
+            }
+    for (float a : angles) {  // each axis alone
+        eng::Quat got = eng::math::euler(a, 0, 0), want = turns(a, 0, 0);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << "pitch " << a;
+        got = eng::math::euler(0, 0, a), want = turns(0, 0, a);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << "roll " << a;
+    }
 }
 
 }  // namespace

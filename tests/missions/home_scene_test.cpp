@@ -7,6 +7,7 @@
 
 #include "engine/platform/input_feed.h"
 #include "missions_fixture.h"
+#include "posed_vertices.h"
 #include "streets/game_intro.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
@@ -44,27 +45,10 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 // Where the drawn models under an object lie on the screen: every vertex, posed as it is drawn, projected.
 Box onScreen(const eng::Camera& cam, const eng::Object* who) {
     Box box;
-    const auto put = [&](eng::Vec3 world) {
+    missionstest::forEachPosedVertex(*who, [&](eng::Vec3 world) {
         const eng::Vec3 p = cam.worldToScreenPoint(world);
         box.add({p.x, p.y});
-    };
-    for (const eng::SkinnedMeshRenderer* r : who->getAllInChildren<eng::SkinnedMeshRenderer>()) {
-        const eng::Mesh& m = *r->mesh;
-        std::vector<eng::Mat4> joints(r->bones.size(), eng::Mat4(0));
-        for (size_t j = 0; j < r->bones.size() && j < m.inverseBindMatrices.size(); ++j)
-            if (eng::Object* b = r->bones[j].get())
-                joints[j] = b->transform().localToWorld() * m.inverseBindMatrices[j];
-        for (size_t v = 0; v < m.positions.size(); ++v) {
-            eng::Mat4 skin(0);
-            for (int k = 0; k < 4; ++k)
-                if (m.weights[v][k] > 0) skin += m.weights[v][k] * joints[m.joints[v][k]];
-            put(eng::Vec3(skin * eng::Vec4(m.positions[v], 1)));
-        }
-    }
-    for (const eng::MeshRenderer* r : who->getAllInChildren<eng::MeshRenderer>()) {
-        const eng::Mat4 world = r->object().transform().localToWorld();
-        for (const eng::Vec3& p : r->mesh->positions) put(eng::Vec3(world * eng::Vec4(p, 1)));
-    }
+    });
     return box;
 }
 
@@ -98,7 +82,8 @@ TEST_F(HomeScene, TheCompanionsLoadIsSmallBesideTheCompanion) {
 }
 
 // The two who wait on the home screen stand in the open, between the side buttons and above the chase
-// button, on every phone shape, and big enough to see who they are.
+// button, on every phone shape, near enough above it to leave no bare road between, and big enough to see
+// who they are.
 TEST_F(HomeScene, TheTwoWhoWaitStandClearOfTheButtonsOnEveryShape) {
     for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
     ASSERT_TRUE(GameIntro::bIntroOver);
@@ -134,6 +119,9 @@ TEST_F(HomeScene, TheTwoWhoWaitStandClearOfTheButtonsOnEveryShape) {
             }
             const Box pair = figures[0] | figures[1];
             EXPECT_NEAR((pair.x0 + pair.x1) / 2, w / 2, 16 * unit) << "the two are not in the middle";
+            // A tall screen shows no wide band of bare road between their feet and the chase button.
+            const Box chase = widget(*home.find("ChaseBtn")->object().get<eng::RectTransform>());
+            EXPECT_LT(pair.y0 - chase.y1, 60 * unit) << "bare road under the two: " << pair << ", button " << chase;
             for (const char* name : buttons) {
                 const eng::Transform* b = home.find(name);
                 ASSERT_TRUE(b) << name;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/preference.h"
 #include "economy/life_calc.h"
 #include "missions/map_api.h"
@@ -127,10 +129,22 @@ TEST_F(MapScreen, ANewPlayersHintHandTapsTheFirstSignWhereItIsDrawn) {
     ASSERT_NE(sign, nullptr);
     const auto* box = sign->get<eng::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    const eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(sign->transform().transformPoint(box->center));
+    eng::Camera* cam = eng::Camera::main();
+    const eng::Transform& t = sign->transform();
+    const eng::Vec3 middle = cam->worldToScreenPoint(t.transformPoint(box->center));
+    float radius = 0;  // pixels: the face's widest half, across or up
+    for (int axis = 0; axis < 3; ++axis) {
+        eng::Vec3 half(0);
+        half[axis] = box->size[axis] / 2;
+        const eng::Vec3 rim = cam->worldToScreenPoint(t.transformPoint(box->center + half));
+        radius = std::max(radius, glm::length(eng::Vec2(rim) - eng::Vec2(middle)));
+    }
     const eng::Vec2 anchor = KRX_GameView::HandTapParent->anchorMin;
-    EXPECT_NEAR(anchor.x, px.x / float(eng::Screen::width()), 0.01f);
-    EXPECT_NEAR(anchor.y, px.y / float(eng::Screen::height()), 0.01f);
+    const eng::Vec2 tip(anchor.x * float(eng::Screen::width()), anchor.y * float(eng::Screen::height()));
+    EXPECT_GT(radius, 10.0f);
+    // On the sign's face, and to the side of its number, which stands in the face's middle fifth across.
+    EXPECT_LT(glm::length(tip - eng::Vec2(middle)), 0.8f * radius);
+    EXPECT_GT(tip.x - middle.x, 0.3f * radius);
     EXPECT_GT(anchor.y, 0.0f) << "on the screen";
     EXPECT_LT(anchor.y, 1.0f) << "on the screen";
 }

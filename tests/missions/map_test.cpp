@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "../shipped_engine.h"
 #include "core/hero.h"
@@ -15,6 +18,7 @@
 #include "missions/map_api.h"
 #include "missions/map_level_cam_move.h"
 #include "ui/game_view.h"
+#include "ui/view_framing.h"
 
 namespace {
 
@@ -27,7 +31,7 @@ protected:
     void SetUp() override {
         eng::throwOnFail();
         profile = shipped::freshProfile("map");
-        eng::AppConfig c = shipped::config(profile, 640, 960);
+        eng::AppConfig c = shipped::config(profile, width, height);
         c.seed = 1;
         ASSERT_TRUE(eng::App::init(c));
         eng::Object* cam = eng::Object::create("Main Camera");
@@ -81,6 +85,37 @@ protected:
     // The way of travel at button k.
     eng::Vec3 facing(int k) { return glm::normalize(map->listVectorPos[k + 2] - map->listVectorPos[k]); }
 
+    // The same test again on a screen of another size.
+    void reopen(int w, int h) {
+        TearDown();
+        width = w;
+        height = h;
+        SetUp();
+    }
+    // The map entered at level n, its glide played out and a second's rest after it.
+    MapLevelCamMove glideTo(int n) {
+        MapLevelCamMove cam = enterMap(n, n);
+        for (int i = 0; i < 660 && (MapLevelCamMove::bMapScreenStartAnim || i < 60); ++i) {
+            eng::App::stepFrame(1.0 / 60);
+            cam.checkLateUpdate();
+        }
+        return cam;
+    }
+    // The corners of button k's face (its tap box) on the screen, in pixels; z is the depth.
+    std::vector<eng::Vec3> faceOnScreen(int k) {
+        eng::Object* b = map->button(k);
+        const auto* face = b->get<eng::BoxCollider>();
+        std::vector<eng::Vec3> corners;
+        for (int i = 0; i < 8; ++i) {
+            const eng::Vec3 half = face->size * 0.5f;
+            const eng::Vec3 local =
+                face->center + eng::Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+            corners.push_back(eng::Camera::main()->worldToScreenPoint(b->transform().transformPoint(local)));
+        }
+        return corners;
+    }
+
+    int width = 640, height = 960;
     fs::path profile;
     std::unique_ptr<MapAPI> map;
 };
@@ -466,5 +501,40 @@ TEST_F(MapTest, TheMapOpensFacingTheCurrentLevelsSign) {
         toCamera.y = 0;
         EXPECT_GT(glm::dot(face, glm::normalize(toCamera)), std::cos(glm::radians(30.0f)));
         map->destroyMapBtnObjs();
+    }
+}
+
+// On every shape the map opens with the current level's sign whole on the screen and large enough to tap, and
+// the sign just passed, which stands beside the camera, no more than peeking in at an edge.
+TEST_F(MapTest, OnEveryShapeTheCurrentSignIsWholeAndTheOneBesideTheCameraKeepsToTheEdge) {
+    const std::vector<std::pair<int, int>> shapes = {{640, 960}, {720, 1280}, {720, 1600}, {1080, 2400}, {768, 1024}};
+    for (auto [w, h] : shapes) {
+        reopen(w, h);
+        eng::Camera::main()->fieldOfView = MapLevelCamMove::fieldOfView(60, view_framing::tallness());
+        for (int n : {10, 40, 75, 120, 160}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " level " + std::to_string(n));
+            glideTo(n);
+            float left = w, right = 0, top = h, bottom = 0;
+            for (eng::Vec3 s : faceOnScreen(n - 1)) {
+                EXPECT_GT(s.z, 0);
+                left = std::min(left, s.x), right = std::max(right, s.x);
+                bottom = std::min(bottom, s.y), top = std::max(top, s.y);
+            }
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, w);
+            EXPECT_GE(bottom, 0);
+            EXPECT_LE(top, h);
+            EXPECT_GT((right - left) / w, 0.18f);  // about a fifth of the width, as on 2:3
+            // The sign before: its face's box, cut to the screen.
+            float l = w, r = 0, b = h, t = 0;
+            for (eng::Vec3 s : faceOnScreen(n - 2)) {
+                if (s.z <= 0) continue;
+                l = std::min(l, s.x), r = std::max(r, s.x), b = std::min(b, s.y), t = std::max(t, s.y);
+            }
+            const float shown = std::max(0.0f, std::min(r, float(w)) - std::max(l, 0.0f)) *
+                                std::max(0.0f, std::min(t, float(h)) - std::max(b, 0.0f));
+            EXPECT_LT(shown / (w * h), 0.07f);  // at most twice its share on 2:3
+            map->destroyMapBtnObjs();
+        }
     }
 }

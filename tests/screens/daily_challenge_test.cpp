@@ -60,6 +60,17 @@ TEST_F(DailyChallenges, AFinishedChallengePaysItsRewardOnceAndTurnsClaimed) {
     EXPECT_TRUE(canvas->activeSelf());  // a second press would play it
 }
 
+// Each frame of the second in which the countdown reads "24 : 00 : 00" rebuilds the tabs; the list then
+// lays out and draws only the new ones, not the old copies that go at the frame's end.
+TEST_F(DailyChallenges, ARebuildWhenTheNextChallengeIsDueLeavesOneTabPerChallengeShown) {
+    canvas->setActive(true);
+    frames(1);
+    screen->step();
+    int shown = 0;
+    for (eng::Object* t : part(canvas, "DailyChallengesScroll/Contents")->children()) shown += t->activeInHierarchy();
+    EXPECT_EQ(shown, 4);
+}
+
 TEST_F(DailyChallenges, GiftPicturesTakeTurns) {
     const int expected[] = {3, 1, 2, 3, 1};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(DailyChallengeScreenEvents::giftBoxOf(k), expected[k]) << k;

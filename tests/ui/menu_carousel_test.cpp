@@ -80,9 +80,11 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThe
         const float feetInFrame = (feet.y - frame.y) / frame.height;
         if (feetOn2x3 == 0) feetOn2x3 = feetInFrame;
         EXPECT_NEAR(feetInFrame, feetOn2x3, 0.002f);
-        // Room for the hair between the window's top and the skull; the feet above the window's floor.
+        // Room for the hair between the window's top and the skull; the feet above the window's floor, and not
+        // far above it.
         EXPECT_GT(skull.y - edges("WindowRim").bottom, 4 * unit);
         EXPECT_LT(feet.y, edges("Floor").top);
+        EXPECT_LT(edges("Floor").top - feet.y, 80 * unit) << "a wide bare floor under the heroes";
         // The arrows beside the heroes' middle; the neighbours inside the window's sides, which hold the arrows.
         for (const char* arrow : {"MoveLeft", "MoveRight"}) {
             const Edges a = edges(arrow);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -200,13 +201,48 @@ public:
 
     static ShapeKey keyOf(const Collider& c) { return keyOf(c, kindOf(c)); }
 
-    static ShapeKey keyOf(const Collider& c, ShapeKind kind);
+    // Made in place, as the sync asks it of every collider in every step.
+    [[gnu::always_inline]] static ShapeKey keyOf(const Collider& c, ShapeKind kind) {
+        Vec3 s = glm::abs(c.transform().lossyScale());
+        ShapeKey k{};
+        k[0] = c.isTrigger ? 1 : 0;
+        k[1] = c.center.x * s.x, k[2] = c.center.y * s.y, k[3] = c.center.z * s.z;
+        if (kind == ShapeKind::Box) {
+            auto* box = static_cast<const BoxCollider*>(&c);
+            k[4] = 1;
+            k[5] = std::abs(box->size.x) * s.x, k[6] = std::abs(box->size.y) * s.y, k[7] = std::abs(box->size.z) * s.z;
+        } else if (kind == ShapeKind::Sphere) {
+            auto* sphere = static_cast<const SphereCollider*>(&c);
+            k[4] = 2;
+            k[5] = std::abs(sphere->radius) * std::max({s.x, s.y, s.z});
+        } else if (kind == ShapeKind::Capsule) {
+            auto* cap = static_cast<const CapsuleCollider*>(&c);
+            int axis = std::clamp(cap->direction, 0, 2);
+            float along = s[axis];
+            float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+            k[4] = 3;
+            k[5] = std::abs(cap->radius) * across;
+            k[6] = std::abs(cap->height) * along;
+            k[7] = float(axis);
+        }
+        return k;
+    }
 
-    // Every part compared, without stopping at the first that differs: nearly always all are the same.
+    // Every part compared, without stopping at the first that differs: nearly always all are the same. Four
+    // at a time, as numbers (0 and -0 are the same, a NaN never is): the sync asks this of every collider
+    // in every step.
     static bool sameKey(const ShapeKey& a, const ShapeKey& b) {
-        bool same = true;
-        for (size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
-        return same;
+        using Four = float __attribute__((vector_size(16)));
+        using Mask = int __attribute__((vector_size(16)));
+        static_assert(sizeof(ShapeKey) % sizeof(Four) == 0);
+        Mask same = ~Mask{};
+        for (size_t i = 0; i < a.size(); i += 4) {
+            Four x, y;
+            std::memcpy(&x, &a[i], sizeof x);
+            std::memcpy(&y, &b[i], sizeof y);
+            same &= x == y;
+        }
+        return (same[0] & same[1] & same[2] & same[3]) != 0;
     }
 
     static std::unique_ptr<btCollisionShape> makeShape(const ShapeKey& k);
@@ -240,7 +276,7 @@ public:
         return std::find(bodyOwners.begin(), bodyOwners.end(), &c.object()) != bodyOwners.end();
     }
 
-    static bool sameSolid(const ColliderNative& n, const btTransform& x);
+    static bool sameSolid(const ColliderNative& n, const btTransform& placed, const ShapeKey& k);
     void syncStatics();
 
     // --- Bodies (bodies.cpp) -------------------------------------------------------------------------

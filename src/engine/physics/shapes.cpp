@@ -1,35 +1,9 @@
-// A collider's shape on Bullet's side: the key that says when it must be rebuilt, the shape made from it,
-// and the world box the game asks for.
+// A collider's shape on Bullet's side: the shape made from its key (physics_world.h), and the world box
+// the game asks for.
 
 #include "engine/physics/physics_world.h"
 
 namespace eng {
-
-ShapeKey PhysicsSystem::keyOf(const Collider& c, ShapeKind kind) {
-    Vec3 s = glm::abs(c.transform().lossyScale());
-    ShapeKey k{};
-    k[0] = c.isTrigger ? 1 : 0;
-    k[1] = c.center.x * s.x, k[2] = c.center.y * s.y, k[3] = c.center.z * s.z;
-    if (kind == ShapeKind::Box) {
-        auto* box = static_cast<const BoxCollider*>(&c);
-        k[4] = 1;
-        k[5] = std::abs(box->size.x) * s.x, k[6] = std::abs(box->size.y) * s.y, k[7] = std::abs(box->size.z) * s.z;
-    } else if (kind == ShapeKind::Sphere) {
-        auto* sphere = static_cast<const SphereCollider*>(&c);
-        k[4] = 2;
-        k[5] = std::abs(sphere->radius) * std::max({s.x, s.y, s.z});
-    } else if (kind == ShapeKind::Capsule) {
-        auto* cap = static_cast<const CapsuleCollider*>(&c);
-        int axis = std::clamp(cap->direction, 0, 2);
-        float along = s[axis];
-        float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-        k[4] = 3;
-        k[5] = std::abs(cap->radius) * across;
-        k[6] = std::abs(cap->height) * along;
-        k[7] = float(axis);
-    }
-    return k;
-}
 
 std::unique_ptr<btCollisionShape> PhysicsSystem::makeShape(const ShapeKey& k) {
     std::unique_ptr<btCollisionShape> shape;

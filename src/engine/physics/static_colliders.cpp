@@ -28,13 +28,23 @@ void PhysicsSystem::forgetCollider(Collider& c) {
 // Whether Bullet already holds the collider as the same solid in the same place. A sphere, and a capsule
 // turned about its own axis, stay what they were: the turning coins then cost Bullet nothing, where a new
 // placement would grow and shrink their boxes, which do turn, every step.
-bool PhysicsSystem::sameSolid(const ColliderNative& n, const btTransform& x) {
+//
+// `placed` is the object's placement and `k` the shape's key; the solid's placement, `placed * centred(k)`,
+// is made only when it is needed. Its origin is `placed` applied to the shape's centre, the very sum that
+// product makes; its basis is `placed`'s times the identity, the same numbers while they are finite.
+bool PhysicsSystem::sameSolid(const ColliderNative& n, const btTransform& placed, const ShapeKey& k) {
     const btTransform& held = n.object->getWorldTransform();
-    if (held.getOrigin() != x.getOrigin()) return false;
+    if (held.getOrigin() != placed(btVector3(k[1], k[2], k[3]))) return false;
     if (n.kind == ShapeKind::Sphere) return true;
     if (n.kind != ShapeKind::Capsule) return false;
     const int axis = int(n.key[7]);
-    return held.getBasis().getColumn(axis) == x.getBasis().getColumn(axis);
+    const btMatrix3x3& now = placed.getBasis();
+    const btMatrix3x3& was = held.getBasis();
+    // A sum that is not finite may hide an infinity, which the identity would turn into a NaN.
+    float sum = 0;
+    for (int row = 0; row < 3; ++row) sum += now[row][0] + now[row][1] + now[row][2];
+    if (!std::isfinite(sum)) return was.getColumn(axis) == (now * btMatrix3x3::getIdentity()).getColumn(axis);
+    return was[0][axis] == now[0][axis] && was[1][axis] == now[1][axis] && was[2][axis] == now[2][axis];
 }
 
 namespace {
@@ -95,9 +105,9 @@ void PhysicsSystem::syncStatics() {
         Vec3 p = t.position();
         Quat q = t.rotation();
         if (p != n.lastPosition || q != n.lastRotation) {
-            const btTransform x = btTransform(bt(q), bt(p)) * centred(k);
-            if (made || !sameSolid(n, x)) {
-                n.object->setWorldTransform(x);
+            const btTransform placed(bt(q), bt(p));
+            if (made || !sameSolid(n, placed, k)) {
+                n.object->setWorldTransform(placed * centred(k));
                 world.updateSingleAabb(n.object.get());
             }
             n.lastPosition = p;

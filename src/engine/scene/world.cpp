@@ -361,30 +361,46 @@ void World::destructionPass() {
 
 // --- Passes ----------------------------------------------------------------------------------------------
 
+// Each pass asks this of every behaviour, so the flags are read in place.
 bool World::steps(const Behaviour& b) {
-    return b.isActiveAndEnabled() && !b.removing_ && !b.object().isPendingDestroy();
+    const Object& o = b.object();
+    return b.enabled() && o.activeInHierarchy() && !b.removing_ && !o.isPendingDestroy();
 }
 
-void World::firstSteps(size_t count) {
-    auto& list = state().behaviours;
-    long frame = Time::frameCount();
-    for (size_t i = 0; i < count && i < list.size(); ++i) {
-        Behaviour* b = list[i];
-        if (!b || b->firstStepDone_ || !steps(*b)) continue;
-        if (b->shownInStepPass_ == frame) continue;
-        b->firstStepDone_ = true;
-        b->firstStep();
+namespace {
+// Walks the first `count` behaviours as the list stands when each is reached, calling `act` on those that
+// `pick` takes. Only `act` runs game code, which may add to the list and so move it: its place and length
+// are read again after each call, not at every behaviour, as most are passed over.
+template <class Pick, class Act>
+void walkBehaviours(size_t count, Pick pick, Act act) {
+    const std::vector<Behaviour*>& list = state().behaviours;
+    Behaviour* const* at = list.data();
+    size_t end = std::min(count, list.size());
+    for (size_t i = 0; i < end; ++i) {
+        Behaviour* b = at[i];
+        if (!b || !pick(*b)) continue;
+        act(*b);
+        at = list.data();
+        end = std::min(count, list.size());
     }
+}
+}  // namespace
+
+void World::firstSteps(size_t count) {
+    long frame = Time::frameCount();
+    walkBehaviours(
+        count, [&](const Behaviour& b) { return !b.firstStepDone_ && steps(b) && b.shownInStepPass_ != frame; },
+        [](Behaviour& b) {
+            b.firstStepDone_ = true;
+            b.firstStep();
+        });
 }
 
 void World::eachStepping(size_t count, void (Behaviour::*step)()) {
-    auto& list = state().behaviours;
     long frame = Time::frameCount();
-    for (size_t i = 0; i < count && i < list.size(); ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->firstStepDone_ || !steps(*b) || b->shownInStepPass_ == frame) continue;
-        (b->*step)();
-    }
+    walkBehaviours(
+        count, [&](const Behaviour& b) { return b.firstStepDone_ && steps(b) && b.shownInStepPass_ != frame; },
+        [&](Behaviour& b) { (b.*step)(); });
 }
 
 void World::fixedPass() {
@@ -403,10 +419,7 @@ void World::latePass() {
 
 void World::repaintPass() {
     InPass pass;
-    auto& list = state().behaviours;
-    size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i)
-        if (Behaviour* b = list[i]; b && steps(*b)) b->repaint();
+    walkBehaviours(state().behaviours.size(), steps, [](Behaviour& b) { b.repaint(); });
 }
 
 void World::background(bool on) {

@@ -239,6 +239,7 @@ PIT_DROP = {
     "thigh.L": (-20, 0, 0), "shin.L": (30, 0, 0), "thigh.R": (-30, 0, 0), "shin.R": (40, 0, 0),
     "upper_arm.L": (-165, 0, -20), "forearm.L": (-10, 0, 0), "upper_arm.R": (-165, 0, 20), "forearm.R": (-10, 0, 0),
 }
+RESULT_LIFT = 0.015  # the result poses' feet above the standing height
 CHEER = merged(STAND, {
     "lift": (0, 0.02, 0), "spine": (-8, 0, 0), "chest": (-6, 0, 0), "neck": (-10, 0, 0),
     "upper_arm.L": (-165, 0, -38), "forearm.L": (-15, 0, 0), "upper_arm.R": (-165, 0, 38), "forearm.R": (-15, 0, 0)})
@@ -459,6 +460,13 @@ def _show_clips():
                            "thigh.L": (-25, 0, 0), "shin.L": (35, 0, 0), "thigh.R": (-25, 0, 0),
                            "shin.R": (35, 0, 0), "upper_arm.L": (-40, 0, -8), "forearm.L": (-20, 0, 0),
                            "upper_arm.R": (-40, 0, 8), "forearm.R": (-20, 0, 0)})
+    def raised(pose):
+        q = _on_the_ground(pose, "L")
+        q["lift"] = (0, q["lift"][1] + RESULT_LIFT, 0)
+        return q
+
+    sagging = merged(tired, {"thigh.L": (-32, 0, 0), "shin.L": (47, 0, 0), "thigh.R": (-32, 0, 0),
+                             "shin.R": (47, 0, 0)})
     robbed = merged(STUMBLE_BACK, {"lift": (0, 0, 0)})
     # The girl waits with her bag held in front of her, across to her left, where the robber's hand passes.
     holding = merged(STAND, GIRL_HOLDS_THE_BAG)
@@ -470,8 +478,10 @@ def _show_clips():
         Clip("Show_Ready", 1.0, [(0, STAND), (0.3, ready), (0.6, merged(ready, {"lift": (0, -0.03, 0)})),
                                  (1.0, STAND)], loop=True),
         Clip("Result_Victory", 1.2, [(0, CHEER), (0.5, CHEER_JUMP), (1.0, CHEER)], loop=True),
-        Clip("Result_Tired", 1.6, [(0, tired), (0.5, merged(tired, {"lift": (0, -0.026, 0)})), (1.0, tired)],
-             loop=True),
+        # Tired, he sags at the knees with his feet kept where they are: sinking the hip alone put his feet
+        # through the bottom of the result screen. Both result poses stand a little above the standing height,
+        # which lies on the screen's bottom edge at 2:3.
+        Clip("Result_Tired", 1.6, [(0, raised(tired)), (0.5, raised(sagging)), (1.0, raised(tired))], loop=True),
         Clip("Girl_Idle", 2.4, [(0, holding), (0.5, merged(BREATHE, GIRL_HOLDS_THE_BAG)), (1.0, holding)], loop=True),
         Clip("Girl_Robbed", 1.0, [(0, holding), (0.25, robbed), (0.6, upset), (1.0, upset)]),
         Clip("Girl_Upset", 1.4, [(0, upset), (0.5, merged(upset, {"upper_arm.L": (-170, 0, -20)})), (1.0, upset)],

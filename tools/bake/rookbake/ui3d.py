@@ -17,10 +17,18 @@ DIGIT_SCALE = 76.0
 DIGIT_CELL = 0.08 / 5  # a digit is five cells, 0.08 wide
 WHEEL_PLACE = (1000.0, 1.2, 1000.0)  # far outside the city, seen only by its own camera
 WHEEL_RADIUS = 1.0
-CAMERA_DISTANCE = 3.2  # the wheel camera in front of the face: the disc fills about 280 of 480 design units
+RIM_OUTSIDE = WHEEL_RADIUS + 0.08  # the dark rim round the face, and how far it stands out towards the camera
+RIM_FRONT = 0.06
+# The wheel camera in front of the face. The whole disc lies in the wheel's touch area, whose top edge is 90
+# design units over the turning point: seen at 60 degrees on 2:3, the rim is 88 units from the middle.
+CAMERA_DISTANCE = 5.2
+DESIGN_HALF_HEIGHT = 240  # design units from the middle of the 2:3 screen to its top
+DISC_RADIUS = RIM_OUTSIDE / (CAMERA_DISTANCE - RIM_FRONT) / math.tan(math.radians(30)) * DESIGN_HALF_HEIGHT
 WHEEL_PATH = "Luckywheel/Wheel"
 WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
-POINTER_FROM_TOP = 100  # design units from the top of the 2:3 screen: just over the disc's rim
+POINTER_OVER_RIM = 4  # design units from the rim's top to the pointer's middle: its tip lies on the face
+ALERT_SIZE = (260, 230)
+TINT_SIDE = 3000  # design units: more than any screen, whatever its shape
 LABEL_LENGTH = 0.55  # along the radius
 LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
 UPRIGHT_FILL = 0.85  # an upright amount takes at most this much of its segment's width where it stands
@@ -188,7 +196,7 @@ def wheel_geometry():
     for k in range(n):
         a, b = k * 360 / n, (k + 1) * 360 / n
         pa0, pb0 = _on_wheel(a, WHEEL_RADIUS, -0.06), _on_wheel(b, WHEEL_RADIUS, -0.06)
-        pa1, pb1 = _on_wheel(a, WHEEL_RADIUS + 0.08, -0.06), _on_wheel(b, WHEEL_RADIUS + 0.08, -0.06)
+        pa1, pb1 = _on_wheel(a, RIM_OUTSIDE, -RIM_FRONT), _on_wheel(b, RIM_OUTSIDE, -RIM_FRONT)
         rim.face([pa0, pa1, pb1, pb0], hex_color("#1B2A4E"), (0, 0, -1), ground_shade=False)
     hub = Geometry()
     for k in range(10):
@@ -251,10 +259,15 @@ def backdrop():
         a, b = k * 360 / n, (k + 1) * 360 / n
         col = hex_color("#3FA9F5" if k % 2 else "#6CC0FA")
         g.face([(0, 0, 0.3), _on_wheel(a, 6, 0.3), _on_wheel(b, 6, 0.3)], col, (0, 0, -1), ground_shade=False)
-    stand = Geometry()
-    stand.bevel_box((0, -0.8, 0.15), (0.25, 1.4, 0.2), hex_color("#1B2A4E"), 0.04)
-    stand.bevel_box((0, -1.5, 0.15), (1.2, 0.15, 0.5), hex_color("#1B2A4E"), 0.04)
-    return g.merge(stand)
+    return g
+
+
+def stand():
+    """The post behind the wheel and its foot, which stands clear above the spin bar."""
+    g = Geometry()
+    g.bevel_box((0, -0.8, 0.15), (0.25, 1.4, 0.2), hex_color("#1B2A4E"), 0.04)
+    g.bevel_box((0, -1.5, 0.15), (1.2, 0.15, 0.5), hex_color("#1B2A4E"), 0.04)
+    return g
 
 
 def wheel(write, behaviours):
@@ -265,6 +278,7 @@ def wheel(write, behaviours):
     for name, geo, _, _ in marks:
         gl.node(name, mesh=gl.mesh(name, _facing_back(geo), mat))
     gl.node("Backdrop", mesh=gl.mesh("Backdrop", _facing_back(backdrop()), mat))
+    gl.node("Stand", mesh=gl.mesh("Stand", _facing_back(stand()), mat))
     write("Luckywheel/Models/wheel.glb", gl.to_bytes())
     # Unlit: the city's sun falls on the wheel from behind, and the screen should read the same anyway.
     write(WHEEL_MATERIAL + ".mat.json", jsonout.dumps({"shader": "unlit", "color": "#FFFFFFFF"}).encode())
@@ -282,6 +296,7 @@ def wheel(write, behaviours):
          "components": [{"type": "Camera", "fieldOfView": 60, "farClip": 12, "clear": "SolidColor",
                          "background": [0.25, 0.66, 0.96, 1]},
                         {"type": "AudioListener"}]},
+        {"name": "Stand", "components": [renderer("Stand")]},
         {"name": "Wheel", "components": [c for c in (renderer("Wheel"), lucky) if c],
          "children": [wheel_canvas(k)] + [_mark(name, where, turn, renderer, behaviours) for name, _, where, turn in marks]}]}]
 
@@ -321,25 +336,33 @@ def wheel_canvas(k):
         k.image("Icon", ck.icon("wheel"), ck.LEFT, (20, 0), (28, 28), aspect=True),
         k.text("SpinCnt", "", ck.CENTRE, (12, 2), (120, 26), 16),
         k.text("NextSpinTime", "", ck.CENTRE, (12, 2), (120, 26), 15)])
-    alert = k.panel("NotEnoughAlert", ck.CENTRE, (0, 0), (260, 230), ck.CREAM, active=False,
-                    extra=[ck.popup_clips()], children=[
-                        k.text("Heading", "", ck.TOP, (0, -34), (230, 34), 20, ck.SUN),
-                        k.body("Description", "", ck.CENTRE, (0, 20), (230, 40), 15),
-                        k.button("LaterBtn", ck.CENTRE, (-62, -62), (110, 44), "", ck.SKY,
-                                 [call("HS_CloseNotEnoughAlert", arg=1)], points=16),
-                        k.button("StoreBtn", ck.CENTRE, (62, -62), (110, 44), "", ck.GO, [call("HS_AlertStore")],
-                                 points=16)])
+    # The alert is a popup of its own: the tint is its first child, centred on it and larger than any screen,
+    # so the whole wheel screen is dimmed under its panel while it pops in and slides out; the alert's own
+    # object only holds its parts.
+    tint = k.node("Tint", [k.rect(ck.CENTRE, (0, 0), (TINT_SIDE, TINT_SIDE)),
+                           {"type": "Image", "color": ck.DIM, "raycast": True}])
+    alert = k.node("NotEnoughAlert", [k.rect(ck.CENTRE, (0, 0), ALERT_SIZE), ck.popup_clips()], active=False,
+                   children=[
+                       tint, k.panel("Panel", ck.CENTRE, (0, 0), ALERT_SIZE, ck.CREAM),
+                       k.text("Heading", "", ck.TOP, (0, -34), (230, 34), 20, ck.SUN),
+                       k.body("Description", "", ck.CENTRE, (0, 20), (230, 40), 15),
+                       k.button("LaterBtn", ck.CENTRE, (-62, -62), (110, 44), "", ck.SKY,
+                                [call("HS_CloseNotEnoughAlert", arg=1)], points=16),
+                       k.button("StoreBtn", ck.CENTRE, (62, -62), (110, 44), "", ck.GO, [call("HS_AlertStore")],
+                                points=16)])
+    # Over the pointer, from the wheel's middle up: the warning just over the pointer (which would hide the
+    # middle of a line at its own height), then the prize under the pointer, as a tag hung over it rather
+    # than a second heading. They go with the wheel, which stands in the middle of every screen.
+    pointer = round(DISC_RADIUS + POINTER_OVER_RIM, 1)
+    warning = pointer + 15 + 2 + 8
+    tag = warning + 8 + 2 + 13
     tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
         k.caption(k.title("Title", "Lucky wheel", ck.TOP, (0, -26), (200, 36), 26), "LuckyWheel"),
         home,
-        # The prize under the pointer reads as a tag hung over it, not as a second heading; the warning stands
-        # between the tag and the pointer, which would hide a line at its height.
-        k.image("RewardTag", ck.PILL, ck.TOP, (0, -58), (132, 26), ck.SUN, sliced=True),
-        k.text("RewardInSpin", "", ck.TOP, (0, -58), (116, 20), 16, ck.NAVY, outline=None),
-        k.text("WrongDirection", "", ck.TOP, (0, -79), (260, 16), 14, ck.ALARM),
-        # The wheel stands in the middle of every screen (the game frames it so), and the pointer just over its
-        # rim.
-        k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, 240 - POINTER_FROM_TOP), (30, 30), aspect=True),
+        k.image("RewardTag", ck.PILL, ck.CENTRE, (0, tag), (132, 26), ck.SUN, sliced=True),
+        k.text("RewardInSpin", "", ck.CENTRE, (0, tag), (116, 20), 16, ck.NAVY, outline=None),
+        k.text("WrongDirection", "", ck.CENTRE, (0, warning), (260, 16), 14, ck.ALARM),
+        k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, pointer), (30, 30), aspect=True),
         k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
         more, bottom, alert],
         # The prize's icons fly over this screen, so their flight belongs to its canvas.

@@ -58,7 +58,8 @@ def _build(k):
 
 
 def build(k):
-    # The strip names its three tabs, as the mission result's names its two.
-    return result_board.hoisted(_build(k), tab_calls=[k.call(S, "LB_friendsBtn"), k.call(S, "LB_TopChaseBtn"),
-                                                      k.call(S, "LB_CaughtBtn")],
+    # The strip names its three tabs, as the mission result's names its two, just under the row of faces.
+    return result_board.hoisted(_build(k), strip_y=-137,
+                                tab_calls=[k.call(S, "LB_friendsBtn"), k.call(S, "LB_TopChaseBtn"),
+                                           k.call(S, "LB_CaughtBtn")],
                                 k=k, tab_keys=["Friends", "Topchase", "Caught"], empty_key="NoScoresYet")

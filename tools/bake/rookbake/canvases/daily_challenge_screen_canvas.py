@@ -13,65 +13,74 @@ TAB_CLAIMED = icon("tab_claimed")
 
 def _look(k, name, colour, children, active=True):
     """What looks like a button on a tab; the tab itself takes the press."""
-    return k.node(name, [k.rect(RIGHT, (-52, 0), (84, 44)),
+    return k.node(name, [k.rect(RIGHT, (-PLAY_X, 0), (PLAY_W, 44)),
                          {"type": "Image", "sprite": "Images/UI/Kit/button", "imageType": "sliced",
                           "color": colour + "FF", "raycast": False}], children, active)
 
 
-# A challenge's name takes up to four lines beside its day ("Triff den / Räuber 5 Mal / mit einer / Flasche"),
-# with room above and below them.
-TAB_H = 106
-LIST_TOP = 88  # from the top edge
+# A tab across the list: the day at its left end, the play button at its right, and between them a column
+# for the challenge's name, which takes up to four lines ("Acerte o ladrão / com uma garrafa / 5 vezes") at a
+# size that still reads, with a clear gap before the button.
+TAB_W, TAB_H = 288, 106
+DAYS_X, DAYS_W = 38, 50  # the day's middle from the tab's left edge, and its width
+PLAY_X, PLAY_W = 44, 76  # the play button's middle from the tab's right edge, and its width
+NAME_GAP = 16  # between the name's column and the play button
+NAME_LEFT = DAYS_X + DAYS_W // 2 + 4
+NAME_W = TAB_W - PLAY_X - PLAY_W // 2 - NAME_GAP - NAME_LEFT
+LIST_TOP = 86  # from the top edge: the heading's lower edge, which the tabs scroll up to
+LIST_PAD = 8  # the tray's margin round its tabs
+LIST_BOTTOM = 6  # the list's window ends above the bottom edge, so a tab scrolled past it is cut by the window
 TRAY = "#2B3F6E"  # a lighter navy than the screen's
-TRAY_TOP = LIST_TOP - 8
+GIFT = 24  # the gift on the play button's corner, a badge that leaves the whole face to the label
 
 
 def _tab(k):
-    tab = k.node("0", [k.rect(TOP, (0, 0), (276, TAB_H)),
+    name_x = NAME_LEFT + NAME_W / 2 - TAB_W / 2
+    tab = k.node("0", [k.rect(TOP, (0, 0), (TAB_W, TAB_H)),
                        {"type": "Image", "sprite": TAB_OPEN, "color": "#FFFFFFFF", "raycast": True},
                        {"type": "Button", "onClick": [c for c in [k.call(S, "DailyChallengeTabBtnClick")] if c],
                         "sinkBy": 2}], [
         k.image("TintLeft", None, LEFT, (8, 0), (8, 74), SUN),
         k.image("TintRight", None, RIGHT, (-8, 0), (8, 74), SUN, active=False),
-        k.text("Days", "", LEFT, (42, 0), (54, 56), 16, CREAM),
-        k.text("ChallengeName", "", CENTRE, (-12, 0), (112, 84), 16, SUN, align="middleLeft"),
-        # The label takes all but the gift's corner: "Spielen" and "Jouer" at their own size.
-        _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (-10, 2), (60, 26), 15),
-                              k.image("PlayImg", icon("gift"), RIGHT, (-11, 2), (18, 18), aspect=True)]),
-        _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (80, 18), 13),
+        k.text("Days", "", LEFT, (DAYS_X, 0), (DAYS_W, 56), 16, CREAM),
+        k.text("ChallengeName", "", CENTRE, (name_x, 0), (NAME_W, 88), 15, SUN, align="middleLeft"),
+        # The label has the button's face to itself ("Spielen" at the size of "Jogar"); the gift sits on
+        # the corner.
+        _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (0, 2), (PLAY_W - 10, 26), 15),
+                              k.image("PlayImg", icon("gift"), TOP_RIGHT, (-4, -1), (GIFT, GIFT), aspect=True)]),
+        _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (PLAY_W - 8, 18), 13),
                                 k.text("ClaimRewardCount", "", CENTRE, (-10, -9), (44, 18), 13),
                                 k.image("ClaimImg", icon("coin"), CENTRE, (22, -9), (18, 18), aspect=True)],
               active=False),
-        k.image("Claimed", icon("tick"), RIGHT, (-54, 0), (38, 38), aspect=True, active=False),
+        k.image("Claimed", icon("tick"), RIGHT, (-PLAY_X - 2, 0), (38, 38), aspect=True, active=False),
         # Room for the come-back line to take two lines at its own size ("Komm später für eine neue /
         # Herausforderung wieder").
         k.group("NextTabOpenTime", [k.text("Next_DC_Time", "", CENTRE, (0, 20), (220, 28), 22, SUN),
-                                    k.text("ComeBackLater", "", CENTRE, (0, -14), (250, 38), 14, CREAM)],
-                CENTRE, (0, 0), (270, 80), active=False)])
+                                    k.text("ComeBackLater", "", CENTRE, (0, -14), (TAB_W - 28, 38), 14, CREAM)],
+                CENTRE, (0, 0), (TAB_W - 6, 80), active=False)])
     return tab
 
 
 def build(k):
-    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (282, 100), extra=[
-        {"type": "VerticalLayout", "spacing": 8, "padding": [0, 0, 6, 6], "childAlign": "upperCenter"},
+    # The tray is the list's own picture: it holds the tabs with a margin and ends under the last one, so a
+    # tall screen shows the backdrop below a short list rather than a bare board; a long list scrolls on it.
+    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (TAB_W + 2 * LIST_PAD, 100), extra=[
+        {"type": "Image", "sprite": "Images/UI/Kit/panel", "imageType": "sliced", "color": TRAY + "FF",
+         "raycast": False},
+        {"type": "VerticalLayout", "spacing": 8, "padding": [LIST_PAD] * 4, "childAlign": "upperCenter"},
         {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
     # The list runs from under the heading down to the bottom edge, however tall the screen.
-    scroll = k.group("DailyChallengesScroll", [contents], stretch=(0.5, 0, 0.5, 1), size=(288, -(LIST_TOP + 6)),
-                     pos=(0, (6 - LIST_TOP) / 2),
+    scroll = k.group("DailyChallengesScroll", [contents], stretch=(0.5, 0, 0.5, 1),
+                     size=(TAB_W + 2 * LIST_PAD + 4, -(LIST_TOP + LIST_BOTTOM)),
+                     pos=(0, (LIST_BOTTOM - LIST_TOP) / 2),
                      extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                             {"type": "ScrollRect", "content": "DailyChallengesScroll/Contents"}])
     sprites = {"DC_BlueBg": TAB_OPEN, "DC_TintBg": TAB_CLAIMED, "GiftBox1": icon("gift"),
                "GiftBox2": icon("gift_blue"), "GiftBox3": icon("gift_green"), "ClaimCoin": icon("coin"),
                "ClaimLife": icon("life"), "ClaimSpin": icon("wheel"), "DailyChallengeRewardFont": DISPLAY}
-    # A board under the list from the heading to the bottom edge: the first days' few tabs sit at the top
-    # of a tray that more days will fill, rather than over a bare screen.
-    tray = k.node("ListTray", [k.rect(stretch=(0.5, 0, 0.5, 1), size=(300, -(TRAY_TOP + 4)), pos=(0, (4 - TRAY_TOP) / 2)),
-                               {"type": "Image", "sprite": "Images/UI/Kit/panel", "imageType": "sliced",
-                                "color": TRAY + "FF", "raycast": False}])
     return k.canvas(TEMPLATE, ORDER_SCREEN, [
         k.backdrop("Backdrop", NAVY),
-        tray,
         k.image("BG_Orange", "Images/UI/Kit/panel", TOP, (0, -64), (284, 44), SUN, sliced=True, children=[
             k.text("DC_Heading", "Daily challenges", CENTRE, (0, 2), (260, 34), 22, CREAM)]),
         k.counter("LuckyBg", icon("wheel"), "0", TOP_LEFT, (88, -20), 64, "WheelCnt", "LuckyWheel"),

@@ -120,9 +120,21 @@ _SIZES = {"Missions": ((-66, 84), (128, 50)), "DailyChallengeBtn": ((66, 84), (1
 _LABEL_HEIGHTS = {"Missions": 32, "DailyChallengeBtn": 32, "Shop_Icon": 24, "menu_Icon": 24}
 
 
+# The side buttons stand at the screen's middle on 2:3. A taller screen keeps the two who wait just above the
+# chase button and, past 9:16, shows them larger, so the side buttons rise by this share of the extra height
+# and stay beside and above them rather than over them.
+_SIDE_RISE = 0.58
+_SIDES = ("LuckyWheel_Icon", "LuckyWheelCnt", "WatchVideo", "Settings", "LeaderBoard", "AllShare", "Achievement",
+          "MoreGames", "FB_Icon_Logged", "FB_Icon_NotLogged", "mailbox", "HandTapAnimationLuckyWheel")
+
+
 def _placed(tree):
     for node in tree["children"]:
         rect = node["components"][0]
+        if node["name"] in _SIDES:
+            for corner in ("anchorMin", "anchorMax"):
+                rect[corner][1] += _SIDE_RISE
+            rect["pos"][1] -= 480 * _SIDE_RISE
         if node["name"] in _PLACES:
             rect["pos"] = list(_PLACES[node["name"]])
         if node["name"] in _SIZES:

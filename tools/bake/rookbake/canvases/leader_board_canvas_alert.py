@@ -6,7 +6,9 @@ from .kit import ALARM, BODY, CENTRE, CREAM, DIM, GREY, NAVY, PILL, SKY, SUN, TO
 
 TEMPLATE = "LeaderBoardCanvasAlert"
 S = "LeaderBoardAlert"
-PANEL_SIZE = (284, 410)
+# The panel reaches from above the title to a margin under the fifth row, its top edge under the close button.
+PANEL_SIZE = (284, 380)
+PANEL_Y = 15
 LEFT_TAB, RIGHT_TAB = -64, 64
 TAB_SIZE = (120, 34)
 
@@ -70,7 +72,7 @@ def build(k):
         CENTRE, (0, -20), (250, 120), active=False)
     return k.canvas(TEMPLATE, 40, [
         k.backdrop("Tint", DIM),
-        k.panel("Body", CENTRE, (0, 0), PANEL_SIZE, CREAM),
+        k.panel("Body", CENTRE, (0, PANEL_Y), PANEL_SIZE, CREAM),
         k.text("LBTitle", "Leaderboard", CENTRE, (0, 172), (230, 34), 24, SUN),
         chase, mission, _rows(k, "TabsWithOutDot"), _rows(k, "TabsWithDot"),
         k.button("RetryBtn", CENTRE, (0, -40), (130, 42), "Retry", SKY, [k.call(S, "RetryButton")],

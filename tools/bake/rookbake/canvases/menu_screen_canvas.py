@@ -13,16 +13,19 @@ S = "MenuScreenManager"
 #
 # "CarouselFrame" is where the 2:3 screen's whole view of the ring lies on this screen; the carousel's camera
 # and its drag area read it and fit themselves to it, so the window, the arrows and the heroes cannot part.
-# On 2:3 and wider shapes it is the 2:3 screen itself. On a tall one the window takes most of the extra
+# On 2:3 and wider shapes it is the 2:3 screen itself. On a tall one the window takes much of the extra
 # height and the heroes grow a little; they cannot grow much, or their neighbours would run under the arrows.
 EXTRA_MOST = 480 * (21 / 9 / 1.5 - 1)  # the tallest shape the game gives itself: 9:21
 GROWTH = 0.08 / EXTRA_MOST  # the heroes' scale gained per extra unit
 WINDOW_TOP = 24  # the top bar's pills hang over the window's edge, so the hair on 2:3 is clear of it
-WINDOW_FLOOR, WINDOW_SHARE = 196, 0.9  # the window's floor line, and the share of the extra it moves down
+# The window's floor line, and the share of the extra it moves down: the rest goes between the window and the
+# buy button, and between that and the shop row, so the three stand as far apart as the window and the buy
+# button on 2:3, and the window is not mostly bare floor and sky round heroes who cannot grow.
+WINDOW_FLOOR, WINDOW_SHARE = 196, 0.7
 # Where the heroes show in the 2:3 view: the centred one's hair and feet, and the arrows at their middle.
 HAIR, FEET, ARROWS = 25, 174, 122
-SKY_SHARE = 0.5
-PILLAR = 34  # the width of the window's sides on 2:3; the neighbours' hands stay inside it as the heroes grow  # of the window's new height beside the heroes' growth, the part that goes above them
+SKY_SHARE = 0.65  # of the window's new height beside the heroes' growth, the part that goes above them
+PILLAR = 34  # the width of the window's sides on 2:3; the neighbours' hands stay inside it as the heroes grow
 # The frame's top: the hair stays SKY_SHARE of the new room below the window's top.
 FRAME_TOP = (SKY_SHARE * (WINDOW_SHARE - (FEET - HAIR) * GROWTH) - HAIR * GROWTH)
 BUY_AT = 300  # the buy button's middle, which follows the window's floor

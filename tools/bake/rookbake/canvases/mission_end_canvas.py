@@ -8,6 +8,7 @@ from .kit import (STAR_CLIPS, pop_clips, ALARM, BOTTOM_RIGHT, CENTRE, CREAM, GO,
 TEMPLATE = "MissionEndCanvas"
 NEXT_BUTTON = "Images/UI/NextButton"
 S = "MissionEndManager"
+TITLE_Y, STARS_Y = -55, -87  # the heading's and the stars' middles below the screen's top
 
 
 def _corner(k, name, anchor_y, ic, colour, method):
@@ -18,11 +19,14 @@ def _corner(k, name, anchor_y, ic, colour, method):
 def _build(k):
     # The empty star slots show only on a won mission, so they carry its heading, where the failed title
     # stands on a lost one.
-    won = k.caption(k.text("WonTitle", "Mission Complete", CENTRE, (0, 42), (280, 34), 26, GO), "MissionComplete")
-    stars = [k.group("GreyStars", [won] + [k.image(f"Grey{i}", icon("star_empty"), CENTRE, (-50 + 50 * i, 0),
-                                                   (40, 40), aspect=True) for i in range(3)],
-                     TOP, (0, -104), (160, 44), active=False)]
-    stars += [k.image(f"Star{i}", icon("star"), TOP, (-100 + 50 * i, -104), (42, 42), aspect=True, active=False,
+    # Everything stands close under the counters, so the board's four rows still clear the cheering result
+    # hero at 2:3.
+    won = k.caption(k.text("WonTitle", "Mission Complete", CENTRE, (0, TITLE_Y - STARS_Y), (280, 30), 26, GO),
+                    "MissionComplete")
+    stars = [k.group("GreyStars", [won] + [k.image(f"Grey{i}", icon("star_empty"), CENTRE, (-46 + 46 * i, 0),
+                                                   (30, 30), aspect=True) for i in range(3)],
+                     TOP, (0, STARS_Y), (150, 32), active=False)]
+    stars += [k.image(f"Star{i}", icon("star"), TOP, (-92 + 46 * i, STARS_Y), (32, 32), aspect=True, active=False,
                       extra=[pop_clips(STAR_CLIPS)]) for i in (1, 2, 3)]
     board = k.panel("Board", TOP, (0, -206), (290, 130), CREAM, children=[
         k.group("LB_Frnds", [k.text("F_FriendsTxt", "Friends", CENTRE, (-60, 0), (90, 20), 12),
@@ -32,11 +36,11 @@ def _build(k):
                 active=False),
         *result_board.rows(k),
         *result_board.buttons(k, "LifeIcon", "FConnectTxt", "FInviteTxt", enabled=False)])
-    titles = [k.text("MissionFailed", "", TOP, (0, -62), (260, 34), 26, ALARM, enabled=False),
-              k.text("ScoreMissionCompleted", "0", TOP, (0, -134), (160, 24), 20, SUN),
+    titles = [k.text("MissionFailed", "", TOP, (0, TITLE_Y), (260, 30), 26, ALARM, enabled=False),
+              k.text("ScoreMissionCompleted", "0", TOP, (0, -113), (160, 22), 20, SUN),
               # One line, meeting in the middle: the label ends where the number begins.
-              k.text("TotalScoreTxt", "Total", TOP, (-78, -156), (148, 18), 13, align="middleRight"),
-              k.text("TotalScoreCountTxt", "0", TOP, (58, -156), (108, 18), 13, align="middleLeft")]
+              k.text("TotalScoreTxt", "Total", TOP, (-78, -131), (148, 16), 13, align="middleRight"),
+              k.text("TotalScoreCountTxt", "0", TOP, (58, -131), (108, 16), 13, align="middleLeft")]
     # Point anchors: without Next, Retry takes them over with its own size.
     # The arrow is painted into Next's own picture: the screen hides Next by switching its image off, which
     # would leave a separate arrow standing on Retry when Retry takes Next's place.
@@ -52,7 +56,7 @@ def _build(k):
 
 
 def _laid_out(k):
-    return result_board.hoisted(_build(k), strip_y=-186,
+    return result_board.hoisted(_build(k), strip_y=-154,
                                 tab_calls=[k.call(S, "MsnFriendsTab"), k.call(S, "MsnWorldTab")], k=k,
                                 tab_keys=["Friends", "World"], empty_key="NoScoresYet")
 

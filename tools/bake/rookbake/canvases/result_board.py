@@ -21,11 +21,11 @@ def counters(k, screen, video_method):
 def _row(k, name, n, prefix=""):
     # The picture is a plain disc where a player would show his own. Each row is a bar of the card's colour,
     # a whole step high, so the rows shown cover the card's note.
-    return k.group(name, [k.image(f"{prefix}Image{n}", ROUND, CENTRE, (-90, 0), (18, 18), SKY),
+    return k.group(name, [k.image(f"{prefix}Image{n}", ROUND, CENTRE, (-90, 0), (15, 15), SKY),
                           k.body(f"{prefix}Rank{n}", "", CENTRE, (-110, 0), (20, 16), 11),
                           k.body(f"{prefix}Name{n}", "", CENTRE, (-20, 0), (120, 16), 11),
                           k.body(f"{prefix}Score{n}", "", CENTRE, (85, 0), (70, 16), 11)],
-                   TOP, (0, -36 - 20 * (n - 1)), (250, ROW_STEP), active=False,
+                   TOP, (0, -36 - ROW_STEP * (n - 1)), (250, ROW_STEP), active=False,
                    extra=[{"type": "Image", "color": CARD + "FF", "raycast": False}])
 
 
@@ -47,8 +47,8 @@ def buttons(k, life_icon, connect_text, invite_text, retry_extras=(), **hidden):
             k.text(invite_text, "Invite", CENTRE, (0, 2), (130, 28), 15)]),
         k.button("RetryBtn", CENTRE, (0, -20), (150, 40), None, SKY, active=False,
                  children=[k.text("retryTxt", "Retry", CENTRE, (0, 2), (130, 28), 15), *retry_extras]),
-        k.text("Connection", "", CENTRE, (0, 0), (240, 30), 13, NAVY, BODY, None, **hidden),
-        k.text("Loading", "", CENTRE, (0, 0), (240, 30), 13, NAVY, BODY, None, **hidden)]
+        k.text("Connection", "", CENTRE, (0, 0), (240, NOTE_ROW), 13, NAVY, BODY, None, **hidden),
+        k.text("Loading", "", CENTRE, (0, 0), (240, NOTE_ROW), 13, NAVY, BODY, None, **hidden)]
 
 
 def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_keys=(), empty_key=None):
@@ -108,11 +108,11 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                     _highlight(c, bx, sy, bw, n_tabs, label_width)
                 elif name.startswith("List") or name.startswith("DotList"):
                     n = int("".join(ch for ch in name if ch.isdigit()))
-                    r["pos"] = [bx, sy - STRIP_H / 2 - ROW_STEP * n + 4]
+                    r["pos"] = [bx, sy - STRIP_H / 2 - ROW_GAP - ROW_STEP * (n - 0.5)]
                 elif name == "DotimageInList":
                     r["pos"] = [bx, sy - STRIP_H / 2 - ROW_STEP * 5]
                 elif name in ("Connection", "Loading"):
-                    r["pos"] = [bx, sy - STRIP_H / 2 - 20]
+                    r["pos"] = [bx, sy - STRIP_H / 2 - NOTE_ROW / 2]
                 elif name == "CaughListScroll":
                     r["pos"] = [bx, sy - STRIP_H / 2 - 6 - r["size"][1] / 2]
                 elif name in ("FConnectBtn", "FInviteBtn", "RetryBtn"):
@@ -126,15 +126,17 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
     return tree
 
 
-STRIP_H = 30  # the tab strip's height
-ROW_STEP = 22  # one score row below the other
+STRIP_H = 26  # the tab strip's height
+ROW_STEP, ROW_GAP = 18, 2  # one score row below the other; the first a little below the strip
+NOTE_ROW = 22  # the height of the loading and connection notes, which hang from the strip
 TAB_COLOUR, TAB_INSET = "#2B86CC", 6  # an unmarked tab: a deeper sky, inset in the strip like the marked one
 CARD = "#263A66"  # the board's card: a lighter navy that white rows and the cream note read on
-# The card runs from under the strip down to this far below the screen's middle: at 2:3 that leaves it room
-# for its note above the result hero; on a tall screen it fills the height down to him.
-CARD_BELOW_MIDDLE = 28
-# The note's centre below the card's top (the strip's centre), halfway between the second and third rows.
-NOTE_BELOW, NOTE_H = STRIP_H / 2 + 2.5 * ROW_STEP - 4, 18
+# The card runs from under the strip down to this far below the screen's middle, which keeps it clear above
+# the result hero, even a cheering one at the top of his jump (his hands reach 11 units below the middle on
+# every shape); on a tall screen it fills the height down to him, and at 2:3 it still holds all four rows.
+CARD_BELOW_MIDDLE = 4
+# The note's centre below the card's top (the strip's centre): where the second row meets the third.
+NOTE_BELOW, NOTE_H = STRIP_H / 2 + ROW_GAP + 2 * ROW_STEP, 18
 
 
 def _card(k, bx, sy, bw, children):

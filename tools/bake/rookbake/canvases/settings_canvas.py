@@ -17,6 +17,8 @@ ROWS = [("Music", "Music", "HS_MusicBtn", True), ("Sound", "Sound", "HS_SoundBtn
 # Each language in its own words and script.
 LANGUAGES = ["English", "Español", "Português", "Français", "Deutsch", "日本語"]
 ROW_STEP = 40
+SETTINGS_PANEL = (276, 352)
+LANGUAGE_PANEL = (296, 388)
 
 
 def _row(k, name, label, method, switch, i):
@@ -46,24 +48,25 @@ def _top_pivot(node):
 
 def build(k):
     rows = [_row(k, n, lbl, m, sw, i) for i, (n, lbl, m, sw) in enumerate(ROWS)]
-    bg = k.panel("BG", CENTRE, (0, 0), (276, 352), CREAM, children=[
+    bg = k.panel("BG", CENTRE, (0, 0), SETTINGS_PANEL, CREAM, children=[
         k.text("Settings", "Settings", TOP, (0, -30), (230, 36), 26, NAVY, outline=None),
         _top_pivot(k.group("LayoutGroup", rows, TOP, (0, -56), (240, 300))),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-12, -12), 32, ALARM,
                       [k.call(S, "HS_CloseSettings", arg=1)])])
-    toggles = [k.node(str(i), [k.rect(TOP, (0, -20 - 42 * i), (210, 36)),
+    toggles = [k.node(str(i), [k.rect(TOP, (0, -20 - 42 * i), (230, 36)),
                                {"type": "Image", "sprite": "Images/UI/Kit/pill", "imageType": "sliced",
                                 "color": SKY + "FF", "raycast": True},
                                {"type": "Toggle", "group": "LanguageTab/BG/LayoutGroup",
                                 "onValueChanged": [c for c in [k.call(S, "OnLanguageSelected")] if c]}],
-                      [k.text("Label", lang, CENTRE, (0, 0), (190, 28), 17)]) for i, lang in enumerate(LANGUAGES)]
+                      [k.text("Label", lang, CENTRE, (0, 0), (200, 28), 17)]) for i, lang in enumerate(LANGUAGES)]
     tab = k.group("LanguageTab", [
         k.backdrop("Tint", DIM),
-        k.panel("BG", CENTRE, (0, 10), (262, 372), CREAM, children=[
-            k.text("Heading", "Languages", TOP, (0, -30), (220, 36), 24, NAVY, outline=None),
-            _top_pivot(k.group("LayoutGroup", toggles, TOP, (0, -58), (220, 260), extra=[{"type": "ToggleGroup"}]))]),
+        # Wider and taller than the settings panel with its shadow and close button, which it hides whole.
+        k.panel("BG", CENTRE, (0, 0), LANGUAGE_PANEL, CREAM, children=[
+            k.text("Heading", "Languages", TOP, (0, -32), (240, 36), 24, NAVY, outline=None),
+            _top_pivot(k.group("LayoutGroup", toggles, TOP, (0, -62), (240, 260), extra=[{"type": "ToggleGroup"}]))]),
         # Inside the panel, under the last language.
-        k.button("OkButton", CENTRE, (0, -146), (130, 46), "OK", GO, [k.call(S, "OnLanguageOkay")]),
+        k.button("OkButton", CENTRE, (0, -150), (130, 46), "OK", GO, [k.call(S, "OnLanguageOkay")]),
         k.group("LoadingBG", [k.backdrop("Cover", DIM),
                               k.image("Spinner", icon("wheel"), CENTRE, (0, 30), (56, 56), aspect=True),
                               k.text("Loading", "...", CENTRE, (0, -24), (200, 40), 24)],

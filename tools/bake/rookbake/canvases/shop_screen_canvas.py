@@ -98,9 +98,14 @@ def _rows(k, tab):
 
 
 def _tab(k, content, index):
-    rows = k.group("Content", _rows(k, index), TOP, (0, 0), (ROW_W, 10), extra=[
-        {"type": "VerticalLayout", "spacing": ROW_GAP, "padding": [0, 0, TRAY_PAD, TRAY_PAD],
-         "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
+    # The rows lie on a tray a little wider than a row and its shadow, which is the rows' own picture: it
+    # ends under the last row, so a short list (the store's and the combos' few rows) on a tall screen sits
+    # on a tray of its own size with the backdrop below, as the long ones do once scrolled to their end.
+    tray = {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": TRAY + "FF", "raycast": False}
+    side = (TRAY_W - ROW_W) // 2
+    rows = k.group("Content", _rows(k, index), TOP, (0, 0), (TRAY_W, 10), extra=[
+        tray, {"type": "VerticalLayout", "spacing": ROW_GAP, "padding": [side, side, TRAY_PAD, TRAY_PAD],
+               "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
     rows["components"][0]["pivot"] = [0.5, 1]
     view = k.group("Scroll View", [k.group("Viewport", [rows], stretch=(0, 0, 1, 1), size=(0, 0),
                                            extra=[{"type": "Mask", "showGraphic": False},
@@ -108,13 +113,10 @@ def _tab(k, content, index):
                    stretch=(0, 0, 1, 1), size=(0, 0),
                    extra=[{"type": "ScrollRect", "content": f"{content}/Scroll View/Viewport/Content",
                            "viewport": f"{content}/Scroll View/Viewport"}])
-    # A tray a little wider than a row and its shadow, from under the tab buttons down to the bottom edge: a
-    # short list (the store's and the combos' few rows) on a tall screen sits on it rather than over a bare
-    # band of the backdrop.
+    # The list's window runs from under the tab buttons down to the bottom edge, however tall the screen.
     height = LIST_TOP + LIST_BOTTOM
-    tray = {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": TRAY + "FF", "raycast": False}
     return k.group(content, [view], stretch=(0.5, 0, 0.5, 1), size=(TRAY_W, -height),
-                   pos=(0, (LIST_BOTTOM - LIST_TOP) / 2), active=index == 0, extra=[tray])
+                   pos=(0, (LIST_BOTTOM - LIST_TOP) / 2), active=index == 0)
 
 
 def _tab_button(k, name, i, label, method):

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The daily challenges and the shop's lists as the scripted player draws them, on tall and short phones and
+in every language: a challenge's name stands clear of its play button, the play label reads at one size in
+every language, and a short list sits on a tray of its own size, with the backdrop below it.
+
+    tests/sheet/test_list_screens.py --driver build/rookrun-drive"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "rookrun-drive")
+LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
+DAILY = "DailyChallengeScreenCanvas/DailyChallengesScroll/Contents"
+SHOP = "ShopScreenCanvas"
+NAME_GAP = 4  # design units at least between a challenge's name and its play button
+PLAY_LABEL = 14  # design units at least: the play label beside names of 15
+TRAY_MARGIN = 12  # design units at most from the last tab or row to the tray's bottom edge
+
+PLAYED = ["draw off", "home", "grant level 6", "grant keys 5", "grant coins 5000", "home"]
+
+
+def days(n):
+    """From home, n days of challenges: the screen is opened on each day, and a day passes."""
+    lines = []
+    for _ in range(n - 1):
+        lines += ["press HomeScreenCanvas/DailyChallengeBtn", "until mode 22", "key back", "until mode 0 5",
+                  "clock 86401", "wait 1"]
+    return lines + ["draw on", "press HomeScreenCanvas/DailyChallengeBtn", "until mode 22", "wait 1", "layout"]
+
+
+SHOP_TABS = ["press HomeScreenCanvas/Shop_Icon", "until mode 6", "draw on", "wait 1", "layout",
+             "press ShopScreenCanvas/ComboHeading", "wait 1", "layout"]
+
+
+def layouts(size, language, lines):
+    """Plays the lines at that size and language; the layout reports, in the order asked for."""
+    with tempfile.TemporaryDirectory() as profile:
+        run = subprocess.run([DRIVER, "--profile", profile, "--size", size, "--language", language],
+                             input="\n".join(lines) + "\n", capture_output=True, text=True,
+                             env=dict(os.environ, LP_NUM_THREADS="2"))
+    if run.returncode != 0:
+        raise AssertionError(f"{size} {language}: the driver failed\n{run.stderr[-2000:]}")
+    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"canvases"')]
+
+
+def widgets(report):
+    """Path to (widget, the canvas's pixels per design unit)."""
+    return {w["path"]: (w, c["scale"]) for c in report["canvases"] for w in c["widgets"]}
+
+
+def bottom(w):
+    x, y, wd, ht = w["rect"]
+    return y + ht
+
+
+class DailyChallenges(unittest.TestCase):
+    def test_names_stand_clear_of_the_play_button_and_its_label_reads_in_every_language(self):
+        for size, language in [(s, "Portuguese") for s in ("720x1600", "320x480")] + \
+                              [("1080x2400", lang) for lang in LANGUAGES if lang != "Portuguese"]:
+            report = widgets(layouts(size, language, PLAYED + days(4))[0])
+            tabs = [p[:-len("/Play/PlayText")] for p in report
+                    if p.startswith(DAILY + "/") and p.endswith("/Play/PlayText")]
+            self.assertGreaterEqual(len(tabs), 2, (size, language))  # those in view of the four
+            for tab in tabs:
+                name, unit = report[tab + "/ChallengeName"]
+                play = report[tab + "/Play"][0]
+                gap = (play["rect"][0] - (name["ink"][0] + name["ink"][2])) / unit
+                self.assertGreaterEqual(gap, NAME_GAP, (size, language, name["text"]))
+                label = report[tab + "/Play/PlayText"][0]
+                self.assertGreaterEqual(label["size"], PLAY_LABEL, (size, language, label["text"]))
+
+    def test_a_short_list_ends_on_its_tray_above_the_backdrop(self):
+        for size in ("1080x2400", "720x1280"):
+            report = widgets(layouts(size, "English", PLAYED + days(1))[0])
+            tray, unit = report[DAILY]
+            tabs = [w for p, (w, _) in report.items() if p.startswith(DAILY + "/") and p.count("/") == 3]
+            self.assertEqual(len(tabs), 2, size)  # the day's challenge and the countdown to the next
+            last = max(bottom(t) for t in tabs)
+            self.assertLessEqual((bottom(tray) - last) / unit, TRAY_MARGIN, size)
+            self.assertGreater(report["DailyChallengeScreenCanvas/Backdrop"][0]["rect"][3] - bottom(tray),
+                               100 * unit, size)
+
+
+    def test_a_list_longer_than_the_screen_opens_at_its_end_with_the_countdown_in_view(self):
+        for size in ("320x480", "720x1280"):
+            report = widgets(layouts(size, "English", PLAYED + days(5))[0])
+            countdown = report[DAILY + "/5"][0]
+            self.assertGreaterEqual(countdown["rect"][1], bottom(report["DailyChallengeScreenCanvas/BG_Orange"][0]),
+                                    size)
+            self.assertLessEqual(bottom(countdown), report["DailyChallengeScreenCanvas/Backdrop"][0]["rect"][3], size)
+
+
+class Shop(unittest.TestCase):
+    def test_the_store_and_combo_rows_end_on_their_tray(self):
+        for size in ("720x1600", "1080x1920"):
+            for report, tab in zip(layouts(size, "German", PLAYED + SHOP_TABS), ("StoreTab_Content",
+                                                                                "ComboTab_Content")):
+                report = widgets(report)
+                content = f"{SHOP}/{tab}/Scroll View/Viewport/Content"
+                tray, unit = report[content]
+                rows = [w for p, (w, _) in report.items() if p.startswith(content + "/") and p.count("/") == 5]
+                self.assertGreater(len(rows), 1, (size, tab))
+                last = max(bottom(r) for r in rows)
+                self.assertLessEqual((bottom(tray) - last) / unit, TRAY_MARGIN, (size, tab))
+                self.assertLess(bottom(tray), report[f"{SHOP}/Backdrop"][0]["rect"][3] - 100 * unit, (size, tab))
+
+
+if __name__ == "__main__":
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--driver", default=DRIVER)
+    args, rest = ap.parse_known_args()
+    DRIVER = args.driver
+    unittest.main(argv=[sys.argv[0]] + rest)
