@@ -224,6 +224,23 @@ class CityLayout(unittest.TestCase):
             under = [p for p in geo.positions if flat(p, end) < 0.06]
             self.assertLess(min(p[1] for p in under), city_models.KERB_TOP + 0.01, f"nothing holds up {end}")
 
+    def test_the_market_bunting_hangs_well_above_every_camera_that_passes_under_it(self):
+        # A camera that passes just under the flags sees nothing else: the strings filled the top of the map
+        # view. The eyes over the road: the map camera one unit over its path, the run camera 0.765 over the
+        # hero's feet, the robbery scene and home look at most 0.8 over the ground.
+        eyes = {"map": city_graph.ROAD_HEIGHT + map_route.PATH_RISE + 1.0, "run": city_graph.ROAD_HEIGHT + 0.765,
+                "robbery and home": 0.8}
+        margin = 0.5
+        street = [(0.0, 2.0 * k) for k in range(6)]
+        geo = Geometry()
+        city_models.bunting(geo, street, 5.0, ["#e63946"])
+        # Everything of it over the road and the pavement, where the cameras pass; its poles stand beyond.
+        over = [p for p in geo.positions if abs(p[0]) < city_models.BUNTING_REACH - 0.05]
+        self.assertTrue(over, "no flags over the street")
+        lowest = min(p[1] for p in over)
+        for camera, eye in eyes.items():
+            self.assertGreater(lowest, eye + margin, f"the {camera} camera passes just under the bunting")
+
     def test_the_clearance_check_finds_what_stands_on_a_lane_or_hangs_over_a_turn(self):
         segments = clearance._Segments(clearance.runs(self.city))
         x, z = self.city.streets[25].points[10]

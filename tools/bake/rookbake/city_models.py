@@ -208,15 +208,19 @@ def stall(geo, rng, p, d, side):
 
 
 BUNTING_REACH = WALK_OUT - 0.08  # the cord's poles stand on the pavement's outer edge, in front of the stalls
+BUNTING_HEIGHT = 2.2  # the cord, about the eaves of the market houses
+BUNTING_FLAG = 0.16  # how far a flag hangs below the cord
 
 
 def bunting(geo, points, t, colours):
-    """A line of flags across the street at head height well above the camera, on a cord between two poles.
-    The stalls keep the houses back, and on a curve the street bends away from a straight cord, so the cord
-    is tied to poles of its own rather than to the houses."""
+    """A line of flags across the street at the height of the eaves, on a cord between two tall poles. It hangs
+    well above every camera that passes along the street (the map camera is the highest, a little over one
+    unit up), so a camera sees it overhead and never from under its flags. The stalls keep the houses back,
+    and on a curve the street bends away from a straight cord, so the cord is tied to poles of its own rather
+    than to the houses."""
     p, d = _frame(points, t)
     r = right_of(d)
-    y = 1.55
+    y = BUNTING_HEIGHT
     n = 9
     reach = BUNTING_REACH
     geo.box((p[0], y + 0.006, p[1]), (2 * reach, 0.012, 0.012), hex_color("#5b4a3a"), _heading(d))
@@ -228,7 +232,7 @@ def bunting(geo, points, t, colours):
         b = -reach + 2 * reach * (k + 1) / n
         pa = (p[0] + r[0] * a, y, p[1] + r[1] * a)
         pb = (p[0] + r[0] * b, y, p[1] + r[1] * b)
-        tip = ((pa[0] + pb[0]) / 2, y - 0.16, (pa[2] + pb[2]) / 2)
+        tip = ((pa[0] + pb[0]) / 2, y - BUNTING_FLAG, (pa[2] + pb[2]) / 2)
         col = hex_color(colours[k % len(colours)])
         geo.face([pa, pb, tip], col, (d[0], 0, d[1]), ground_shade=False)
         geo.face([pb, pa, tip], col, (-d[0], 0, -d[1]), ground_shade=False)
