@@ -45,8 +45,8 @@ def _build(k):
         k.text("ScoreTxt", "Score", TOP, (-60, -56), (110, 22), 16, SUN),
         k.text("ScoreCountTxt", "0", TOP, (-60, -80), (130, 28), 24),
         k.text("DistanceTxt", "Distance", TOP, (70, -56), (110, 22), 16, SUN),
-        k.text("DistanceCountTxt", "0", TOP, (58, -80), (90, 28), 24),
-        k.text("MetersTxt", "m", TOP, (116, -82), (24, 22), 16),
+        k.text("DistanceCountTxt", "0", TOP, (46, -80), (90, 28), 24, align="right"),
+        k.text("MetersTxt", "m", TOP, (106, -82), (24, 22), 16, align="left"),
         k.group("AI_Faces", faces + crosses, TOP, (0, -108), (270, 28), extra=[k.behaviour("AiFacesAnim")]),
     ]
     buttons = [k.button("LevelUpHomeBtn", BOTTOM_LEFT, (46, 40), (70, 50), None, ALARM, [k.call(S, "LevelUpHomeBtn")],
