@@ -23,10 +23,17 @@ struct PoseValue {
     PoseKey key;
     Vec4 value;
     float weight;
-    uint32_t sampled = 0;  // its place in sampling order, which blending follows
 };
 // Sampled values; after foldPose() sorted by key, one value a key.
 using Pose = std::vector<PoseValue>;
+
+// Sorting is most of a pose's cost, and an animator samples the same keys in the same order frame after
+// frame: the order that sorted them last time sorts them again, so it is kept until the keys change.
+struct FoldOrder {
+    std::vector<PoseKey> keys;    // the keys, in sampling order, that `order` sorts
+    std::vector<uint32_t> order;  // the sampling index of each value in sorted order
+    Pose sorted;                  // kept for its storage
+};
 }  // namespace
 
 struct Animator::Impl {
@@ -41,17 +48,30 @@ struct Animator::Impl {
     int lastRootState = -1;
     uint64_t resets = 0;   // events stop being delivered once a handler resets the animator
     Pose layerPose, pose;  // kept from one advance to the next for their storage
+    std::vector<FoldOrder> layerOrders;
+    FoldOrder poseOrder;
 };
 
 namespace {
 
 // Sorts the values by key; a key's first value stays and each later one is blended into it in the order
 // they were sampled.
-void foldPose(Pose& pose) {
-    for (size_t i = 0; i < pose.size(); ++i) pose[i].sampled = uint32_t(i);
-    std::sort(pose.begin(), pose.end(), [](const PoseValue& a, const PoseValue& b) {
-        return a.key < b.key || (!(b.key < a.key) && a.sampled < b.sampled);
-    });
+void foldPose(Pose& pose, FoldOrder& fold) {
+    auto sameKey = [](const PoseKey& k, const PoseValue& p) {
+        return k.target == p.key.target && k.property == p.key.property;
+    };
+    if (!std::equal(fold.keys.begin(), fold.keys.end(), pose.begin(), pose.end(), sameKey)) {
+        fold.keys.clear();
+        for (const PoseValue& p : pose) fold.keys.push_back(p.key);
+        fold.order.resize(pose.size());
+        for (size_t i = 0; i < pose.size(); ++i) fold.order[i] = uint32_t(i);
+        std::sort(fold.order.begin(), fold.order.end(), [&](uint32_t a, uint32_t b) {
+            return pose[a].key < pose[b].key || (!(pose[b].key < pose[a].key) && a < b);
+        });
+    }
+    fold.sorted.clear();
+    for (uint32_t i : fold.order) fold.sorted.push_back(pose[i]);
+    pose.swap(fold.sorted);
     size_t kept = 0;
     for (const PoseValue& p : pose) {
         if (kept > 0 && !(pose[kept - 1].key < p.key)) {
@@ -263,6 +283,7 @@ void Animator::advance(float dt) {
 
     Pose& pose = impl_->pose;
     pose.clear();
+    impl_->layerOrders.resize(size_t(m->layerCount()));
     for (int l = 0; l < m->layerCount(); ++l) {
         const auto& layer = m->controller().layers[size_t(l)];
         Pose& layerPose = impl_->layerPose;
@@ -287,11 +308,11 @@ void Animator::advance(float dt) {
         };
         sampleInto(m->current(l), 1);
         if (m->inTransition(l)) sampleInto(m->next(l), m->transitionWeight(l));
-        foldPose(layerPose);
+        foldPose(layerPose, impl_->layerOrders[size_t(l)]);
         const float weight = l == 0 ? 1.0f : layer.weight;
         for (PoseValue& p : layerPose) pose.push_back({p.key, p.value, weight});
     }
-    foldPose(pose);
+    foldPose(pose, impl_->poseOrder);
     trackRootMotion(*impl_, object(), pose, m->current(0).state, applyRootMotion);
     for (const PoseValue& p : pose) applyCurveValue(*p.key.target, p.key.property, p.value);
 
