@@ -113,11 +113,14 @@ void KRX_Hero::chooseMissionRecord() {
         Endless_Mode_DataSel();
         return;
     }
+    // The level stores keep nothing, so a retry of the same level takes its failed tries over from the
+    // record it replays: they ease the level and, past three, offer the skip. A new start counts afresh.
+    const int triedBefore = bRestart && pMissionData ? pMissionData->nRetryCount : 0;
     if (level < nTutorialLevelCount) {
         tutorialRecord(level);
         if (pMissionData->bIsAiPlayerNeed) placeTutorialRobber(level);
         pMissionData->nLevelStarCount = -1;
-        pMissionData->nRetryCount = 0;
+        pMissionData->nRetryCount = triedBefore;
         pMissionData->nLevelScore = 0;
         Save_LevelData(level, KRX_LevelRecordStore::kMissionRecord, *pMissionData);
         return;
@@ -141,7 +144,7 @@ void KRX_Hero::chooseMissionRecord() {
     pMissionData->bTravRev = pKrxZoneData.bIsReverse;
     pMissionData->nStartPointID =
         startPointFor(pMissionData->nMissionType, pKrxZoneData.nPathID, pKrxZoneData.bIsReverse);
-    pMissionData->nRetryCount = 0;
+    pMissionData->nRetryCount = triedBefore;
     pMissionData->nLevelStarCount = -1;
     pMissionData->spdFactor = Mission_Spd_Adjustments(level);
     Save_LevelData(level, KRX_LevelRecordStore::kMissionRecord, *pMissionData);

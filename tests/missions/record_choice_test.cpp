@@ -56,6 +56,26 @@ TEST_F(GameScene, EachLevelRangeTakesItsRecordStartStreetAndSpeed) {
     }
 }
 
+TEST_F(GameScene, FailedTriesAddUpOverRetriesOfTheSameLevel) {
+    // Map level 9 failed and retried: the count goes on from the record replayed, for the tutorial
+    // levels too; a new start from the map counts afresh.
+    for (const int level : {8, 2}) {
+        SCOPED_TRACE(level);
+        h->nMissionID = level;
+        h->bRestart = false;
+        h->chooseMissionRecord();
+        for (int failed = 1; failed <= 4; ++failed) {
+            h->countFailedTry();
+            h->bRestart = true;
+            h->chooseMissionRecord();
+            EXPECT_EQ(h->pMissionData->nRetryCount, failed);
+        }
+        h->bRestart = false;
+        h->chooseMissionRecord();
+        EXPECT_EQ(h->pMissionData->nRetryCount, 0);
+    }
+}
+
 TEST_F(GameScene, TheTutorialRecordIsChangedInPlace) {
     h->pMissionData->nLevelScore = 77;
     h->pMissionData->nTargetCount = 11;

@@ -250,6 +250,13 @@ MISSION_FAILED = Part("mission-failed", [Start([
     "press SaveMeAlertCanvas/ParentObj/SaveMeBG/Close",
     "until canvases MissionEndCanvas 30",
     Screen("mission failed", 1.5),
+    # Four failed retries of the newest level: the result of the fourth offers the skip (the screen counts
+    # the tries before the one it shows).
+    *undrawn(*[line for _ in range(4) for line in (
+        "press MissionEndCanvas/Retry", "until canvases MissionInfoCanvas 10", "wait 2",
+        "press MissionInfoCanvas/TapArea", "until mode 1 10", "until mode 3 60",
+        "press SaveMeAlertCanvas/ParentObj/SaveMeBG/Close", "until canvases MissionEndCanvas 30")]),
+    Screen("mission failed: skip offered", 1.5),
     *undrawn("home", "grant level 12", "grant lives 0"), "home",
     "sign 12",
     "until canvases NoMoreLivesCanvas 3",

@@ -49,8 +49,10 @@ def _build(k):
                              {"type": "Button", "onClick": [c for c in [k.call(S, "MsnNextBtn")] if c], "sinkBy": 3}])
     buttons = [_corner(k, "Home", 0.154, "home", ALARM, "MsnHomeBtn"),
                _corner(k, "Retry", 0.058, "retry", SKY, "MsnRetryBtn"),
-               k.button("SkipBtn", BOTTOM_RIGHT, (-50, 100), (76, 40), None, GREY, [k.call(S, "MsnSkipBtn")],
-                        active=False, children=[k.text("Skip", "Skip", CENTRE, (0, 2), (66, 26), 15)]), nxt]
+               # Wide enough for the longest language's word on one line; it stands over Retry, which takes
+               # Next's place whenever Skip is offered, and clears the right edge.
+               k.button("SkipBtn", BOTTOM_RIGHT, (-64, 100), (112, 40), None, GREY, [k.call(S, "MsnSkipBtn")],
+                        active=False, children=[k.text("Skip", "Skip", CENTRE, (0, 2), (102, 26), 15)]), nxt]
     return k.result_canvas(TEMPLATE, 20, result_board.counters(k, S, "HS_WatchVideo") + titles + stars + [board] +
                            buttons, [k.behaviour(S)])
 
