@@ -114,7 +114,7 @@ def build(k):
 # like "Boutique" on one.
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
 _SIZES = {"Missions": ((-66, 84), (128, 50)), "DailyChallengeBtn": ((66, 84), (128, 50)),
-          "Shop_Icon": ((44, 34), (76, 48)), "menu_Icon": ((-44, 34), (76, 48))}
+          "Shop_Icon": ((46, 34), (84, 48)), "menu_Icon": ((-46, 34), (84, 48))}
 # Label heights that leave no room for a line more than the label needs: the text then shrinks rather than
 # breaking a long word ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
 _LABEL_HEIGHTS = {"Missions": 32, "DailyChallengeBtn": 32, "Shop_Icon": 24, "menu_Icon": 24}
