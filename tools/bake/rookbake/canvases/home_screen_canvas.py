@@ -63,9 +63,10 @@ def _laid_out(k):
                                                                          BOTTOM),
              _hand(k, "HandTapAnimationDailyChal", (74, 70), BOTTOM),
              _hand(k, "HandTapAnimationLuckyWheel", (50, 30), LEFT)]
-    toast = k.panel("UnlockToast", CENTRE, (0, -20), (250, 60), NAVY, active=False, raycast=False, children=[
-        k.image("LockImg", icon("lock"), LEFT, (26, 0), (28, 28), aspect=True),
-        k.text("ToastText", "", CENTRE, (18, 0), (190, 50), 14)])
+    # Between the side buttons' columns, just over the chase button it speaks of.
+    toast = k.panel("UnlockToast", CENTRE, (0, -20), (216, 64), NAVY, active=False, raycast=False, children=[
+        k.image("LockImg", icon("lock"), LEFT, (22, 0), (26, 26), aspect=True),
+        k.text("ToastText", "", CENTRE, (16, 0), (168, 56), 14)])
     tint = k.node("LeaderBoardTint", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                       {"type": "Image", "color": DIM, "raycast": True}], (), active=False)
     chooser = k.panel("LeaderBoardAnimObj", CENTRE, (0, 0), (240, 200), CREAM, active=False,
