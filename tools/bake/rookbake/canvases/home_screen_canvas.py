@@ -126,15 +126,26 @@ _LABEL_HEIGHTS = {"Missions": 32, "DailyChallengeBtn": 32, "Shop_Icon": 24, "men
 _SIDE_RISE = 0.58
 _SIDES = ("LuckyWheel_Icon", "LuckyWheelCnt", "WatchVideo", "Settings", "LeaderBoard", "AllShare", "Achievement",
           "MoreGames", "FB_Icon_Logged", "FB_Icon_NotLogged", "mailbox", "HandTapAnimationLuckyWheel")
+# The start panel's title and tagline rise with them, so on a tall screen they stay where they are on 2:3:
+# above and between the side buttons, not across them.
+_PANEL_SIDES = ("Logo", "Tagline")
+
+
+def _rise(rect):
+    for corner in ("anchorMin", "anchorMax"):
+        rect[corner][1] += _SIDE_RISE
+    rect["pos"][1] -= 480 * _SIDE_RISE
 
 
 def _placed(tree):
     for node in tree["children"]:
         rect = node["components"][0]
         if node["name"] in _SIDES:
-            for corner in ("anchorMin", "anchorMax"):
-                rect[corner][1] += _SIDE_RISE
-            rect["pos"][1] -= 480 * _SIDE_RISE
+            _rise(rect)
+        if node["name"] == "HomePanel":
+            for child in node["children"]:
+                if child["name"] in _PANEL_SIDES:
+                    _rise(child["components"][0])
         if node["name"] in _PLACES:
             rect["pos"] = list(_PLACES[node["name"]])
         if node["name"] in _SIZES:
