@@ -1,10 +1,12 @@
 // Sentences that the game joins from several of our translations, read in each language as a player sees
-// them: the rate-it prompt's lines and the wheel's prize labels.
+// them: the rate-it prompt's lines, the wheel's prize labels and its no-spins question.
 
 #include <gtest/gtest.h>
 
 #include "../ui/shell_fixture.h"
+#include "economy/lucky_wheel.h"
 #include "economy/wheel_spin.h"
+#include "economy/widgets.h"
 #include "social/rate_it.h"
 
 namespace {
@@ -109,6 +111,22 @@ TEST_P(JoinedWords, AWheelPrizeReadsAsAnAmountOfThings) {
         if (smallNouns()) {
             EXPECT_FALSE(isUpper(first)) << label;
         }
+    }
+}
+
+TEST_P(JoinedWords, TheWheelsNoSpinsQuestionIsPunctuatedAsItsLanguageWants) {
+    KRX_LuckyWheel::setLuckyWheelActive(true);
+    frames(1);
+    ASSERT_TRUE(KRX_LuckyWheel::NotEnoughAlert);
+    eng::Ref<eng::Text> text = widgets::textBelow(*KRX_LuckyWheel::NotEnoughAlert, "Description");
+    ASSERT_TRUE(text);
+    const std::string question = text->text;
+    EXPECT_TRUE(endsASentence(question)) << question;
+    if (spanish()) {
+        EXPECT_EQ(unbalancedMarks(question), "") << question;
+    }
+    if (GetParam() == std::string("French")) {
+        EXPECT_EQ(question.substr(question.size() - 2), " ?") << "French sets a space before its question mark";
     }
 }
 
