@@ -73,6 +73,7 @@ protected:
         return text ? text->text : "";
     }
     bool spanish() const { return std::string(GetParam()) == "Spanish"; }
+    bool french() const { return std::string(GetParam()) == "French"; }
     // Languages whose nouns keep a small letter inside a sentence (German capitalises them; Japanese has none).
     bool smallNouns() const {
         std::string l = GetParam();
@@ -125,8 +126,24 @@ TEST_P(JoinedWords, TheWheelsNoSpinsQuestionIsPunctuatedAsItsLanguageWants) {
     if (spanish()) {
         EXPECT_EQ(unbalancedMarks(question), "") << question;
     }
-    if (GetParam() == std::string("French")) {
+    if (french()) {
         EXPECT_EQ(question.substr(question.size() - 2), " ?") << "French sets a space before its question mark";
+    }
+}
+
+TEST_P(JoinedWords, TheStartUpOffersCallIsPunctuatedAsItsLanguageWants) {
+    ASSERT_TRUE(V::StartupAlertCanvas);
+    V::StartupAlertCanvas->setActive(true);
+    frames(1);
+    eng::Transform* t = V::StartupAlertCanvas->transform().find("MasterObj/GeneralItems/TitleTxt");
+    ASSERT_TRUE(t);
+    const std::string call = t->object().get<eng::Text>()->text;
+    EXPECT_TRUE(endsASentence(call)) << call;
+    if (spanish()) {
+        EXPECT_EQ(call.rfind("¡", 0), 0u) << "the call opens with its own mark, closed by the three: " << call;
+    }
+    if (french()) {
+        EXPECT_EQ(call.substr(call.size() - 4), " !!!") << "French sets a space before its exclamation marks";
     }
 }
 
