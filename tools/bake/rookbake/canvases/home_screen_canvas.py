@@ -96,7 +96,9 @@ def _laid_out(k):
                                             [c("HS_ExitAlert_Cancel", 1)])])
     start = k.node("HomePanel", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                  {"type": "Image", "color": NAVY + "C8", "raycast": True}], [
-        k.title("Logo", "Rookrun", CENTRE, (0, 90), (300, 80), 56, SUN),
+        # Between the side buttons, which rise past it on a tall screen; at the middle, where the popups
+        # shown over the panel at a launch hide it whole.
+        k.title("Logo", "Rookrun", CENTRE, (0, 90), (212, 80), 44, SUN),
         k.text("Tagline", "Catch the robber!", CENTRE, (0, 40), (260, 30), 18, CREAM),
         # Exactly over the chase button, which the see-through panel would otherwise show round its edges.
         k.button("StartButton", BOTTOM, (0, 150), (190, 62), "Play", GO, [c("StartGame")], points=26)])
@@ -126,26 +128,15 @@ _LABEL_HEIGHTS = {"Missions": 32, "DailyChallengeBtn": 32, "Shop_Icon": 24, "men
 _SIDE_RISE = 0.58
 _SIDES = ("LuckyWheel_Icon", "LuckyWheelCnt", "WatchVideo", "Settings", "LeaderBoard", "AllShare", "Achievement",
           "MoreGames", "FB_Icon_Logged", "FB_Icon_NotLogged", "mailbox", "HandTapAnimationLuckyWheel")
-# The start panel's title and tagline rise with them, so on a tall screen they stay where they are on 2:3:
-# above and between the side buttons, not across them.
-_PANEL_SIDES = ("Logo", "Tagline")
-
-
-def _rise(rect):
-    for corner in ("anchorMin", "anchorMax"):
-        rect[corner][1] += _SIDE_RISE
-    rect["pos"][1] -= 480 * _SIDE_RISE
 
 
 def _placed(tree):
     for node in tree["children"]:
         rect = node["components"][0]
         if node["name"] in _SIDES:
-            _rise(rect)
-        if node["name"] == "HomePanel":
-            for child in node["children"]:
-                if child["name"] in _PANEL_SIDES:
-                    _rise(child["components"][0])
+            for corner in ("anchorMin", "anchorMax"):
+                rect[corner][1] += _SIDE_RISE
+            rect["pos"][1] -= 480 * _SIDE_RISE
         if node["name"] in _PLACES:
             rect["pos"] = list(_PLACES[node["name"]])
         if node["name"] in _SIZES:
