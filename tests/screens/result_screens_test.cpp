@@ -3,7 +3,9 @@
 #include "missions/missions.h"
 #include "screens/chase_end.h"
 #include "screens/mission_end.h"
+#include "screens/result_screen.h"
 #include "screens_fixture.h"
+#include "social/score_data.h"
 #include "ui/screen_modes.h"
 
 namespace {
@@ -89,6 +91,17 @@ TEST_F(ChaseEnd, ARetryWithoutLivesAfterFiveChasesOpensTheOutOfLivesPopupOverThe
     EXPECT_EQ(KRX_GameView::nScreenMode, 0);
 }
 
+// The rating prompt is drawn over the result it was raised on and has no back key of its own: the result's
+// back key closes it and leaves the result up.
+TEST_F(ChaseEnd, TheBackKeyClosesTheRatingPromptOverTheScreenAndTheScreenStays) {
+    eng::Object* prompt = buildCanvas("RateItAlertCanvas", {}, 60);
+    KRX_GameView::RateItAlertCanvas = prompt;
+    frames(1);
+    releaseBack();
+    EXPECT_FALSE(prompt->activeSelf());
+    EXPECT_TRUE(canvas->activeSelf());
+}
+
 TEST_F(ChaseEnd, TheCoinGroupFollowsTheOffer) {
     canvas->setActive(false);
     bankRun(0, 0);
@@ -142,6 +155,17 @@ TEST_F(MissionEnd, TheFailedTitleIsTranslatedInEnglishToo) {
     showFor(Screen_GameOverScreen, 3, -1);
     EXPECT_EQ(text(canvas, "MissionFailed")->text, KRX_Constants::MissionFailed);
     EXPECT_TRUE(text(canvas, "MissionFailed")->enabled);
+}
+
+TEST_F(MissionEnd, TheBackKeyClosesTheRatingPromptOverTheScreenAndTheScreenStays) {
+    showFor(Screen_MissionCompleted, 5, -1);
+    eng::Object* prompt = buildCanvas("RateItAlertCanvas", {}, 60);
+    KRX_GameView::RateItAlertCanvas = prompt;
+    frames(1);
+    releaseBack();
+    EXPECT_FALSE(prompt->activeSelf());
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MissionCompleted);
 }
 
 TEST_F(MissionEnd, StarsFollowEachOtherFourTenthsOfASecondApart) {
