@@ -216,6 +216,26 @@ TEST_F(MissionEnd, SkippingWithoutAThousandCoinsTakesNothingAndStays) {
 }
 
 // The panel's two tabs swap their strips; the world tab has no connect or invite button.
+// The world rows come up four at a time, online once scores are in: a row with no score to show draws
+// nothing, where an empty bar with a bare picture would cover the board's note.
+TEST_F(MissionEnd, AWorldRowWithoutAScoreDrawsNothingWhileTheOthersShowTheirs) {
+    showFor(Screen_MissionCompleted, 3, -1);
+    std::vector<KRX_ScrollData> world(1);
+    world[0].Rank = "1", world[0].Name = "Ann", world[0].Score = "500";
+    KRX_GameView::pKRX_ScrollData_MC_FbGlobal = &world;
+    KRX_GameView::nMC_ScrollType = 1;
+    KRX_GameView::nLeaderBoard_Mission_DispState = screens::result::kBoardReady;
+    frames(1);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string row = "List" + std::to_string(n);
+        EXPECT_TRUE(shown(canvas, row)) << row;
+        EXPECT_EQ(part(canvas, row)->get<eng::Image>()->enabled, n == 1) << row;
+        EXPECT_EQ(part(canvas, row + "/Image" + std::to_string(n))->get<eng::Image>()->enabled, n == 1) << row;
+    }
+    EXPECT_EQ(text(canvas, "List1/Name1")->text, "Ann");
+    KRX_GameView::pKRX_ScrollData_MC_FbGlobal = nullptr;
+}
+
 TEST_F(MissionEnd, TheWorldTabSwapsTheStripAndHidesConnectAndInviteAndFriendsSwapsBack) {
     showFor(Screen_MissionCompleted, 3, -1);
     KRX_GameView::nMC_ScrollType = 0;
