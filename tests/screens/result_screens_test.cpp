@@ -22,6 +22,16 @@ protected:
         livesPopup->setActive(false);
         KRX_GameView::NoMoreLivesCanvas = livesPopup;
     }
+    // The rating prompt is drawn over the result it was raised on and has no back key of its own: the
+    // result's back key closes it and leaves the result up.
+    void backClosesTheRatingPromptOver(eng::Object* result) {
+        eng::Object* prompt = buildCanvas("RateItAlertCanvas", {}, 60);
+        KRX_GameView::RateItAlertCanvas = prompt;
+        frames(1);
+        releaseBack();
+        EXPECT_FALSE(prompt->activeSelf());
+        EXPECT_TRUE(result->activeSelf());
+    }
     int storedCoins() { return KRX_Preference::getInstance()->_Get(KRX_Constants::playerPref_TotCoins, -1); }
     void bankRun(int balance, int runCoins) {
         KRX_Constants::nTotNoOfCoins = balance;
@@ -91,15 +101,8 @@ TEST_F(ChaseEnd, ARetryWithoutLivesAfterFiveChasesOpensTheOutOfLivesPopupOverThe
     EXPECT_EQ(KRX_GameView::nScreenMode, 0);
 }
 
-// The rating prompt is drawn over the result it was raised on and has no back key of its own: the result's
-// back key closes it and leaves the result up.
 TEST_F(ChaseEnd, TheBackKeyClosesTheRatingPromptOverTheScreenAndTheScreenStays) {
-    eng::Object* prompt = buildCanvas("RateItAlertCanvas", {}, 60);
-    KRX_GameView::RateItAlertCanvas = prompt;
-    frames(1);
-    releaseBack();
-    EXPECT_FALSE(prompt->activeSelf());
-    EXPECT_TRUE(canvas->activeSelf());
+    backClosesTheRatingPromptOver(canvas);
 }
 
 TEST_F(ChaseEnd, TheCoinGroupFollowsTheOffer) {
@@ -159,12 +162,7 @@ TEST_F(MissionEnd, TheFailedTitleIsTranslatedInEnglishToo) {
 
 TEST_F(MissionEnd, TheBackKeyClosesTheRatingPromptOverTheScreenAndTheScreenStays) {
     showFor(Screen_MissionCompleted, 5, -1);
-    eng::Object* prompt = buildCanvas("RateItAlertCanvas", {}, 60);
-    KRX_GameView::RateItAlertCanvas = prompt;
-    frames(1);
-    releaseBack();
-    EXPECT_FALSE(prompt->activeSelf());
-    EXPECT_TRUE(canvas->activeSelf());
+    backClosesTheRatingPromptOver(canvas);
     EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MissionCompleted);
 }
 
