@@ -74,8 +74,8 @@ def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=N
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
                                fill=("horizontal", 0, 0)))
     if dark:
-        # A free reward that waits fades its button to a third and counts down in white: the navy well under
-        # the button shows through then, so the white countdown reads on it.
+        # A free reward that waits switches its button off and counts down in white: the navy well under the
+        # button shows then, so the white countdown reads on it.
         kids.insert(-1, k.image("PriceWell", BUTTON, RIGHT, (-46, 0), (82, 38), NAVY, sliced=True))
     extra = []
     if row_button is not None:
