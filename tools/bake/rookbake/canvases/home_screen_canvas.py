@@ -59,9 +59,10 @@ def _laid_out(k):
                 LEFT, (44, -90), (20, 16), active=False),
         k.image("LuckyWheenAnimImg", icon("wheel"), TOP_LEFT, (26, -24), (26, 26), active=False),
     ]
-    hands = [_hand(k, "HandTapAnimationChase", (40, 120), BOTTOM), _hand(k, "HandTapAnimationMission", (-30, 70),
+    # The mode buttons' hands tap their right ends, beside the label rather than over its last letters.
+    hands = [_hand(k, "HandTapAnimationChase", (40, 120), BOTTOM), _hand(k, "HandTapAnimationMission", (-18, 70),
                                                                          BOTTOM),
-             _hand(k, "HandTapAnimationDailyChal", (74, 70), BOTTOM),
+             _hand(k, "HandTapAnimationDailyChal", (128, 70), BOTTOM),
              _hand(k, "HandTapAnimationLuckyWheel", (50, 30), LEFT)]
     # Between the side buttons' columns, just over the chase button it speaks of.
     toast = k.panel("UnlockToast", CENTRE, (0, -20), (216, 64), NAVY, active=False, raycast=False, children=[
