@@ -116,7 +116,7 @@ def build(k):
 # like "Boutique" on one.
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
 _SIZES = {"Missions": ((-75, 84), (146, 50)), "DailyChallengeBtn": ((75, 84), (146, 50)),
-          "Shop_Icon": ((47, 34), (86, 48)), "menu_Icon": ((-47, 34), (86, 48))}
+          "Shop_Icon": ((49, 34), (90, 48)), "menu_Icon": ((-49, 34), (90, 48))}
 # Label heights that leave no room for a line more than the label needs: the text then shrinks rather than
 # breaking a long word ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
 _LABEL_HEIGHTS = {"Missions": 36, "DailyChallengeBtn": 36, "Shop_Icon": 24, "menu_Icon": 24}
