@@ -59,9 +59,10 @@ def _laid_out(k):
                 LEFT, (44, -90), (20, 16), active=False),
         k.image("LuckyWheenAnimImg", icon("wheel"), TOP_LEFT, (26, -24), (26, 26), active=False),
     ]
-    hands = [_hand(k, "HandTapAnimationChase", (40, 120), BOTTOM), _hand(k, "HandTapAnimationMission", (-30, 70),
+    # The mode buttons' hands tap their right ends, beside the label rather than over its last letters.
+    hands = [_hand(k, "HandTapAnimationChase", (40, 120), BOTTOM), _hand(k, "HandTapAnimationMission", (-18, 70),
                                                                          BOTTOM),
-             _hand(k, "HandTapAnimationDailyChal", (74, 70), BOTTOM),
+             _hand(k, "HandTapAnimationDailyChal", (128, 70), BOTTOM),
              _hand(k, "HandTapAnimationLuckyWheel", (50, 30), LEFT)]
     # Between the side buttons' columns, just over the chase button it speaks of.
     toast = k.panel("UnlockToast", CENTRE, (0, -20), (216, 64), NAVY, active=False, raycast=False, children=[
@@ -117,7 +118,7 @@ def build(k):
 # like "Boutique" on one.
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
 _SIZES = {"Missions": ((-75, 84), (146, 50)), "DailyChallengeBtn": ((75, 84), (146, 50)),
-          "Shop_Icon": ((47, 34), (86, 48)), "menu_Icon": ((-47, 34), (86, 48))}
+          "Shop_Icon": ((49, 34), (90, 48)), "menu_Icon": ((-49, 34), (90, 48))}
 # Label heights that leave no room for a line more than the label needs: the text then shrinks rather than
 # breaking a long word ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
 _LABEL_HEIGHTS = {"Missions": 36, "DailyChallengeBtn": 36, "Shop_Icon": 24, "menu_Icon": 24}
