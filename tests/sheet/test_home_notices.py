@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The start panel over the home screen, as the scripted player draws it: on every phone shape the game's
-title and its tagline stand clear of the side buttons dimmed under the panel, and the popup shown over the
-panel at the first launch hides them whole rather than leaving a piece of them showing round its edge.
+"""What the home screen lays over itself, as the scripted player draws it, on every phone shape: the start
+panel's title and tagline stand clear of the side buttons dimmed under the panel, and the popup shown over
+the panel at the first launch hides them whole rather than leaving a piece of them showing round its edge;
+the notice of a locked mode stands between the side buttons, its words at full size.
 
-    tests/sheet/test_start_panel.py --driver build/rookrun-drive"""
+    tests/sheet/test_home_notices.py --driver build/rookrun-drive"""
 
 import argparse
 import json
@@ -19,15 +20,19 @@ HOME = "HomeScreenCanvas"
 SIDES = ["LuckyWheel_Icon", "WatchVideo", "Settings", "LeaderBoard", "AllShare", "Achievement"]
 PANEL = ["Logo", "Tagline"]
 
-START_PANEL = ["draw off", "until canvases StartupAlertCanvas 60", "draw on", "wait 1.5", "layout",
-               "press StartupAlertCanvas/MasterObj/GDPR/OK", "wait 1.5", "layout"]
+TOAST = 14  # design units: the locked mode's notice at its full size
+
+# The data notice over the start panel, the start panel alone, and the notices of the two locked modes.
+FIRST_START = ["draw off", "until canvases StartupAlertCanvas 60", "draw on", "wait 1.5", "layout",
+               "press StartupAlertCanvas/MasterObj/GDPR/OK", "wait 1.5", "layout",
+               "press HomeScreenCanvas/HomePanel/StartButton", "wait 1", "press HomeScreenCanvas/ChaseBtn", "wait 0.4",
+               "layout", "wait 3", "press HomeScreenCanvas/DailyChallengeBtn", "wait 0.4", "layout"]
 
 
 def layouts(size, language):
-    """The data notice over the start panel, then the start panel alone."""
     with tempfile.TemporaryDirectory() as profile:
         run = subprocess.run([DRIVER, "--profile", profile, "--size", size, "--language", language],
-                             input="\n".join(START_PANEL) + "\n", capture_output=True, text=True,
+                             input="\n".join(FIRST_START) + "\n", capture_output=True, text=True,
                              env=dict(os.environ, LP_NUM_THREADS="2"))
     if run.returncode != 0:
         raise AssertionError(f"{size} {language}: the driver failed\n{run.stderr[-2000:]}")
@@ -48,13 +53,17 @@ def widgets(report, canvas):
     return {w["path"]: w for c in report["canvases"] if c["name"] == canvas for w in c["widgets"]}
 
 
-class StartPanel(unittest.TestCase):
-    def test_the_title_and_tagline_lie_clear_of_the_side_buttons_and_wholly_behind_the_first_popup(self):
+def side_buttons(home):
+    return {name: home[f"{HOME}/{name}"]["rect"] for name in SIDES if f"{HOME}/{name}" in home}
+
+
+class HomeNotices(unittest.TestCase):
+    def test_the_start_panel_and_the_locked_modes_notice_stand_clear_of_the_side_buttons(self):
         for language in ("German", "Japanese"):
             for size in SIZES:
-                notice, panel = layouts(size, language)
+                notice, panel, *locked = layouts(size, language)
                 home = widgets(panel, HOME)
-                buttons = {name: home[f"{HOME}/{name}"]["rect"] for name in SIDES if f"{HOME}/{name}" in home}
+                buttons = side_buttons(home)
                 self.assertIn("Settings", buttons, (size, language))
                 popup = [w["rect"] for p, w in widgets(notice, "StartupAlertCanvas").items()
                          if w["kind"] == "image" and not p.endswith("/Tint")]
@@ -65,7 +74,15 @@ class StartPanel(unittest.TestCase):
                     under = widgets(notice, HOME)[f"{HOME}/HomePanel/{text}"]["ink"]
                     self.assertTrue(any(inside(under, rect) for rect in popup),
                                     f"{size} {language}: {text} {under} shows beside the data notice")
-
+                self.assertEqual(len(locked), 2, (size, language))
+                for report in locked:
+                    home = widgets(report, HOME)
+                    toast = home[f"{HOME}/UnlockToast"]["rect"]
+                    for name, rect in side_buttons(home).items():
+                        self.assertFalse(overlap(toast, rect), f"{size} {language}: notice {toast} over {name} {rect}")
+                    words = home[f"{HOME}/UnlockToast/ToastText"]
+                    self.assertGreaterEqual(words["size"], TOAST - 0.2, (size, language, words["text"]))
+                    self.assertFalse(words["overflows"], (size, language, words["text"]))
 
 if __name__ == "__main__":
     ap = argparse.ArgumentParser()
