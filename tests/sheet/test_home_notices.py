@@ -7,14 +7,13 @@ the notice of a locked mode stands between the side buttons, its words at full s
     tests/sheet/test_home_notices.py --driver build/rookrun-drive"""
 
 import argparse
-import json
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
-DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "rookrun-drive")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_list_screens as lists  # noqa: E402  (its driver runs and layout reports)
+
 SIZES = ["320x480", "640x960", "720x1280", "1080x1920", "720x1600", "1080x2400", "768x1024"]
 HOME = "HomeScreenCanvas"
 SIDES = ["LuckyWheel_Icon", "WatchVideo", "Settings", "LeaderBoard", "AllShare", "Achievement"]
@@ -30,13 +29,7 @@ FIRST_START = ["draw off", "until canvases StartupAlertCanvas 60", "draw on", "w
 
 
 def layouts(size, language):
-    with tempfile.TemporaryDirectory() as profile:
-        run = subprocess.run([DRIVER, "--profile", profile, "--size", size, "--language", language],
-                             input="\n".join(FIRST_START) + "\n", capture_output=True, text=True,
-                             env=dict(os.environ, LP_NUM_THREADS="2"))
-    if run.returncode != 0:
-        raise AssertionError(f"{size} {language}: the driver failed\n{run.stderr[-2000:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"canvases"')]
+    return lists.layouts(size, language, FIRST_START)
 
 
 def overlap(a, b):
@@ -86,7 +79,7 @@ class HomeNotices(unittest.TestCase):
 
 if __name__ == "__main__":
     ap = argparse.ArgumentParser()
-    ap.add_argument("--driver", default=DRIVER)
+    ap.add_argument("--driver", default=lists.DRIVER)
     args, rest = ap.parse_known_args()
-    DRIVER = args.driver
+    lists.DRIVER = args.driver
     unittest.main(argv=[sys.argv[0]] + rest)
