@@ -64,10 +64,11 @@ def _laid_out(k):
                                                                          BOTTOM),
              _hand(k, "HandTapAnimationDailyChal", (128, 70), BOTTOM),
              _hand(k, "HandTapAnimationLuckyWheel", (50, 30), LEFT)]
-    # Between the side buttons' columns, just over the chase button it speaks of.
-    toast = k.panel("UnlockToast", CENTRE, (0, -20), (216, 64), NAVY, active=False, raycast=False, children=[
+    # Between the two columns of side buttons (x 50..272 on every shape), which rise through its height on
+    # taller screens; four lines of the longest notice at full size.
+    toast = k.panel("UnlockToast", CENTRE, (0, -20), (216, 76), NAVY, active=False, raycast=False, children=[
         k.image("LockImg", icon("lock"), LEFT, (22, 0), (26, 26), aspect=True),
-        k.text("ToastText", "", CENTRE, (16, 0), (168, 56), 14)])
+        k.text("ToastText", "", CENTRE, (16, 0), (168, 68), 14)])
     tint = k.node("LeaderBoardTint", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                       {"type": "Image", "color": DIM, "raycast": True}], (), active=False)
     chooser = k.panel("LeaderBoardAnimObj", CENTRE, (0, 0), (240, 200), CREAM, active=False,
