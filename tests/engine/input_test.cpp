@@ -71,6 +71,22 @@ TEST_F(InputFrames, AStrokeGatheredByOneSlowFrameStillShowsItsPressMoveAndReleas
     }
 }
 
+// A drag already seen moving lets go in the frame of its last move: the wheel times a swipe from press to
+// release, and a frame more would slow every spin.
+TEST_F(InputFrames, ADragAlreadyMovingLetsGoInTheFrameOfItsLastMove) {
+    Input::pushTouch(TouchPhase::Began, {100, 200});
+    frames(1);
+    Input::pushTouch(TouchPhase::Moved, {130, 200});
+    frames(1);
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Moved);
+    Input::pushTouch(TouchPhase::Moved, {180, 200});
+    Input::pushTouch(TouchPhase::Ended, {180, 200});
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::touch(0).position, eng::Vec2(180, 200));
+}
+
 TEST_F(InputFrames, AKeyPressedAndReleasedInOneFrameActsOnRelease) {
     Input::pushKey(Key::Back, true);
     Input::pushKey(Key::Back, false);

@@ -35,6 +35,7 @@ using Event = std::variant<TouchEvent, KeyEvent, TextEvent, WheelEvent>;
 struct Finger {
     Touch touch;
     Vec2 previous{0};
+    bool shownMoving = false;  // some frame since it went down has shown it moving
 };
 
 struct InputState {
@@ -60,6 +61,7 @@ void ageFingers(float dt) {
             it = f.erase(it);
             continue;
         }
+        if (p == TouchPhase::Moved) it->second.shownMoving = true;
         it->second.touch.phase = TouchPhase::Stationary;
         it->second.previous = it->second.touch.position;
         it->second.touch.deltaPosition = Vec2(0);
@@ -69,9 +71,10 @@ void ageFingers(float dt) {
 }
 
 // Applies one touch event; false when it must wait for the next frame: a finger goes down or up once a frame,
-// it moves only from the frame after it went down, and it goes up only in a frame after its last move. So a
-// quick stroke that a slow frame gathers whole still shows where it began, where it went and where it ended,
-// each on a frame of its own, and a swipe is never taken for a tap or lost.
+// it moves only from the frame after it went down, and it does not go up in the one frame that first shows it
+// moving. So a quick stroke that a slow frame gathers whole still shows where it began, where it went and
+// where it ended, each on a frame of its own, and a swipe is never taken for a tap or lost; a longer drag
+// lets go in the frame of its last move, as before.
 bool applyTouch(const TouchEvent& e, std::set<int>& changed, std::set<int>& moved) {
     auto& fingers = input().fingers;
     if (e.finger == 0) input().mouse = e.position;
@@ -105,7 +108,7 @@ bool applyTouch(const TouchEvent& e, std::set<int>& changed, std::set<int>& move
         case TouchPhase::Ended:
         case TouchPhase::Canceled: {
             if (!present) return true;
-            if (changed.count(e.finger) || moved.count(e.finger)) return false;
+            if (changed.count(e.finger) || (moved.count(e.finger) && !it->second.shownMoving)) return false;
             Touch& t = it->second.touch;
             t.position = e.position;
             t.deltaPosition = t.position - it->second.previous;
