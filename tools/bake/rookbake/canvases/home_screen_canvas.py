@@ -117,11 +117,11 @@ def build(k):
 # The two mode buttons take a long label on two lines ("Défis / quotidiens"), the corner buttons a word
 # like "Boutique" on one.
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
-_SIZES = {"Missions": ((-66, 84), (128, 50)), "DailyChallengeBtn": ((66, 84), (128, 50)),
-          "Shop_Icon": ((44, 34), (76, 48)), "menu_Icon": ((-44, 34), (76, 48))}
+_SIZES = {"Missions": ((-75, 84), (146, 50)), "DailyChallengeBtn": ((75, 84), (146, 50)),
+          "Shop_Icon": ((47, 34), (86, 48)), "menu_Icon": ((-47, 34), (86, 48))}
 # Label heights that leave no room for a line more than the label needs: the text then shrinks rather than
 # breaking a long word ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
-_LABEL_HEIGHTS = {"Missions": 32, "DailyChallengeBtn": 32, "Shop_Icon": 24, "menu_Icon": 24}
+_LABEL_HEIGHTS = {"Missions": 36, "DailyChallengeBtn": 36, "Shop_Icon": 24, "menu_Icon": 24}
 
 
 # The side buttons stand at the screen's middle on 2:3. A taller screen keeps the two who wait just above the
