@@ -98,7 +98,9 @@ def _laid_out(k):
                                             [c("HS_ExitAlert_Cancel", 1)])])
     start = k.node("HomePanel", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                  {"type": "Image", "color": NAVY + "C8", "raycast": True}], [
-        k.title("Logo", "Rookrun", CENTRE, (0, 90), (300, 80), 56, SUN),
+        # Between the side buttons, which rise past it on a tall screen; at the middle, where the popups
+        # shown over the panel at a launch hide it whole.
+        k.title("Logo", "Rookrun", CENTRE, (0, 90), (212, 80), 44, SUN),
         k.text("Tagline", "Catch the robber!", CENTRE, (0, 40), (260, 30), 18, CREAM),
         # Exactly over the chase button, which the see-through panel would otherwise show round its edges.
         k.button("StartButton", BOTTOM, (0, 150), (190, 62), "Play", GO, [c("StartGame")], points=26)])
