@@ -11,7 +11,7 @@
 using namespace shop;
 
 namespace {
-constexpr float kWaitingAlpha = 0.3f;  // a waiting button, dimmed
+constexpr float kWaitingAlpha = 0.3f;  // a waiting button's colour, dimmed, while it is off
 }  // namespace
 
 std::string ShopScreenManager::getRewardedVideoTimeIntervelInShop() {
@@ -75,8 +75,9 @@ void ShopScreenManager::showFreeButton(int rowName, bool ready, const std::strin
                                        const std::string& waitText, bool tint) {
     eng::Object* r = row(FREETAB, rowName);
     if (!r) return;
+    // A reward that waits has no button: its picture is off, and the countdown stands on the row's well.
     if (auto img = find<eng::Image>(*r, "PriceButton")) {
-        img->enabled = true;
+        img->enabled = ready;
         if (auto* b = img->object().get<eng::Button>()) b->interactable = ready;
         if (tint) img->color.a = ready ? 1.0f : kWaitingAlpha;  // the row keeps its own colour
     }

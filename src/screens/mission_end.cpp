@@ -105,7 +105,7 @@ void MissionEndManager::bindBoard() {
         Msn_LB_ListName[r] = &widget<eng::Text>(c, row + "/Name" + n);
         Msn_LB_ListRank[r] = &widget<eng::Text>(c, row + "/Rank" + n);
         Msn_LB_ListScore[r] = &widget<eng::Text>(c, row + "/Score" + n);
-        child(c, row + "/Image" + n);
+        Msn_LB_ListImage[r] = &widget<eng::Image>(c, row + "/Image" + n);
     }
     for (int r = 0; r < kDotRows; ++r) Msn_LB_DotList[r] = &child(c, "DotList" + std::to_string(r + 1));
     Msn_LB_Dots = &widget<eng::Image>(c, "DotimageInList");

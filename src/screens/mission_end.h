@@ -20,6 +20,7 @@ public:
     static inline eng::Ref<eng::Object> Msn_WatchVideoCoinCntImg, Msn_CoinCntImg;
     static inline std::array<eng::Ref<eng::Object>, 4> Msn_LB_List;
     static inline std::array<eng::Ref<eng::Text>, 4> Msn_LB_ListName, Msn_LB_ListRank, Msn_LB_ListScore;
+    static inline std::array<eng::Ref<eng::Image>, 4> Msn_LB_ListImage;
     static inline std::array<eng::Ref<eng::Object>, 5> Msn_LB_DotList;
     static inline eng::Ref<eng::Image> Msn_LB_Dots;
     static inline eng::Ref<eng::Text> Msn_MissionFailed, Msn_MissionScoreNumber, Msn_TotalScore, Msn_TotalScoreTxt;

@@ -84,6 +84,12 @@ void MissionEndManager::Alt_missionCompletedScrollDataSel() {
         setText(Msn_LB_ListName[r], e.Name.empty() ? "Player_" + std::to_string(r + 1) : e.Name);
         setText(Msn_LB_ListScore[r], e.Score);
     }
+    // A row that has shown no score draws nothing: its bar and bare picture would stand over the board's note.
+    for (int r = 0; r < int(Msn_LB_List.size()); ++r) {
+        const bool named = Msn_LB_ListName[r] && !Msn_LB_ListName[r]->text.empty();
+        if (eng::Image* bar = Msn_LB_List[r] ? Msn_LB_List[r]->get<eng::Image>() : nullptr) bar->enabled = named;
+        enableGraphic(Msn_LB_ListImage[r], named);
+    }
 }
 
 // The world tab has no connect or invite button.

@@ -73,13 +73,19 @@ void payRunCoinsAgain(KRX_Hero* h) {
 
 bool backKeyLeaves(eng::Object& screen, const eng::Ref<KRX_GameView>& gameView) {
     if (visible(KRX_GameView::AchievementAlertCanvas)) return false;
-    if (!BackKey::takenBy(screen)) return false;
-    if (visible(KRX_GameView::NoInternetConnectionAlert)) {
+    // The no-internet alert and the rating prompt are drawn over the screen and take no key of their own: a
+    // release meant for them closes them, as one for the screen would while they show.
+    eng::Object* noInternet = KRX_GameView::NoInternetConnectionAlert.get();
+    eng::Object* rateIt = KRX_GameView::RateItAlertCanvas.get();
+    bool taken = (visible(noInternet) && BackKey::takenBy(*noInternet)) ||
+                 (visible(rateIt) && BackKey::takenBy(*rateIt)) || BackKey::takenBy(screen);
+    if (!taken) return false;
+    if (visible(noInternet)) {
         if (gameView) gameView->HS_CloseNoInternetAlert();
         return false;
     }
-    if (visible(KRX_GameView::RateItAlertCanvas)) {
-        setShown(KRX_GameView::RateItAlertCanvas, false);
+    if (visible(rateIt)) {
+        setShown(rateIt, false);
         return false;
     }
     return true;

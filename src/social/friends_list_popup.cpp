@@ -26,6 +26,7 @@ using widgets::show;
 
 const eng::Vec2 kConnectPlace{0, -16.1f};  // design units in its parent
 const eng::Vec2 kOrigin{0, 0};
+const eng::Color kGreyed = eng::Color::fromHex("#8A94A6");  // as locked things are
 constexpr const char* kRowTemplate = "ObjToBeCloned";
 
 using popup::click;
@@ -89,6 +90,11 @@ void FriendsListPopup::created() {
     checkAllObj = eng::Ref<eng::Object>(widgets::child(root, m + "CheckAll"));
     checkAllBtn = widgets::find<eng::Button>(root, m + "CheckAll");
     checkAllTxt = widgets::textBelow(root, m + "CheckAll");
+    auto colourOf = [](const eng::Ref<eng::Button>& b) {
+        eng::Image* img = b ? b->object().get<eng::Image>() : nullptr;
+        return img ? img->color : eng::Color(1, 1, 1, 1);
+    };
+    checkAllColour = colourOf(checkAllBtn), actionColour = colourOf(actionBtn);
     connectRect = widgets::find<eng::RectTransform>(root, m + "FConnectBtn");
     connectTxt = widgets::textBelow(root, m + "FConnectBtn/FConnectTxt");
     lifeCnt = widgets::textBelow(root, m + "FConnectBtn/HeartCorner/LifeCnt");
@@ -224,6 +230,12 @@ void FriendsListPopup::HS_CloseAlert(bool sound) {
     object().setActive(false);
 }
 
+// A button that would do nothing now is greyed; it takes back its own colour once it can be pressed.
 void FriendsListPopup::setPressable(const eng::Ref<eng::Button>& b, bool on) {
-    if (b) b->interactable = on;
+    if (!b) return;
+    b->interactable = on;
+    if (eng::Image* img = b->object().get<eng::Image>()) {
+        const eng::Color& own = b.get() == actionBtn.get() ? actionColour : checkAllColour;
+        img->color = on ? own : eng::Color(kGreyed.r, kGreyed.g, kGreyed.b, own.a);
+    }
 }

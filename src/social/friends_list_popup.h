@@ -42,14 +42,15 @@ private:
     void buildRows();
     void setTick(int index, bool ticked);
     void refreshButtons();
-    static void setPressable(const eng::Ref<eng::Button>& b, bool on);
+    void setPressable(const eng::Ref<eng::Button>& b, bool on);
 
     Kind kind_ = Kind::MailBox;
     eng::Ref<eng::Object> contents, rowTemplate, checkAllObj, actionObj, noNewMsg;
     eng::Ref<eng::RectTransform> statusRect, contentsRect, connectRect;
     eng::Ref<eng::Text> statusText, actionTxt, checkAllTxt, headingTxt, connectTxt, lifeCnt;
     eng::Ref<eng::Button> checkAllBtn, actionBtn;
-    std::string templateStatus, statusKey;  // the status line as the template has it, and its caption
+    eng::Color checkAllColour, actionColour;  // as the template gives them, for while they can be pressed
+    std::string templateStatus, statusKey;    // the status line as the template has it, and its caption
 };
 
 // The three popups differ only in their list, widgets and captions.

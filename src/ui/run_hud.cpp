@@ -109,7 +109,8 @@ void drawRobberChase(const KRX_Hero& hero, const KRX_Missions& mission) {
     setText(GV::coinCount, std::to_string(KRX_Constants::nNoOfCollectedCoins));
     showGroup({GV::lifebarHeroTxt, GV::heroLifeRedBar, GV::heroLifeBar, GV::nickNameTxt},
               groupShown(GV::bLowEnergy_Hero, GV::fLowEnergy_Hero_StrtTime));
-    showGroup({GV::lifebarRobberTxt, GV::robberNameTxt, GV::EnemyLifeRedBar, GV::EnemyLifeBar},
+    // The robber's group is written whenever his name is not in the wanted state.
+    showGroup({GV::robberNameTxt, GV::lifebarRobberTxt, GV::EnemyLifeRedBar, GV::EnemyLifeBar},
               groupShown(GV::bLowEnergy_Enemy, GV::fLowEnergy_Enemy_StrtTime));
     writeEnemyFaceAndBars();
     writeChaseHeading(hero, mission);

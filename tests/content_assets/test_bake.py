@@ -757,6 +757,24 @@ class BakedAssets(unittest.TestCase):
         self.assertGreater(int(image["color"][7:9], 16), 0x80, "the tint is too faint to read as a popup's")
         self.assertFalse(any(c["type"] == "Image" for c in alert["components"]), "the alert's own object is drawn")
 
+    def test_the_open_shop_tab_is_underlined_by_its_own_content(self):
+        kids = self.canvas_children("ShopScreenCanvas")
+        tabs = [("StoreHeading", "StoreTab_Content"), ("ComboHeading", "ComboTab_Content"),
+                ("BoostHeading", "BoostTab_Content"), ("FreeHeading", "FreeTab_Content")]
+        for heading, content in tabs:
+            head = kids[heading]["components"][0]
+            area = kids[content]["components"][0]
+            mark = next(n for n in kids[content]["children"] if n["name"] == "OpenTabMark")["components"][0]
+            self.assertEqual((head["anchorMin"], area["anchorMax"][1], mark["anchorMin"]), ([0.5, 1], 1, [0.5, 1]))
+            # Below the screen's top edge: the list's top, the chosen tab's bottom (grown a tenth), the mark.
+            list_top = area["pos"][1] + area["size"][1] / 2
+            tab_bottom = head["pos"][1] - head["size"][1] * 1.1 / 2
+            mark_top = list_top + mark["pos"][1] + mark["size"][1] / 2
+            self.assertAlmostEqual(mark["pos"][0], head["pos"][0], msg=f"{content}: the mark is under another tab")
+            self.assertLess(mark["size"][0], head["size"][0], content)
+            self.assertLessEqual(mark_top, tab_bottom + 1, f"{content}: the mark covers its tab's label")
+            self.assertGreaterEqual(mark_top - mark["size"][1], list_top - 6, f"{content}: the mark lies on the rows")
+
     def canvas_children(self, canvas, under=()):
         node = self.load(f"CanvasPrefabs/{canvas}.canvas.json")
         for name in under:

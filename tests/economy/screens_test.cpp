@@ -236,6 +236,42 @@ TEST_F(Screens, TheShopsBackReturnsToTheWheelThatOpenedItEvenFromItsOwnFreeTab) 
     EXPECT_FALSE(V::HomeScreenCanvas->activeSelf());
 }
 
+// A free reward that is not due yet has no button to press: its picture is switched off and the row counts
+// down in white; once due, the button is back at full colour with the row's price.
+TEST_F(Screens, AFreeRewardThatWaitsHasItsButtonSwitchedOffUntilItIsDue) {
+    auto button = [&](int row) {
+        eng::Transform* t = V::ShopScreenCanvas->transform().find("FreeTab_Content/Scroll View/Viewport/Content/" +
+                                                                  std::to_string(row) + "/PriceButton");
+        return t->object().get<eng::Image>();
+    };
+    auto label = [&](int row) { return button(row)->object().getInChildren<eng::Text>(true); };
+    const double now = double(V::currentTimeSecs());
+    V::dRewardedVideoLastShowIntervelSecShop = now - 5;  // a video watched in the shop
+    ShopScreenManager::bRewardedVideoTimeUpShop = false;
+    V::bMoreGameEnableInPurchaseWindow = false;  // the more-games page just visited
+    V::dMoregamesLastShownIntervalTimeSec = now;
+    V::canwhatsappShare = false;  // shared just now
+    V::whatsappShareTime = long(now);
+    ShopScreenManager::setScrollValInTab(30, 0, 0.6f, FREETAB);
+    openShop();
+    frames(1);
+    for (int row : {0, 2, 4}) {
+        EXPECT_FALSE(button(row)->enabled) << "row " << row;
+        EXPECT_EQ(label(row)->color, eng::Color(1, 1, 1, 1)) << "row " << row;
+    }
+    EXPECT_FLOAT_EQ(button(0)->color.a, 0.3f);
+
+    V::dRewardedVideoLastShowIntervelSecShop = now - 3600 * 12;
+    V::bMoreGameEnableInPurchaseWindow = true;
+    V::whatsappShareTime = long(now) - 3600 * 12;
+    frames(1);
+    for (int row : {0, 2, 4}) {
+        EXPECT_TRUE(button(row)->enabled) << "row " << row;
+        EXPECT_EQ(label(row)->color, eng::Color(0, 0, 0, 1)) << "row " << row;
+    }
+    EXPECT_FLOAT_EQ(button(0)->color.a, 1.0f);
+}
+
 TEST_F(Screens, LeavingTheWheelMidSpinPaysThePrizeOnce) {
     hero().add_LuckyWheel_SpinCount(1);
     V::setScreenMode(Screen_HomeScreen);

@@ -42,6 +42,35 @@ TEST_F(InputFrames, ADragMovesThenHoldsStill) {
     EXPECT_EQ(Input::touch(0).tapCount, 1);
 }
 
+// On a slow frame a whole quick stroke arrives at once. The game reads a swipe from where the touch began to
+// where it moved, and a tap from a release near the start: each phase must keep its own position and frame.
+TEST_F(InputFrames, AStrokeGatheredByOneSlowFrameStillShowsItsPressMoveAndReleaseInTurn) {
+    struct Case {
+        const char* name;
+        int framesBeforeTheMoves;  // 0: the press, the moves and the release all come in one frame
+    } cases[] = {{"all in one frame", 0}, {"moves and release in one frame", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input::pushTouch(TouchPhase::Began, {100, 200});
+        frames(c.framesBeforeTheMoves);
+        Input::pushTouch(TouchPhase::Moved, {130, 200});
+        Input::pushTouch(TouchPhase::Moved, {180, 200});
+        Input::pushTouch(TouchPhase::Ended, {180, 200});
+        std::vector<std::pair<TouchPhase, eng::Vec2>> seen;
+        for (int i = 0; i < 4 && (seen.empty() || seen.back().first != TouchPhase::Ended); ++i) {
+            frames(1);
+            if (Input::touchCount() == 1 && Input::touch(0).phase != TouchPhase::Stationary)
+                seen.emplace_back(Input::touch(0).phase, Input::touch(0).position);
+        }
+        if (c.framesBeforeTheMoves) seen.insert(seen.begin(), {TouchPhase::Began, {100, 200}});
+        using P = std::pair<TouchPhase, eng::Vec2>;
+        EXPECT_EQ(seen, (std::vector<P>{P{TouchPhase::Began, {100, 200}}, P{TouchPhase::Moved, {180, 200}},
+                                        P{TouchPhase::Ended, {180, 200}}}));
+        frames(1);
+        EXPECT_EQ(Input::touchCount(), 0);
+    }
+}
+
 TEST_F(InputFrames, AKeyPressedAndReleasedInOneFrameActsOnRelease) {
     Input::pushKey(Key::Back, true);
     Input::pushKey(Key::Back, false);

@@ -8,19 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "../phone_shapes.h"
 #include "engine/engine.h"
 #include "posed_vertices.h"
 
 namespace missionstest {
 
 // The phone shapes the game is framed for, as a list of test cases.
-struct Shape {
-    int w, h;
-};
-inline const Shape kPhoneShapes[] = {{320, 480},  {640, 960},   {720, 1280}, {1080, 1920},
-                                     {720, 1600}, {1080, 2400}, {768, 1024}};
+using Shape = PhoneShape;
+using ::kPhoneShapes;
 inline std::string shapeName(const testing::TestParamInfo<Shape>& info) {
-    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+    return info.param.name();
 }
 
 // A box on the screen in pixels, origin bottom left.

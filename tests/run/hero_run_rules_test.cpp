@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../streets/engine_session.h"
 #include "core/constants.h"
 #include "core/hero.h"
 #include "engine/engine.h"
@@ -12,36 +13,16 @@
 
 namespace {
 
-std::filesystem::path tempDir(const char* what) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string("rookrun-run-") + what + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
 // A hero controller with an empty street network, no start-up and no frames run, and objects to touch.
-class HeroContacts : public testing::Test {
+class HeroContacts : public fixtures::EngineSession {
 protected:
     void SetUp() override {
-        eng::throwOnFail();
-        eng::AppConfig config;
-        config.assetDir = assets.string();
-        config.profileDir = profile.string();
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
-        config.seed = 1;
-        ASSERT_TRUE(eng::App::init(config));
+        EngineSession::SetUp();
         eng::Object* player = eng::Object::create("Player");
         hero = player->add<KRX_Hero>();
         hero->PlayerObj = std::make_shared<KRX_PathInfo>(std::vector<StreetPath>{});
         KRX_Constants::useKeyLifeStartTime = -100;  // no revive grace
         KRX_Hero::bGameOver = false;
-    }
-    void TearDown() override {
-        eng::App::shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(assets, ignored);
-        std::filesystem::remove_all(profile, ignored);
     }
     eng::Collider& touchable(const char* tag, const char* name, eng::Vec3 at) {
         eng::Object* o = eng::Object::create(name);
@@ -49,8 +30,6 @@ protected:
         o->transform().setPosition(at);
         return *o->add<eng::BoxCollider>();
     }
-    std::filesystem::path assets = tempDir("assets");
-    std::filesystem::path profile = tempDir("profile");
     KRX_Hero* hero = nullptr;
 };
 

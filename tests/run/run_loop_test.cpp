@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../streets/engine_session.h"
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
@@ -25,25 +26,11 @@
 
 namespace {
 
-std::filesystem::path tempDir(const char* what) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string("rookrun-loop-") + what + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
 // A hero controller on an empty street network with a fresh mission record; no start-up, no frames.
-class RunLoop : public testing::Test {
+class RunLoop : public fixtures::EngineSession {
 protected:
     void SetUp() override {
-        eng::throwOnFail();
-        eng::AppConfig config;
-        config.assetDir = assets.string();
-        config.profileDir = profile.string();
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
-        config.seed = 1;
-        ASSERT_TRUE(eng::App::init(config));
+        EngineSession::SetUp();
         hero = eng::Object::create("Player")->add<KRX_Hero>();
         hero->setEnabled(false);  // frames run the engine only; the tests call the loop's parts
         hero->PlayerObj = std::make_shared<KRX_PathInfo>(std::vector<StreetPath>{});
@@ -57,12 +44,6 @@ protected:
         KRX_AnimStatesCntrler::nGameOverAnimFinshd = 0;
         KRX_GameView::nScreenMode = Screen_GameScreen;
         KRX_GameView::bDailyChallenge = false;
-    }
-    void TearDown() override {
-        eng::App::shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(assets, ignored);
-        std::filesystem::remove_all(profile, ignored);
     }
     // A regular mission level won by the completion check, its success animation finished.
     void winMission(int type) {
@@ -84,8 +65,6 @@ protected:
     }
     int storedCoins() { return KRX_Preference::getInstance()->_Get(KRX_Constants::playerPref_TotCoins, -1); }
 
-    std::filesystem::path assets = tempDir("assets");
-    std::filesystem::path profile = tempDir("profile");
     KRX_Hero* hero = nullptr;
 };
 

@@ -3,7 +3,9 @@
 #include "missions/missions.h"
 #include "screens/chase_end.h"
 #include "screens/mission_end.h"
+#include "screens/result_screen.h"
 #include "screens_fixture.h"
+#include "social/score_data.h"
 #include "ui/screen_modes.h"
 
 namespace {
@@ -19,6 +21,16 @@ protected:
         livesPopup = buildCanvas("NoMoreLivesCanvas", {}, 80);
         livesPopup->setActive(false);
         KRX_GameView::NoMoreLivesCanvas = livesPopup;
+    }
+    // The rating prompt is drawn over the result it was raised on and has no back key of its own: the
+    // result's back key closes it and leaves the result up.
+    void backClosesTheRatingPromptOver(eng::Object* result) {
+        eng::Object* prompt = buildCanvas("RateItAlertCanvas", {}, 60);
+        KRX_GameView::RateItAlertCanvas = prompt;
+        frames(1);
+        releaseBack();
+        EXPECT_FALSE(prompt->activeSelf());
+        EXPECT_TRUE(result->activeSelf());
     }
     int storedCoins() { return KRX_Preference::getInstance()->_Get(KRX_Constants::playerPref_TotCoins, -1); }
     void bankRun(int balance, int runCoins) {
@@ -89,6 +101,10 @@ TEST_F(ChaseEnd, ARetryWithoutLivesAfterFiveChasesOpensTheOutOfLivesPopupOverThe
     EXPECT_EQ(KRX_GameView::nScreenMode, 0);
 }
 
+TEST_F(ChaseEnd, TheBackKeyClosesTheRatingPromptOverTheScreenAndTheScreenStays) {
+    backClosesTheRatingPromptOver(canvas);
+}
+
 TEST_F(ChaseEnd, TheCoinGroupFollowsTheOffer) {
     canvas->setActive(false);
     bankRun(0, 0);
@@ -144,6 +160,12 @@ TEST_F(MissionEnd, TheFailedTitleIsTranslatedInEnglishToo) {
     EXPECT_TRUE(text(canvas, "MissionFailed")->enabled);
 }
 
+TEST_F(MissionEnd, TheBackKeyClosesTheRatingPromptOverTheScreenAndTheScreenStays) {
+    showFor(Screen_MissionCompleted, 5, -1);
+    backClosesTheRatingPromptOver(canvas);
+    EXPECT_EQ(KRX_GameView::nScreenMode, Screen_MissionCompleted);
+}
+
 TEST_F(MissionEnd, StarsFollowEachOtherFourTenthsOfASecondApart) {
     hero().nStar_Current = 2;
     showFor(Screen_MissionCompleted, 3, -1);
@@ -192,6 +214,26 @@ TEST_F(MissionEnd, SkippingWithoutAThousandCoinsTakesNothingAndStays) {
 }
 
 // The panel's two tabs swap their strips; the world tab has no connect or invite button.
+// The world rows come up four at a time, online once scores are in: a row with no score to show draws
+// nothing, where an empty bar with a bare picture would cover the board's note.
+TEST_F(MissionEnd, AWorldRowWithoutAScoreDrawsNothingWhileTheOthersShowTheirs) {
+    showFor(Screen_MissionCompleted, 3, -1);
+    std::vector<KRX_ScrollData> world(1);
+    world[0].Rank = "1", world[0].Name = "Ann", world[0].Score = "500";
+    KRX_GameView::pKRX_ScrollData_MC_FbGlobal = &world;
+    KRX_GameView::nMC_ScrollType = 1;
+    KRX_GameView::nLeaderBoard_Mission_DispState = screens::result::kBoardReady;
+    frames(1);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string row = "List" + std::to_string(n);
+        EXPECT_TRUE(shown(canvas, row)) << row;
+        EXPECT_EQ(part(canvas, row)->get<eng::Image>()->enabled, n == 1) << row;
+        EXPECT_EQ(part(canvas, row + "/Image" + std::to_string(n))->get<eng::Image>()->enabled, n == 1) << row;
+    }
+    EXPECT_EQ(text(canvas, "List1/Name1")->text, "Ann");
+    KRX_GameView::pKRX_ScrollData_MC_FbGlobal = nullptr;
+}
+
 TEST_F(MissionEnd, TheWorldTabSwapsTheStripAndHidesConnectAndInviteAndFriendsSwapsBack) {
     showFor(Screen_MissionCompleted, 3, -1);
     KRX_GameView::nMC_ScrollType = 0;

@@ -1,10 +1,12 @@
 // Sentences that the game joins from several of our translations, read in each language as a player sees
-// them: the rate-it prompt's lines and the wheel's prize labels.
+// them: the rate-it prompt's lines, the wheel's prize labels and its no-spins question.
 
 #include <gtest/gtest.h>
 
 #include "../ui/shell_fixture.h"
+#include "economy/lucky_wheel.h"
 #include "economy/wheel_spin.h"
+#include "economy/widgets.h"
 #include "social/rate_it.h"
 
 namespace {
@@ -71,6 +73,7 @@ protected:
         return text ? text->text : "";
     }
     bool spanish() const { return std::string(GetParam()) == "Spanish"; }
+    bool french() const { return std::string(GetParam()) == "French"; }
     // Languages whose nouns keep a small letter inside a sentence (German capitalises them; Japanese has none).
     bool smallNouns() const {
         std::string l = GetParam();
@@ -109,6 +112,38 @@ TEST_P(JoinedWords, AWheelPrizeReadsAsAnAmountOfThings) {
         if (smallNouns()) {
             EXPECT_FALSE(isUpper(first)) << label;
         }
+    }
+}
+
+TEST_P(JoinedWords, TheWheelsNoSpinsQuestionIsPunctuatedAsItsLanguageWants) {
+    KRX_LuckyWheel::setLuckyWheelActive(true);
+    frames(1);
+    ASSERT_TRUE(KRX_LuckyWheel::NotEnoughAlert);
+    eng::Ref<eng::Text> text = widgets::textBelow(*KRX_LuckyWheel::NotEnoughAlert, "Description");
+    ASSERT_TRUE(text);
+    const std::string question = text->text;
+    EXPECT_TRUE(endsASentence(question)) << question;
+    if (spanish()) {
+        EXPECT_EQ(unbalancedMarks(question), "") << question;
+    }
+    if (french()) {
+        EXPECT_EQ(question.substr(question.size() - 2), " ?") << "French sets a space before its question mark";
+    }
+}
+
+TEST_P(JoinedWords, TheStartUpOffersCallIsPunctuatedAsItsLanguageWants) {
+    ASSERT_TRUE(V::StartupAlertCanvas);
+    V::StartupAlertCanvas->setActive(true);
+    frames(1);
+    eng::Transform* t = V::StartupAlertCanvas->transform().find("MasterObj/GeneralItems/TitleTxt");
+    ASSERT_TRUE(t);
+    const std::string call = t->object().get<eng::Text>()->text;
+    EXPECT_TRUE(endsASentence(call)) << call;
+    if (spanish()) {
+        EXPECT_EQ(call.rfind("¡", 0), 0u) << "the call opens with its own mark, closed by the three: " << call;
+    }
+    if (french()) {
+        EXPECT_EQ(call.substr(call.size() - 4), " !!!") << "French sets a space before its exclamation marks";
     }
 }
 

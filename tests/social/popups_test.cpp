@@ -256,6 +256,33 @@ TEST_F(Popups, TickingEveryRowByHandDisablesTickAllAndUntickingOneEnablesItAgain
     EXPECT_FALSE(ask->transform().find("MasterObj/FriendsListScroll/Contents/0"));
 }
 
+// A button that does nothing when pressed does not look like one that does: greyed as locked things are, it
+// takes back its own colour once it can be pressed.
+TEST_F(Popups, AButtonThatCannotBePressedIsGreyedUntilItCan) {
+    const eng::Color greyed = eng::Color::fromHex("#8A94A6");
+    eng::App::setReachable(true);
+    V::listAskLife = {{"f1", "", "", false}};
+    for (eng::Ref<eng::Object>* canvas : {&V::MailBoxCanvas, &V::SendLifeCanvas, &V::AskFriendsCanvas}) {
+        const std::string action = canvas == &V::MailBoxCanvas    ? "MasterObj/AcceptBtn"
+                                   : canvas == &V::SendLifeCanvas ? "MasterObj/SendBtn"
+                                                                  : "MasterObj/AskBtn";
+        const eng::Object& shipped = eng::Resources::requireTemplate("CanvasPrefabs/" + (*canvas)->name);
+        auto colour = [&](const eng::Object& root, const std::string& path) {
+            return root.transform().find(path)->object().get<eng::Image>()->color;
+        };
+        open(*canvas);
+        EXPECT_EQ(colour(**canvas, action), greyed) << (*canvas)->name;
+        EXPECT_EQ(colour(**canvas, "MasterObj/CheckAll"), colour(shipped, "MasterObj/CheckAll")) << (*canvas)->name;
+        if (canvas == &V::AskFriendsCanvas) {
+            press(*canvas, "MasterObj/FriendsListScroll/Contents/0");  // the one row ticked: all are
+            EXPECT_EQ(colour(**canvas, action), colour(shipped, action));
+            EXPECT_EQ(colour(**canvas, "MasterObj/CheckAll"), greyed);
+        }
+        (*canvas)->setActive(false);
+        frames(1);
+    }
+}
+
 TEST_F(Popups, AcceptedGiftsTakeOnlyTheLivesThatFitUnderTheLimit) {
     V::pHero->pKRx_LifeCalc->nCurLifeCount = 23;
     V::dictSendReqID = {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../streets/engine_session.h"
 #include "engine/engine.h"
 #include "ui/canvas_manager.h"
 
@@ -19,38 +20,16 @@ public:
     void hidden() override { ++hiddenCount; }
 };
 
-std::filesystem::path tempDir(const char* what) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string("rookrun-ui-") + what + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
-class CanvasRegistry : public testing::Test {
+class CanvasRegistry : public fixtures::EngineSession {
 protected:
     void SetUp() override {
-        eng::throwOnFail();
-        eng::AppConfig config;
-        config.assetDir = assets.string();
-        config.profileDir = profile.string();
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
-        config.seed = 1;
-        ASSERT_TRUE(eng::App::init(config));
+        EngineSession::SetUp();
         for (int i = 0; i <= HandTapCanvas; ++i) {
             eng::Object* canvas = eng::Object::create("Canvas" + std::to_string(i));
             canvas->setActive(false);
             CanvasManager::addCanvas(canvas);
         }
     }
-    void TearDown() override {
-        eng::App::shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(assets, ignored);
-        std::filesystem::remove_all(profile, ignored);
-    }
-    std::filesystem::path assets = tempDir("assets");
-    std::filesystem::path profile = tempDir("profile");
 };
 
 }  // namespace

@@ -7,18 +7,13 @@
 #include <fstream>
 #include <string>
 
+#include "../streets/engine_session.h"
 #include "engine/engine.h"
 #include "ui/coroutiner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path tempDir(const char* what) {
-    std::string pattern = (fs::temp_directory_path() / (std::string("rookrun-ui-") + what + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
 
 eng::Routine countTicks(int* ticks, int upTo, double gap) {
     for (int i = 0; i < upTo; ++i) {
@@ -27,32 +22,18 @@ eng::Routine countTicks(int* ticks, int upTo, double gap) {
     }
 }
 
-class RoutineRunner : public testing::Test {
+class RoutineRunner : public fixtures::EngineSession {
 protected:
     void SetUp() override {
-        eng::throwOnFail();
         fs::create_directories(assets / "Scenes");
         std::ofstream(assets / "Scenes/index.json") << R"(["Scenes/one", "Scenes/two"])";
         std::ofstream(assets / "Scenes/one.scene.json") << R"({"objects": [{"name": "First"}]})";
         std::ofstream(assets / "Scenes/two.scene.json") << R"({"objects": [{"name": "Second"}]})";
-        eng::AppConfig config;
-        config.assetDir = assets.string();
-        config.profileDir = profile.string();
-        config.window = config.draw = config.sound = false;
-        config.simulatedClock = true;
-        config.seed = 1;
-        ASSERT_TRUE(eng::App::init(config));
-    }
-    void TearDown() override {
-        eng::App::shutdown();
-        std::error_code ignored;
-        fs::remove_all(assets, ignored);
-        fs::remove_all(profile, ignored);
+        EngineSession::SetUp();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) eng::App::stepFrame(0.1);
     }
-    fs::path assets = tempDir("assets"), profile = tempDir("profile");
 };
 
 TEST_F(RoutineRunner, ARoutineOutlivesASceneLoadAndItsObjectGoesWhenItEnds) {

@@ -12,11 +12,6 @@ namespace {
 
 using GV = KRX_GameView;
 
-struct Shape {
-    int width, height;
-};
-constexpr Shape kShapes[] = {{320, 480}, {640, 960}, {720, 1280}, {720, 1600}, {1080, 2400}, {768, 1024}};
-
 eng::Transform* findDeep(eng::Transform& t, const std::string& name) {
     if (t.object().name == name) return &t;
     for (eng::Object* c : t.object().children())
@@ -57,12 +52,9 @@ protected:
 
 TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThemTurnsTheRing) {
     float feetOn2x3 = 0;  // where the feet stand in the carousel's frame on the first shape, 2:3
-    for (const Shape& s : kShapes) {
-        const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
-        SCOPED_TRACE(shape);
-        config.width = s.width;
-        config.height = s.height;
-        boot();
+    for (const PhoneShape& s : kPhoneShapes) {
+        SCOPED_TRACE(s.name());
+        bootAt(s);
         untilHome();
         GV::HomeScreenCanvas->get<HomeScreenManager>()->HS_MenuBtn();
         GV::centre_character = 1;  // a hero with a neighbour on either side

@@ -145,6 +145,16 @@ TEST_F(HudRefresh, LowEnergyBlinksOnlyTheGroupThatRunsLow) {
     EXPECT_TRUE(GV::nickNameTxt->enabled);
 }
 
+// A robber's name left hidden (by a blink cut short, say) comes back with the rest of his group, though his
+// percent already shows.
+TEST_F(HudRefresh, TheRobbersGroupIsShownAgainWheneverHisNameIsHidden) {
+    hero->nGameMode = GMT_EndlessRun;
+    GV::robberNameTxt->enabled = false;
+    GV::draw_GameScreen();
+    EXPECT_TRUE(GV::robberNameTxt->enabled);
+    EXPECT_TRUE(GV::lifebarRobberTxt->enabled);
+}
+
 TEST_F(HudRefresh, ACatchAgainstTimeCountsDownToZeroAndHoldsItsFigureInTheLastStretch) {
     asMission(2);
     mission().nCatchingInnerItemType = 0;

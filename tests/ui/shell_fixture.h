@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../phone_shapes.h"
 #include "core/hero.h"
 #include "engine/engine.h"
 #include "ui/game_view.h"
@@ -38,6 +39,11 @@ protected:
         hero = player->get<KRX_Hero>();
         view = player->get<KRX_GameView>();
         ASSERT_TRUE(hero && view);
+    }
+    void bootAt(const PhoneShape& shape) {
+        config.width = shape.w;
+        config.height = shape.h;
+        boot();
     }
     void frames(int n, double seconds = 1.0 / 60) {
         for (int i = 0; i < n; ++i) eng::App::stepFrame(seconds);

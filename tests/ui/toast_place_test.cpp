@@ -13,11 +13,6 @@ namespace {
 
 using GV = KRX_GameView;
 
-struct Shape {
-    int width, height;
-};
-constexpr Shape kShapes[] = {{320, 480}, {640, 960}, {720, 1280}, {1080, 1920}, {720, 1600}, {1080, 2400}, {768, 1024}};
-
 struct Box {
     float left, bottom, right, top;  // pixels
     bool overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
@@ -45,21 +40,18 @@ class ToastPlace : public ShellTest {};
 }  // namespace
 
 TEST_F(ToastPlace, TheToastCoversNoButtonOfTheScreensItShowsOver) {
-    for (const Shape& s : kShapes) {
-        const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
-        SCOPED_TRACE(shape);
-        config.width = s.width;
-        config.height = s.height;
-        boot();
+    for (const PhoneShape& s : kPhoneShapes) {
+        SCOPED_TRACE(s.name());
+        bootAt(s);
         GV::Start_Toast("Not enough coins");
         frames(1);
         eng::Transform* bg = GV::ToastCanvas->transform().find("ToastBg");
         ASSERT_TRUE(bg);
         const Box toast = boxOf(*bg->object().get<eng::RectTransform>());
         EXPECT_GE(toast.left, 0);
-        EXPECT_LE(toast.right, float(s.width));
+        EXPECT_LE(toast.right, float(s.w));
         EXPECT_GE(toast.bottom, 0);
-        EXPECT_LE(toast.top, float(s.height));
+        EXPECT_LE(toast.top, float(s.h));
 
         std::vector<std::pair<std::string, Box>> buttons;
         for (const eng::Ref<eng::Object>& screen : {GV::MissionEndCanvas, GV::AskFriendsCanvas, GV::SendLifeCanvas,

@@ -7,18 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "../phone_shapes.h"
 #include "../shipped_engine.h"
 #include "ui/view_framing.h"
 
 namespace {
-
-struct Shape {
-    int width, height;
-    bool tall;  // narrower than 2:3
-};
-
-constexpr Shape kShapes[] = {{320, 480, false}, {640, 960, false},  {720, 1280, true}, {1080, 1920, true},
-                             {720, 1600, true}, {1080, 2400, true}, {768, 1024, false}};
 
 // Where a point at the right edge of the 2:3 view lands on this screen, as a share of its width from the left.
 float edgeAcross(eng::Camera& cam, eng::Vec3 edge) {
@@ -28,14 +21,14 @@ float edgeAcross(eng::Camera& cam, eng::Vec3 edge) {
 }  // namespace
 
 TEST(ViewFraming, WhatTheDesignScreenSawAcrossStaysOnEveryShape) {
-    for (const Shape& s : kShapes) {
-        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    for (const PhoneShape& s : kPhoneShapes) {
+        SCOPED_TRACE(s.name());
         const std::filesystem::path profile = shipped::freshProfile("framing");
-        ASSERT_TRUE(eng::App::init(shipped::config(profile, s.width, s.height)));
+        ASSERT_TRUE(eng::App::init(shipped::config(profile, s.w, s.h)));
         eng::Object* o = eng::Object::create("Lens");
         auto* cam = o->add<eng::Camera>();
         const float tall = view_framing::tallness();
-        EXPECT_EQ(tall > 1.001f, s.tall);
+        EXPECT_EQ(tall > 1.001f, s.tall());
 
         // The run's camera: 60 degrees up and down on 2:3, one unit from what it frames.
         cam->fieldOfView = view_framing::fieldOfView(60, tall);
@@ -47,12 +40,12 @@ TEST(ViewFraming, WhatTheDesignScreenSawAcrossStaysOnEveryShape) {
         const float orthographic = edgeAcross(*cam, {2.0f / 3, 0, 1});
         for (float across : {perspective, orthographic}) {
             EXPECT_LE(across, 1.001f) << "the 2:3 view's edge is off this screen";
-            if (s.tall) {
+            if (s.tall()) {
                 EXPECT_NEAR(across, 1, 0.002f) << "a tall screen shows more across than 2:3";
             }
         }
         // Wider screens keep the 2:3 vertical view.
-        if (!s.tall) {
+        if (!s.tall()) {
             EXPECT_FLOAT_EQ(view_framing::fieldOfView(60, tall), 60);
         }
         // A camera with a set angle stands back until it sees as much across.

@@ -68,8 +68,11 @@ void ageFingers(float dt) {
     }
 }
 
-// Applies one touch event; false when the finger already went down or up this frame (it waits).
-bool applyTouch(const TouchEvent& e, std::set<int>& changed) {
+// Applies one touch event; false when it must wait for the next frame: a finger goes down or up once a frame,
+// it moves only from the frame after it went down, and it goes up only in a frame after its last move. So a
+// quick stroke that a slow frame gathers whole still shows where it began, where it went and where it ended,
+// each on a frame of its own, and a swipe is never taken for a tap or lost.
+bool applyTouch(const TouchEvent& e, std::set<int>& changed, std::set<int>& moved) {
     auto& fingers = input().fingers;
     if (e.finger == 0) input().mouse = e.position;
     auto it = fingers.find(e.finger);
@@ -92,6 +95,8 @@ bool applyTouch(const TouchEvent& e, std::set<int>& changed) {
             if (!present) return true;  // a mouse moving without a button
             Touch& t = it->second.touch;
             if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return false;
+            if (t.phase == TouchPhase::Began && changed.count(e.finger)) return false;
+            if (e.position != t.position) moved.insert(e.finger);
             t.position = e.position;
             t.deltaPosition = t.position - it->second.previous;
             if (t.phase != TouchPhase::Began && t.deltaPosition != Vec2(0)) t.phase = TouchPhase::Moved;
@@ -100,7 +105,7 @@ bool applyTouch(const TouchEvent& e, std::set<int>& changed) {
         case TouchPhase::Ended:
         case TouchPhase::Canceled: {
             if (!present) return true;
-            if (changed.count(e.finger)) return false;
+            if (changed.count(e.finger) || moved.count(e.finger)) return false;
             Touch& t = it->second.touch;
             t.position = e.position;
             t.deltaPosition = t.position - it->second.previous;
@@ -140,6 +145,7 @@ void beginFrame(float frameSeconds) {
     ageFingers(frameSeconds);
 
     std::set<int> fingersChanged;
+    std::set<int> fingersMoved;
     std::set<Key> keysChanged;
     std::set<int> fingersWaiting;
     std::set<Key> keysWaiting;
@@ -147,7 +153,7 @@ void beginFrame(float frameSeconds) {
     // Once one event of a finger or key waits, the ones after it wait too, keeping their order.
     for (auto& e : s.queue) {
         if (auto* t = std::get_if<TouchEvent>(&e)) {
-            if (fingersWaiting.count(t->finger) || !applyTouch(*t, fingersChanged)) {
+            if (fingersWaiting.count(t->finger) || !applyTouch(*t, fingersChanged, fingersMoved)) {
                 fingersWaiting.insert(t->finger);
                 later.push_back(e);
             }

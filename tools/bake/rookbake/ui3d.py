@@ -359,7 +359,10 @@ def wheel_canvas(k):
     warning = pointer + 15 + 2 + 8
     tag = warning + 8 + 2 + 13
     tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
-        k.caption(k.title("Title", "Lucky wheel", ck.TOP, (0, -26), (200, 36), 26), "LuckyWheel"),
+        # Room for a long name on two lines ("Roue de la / chance") at the heading's size, beside the home
+        # button; a short one stands on the first line, level with the button.
+        k.caption(k.text("Title", "Lucky wheel", ck.TOP, (0, -42), (200, 64), 26, ck.SUN, align="upperCenter"),
+                  "LuckyWheel"),
         home,
         # Wide enough for the longest prize at full size ("50000 Münzen", "50000 Monedas").
         k.image("RewardTag", ck.PILL, ck.CENTRE, (0, tag), (168, 26), ck.SUN, sliced=True),

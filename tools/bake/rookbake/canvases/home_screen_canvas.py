@@ -63,9 +63,10 @@ def _laid_out(k):
                                                                          BOTTOM),
              _hand(k, "HandTapAnimationDailyChal", (74, 70), BOTTOM),
              _hand(k, "HandTapAnimationLuckyWheel", (50, 30), LEFT)]
-    toast = k.panel("UnlockToast", CENTRE, (0, -20), (250, 60), NAVY, active=False, raycast=False, children=[
-        k.image("LockImg", icon("lock"), LEFT, (26, 0), (28, 28), aspect=True),
-        k.text("ToastText", "", CENTRE, (18, 0), (190, 50), 14)])
+    # Between the side buttons' columns, just over the chase button it speaks of.
+    toast = k.panel("UnlockToast", CENTRE, (0, -20), (216, 64), NAVY, active=False, raycast=False, children=[
+        k.image("LockImg", icon("lock"), LEFT, (22, 0), (26, 26), aspect=True),
+        k.text("ToastText", "", CENTRE, (16, 0), (168, 56), 14)])
     tint = k.node("LeaderBoardTint", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                       {"type": "Image", "color": DIM, "raycast": True}], (), active=False)
     chooser = k.panel("LeaderBoardAnimObj", CENTRE, (0, 0), (240, 200), CREAM, active=False,
@@ -96,7 +97,9 @@ def _laid_out(k):
                                             [c("HS_ExitAlert_Cancel", 1)])])
     start = k.node("HomePanel", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                  {"type": "Image", "color": NAVY + "C8", "raycast": True}], [
-        k.title("Logo", "Rookrun", CENTRE, (0, 90), (300, 80), 56, SUN),
+        # Between the side buttons, which rise past it on a tall screen; at the middle, where the popups
+        # shown over the panel at a launch hide it whole.
+        k.title("Logo", "Rookrun", CENTRE, (0, 90), (212, 80), 44, SUN),
         k.text("Tagline", "Catch the robber!", CENTRE, (0, 40), (260, 30), 18, CREAM),
         # Exactly over the chase button, which the see-through panel would otherwise show round its edges.
         k.button("StartButton", BOTTOM, (0, 150), (190, 62), "Play", GO, [c("StartGame")], points=26)])
@@ -113,11 +116,11 @@ def build(k):
 # The two mode buttons take a long label on two lines ("Défis / quotidiens"), the corner buttons a word
 # like "Boutique" on one.
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
-_SIZES = {"Missions": ((-66, 84), (128, 50)), "DailyChallengeBtn": ((66, 84), (128, 50)),
-          "Shop_Icon": ((44, 34), (76, 48)), "menu_Icon": ((-44, 34), (76, 48))}
+_SIZES = {"Missions": ((-75, 84), (146, 50)), "DailyChallengeBtn": ((75, 84), (146, 50)),
+          "Shop_Icon": ((47, 34), (86, 48)), "menu_Icon": ((-47, 34), (86, 48))}
 # Label heights that leave no room for a line more than the label needs: the text then shrinks rather than
 # breaking a long word ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
-_LABEL_HEIGHTS = {"Missions": 32, "DailyChallengeBtn": 32, "Shop_Icon": 24, "menu_Icon": 24}
+_LABEL_HEIGHTS = {"Missions": 36, "DailyChallengeBtn": 36, "Shop_Icon": 24, "menu_Icon": 24}
 
 
 # The side buttons stand at the screen's middle on 2:3. A taller screen keeps the two who wait just above the

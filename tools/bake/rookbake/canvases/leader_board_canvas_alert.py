@@ -75,7 +75,8 @@ def build(k):
         k.panel("Body", CENTRE, (0, PANEL_Y), PANEL_SIZE, CREAM),
         k.text("LBTitle", "Leaderboard", CENTRE, (0, 172), (230, 34), 24, SUN),
         chase, mission, _rows(k, "TabsWithOutDot"), _rows(k, "TabsWithDot"),
-        k.button("RetryBtn", CENTRE, (0, -40), (130, 42), "Retry", SKY, [k.call(S, "RetryButton")],
+        # Wide enough for the longest label at full size ("Tentar de novo").
+        k.button("RetryBtn", CENTRE, (0, -40), (170, 42), "Retry", SKY, [k.call(S, "RetryButton")],
                  caption_name="RetryTxt", active=False),
         status, login,
         k.icon_button("Close", icon("close"), CENTRE, (124, 187), 30, ALARM, [k.call(S, "LeaderBoardCloseBtn", arg=1)])],

@@ -3,7 +3,7 @@ offer), keys and lives, the leaderboard panel with friends and world tabs, and h
 The result hero stands in the clear bottom centre."""
 
 from . import result_board
-from .kit import (STAR_CLIPS, pop_clips, ALARM, BOTTOM_RIGHT, CENTRE, CREAM, GO, GREY, SKY, SUN, TOP, icon)
+from .kit import (STAR_CLIPS, pop_clips, ALARM, BOTTOM_RIGHT, CENTRE, CREAM, GO, SKY, SUN, TOP, icon)
 
 TEMPLATE = "MissionEndCanvas"
 NEXT_BUTTON = "Images/UI/NextButton"
@@ -51,7 +51,7 @@ def _build(k):
                _corner(k, "Retry", 0.058, "retry", SKY, "MsnRetryBtn"),
                # Wide enough for the longest language's word on one line; it stands over Retry, which takes
                # Next's place whenever Skip is offered, and clears the right edge.
-               k.button("SkipBtn", BOTTOM_RIGHT, (-64, 100), (112, 40), None, GREY, [k.call(S, "MsnSkipBtn")],
+               k.button("SkipBtn", BOTTOM_RIGHT, (-64, 100), (112, 40), None, SUN, [k.call(S, "MsnSkipBtn")],
                         active=False, children=[k.text("Skip", "Skip", CENTRE, (0, 2), (102, 26), 15)]), nxt]
     return k.result_canvas(TEMPLATE, 20, result_board.counters(k, S, "HS_WatchVideo") + titles + stars + [board] +
                            buttons, [k.behaviour(S)])

@@ -22,7 +22,8 @@ LANGUAGE_PANEL = (296, 388)
 
 
 def _row(k, name, label, method, switch, i):
-    text = k.body("Text", label, LEFT, (84, 0), (160, 30), 16, align="middleLeft")
+    # Wide enough for the longest label at full size ("Benachrichtigungen"), up to the switch.
+    text = k.body("Text", label, LEFT, (88, 0), (168, 30), 16, align="middleLeft")
     if name == "FB":
         k.caption(text, "FbConnect")
     kids = [text]

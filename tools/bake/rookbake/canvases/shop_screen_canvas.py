@@ -33,6 +33,9 @@ FREE_WORKING_ROWS = (0, 1)
 # screen's height below them.
 TAB_W, TAB_STEP = 72, 78
 TAB_POINTS, TAB_LABEL_INSET = 12, 4
+# The open tab's content carries a sun bar right under that tab's button, on the tray's top edge: the only
+# tab with one is the one whose rows show.
+MARK_SIZE, MARK_Y = (TAB_W - 12, 4), 1
 LIST_TOP, LIST_BOTTOM = 92, 4
 TRAY_W, TRAY_PAD, TRAY = 308, 6, "#263A66"  # the list's tray: wide, inner margin above the rows, colour
 BLOCKER = 3000  # design units each way: more than any screen, whatever its shape
@@ -71,8 +74,8 @@ def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=N
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
                                fill=("horizontal", 0, 0)))
     if dark:
-        # A free reward that waits fades its button to a third and counts down in white: the navy well under
-        # the button shows through then, so the white countdown reads on it.
+        # A free reward that waits switches its button off and counts down in white: the navy well under the
+        # button shows then, so the white countdown reads on it.
         kids.insert(-1, k.image("PriceWell", BUTTON, RIGHT, (-46, 0), (82, 38), NAVY, sliced=True))
     extra = []
     if row_button is not None:
@@ -113,9 +116,10 @@ def _tab(k, content, index):
                    stretch=(0, 0, 1, 1), size=(0, 0),
                    extra=[{"type": "ScrollRect", "content": f"{content}/Scroll View/Viewport/Content",
                            "viewport": f"{content}/Scroll View/Viewport"}])
+    mark = k.image("OpenTabMark", None, TOP, (TAB_STEP * (index - 1.5), MARK_Y), MARK_SIZE, SUN)
     # The list's window runs from under the tab buttons down to the bottom edge, however tall the screen.
     height = LIST_TOP + LIST_BOTTOM
-    return k.group(content, [view], stretch=(0.5, 0, 0.5, 1), size=(TRAY_W, -height),
+    return k.group(content, [view, mark], stretch=(0.5, 0, 0.5, 1), size=(TRAY_W, -height),
                    pos=(0, (LIST_BOTTOM - LIST_TOP) / 2), active=index == 0)
 
 

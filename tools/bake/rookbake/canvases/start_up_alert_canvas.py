@@ -39,18 +39,19 @@ def _pack_buttons(k, pic):
 
 
 # The combo deals' titles are long ("150.000 Münzen + 150 Schlüssel + 150 Leben"): they take rows across the
-# frame, two lines each, rather than tiles.
-COMBO_ROW = (248, 42)
-COMBO_Y = (60, 12, -36)
+# frame, two lines each, rather than tiles; the biggest deal's row is taller, so its three amounts may take a
+# line each at the size of the others.
+COMBO_W = 248
+COMBO_ROWS = ((64, 42), (19, 42), (-32, 54))  # centre y and height of each row
 
 
 def _combo_rows(k):
-    rows = enumerate(zip(COMBO_Y, PACK_TITLES["gift"]), start=1)
-    return [k.button(str(n), CENTRE, (0, y), COMBO_ROW, None, SKY, [k.call(S, "HS_buyOffer")], children=[
+    rows = enumerate(zip(COMBO_ROWS, PACK_TITLES["gift"]), start=1)
+    return [k.button(str(n), CENTRE, (0, y), (COMBO_W, h), None, SKY, [k.call(S, "HS_buyOffer")], children=[
         k.image("Icon", icon("gift"), LEFT, (20, 2), (24, 24), aspect=True),
-        k.caption(k.text("Amount", "", CENTRE, (-4, 2), (172, 34), 13), title),
+        k.caption(k.text("Amount", "", CENTRE, (-4, 2), (172, h - 8), 13), title),
         k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (40, 20), 13)], RIGHT, (-26, 2),
-                (40, 20))]) for n, (y, title) in rows]
+                (40, 20))]) for n, ((y, h), title) in rows]
 
 
 def _offer_texts(k):
