@@ -722,6 +722,27 @@ class BakedAssets(unittest.TestCase):
             # On the 2:3 screen (480 high) the note still lies on the card.
             self.assertGreater(note_bottom, r["pos"][1] - (480 / 2 + r["size"][1]), f"{canvas}: the note is off the card")
 
+    def test_a_result_boards_notes_read_on_its_navy_card(self):
+        # The loading and connection notes take the first row's place on the card while no rows show.
+        def luminance(colour):
+            def channel(c):
+                c /= 255
+                return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+            r, g, b = (channel(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+        def colour(node, kind):
+            return next(c["color"] for c in node["components"] if c["type"] == kind)
+
+        for canvas in ("ChaseEndCanvas", "MissionEndCanvas"):
+            kids = {n["name"]: n for n in self.load(f"CanvasPrefabs/{canvas}.canvas.json")["children"]}
+            card = luminance(colour(kids["BoardCard"], "Image"))
+            note = next(c for c in kids["BoardCard"]["children"] if c["name"] == "NoScores")
+            for name, node in (("Loading", kids["Loading"]), ("Connection", kids["Connection"]), ("NoScores", note)):
+                text = luminance(colour(node, "Text"))
+                ratio = (max(text, card) + 0.05) / (min(text, card) + 0.05)
+                self.assertGreaterEqual(ratio, 4.5, f"{canvas}: {name} on the card")
+
     def test_the_shops_not_enough_alert_dims_the_whole_shop_under_its_panel(self):
         kids = {n["name"]: n for n in self.load("CanvasPrefabs/ShopScreenCanvas.canvas.json")["children"]}
         alert = kids["NotEnoughAlert"]

@@ -47,8 +47,9 @@ def buttons(k, life_icon, connect_text, invite_text, retry_extras=(), **hidden):
             k.text(invite_text, "Invite", CENTRE, (0, 2), (130, 28), 15)]),
         k.button("RetryBtn", CENTRE, (0, -20), (150, 40), None, SKY, active=False,
                  children=[k.text("retryTxt", "Retry", CENTRE, (0, 2), (130, 28), 15), *retry_extras]),
-        k.text("Connection", "", CENTRE, (0, 0), (240, NOTE_ROW), 13, NAVY, BODY, None, **hidden),
-        k.text("Loading", "", CENTRE, (0, 0), (240, NOTE_ROW), 13, NAVY, BODY, None, **hidden)]
+        # The notes stand on the board's navy card, as its cream "no scores" line does.
+        k.text("Connection", "", CENTRE, (0, 0), (240, NOTE_ROW), 13, CREAM, BODY, None, **hidden),
+        k.text("Loading", "", CENTRE, (0, 0), (240, NOTE_ROW), 13, CREAM, BODY, None, **hidden)]
 
 
 def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_keys=(), empty_key=None):
