@@ -1,6 +1,7 @@
 #include "engine/core.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -54,7 +55,8 @@ Color Color::lerp(const Color& a, const Color& b, float t) {
 
 namespace math {
 
-Quat euler(float pitchX, float yawY, float rollZ) {
+namespace {
+Quat turns(float pitchX, float yawY, float rollZ) {
     // Most turns are about one axis only (a spinning coin's about y). A turn of exactly +0 is the identity,
     // bit for bit what its sine and cosine would give, so they are skipped; -0 is not (its sine is -0).
     auto turn = [](float degrees, Vec3 axis) {
@@ -72,6 +74,25 @@ Quat euler(float pitchX, float yawY, float rollZ) {
     Quat qx = turn(pitchX, Vec3(1, 0, 0));
     Quat qz = turn(rollZ, Vec3(0, 0, 1));
     return qy * qx * qz;  // roll first, then pitch, then yaw
+}
+}  // namespace
+
+Quat euler(float pitchX, float yawY, float rollZ) {
+    // The same few turns are asked for many times in a frame (the coins spin at a handful of speeds, each
+    // by its step of the frame): the last ones are kept, told apart by all the bits of their angles, so
+    // that a -0 or a NaN is never taken for another.
+    struct Kept {
+        bool known = false;
+        uint32_t x = 0, y = 0, z = 0;
+        Quat q{1, 0, 0, 0};
+    };
+    thread_local std::array<Kept, 64> kept;
+    const uint32_t x = std::bit_cast<uint32_t>(pitchX), y = std::bit_cast<uint32_t>(yawY),
+                   z = std::bit_cast<uint32_t>(rollZ);
+    Kept& k = kept[((x * 0x9E3779B1u) ^ (y * 0x85EBCA77u) ^ (z * 0xC2B2AE3Du)) >> 26];
+    if (k.known && k.x == x && k.y == y && k.z == z) return k.q;
+    k = {true, x, y, z, turns(pitchX, yawY, rollZ)};
+    return k.q;
 }
 
 Vec3 eulerAngles(const Quat& q) {

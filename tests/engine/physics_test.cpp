@@ -276,6 +276,79 @@ TEST_F(Physics, ATurnedColliderIsMetWhereItsShapeNowLies) {
     EXPECT_EQ(hitAlongX({-5, 0.9f, 0}), "nothing");
 }
 
+// A static collider that nothing touched since the last step is passed over. What moves it without writing
+// to it (an object above it, a new parent) or changes its shape must still put it where it now lies.
+TEST_F(Physics, AStaticColliderIsFoundWhereverWhatHoldsItOrItsSettingsPutIt) {
+    struct Scene {
+        eng::Object *street, *stall, *crate, *cart;
+        eng::BoxCollider* box;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Scene&);
+        eng::Vec3 centre;  // where the crate then lies, and half its width along x
+        float halfX;
+        bool trigger = false;
+    };
+    const eng::Vec3 before{0, 0, 12};
+    const Case cases[] = {
+        {"the street moves",
+         [](Scene& s) {
+             s.street->transform().setLocalPosition({0, 0, 5});
+         },
+         {0, 0, 17},
+         0.5f},
+        {"the stall turns",
+         [](Scene& s) {
+             s.stall->transform().setLocalEulerAngles({0, 90, 0});
+         },
+         {2, 0, 10},
+         0.5f},
+        {"the street grows", [](Scene& s) { s.street->transform().setLocalScale(eng::Vec3(2)); }, {0, 0, 24}, 1},
+        {"it goes onto the cart",
+         [](Scene& s) { s.crate->transform().setParent(&s.cart->transform(), false); },
+         {0, 0, 34},
+         1},
+        {"its box widens", [](Scene& s) { s.box->size.x = 3; }, before, 1.5f},
+        {"its box shifts",
+         [](Scene& s) {
+             s.box->center = {0, 0, 1};
+         },
+         before + eng::Vec3(0, 0, 1), 0.5f},
+        {"it becomes a trigger", [](Scene& s) { s.box->isTrigger = true; }, before, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.street = eng::Object::create("street");
+        s.stall = eng::Object::create("stall");
+        s.stall->transform().setParent(&s.street->transform(), false);
+        s.stall->transform().setLocalPosition({0, 0, 10});
+        s.crate = box("crate", {0, 0, 2}, {1, 1, 1});
+        s.crate->transform().setParent(&s.stall->transform(), false);
+        s.box = s.crate->get<eng::BoxCollider>();
+        s.cart = eng::Object::create("cart");
+        s.cart->transform().setLocalPosition({0, 0, 30});
+        s.cart->transform().setLocalScale(eng::Vec3(2));
+        steps(2);
+        ASSERT_TRUE(eng::Physics::raycast({before - eng::Vec3(50, 0, 0), {1, 0, 0}}, 100));
+
+        c.change(s);
+        steps(1);
+        auto hit = eng::Physics::raycast({c.centre - eng::Vec3(50, 0, 0), {1, 0, 0}}, 100, ~0u, !c.trigger);
+        if (c.trigger) {
+            EXPECT_FALSE(hit);
+        } else {
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider->object().name, "crate");
+            EXPECT_NEAR(hit->point.x, c.centre.x - c.halfX, 0.05f);  // Bullet keeps a margin round boxes
+        }
+        if (c.centre != before) EXPECT_FALSE(eng::Physics::raycast({before - eng::Vec3(50, 0, 0), {1, 0, 0}}, 100));
+        eng::Object::destroyNow(s.street);
+        eng::Object::destroyNow(s.cart);
+    }
+}
+
 // The static colliders' boxes are kept by the sync; the bodies' boxes must still follow the bodies in the step.
 TEST_F(Physics, ADroppedCrateLandsOnTheFloorAndAMovedHeldBodyIsFoundWhereItIsNow) {
     eng::Object* floor = box("floor", {0, -0.5f, 0}, {10, 1, 10});

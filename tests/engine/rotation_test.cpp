@@ -43,8 +43,10 @@ TEST(Rotation, ReadingEulerAnglesBackGivesTheSameRotation) {
     expectNear(eng::math::eulerAngles(eng::math::euler(10, 20, 30)), {10, 20, 30});
 }
 
-// euler() skips the sines of the axes it does not turn about; what it gives must be, bit for bit, the three
-// turns multiplied out, zeros' signs and NaNs included, since spinning coins and Bullet read those bits.
+// euler() skips the sines of the axes it does not turn about, and keeps the turns it was last asked for; what
+// it gives must be, bit for bit, the three turns multiplied out, zeros' signs and NaNs included, since spinning
+// coins and Bullet read those bits. The cases follow one another with one angle changed (0 then -0 among
+// them), and each is asked twice, so a kept turn that stands in for another shows.
 TEST(Rotation, EulerAnglesAreTheThreeTurnsMultipliedToTheLastBit) {
     auto turns = [](float x, float y, float z) {
         eng::Quat qx = glm::angleAxis(x * eng::math::kDegToRad, Vec3(1, 0, 0));
@@ -59,9 +61,12 @@ TEST(Rotation, EulerAnglesAreTheThreeTurnsMultipliedToTheLastBit) {
     for (float x : {0.0f, -0.0f, 30.0f})
         for (float y : angles)
             for (float z : {0.0f, -0.0f, -45.0f}) {
-                eng::Quat got = eng::math::euler(x, y, z), want = turns(x, y, z);
-                EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
-                    << x << " " << y << " " << z << ": " << got.w << " " << got.x << " " << got.y << " " << got.z;
+                eng::Quat want = turns(x, y, z);
+                for (int again = 0; again < 2; ++again) {
+                    eng::Quat got = eng::math::euler(x, y, z);
+                    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+                        << x << " " << y << " " << z << ": " << got.w << " " << got.x << " " << got.y << " " << got.z;
+                }
             }
     for (float a : angles) {  // each axis alone
         eng::Quat got = eng::math::euler(a, 0, 0), want = turns(a, 0, 0);

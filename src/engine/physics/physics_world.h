@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -44,6 +45,10 @@ using ShapeKey = std::array<float, 12>;
 // A collider's kind never changes: told once, it spares the type tests of every step.
 enum class ShapeKind : uint8_t { Other, Box, Sphere, Capsule };
 
+// A collider's own settings that its shape is made of, as their bits: with the scale of its object, they
+// make its ShapeKey.
+using ShapeFields = std::array<uint32_t, 8>;
+
 inline ShapeKind kindOf(const Collider& c) {
     if (componentAs<const BoxCollider>(&c)) return ShapeKind::Box;
     if (componentAs<const SphereCollider>(&c)) return ShapeKind::Sphere;
@@ -63,6 +68,14 @@ struct ColliderNative {
     ShapeKey key{};
     Vec3 lastPosition{NAN};
     Quat lastRotation{NAN, NAN, NAN, NAN};
+    // What the static sync last found, and when (on the placement clock): while the collider's settings
+    // and the placements of its object and those above it stay as they were, so does all the sync would
+    // make of them. Only a finding without NaNs, which compare unequal to themselves, may be kept.
+    ShapeFields fields{};
+    ShapeKey lastKey{};  // made of them at that finding
+    uint64_t seen = 0;
+    bool settled = false;     // nothing at all was a NaN
+    bool keySettled = false;  // the key was none
 };
 
 struct BodyNative {
@@ -226,6 +239,25 @@ public:
             k[7] = float(axis);
         }
         return k;
+    }
+
+    static ShapeFields fieldsOf(const Collider& c, ShapeKind kind) {
+        ShapeFields f{};
+        f[0] = c.isTrigger;
+        f[1] = std::bit_cast<uint32_t>(c.center.x), f[2] = std::bit_cast<uint32_t>(c.center.y);
+        f[3] = std::bit_cast<uint32_t>(c.center.z);
+        if (kind == ShapeKind::Box) {
+            auto* box = static_cast<const BoxCollider*>(&c);
+            f[4] = std::bit_cast<uint32_t>(box->size.x), f[5] = std::bit_cast<uint32_t>(box->size.y);
+            f[6] = std::bit_cast<uint32_t>(box->size.z);
+        } else if (kind == ShapeKind::Sphere) {
+            f[4] = std::bit_cast<uint32_t>(static_cast<const SphereCollider*>(&c)->radius);
+        } else if (kind == ShapeKind::Capsule) {
+            auto* cap = static_cast<const CapsuleCollider*>(&c);
+            f[4] = std::bit_cast<uint32_t>(cap->radius), f[5] = std::bit_cast<uint32_t>(cap->height);
+            f[6] = uint32_t(cap->direction);
+        }
+        return f;
     }
 
     // Every part compared, without stopping at the first that differs: nearly always all are the same. Four

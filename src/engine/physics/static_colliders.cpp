@@ -1,5 +1,6 @@
-// Colliders without a body of their own are static in Bullet's world, yet the game may move, turn, show and
-// hide them (pooled objects): each sync takes their placement and shape from the scene.
+// Colliders without a body are static in Bullet's world, yet the game may move, turn, show and hide them
+// (pooled objects) and change their settings: each sync takes their placement and shape from the scene,
+// passing over those whose settings and placement were not written since it last looked.
 
 #include "engine/physics/physics_world.h"
 
@@ -9,6 +10,7 @@ void PhysicsSystem::removeStatic(ColliderNative& n) {
     if (n.object) world.removeCollisionObject(n.object.get());
     n.object.reset();
     n.shape.reset();
+    n.settled = false;
 }
 
 void PhysicsSystem::forgetCollider(Collider& c) {
@@ -57,8 +59,9 @@ void fetch(const void* p, size_t bytes) {
 // How far ahead the sync asks for a collider, and then for its object and native: a drawn frame leaves none
 // of them in the cache, and scattered as they are, loads asked for together overlap where one by one they wait.
 constexpr size_t kColliderAhead = 8, kPartsAhead = 4;
-// An object's placement, parent and activity lead it, in its first 80 bytes: all that the sync reads of it.
-constexpr size_t kObjectHead = 80;
+// An object's placement, its stamps, parent and activity lead it, in its first 96 bytes: all that the sync
+// reads of it.
+constexpr size_t kObjectHead = 96;
 }  // namespace
 
 void PhysicsSystem::syncStatics() {
@@ -85,9 +88,20 @@ void PhysicsSystem::syncStatics() {
             continue;
         }
         if (n.body) continue;  // its body takes it at the next rebuild
-        ShapeKey k = keyOf(*c, n.kind);
+        // Most colliders stand where they stood, as they were: then there is nothing to do.
+        const ShapeFields fields = fieldsOf(*c, n.kind);
+        Transform& t = c->transform();
+        const bool sameFields = n.object && fields == n.fields;
+        if (sameFields && n.settled && !t.movedSince(n.seen)) continue;
+        // A pick-up that turns keeps its shape: then its key is the one made last time, bit for bit.
+        const bool sameShape = sameFields && n.keySettled && !t.scaledSince(n.seen);
+        n.fields = fields;
+        n.seen = Transform::placementClock();
+        const ShapeKey k = sameShape ? n.lastKey : keyOf(*c, n.kind);
+        n.lastKey = k;
+        n.keySettled = sameKey(k, k);
         bool made = false;
-        if (!n.object || !sameKey(k, n.key)) {
+        if (!sameShape && (!n.object || !sameKey(k, n.key))) {
             made = true;
             removeStatic(n);
             n.key = k;
@@ -101,9 +115,9 @@ void PhysicsSystem::syncStatics() {
             n.lastPosition = Vec3(NAN);
             world.addCollisionObject(n.object.get(), kStaticGroup, kDynamicGroup);
         }
-        Transform& t = c->transform();
         Vec3 p = t.position();
         Quat q = t.rotation();
+        n.settled = n.keySettled && p == p && q == q;
         if (p != n.lastPosition || q != n.lastRotation) {
             const btTransform placed(bt(q), bt(p));
             if (made || !sameSolid(n, placed, k)) {

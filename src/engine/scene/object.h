@@ -54,18 +54,21 @@ public:
         if (!numeric(p)) [[unlikely]]
             notANumber(p);
         localPosition_ = p;
+        moved();
     }
     const Quat& localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q) {
         if (!numeric(Vec3(q.x, q.y, q.z)) || std::isnan(q.w)) [[unlikely]]
             notANumber(q);
         localRotation_ = q;
+        moved();
     }
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         if (!numeric(s)) [[unlikely]]
             notANumber(s);
         localScale_ = s;
+        scaled();
     }
 
     Vec3 position() const;
@@ -107,7 +110,21 @@ public:
     // Finds a descendant by a '/'-separated path of names; inactive children are found too.
     Transform* find(std::string_view path) const;
 
+    // When this transform's local values or its parent were last written, on a clock that every such write
+    // moves on. A world value read when the clock stood at T is still what it was while neither this
+    // transform nor any above it has a later stamp.
+    uint64_t placementStamp() const { return stamp_; }
+    static uint64_t placementClock() { return clock_; }
+    // Whether this transform or one above it was written after the clock stood at `since`.
+    bool movedSince(uint64_t since) const;
+    // The same for what the world scale is made of: the local scales and the parents.
+    bool scaledSince(uint64_t since) const;
+
 private:
+    void moved() { stamp_ = ++clock_; }
+    void scaled() { stamp_ = scaleStamp_ = ++clock_; }
+    static inline uint64_t clock_ = 0;
+
     static bool numeric(Vec3 v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); }
     [[noreturn]] void notANumber(Vec3 v) const;
     [[noreturn]] void notANumber(Quat q) const;
@@ -115,6 +132,8 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    uint64_t stamp_ = 0;
+    uint64_t scaleStamp_ = 0;
     Object* owner_;
 };
 
@@ -260,6 +279,18 @@ private:
     friend class Transform;
     friend class World;
 };
+
+inline bool Transform::movedSince(uint64_t since) const {
+    for (const Object* o = owner_; o; o = o->parent_)
+        if (o->transform_.stamp_ > since) return true;
+    return false;
+}
+
+inline bool Transform::scaledSince(uint64_t since) const {
+    for (const Object* o = owner_; o; o = o->parent_)
+        if (o->transform_.scaleStamp_ > since) return true;
+    return false;
+}
 
 // Something attached to an object: renderers, colliders, sources, widgets, behaviours.
 class Component : public Tracked {

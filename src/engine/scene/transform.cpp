@@ -138,6 +138,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     auto& oldSiblings = siblingsOf(me);
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), &me), oldSiblings.end());
     me.parent_ = newParent;
+    scaled();
     siblingsOf(me).push_back(&me);
     me.refreshActivity();
     World::shapeChanged();
