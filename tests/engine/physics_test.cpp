@@ -343,7 +343,9 @@ TEST_F(Physics, AStaticColliderIsFoundWhereverWhatHoldsItOrItsSettingsPutIt) {
             EXPECT_EQ(hit->collider->object().name, "crate");
             EXPECT_NEAR(hit->point.x, c.centre.x - c.halfX, 0.05f);  // Bullet keeps a margin round boxes
         }
-        if (c.centre != before) EXPECT_FALSE(eng::Physics::raycast({before - eng::Vec3(50, 0, 0), {1, 0, 0}}, 100));
+        if (c.centre != before) {
+            EXPECT_FALSE(eng::Physics::raycast({before - eng::Vec3(50, 0, 0), {1, 0, 0}}, 100));
+        }
         eng::Object::destroyNow(s.street);
         eng::Object::destroyNow(s.cart);
     }
