@@ -1,12 +1,13 @@
 #pragma once
-// The engine on the shipped assets for tests: a fresh profile folder and the settings of a run with no
-// window, drawing or sound, on a simulated clock.
+// The engine on the shipped assets for tests: a fresh profile folder, the settings of a run with no
+// window, drawing or sound, on a simulated clock, and the game scene loaded as the game loads it.
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "core/hero.h"
 #include "engine/engine.h"
 
 namespace shipped {
@@ -29,6 +30,15 @@ inline eng::AppConfig config(const std::filesystem::path& profile, int width = 0
     c.width = width;
     c.height = height;
     return c;
+}
+
+// Loads the game scene on the started engine and runs its first two frames, in which the hero controller
+// runs its start-up; its controller, or nullptr without one.
+inline KRX_Hero* loadGameScene() {
+    eng::Scenes::load(1);
+    for (int i = 0; i < 2; ++i) eng::App::stepFrame(1.0 / 60);
+    eng::Object* player = eng::Object::findWithTag("Player");
+    return player ? player->get<KRX_Hero>() : nullptr;
 }
 
 }  // namespace shipped

@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLargeBufferBytes = 128 * 1024;  // from this size a buffer gets pages of its own
+constexpr int kLargeBufferBytes = 128 * 1024;       // from this size a buffer gets pages of its own
+constexpr int kKeptHeapTopBytes = 4 * 1024 * 1024;  // free space at the heap's top kept for the next frame
 constexpr int kDefaultFrameRate = 60;
 
 struct AppState {
@@ -159,6 +160,11 @@ bool App::init(const AppConfig& config) {
     // sliding threshold they end up inside the heap and its pages stay with the process after they are
     // freed; a fixed threshold gives each large buffer pages of its own that go back when it is freed.
     mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+    // Every drawn frame the software renderer takes a megabyte or two in small blocks and gives them back at
+    // its end. Handed back to the system each time, the heap's top would shrink and grow again some twenty
+    // times a frame, every new page faulting in zeroed and every release flushing the address caches of all
+    // the renderer's threads; the top keeps up to this much free for the next frame instead.
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTopBytes);
 #endif
     auto& a = app();
     a.config = config;
@@ -194,6 +200,7 @@ bool App::init(const AppConfig& config) {
             Prefs::close();
             return false;
         }
+    hangUpSeen = 0;  // one that ended an earlier run of the engine in this process is not this run's
     quitOnHangUp();
     a.background = false;
     a.initialised = true;

@@ -34,14 +34,14 @@ const eng::Object* BackKey::topmost() {
 
 bool BackKey::takenBy(const eng::Object& canvas) {
     if (!eng::Input::keyUp(eng::Key::Back)) return false;
-    if (takenInFrame_ == eng::Time::frameCount()) return false;
+    if (takenInFrame == eng::Time::frameCount()) return false;
     if (topmost() != &canvas) return false;
     markTaken();
     return true;
 }
 
 void BackKey::markTaken() {
-    takenInFrame_ = eng::Time::frameCount();
+    takenInFrame = eng::Time::frameCount();
 }
 
 }  // namespace screens

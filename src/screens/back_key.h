@@ -17,8 +17,7 @@ public:
     // Marks this frame's release as taken by code that does not ask takenBy (for the shell's own keys).
     static void markTaken();
 
-private:
-    static inline long takenInFrame_ = -1;
+    static inline long takenInFrame = -1;  // the frame whose release was taken
 };
 
 }  // namespace screens

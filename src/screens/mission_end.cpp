@@ -141,6 +141,9 @@ void MissionEndManager::bindResult() {
     MsnLB_RetryBtn = &child(c, "RetryBtn");
     Msn_NoInternetTxt = &widget<eng::Text>(c, "Connection");
     Msn_LoadingTxt = &widget<eng::Text>(c, "Loading");
+    // Ours, not the template's contract: a board without the line goes without it.
+    eng::Transform* note = c.transform().find("BoardCard/NoScores");
+    Msn_NoScoresTxt = note ? note->object().get<eng::Text>() : nullptr;
 }
 
 bool MissionEndManager::failedReplay() {

@@ -23,6 +23,8 @@ public:
     static inline std::array<eng::Ref<eng::Image>, 4> Msn_LB_ListImage;
     static inline std::array<eng::Ref<eng::Object>, 5> Msn_LB_DotList;
     static inline eng::Ref<eng::Image> Msn_LB_Dots;
+    // The board card's own line, which says no scores are there to show.
+    static inline eng::Ref<eng::Text> Msn_NoScoresTxt;
     static inline eng::Ref<eng::Text> Msn_MissionFailed, Msn_MissionScoreNumber, Msn_TotalScore, Msn_TotalScoreTxt;
     static inline eng::Ref<eng::Object> GreyThreeStars, Star1, Star2, Star3;
     static inline eng::Ref<eng::ClipAnimation> Star1Anim, Star2Anim, Star3Anim;

@@ -65,6 +65,9 @@ void MissionEndManager::panelRules() {
         default:
             break;
     }
+    // While a note says the scores are loading or cannot come, the card does not also say there are none.
+    const auto noteUp = [](const eng::Ref<eng::Text>& t) { return t && t->enabled && visible(&t->object()); };
+    enableGraphic(Msn_NoScoresTxt, !noteUp(Msn_LoadingTxt) && !noteUp(Msn_NoInternetTxt));
 }
 
 // The world rows; a row without an entry keeps what it showed before.

@@ -84,6 +84,7 @@ void LeaderBoardAlert::created() {
     FB_ButText = widgets::find<eng::Text>(root, "LoginWithFB/ConnectBtn/Text");
     HeartLifeCountText = widgets::textBelow(root, "LoginWithFB/ConnectBtn/HeartIMG");
     HeadingTxt = widgets::find<eng::Text>(root, "LBTitle");
+    NoScoresTxt = widgets::find<eng::Text>(root, "NoScores");
     openingState();
     show(RetryBtn.get(), false);
     if (LoadingTxt) LoadingTxt->enabled = false;
@@ -137,10 +138,13 @@ void LeaderBoardAlert::selectTab(bool chaseFriends, bool chaseWorld, bool missio
 void LeaderBoardAlert::step() {
     if (loadingTxtRect) loadingTxtRect->anchoredPosition = kParkedStatus;
     if (social::popupBackKey(object())) return LeaderBoardCloseBtn(false);
-    if (bChase)
-        showState(V::nLeaderBoard_Chase_DispState);
-    else if (bMission)
-        showState(V::nLeaderBoard_Mission_DispState);
+    int* state = bChase ? &V::nLeaderBoard_Chase_DispState : bMission ? &V::nLeaderBoard_Mission_DispState : nullptr;
+    if (state) showState(*state);
+    // A world list in, and not one row to show: the board says so rather than stand empty. The Friends tabs
+    // show nothing at all, scores or not.
+    if (NoScoresTxt)
+        NoScoresTxt->enabled = state && *state == Success && (bChaseWorld || bMissionWorld) &&
+                               !widgets::shown(TabWithOutDots.get()) && !widgets::shown(TabWithDots.get());
 }
 
 void LeaderBoardAlert::showState(int& state) {

@@ -26,6 +26,8 @@ public:
     static inline Texts WDRank, WDName, WDScore, DRank, DName, DScore;
     static inline Pictures WDPic, DPic;
     static inline eng::Ref<eng::Text> RetryTxt, LoadingTxt, FBText, FB_ButText, HeartLifeCountText, HeadingTxt;
+    // Our own line for a ready board with no rows.
+    static inline eng::Ref<eng::Text> NoScoresTxt;
     static inline bool bChase = true, bMission = false;
     static inline bool bChaseFriends = true, bChaseWorld = false, bMissionFriends = false, bMissionWorld = false;
     static inline int currentTab = CHASE_FRIENDS;  // LeaderBoardTab

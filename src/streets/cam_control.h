@@ -44,7 +44,7 @@ public:
     // Eases the applied turn towards the wanted one (degrees, positive to the right); returns the turn
     // applied this frame.
     float applyTurnSmoothing(float wanted);
-    // Back to the camera's own field of view, for the views that do not use the home screen's.
+    // The run's lens, for the views that do not use the home screen's.
     void leaveHomeLook();
     // The camera's yaw this frame (degrees) from its last one and the hero's; turnInto is the heading of the
     // street he enters while he is on a junction curve.

@@ -73,6 +73,17 @@ float homeTiltUp(float tallness) {
 // heroine and the robber stand whole on the screen, not cut by its edges.
 constexpr float kRobberyLook = 0.6f;
 
+// The run view's vertical angle on any shape. The camera stands a unit behind the hero and 0.765 above his
+// feet, so his shoes lie up to 39 degrees below the middle of the view, a little more on a stride that swings
+// one back towards the camera: this angle keeps them 3 % of the screen's height clear of its bottom edge.
+// A phone taller than 9:20 widens the view further, so that it sees as much across as 2:3 does.
+constexpr float kWholeHeroFieldOfView = 81.5f;
+
+// The run view's lens for the camera's own field of view (made for 2:3) on a screen of this tallness.
+float runFieldOfView(float designDegrees, float tallness) {
+    return std::max(kWholeHeroFieldOfView, view_framing::fieldOfView(designDegrees, tallness));
+}
+
 eng::Vec3 ground(eng::Vec3 v) {
     return {v.x, 0, v.z};
 }
@@ -247,13 +258,19 @@ void CamFollow::applyHomeLook() {
         const float held = GameIntro::bIntroOver && !KRX_Hero::bCamStartFollow ? kRobberyLook : 0;
         fHomeLook = std::max(held, fHomeLook - eng::Time::deltaTime() / kHomeLookEase);
     }
-    if (auto* lens = camera->get<eng::Camera>())
-        lens->fieldOfView = view_framing::fieldOfView(
-            fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook,
-            view_framing::tallness() / (1 + (homeCloseIn(view_framing::tallness()) - 1) * fHomeLook));
+    const float tall = view_framing::tallness();
+    if (auto* lens = camera->get<eng::Camera>()) {
+        const float intro =
+            view_framing::fieldOfView(fBaseFieldOfView + (kHomeFieldOfView - fBaseFieldOfView) * fHomeLook,
+                                      tall / (1 + (homeCloseIn(tall) - 1) * fHomeLook));
+        // As the camera joins the hero the lens widens to the run's with it, so the run starts without a jump.
+        const float joined =
+            GameIntro::bIntroOver && KRX_Hero::bCamStartFollow ? KRX_Hero::fTime_CamJoint / kJoinTime : 0;
+        lens->fieldOfView = intro + (runFieldOfView(fBaseFieldOfView, tall) - intro) * joined;
+    }
     if (fHomeLook == 0) return;
     camera->transform().rotate({0, kHomeLookYaw * fHomeLook, 0}, true);
-    const float pitch = kHomeLookPitch - homeTiltUp(view_framing::tallness());
+    const float pitch = kHomeLookPitch - homeTiltUp(tall);
     camera->transform().rotate({pitch * fHomeLook, 0, 0}, false);
 }
 
@@ -261,5 +278,5 @@ void CamFollow::applyHomeLook() {
 void CamFollow::leaveHomeLook() {
     fHomeLook = 0;
     if (auto* lens = camera->get<eng::Camera>())
-        lens->fieldOfView = view_framing::fieldOfView(fBaseFieldOfView, view_framing::tallness());
+        lens->fieldOfView = runFieldOfView(fBaseFieldOfView, view_framing::tallness());
 }

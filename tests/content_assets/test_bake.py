@@ -693,10 +693,11 @@ class BakedAssets(unittest.TestCase):
                    if n["name"] == "NextMsn")
         self.assertEqual(nxt.get("children", []), [])
 
-    def test_a_result_boards_note_lies_on_its_card_where_the_rows_cover_it_and_clear_of_the_loading_note(self):
+    def test_a_result_boards_note_lies_on_its_card_where_the_rows_cover_it_and_the_loading_note_takes_its_place(self):
         # The board's card runs from the strip's middle to below the screen's middle (a tall screen shows no bare
-        # band); its "no scores" note must vanish under the second and third rows when they show, and never
-        # meet the loading note, which shows while the rows do not.
+        # band); its "no scores" note must vanish under the second and third rows when they show. The loading
+        # and connection notes, which the screen shows instead of it while the rows do not show, stand in its
+        # place on the card.
         for canvas in ("ChaseEndCanvas", "MissionEndCanvas"):
             kids = {n["name"]: n for n in self.load(f"CanvasPrefabs/{canvas}.canvas.json")["children"]}
             strip = kids["Board"]["components"][0]
@@ -718,12 +719,15 @@ class BakedAssets(unittest.TestCase):
             self.assertLessEqual(covered[0], note_bottom, f"{canvas}: the note shows below the rows")
             for name in ("List2", "List3"):
                 self.assertTrue(any(c["type"] == "Image" for c in kids[name]["components"]), f"{name} is see-through")
-            self.assertLess(note_top, span("Loading")[1], f"{canvas}: the note meets the loading note")
+            for name in ("Loading", "Connection"):
+                top, bottom = span(name)
+                self.assertAlmostEqual((top + bottom) / 2, (note_top + note_bottom) / 2, 3,
+                                       msg=f"{canvas}: {name} is not in the note's place")
             # On the 2:3 screen (480 high) the note still lies on the card.
             self.assertGreater(note_bottom, r["pos"][1] - (480 / 2 + r["size"][1]), f"{canvas}: the note is off the card")
 
     def test_a_result_boards_notes_read_on_its_navy_card(self):
-        # The loading and connection notes take the first row's place on the card while no rows show.
+        # The loading and connection notes take the "no scores" note's place on the card while no rows show.
         def luminance(colour):
             def channel(c):
                 c /= 255

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "../fresh_process.h"
 #include "core/hero.h"
 #include "engine/engine.h"
 
@@ -52,9 +53,10 @@ protected:
         ASSERT_TRUE(eng::App::init(config));
         started = true;
     }
-    // Ends the engine and starts it again on the same profile, as a restart of the game does.
+    // Ends the engine and starts it again on the same profile, as a restart of the game does: in a new
+    // process, with only what the profile kept.
     void restart() {
-        eng::App::shutdown();
+        freshprocess::reset();
         ASSERT_TRUE(eng::App::init(config));
     }
     void frames(int n, double seconds = 1.0 / 60) {

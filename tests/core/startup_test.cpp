@@ -1,5 +1,6 @@
 // The hero controller's start-up sequence on the shipped game scene.
 
+#include "../shipped_engine.h"
 #include "core/constants.h"
 #include "core/preference.h"
 #include "core/sound_ids.h"
@@ -23,10 +24,7 @@ protected:
         config.seed = 1;
         if (!eng::App::init(config)) return nullptr;
         started = true;
-        eng::Scenes::load(1);
-        frames(2);
-        eng::Object* player = eng::Object::findWithTag("Player");
-        return player ? player->get<KRX_Hero>() : nullptr;
+        return shipped::loadGameScene();
     }
 };
 

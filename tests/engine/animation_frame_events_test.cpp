@@ -37,7 +37,10 @@ const char* kTickController =
 
 class ClipEventsInAFrame : public enginetest::EngineTest {
 protected:
-    void SetUp() override { start({{"Controller/tick.ctrl.json", kTickController}}); }
+    void SetUp() override {
+        gTicks.clear();
+        start({{"Controller/tick.ctrl.json", kTickController}});
+    }
 
     eng::Object* ticking(const char* name) {
         eng::Object* o = eng::Object::create(name);

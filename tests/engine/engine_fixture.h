@@ -1,6 +1,6 @@
 #pragma once
 // A small engine for tests: a temporary asset folder holding the given files, a fresh profile, a
-// simulated clock and no window. Each test runs in its own process, so the engine's statics start clean.
+// simulated clock and no window. Each test starts as in a process of its own (fresh_process.h).
 
 #include <gtest/gtest.h>
 

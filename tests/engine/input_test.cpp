@@ -1,5 +1,7 @@
 // Touches and keys as the game sees them, and going to the background and back.
 
+#include <initializer_list>
+
 #include "engine_fixture.h"
 
 namespace {
@@ -11,6 +13,12 @@ using eng::TouchPhase;
 class InputFrames : public enginetest::EngineTest {
 protected:
     void SetUp() override { start(); }
+    // A finger goes down at `at`; after that many frames it moves through `path`, all pushed at once.
+    void pressThenMove(eng::Vec2 at, int framesBetween, std::initializer_list<eng::Vec2> path) {
+        Input::pushTouch(TouchPhase::Began, at);
+        frames(framesBetween);
+        for (eng::Vec2 to : path) Input::pushTouch(TouchPhase::Moved, to);
+    }
 };
 
 TEST_F(InputFrames, ATapWithinOneFrameIsSeenAsAPressThenARelease) {
@@ -30,10 +38,7 @@ TEST_F(InputFrames, ATapWithinOneFrameIsSeenAsAPressThenARelease) {
 }
 
 TEST_F(InputFrames, ADragMovesThenHoldsStill) {
-    Input::pushTouch(TouchPhase::Began, {10, 10});
-    frames(1);
-    Input::pushTouch(TouchPhase::Moved, {30, 10});
-    Input::pushTouch(TouchPhase::Moved, {50, 10});
+    pressThenMove({10, 10}, 1, {{30, 10}, {50, 10}});
     frames(1);
     EXPECT_EQ(Input::touch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::touch(0).deltaPosition, eng::Vec2(40, 0));
@@ -51,10 +56,7 @@ TEST_F(InputFrames, AStrokeGatheredByOneSlowFrameStillShowsItsPressMoveAndReleas
     } cases[] = {{"all in one frame", 0}, {"moves and release in one frame", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Input::pushTouch(TouchPhase::Began, {100, 200});
-        frames(c.framesBeforeTheMoves);
-        Input::pushTouch(TouchPhase::Moved, {130, 200});
-        Input::pushTouch(TouchPhase::Moved, {180, 200});
+        pressThenMove({100, 200}, c.framesBeforeTheMoves, {{130, 200}, {180, 200}});
         Input::pushTouch(TouchPhase::Ended, {180, 200});
         std::vector<std::pair<TouchPhase, eng::Vec2>> seen;
         for (int i = 0; i < 4 && (seen.empty() || seen.back().first != TouchPhase::Ended); ++i) {
@@ -74,9 +76,7 @@ TEST_F(InputFrames, AStrokeGatheredByOneSlowFrameStillShowsItsPressMoveAndReleas
 // A drag already seen moving lets go in the frame of its last move: the wheel times a swipe from press to
 // release, and a frame more would slow every spin.
 TEST_F(InputFrames, ADragAlreadyMovingLetsGoInTheFrameOfItsLastMove) {
-    Input::pushTouch(TouchPhase::Began, {100, 200});
-    frames(1);
-    Input::pushTouch(TouchPhase::Moved, {130, 200});
+    pressThenMove({100, 200}, 1, {{130, 200}});
     frames(1);
     EXPECT_EQ(Input::touch(0).phase, TouchPhase::Moved);
     Input::pushTouch(TouchPhase::Moved, {180, 200});

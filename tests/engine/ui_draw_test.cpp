@@ -35,6 +35,24 @@ Object* child(Object* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec
     return o;
 }
 
+// The engine started again in the same process draws its canvases as its first start did: what they were
+// drawn with went away with the first start's GL context.
+TEST_F(DrawnCanvas, APanelDrawsAfterTheEngineStartsAgain) {
+    for (int run = 1; run <= 2; ++run) {
+        start();
+        child(screenCanvas(), eng::Vec2(0), eng::Vec2(1), eng::Vec2(0))->add<eng::Image>()->color =
+            eng::Color::fromHex("#1B2A4E");
+        eng::App::stepFrame(1.0 / 60, true);
+        int w = 0, h = 0;
+        const std::vector<uint8_t> rgba = eng::App::readFrame(w, h);
+        ASSERT_EQ(rgba.size(), size_t(w) * size_t(h) * 4);
+        EXPECT_NEAR(rgba[0], 0x1B, 2) << "start " << run;
+        EXPECT_NEAR(rgba[2], 0x4E, 2) << "start " << run;
+        eng::App::shutdown();
+        started = false;
+    }
+}
+
 TEST_F(DrawnCanvas, PanelsFillsAndTextsShowInTheFrame) {
     start();
     eng::Font font;

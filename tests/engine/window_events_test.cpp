@@ -6,6 +6,8 @@
 #include <csignal>
 
 #include "engine/app_window.h"
+#include "engine/audio/audio_voice.h"
+#include "engine/render/render_registry.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -176,6 +178,30 @@ TEST_F(WindowEvents, AHangUpAsksTheGameToQuitAsAClosedWindowDoes) {
     EXPECT_FALSE(eng::App::quitRequested());
     raise(SIGHUP);  // the desktop session ends
     EXPECT_TRUE(eng::App::quitRequested());
+}
+
+// A start after a shutdown in the same process begins as the first start did: the hang-up, the background
+// and the screen size belonged to the run that ended.
+TEST_F(WindowEvents, AStartAfterAShutdownForgetsTheLastRunsHangUpBackgroundAndScreenSize) {
+    struct sigaction now {};
+    sigaction(SIGHUP, nullptr, &now);
+    if (now.sa_handler == SIG_IGN) GTEST_SKIP() << "hang-ups are ignored in this process (nohup)";
+    eng::App::shutdown();
+    start({}, 720, 1600);
+    eng::App::setBackground(true);
+    raise(SIGHUP);
+    ASSERT_TRUE(eng::App::quitRequested());
+    ASSERT_TRUE(eng::audio::pausedAll());
+    eng::App::shutdown();
+
+    start();  // no size of its own
+    EXPECT_FALSE(eng::App::quitRequested());
+    EXPECT_FALSE(eng::App::inBackground());
+    EXPECT_FALSE(eng::audio::pausedAll()) << "the sound is not held as in the background";
+    eng::Object* o = eng::Object::create("Camera");
+    const eng::PixelRect seen = eng::pixelViewport(*o->add<eng::Camera>());
+    EXPECT_EQ(seen.width, eng::RenderRegistry::kStartWidth);
+    EXPECT_EQ(seen.height, eng::RenderRegistry::kStartHeight);
 }
 
 }  // namespace

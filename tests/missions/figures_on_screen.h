@@ -1,6 +1,6 @@
 #pragma once
-// Where the figures of the 3D scene and the canvases' widgets lie on the screen, for the tests of how the
-// scene's views are framed.
+// Where the figures of the 3D scene and the canvases' widgets lie on the screen, and a chase started on each
+// phone shape, for the tests of how the scene's views are framed.
 
 #include <algorithm>
 #include <ostream>
@@ -10,7 +10,11 @@
 
 #include "../phone_shapes.h"
 #include "engine/engine.h"
+#include "engine/platform/input_feed.h"
+#include "missions_fixture.h"
 #include "posed_vertices.h"
+#include "streets/game_intro.h"
+#include "ui/game_view.h"
 
 namespace missionstest {
 
@@ -58,5 +62,17 @@ inline Box widget(const eng::RectTransform& rt) {
     for (eng::Vec2 p : rt.screenCorners()) box.add(p);
     return box;
 }
+
+// The game scene on each phone shape.
+class ChaseOnAShape : public GameScene, public testing::WithParamInterface<Shape> {
+protected:
+    // Takes the shape, lets the intro flight end and presses Chase, as a player does on the home screen.
+    void pressChase() {
+        eng::setGameAspect(GetParam().w, GetParam().h);
+        for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
+        ASSERT_TRUE(GameIntro::bIntroOver);
+        KRX_GameView::Chase_ButtonEvents();
+    }
+};
 
 }  // namespace missionstest

@@ -3,9 +3,9 @@
 // the tests of level set-up, level choice and daily challenges.
 
 #include "../core/core_fixture.h"
+#include "../shipped_engine.h"
 #include "core/hero.h"
 #include "engine/engine.h"
-#include "ui/canvas_manager.h"
 #include "ui/game_view.h"
 
 namespace missionstest {
@@ -24,22 +24,11 @@ protected:
         config.simulatedClock = true;
         config.startUtc = 1735689600;  // 2025-01-01 00:00 UTC
         config.seed = 1;
-        freshProcessState();
         ASSERT_TRUE(eng::App::init(config));
         started = true;
-        eng::Scenes::load(1);
-        frames(2);
-        eng::Object* player = eng::Object::findWithTag("Player");
-        ASSERT_TRUE(player);
-        h = player->get<KRX_Hero>();
+        h = shipped::loadGameScene();
         ASSERT_TRUE(h);
         KRX_GameView::bDailyChallenge = false;
-    }
-    // The game boots once a process; a test boots it again in the same one, so what lives for the whole
-    // process starts as it would: an empty canvas registry, no map animation under way.
-    static void freshProcessState() {
-        CanvasManager::canvasList.clear();
-        KRX_GameView::bMapButtonAnim = false;
     }
 };
 

@@ -153,16 +153,13 @@ TEST_F(RobberyScene, TheRobberReachesForTheBagAsHeSnatchesIt) {
     EXPECT_LE(gaps.handToBagAtTheSnatch, kReach);
 }
 
-class RobberyFraming : public missionstest::GameScene, public testing::WithParamInterface<missionstest::Shape> {};
+class RobberyFraming : public missionstest::ChaseOnAShape {};
 
 // Until the camera sets off after the hero, the girl and the hero stand whole on the screen, and so does the
 // robber as he grabs the bag: the camera's own view had cut the hero in half at the right edge and the
 // robber's feet at the bottom.
 TEST_P(RobberyFraming, TheThreeStandWholeOnTheScreenUntilTheCameraFollowsTheHero) {
-    eng::setGameAspect(GetParam().w, GetParam().h);
-    for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
-    ASSERT_TRUE(GameIntro::bIntroOver);
-    KRX_GameView::Chase_ButtonEvents();
+    ASSERT_NO_FATAL_FAILURE(pressChase());
     eng::App::stepFrame(kFrameTime, true);  // the 3D view takes the screen's shape from a drawn frame
     eng::Camera* camera = eng::Camera::main();
     ASSERT_TRUE(camera && h->Heroine && h->player);

@@ -123,7 +123,9 @@ protected:
     void SetUp() override {
         ResultScreens::SetUp();
         hero().nGameMode = 1;
-        canvas = buildCanvas("MissionEndCanvas", screentest::missionEndParts());
+        std::vector<std::string> parts = screentest::missionEndParts();
+        parts.push_back("BoardCard/NoScores");
+        canvas = buildCanvas("MissionEndCanvas", parts);
         for (const char* star : {"Star1", "Star2", "Star3"}) part(canvas, star)->add<eng::ClipAnimation>();
         auto* next = part(canvas, "NextMsn")->get<eng::RectTransform>();
         next->anchorMin = next->anchorMax = eng::Vec2(0.9f, 0.06f);
@@ -232,6 +234,24 @@ TEST_F(MissionEnd, AWorldRowWithoutAScoreDrawsNothingWhileTheOthersShowTheirs) {
     }
     EXPECT_EQ(text(canvas, "List1/Name1")->text, "Ann");
     KRX_GameView::pKRX_ScrollData_MC_FbGlobal = nullptr;
+}
+
+// Online, a board that was offline loads when the screen shows: the card says so, and only once the scores
+// are in, or could not come, does it say there are none.
+TEST_F(MissionEnd, TheCardSaysThereAreNoScoresOnlyWhenItIsNotLoadingThem) {
+    eng::App::setReachable(true);
+    KRX_GameView::nLeaderBoard_Mission_DispState = screens::result::kBoardOffline;
+    showFor(Screen_GameOverScreen, 3, -1);
+    ASSERT_EQ(KRX_GameView::nLeaderBoard_Mission_DispState, screens::result::kBoardLoading);
+    EXPECT_TRUE(text(canvas, "Loading")->enabled);
+    EXPECT_FALSE(text(canvas, "BoardCard/NoScores")->enabled);
+    for (int state : {screens::result::kBoardFailed, screens::result::kBoardReady, screens::result::kBoardOffline}) {
+        KRX_GameView::nLeaderBoard_Mission_DispState = state;
+        frames(1);
+        EXPECT_FALSE(text(canvas, "Loading")->enabled) << state;
+        EXPECT_TRUE(text(canvas, "BoardCard/NoScores")->enabled) << state;
+    }
+    eng::App::setReachable(false);
 }
 
 TEST_F(MissionEnd, TheWorldTabSwapsTheStripAndHidesConnectAndInviteAndFriendsSwapsBack) {

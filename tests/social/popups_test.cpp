@@ -158,6 +158,32 @@ TEST_F(Popups, TheChaseWorldTabShowsTheRowsAndANamelessRowByItsPlace) {
     EXPECT_EQ(text(lb, "TabsWithOutDot/Tab2/Score2"), "700");
 }
 
+// A ready world list with no row to show says there are no scores; the ready Friends tab shows nothing, and a
+// board that loads or failed says that instead.
+TEST_F(Popups, AReadyBoardWithoutRowsSaysThereAreNoScoresAndOnlyThen) {
+    auto& lb = V::LeaderBoardCanvasAlert;
+    auto noScores = [&] { return at(lb, "NoScores")->get<eng::Text>()->enabled; };
+    V::nLeaderBoard_Chase_DispState = Success;
+    V::nLeaderBoard_Mission_DispState = Loading;
+    V::fLoadingStrtTime = float(eng::Time::time());
+    open(lb);
+    EXPECT_FALSE(noScores());  // the Friends tab
+    press(lb, "ChaseSetUp/ChaseFbSetUp/Chs_FWorld");
+    EXPECT_TRUE(noScores());
+    EXPECT_EQ(text(lb, "NoScores"), KRX_Hero::pKrxTranslator->getString("NoScoresYet"));
+    press(lb, "ChaseSetUp/Chs_MissionBtn");
+    EXPECT_FALSE(noScores());
+    EXPECT_EQ(text(lb, "ConnectionFailedTxt"), C::Loading);
+    V::nLeaderBoard_Mission_DispState = ConnectionFailed;
+    frames(1);
+    EXPECT_FALSE(noScores());
+    press(lb, "MissionSetUp/Msn_ChaseBtn");
+    *V::pKRX_ScrollData_GameOver_Topchase = {{"a", "1", "Ann", "900", nullptr}};
+    press(lb, "ChaseSetUp/ChaseFbSetUp/Chs_FWorld");
+    EXPECT_TRUE(on(lb, "TabsWithOutDot/Tab0"));
+    EXPECT_FALSE(noScores());
+}
+
 // The ready Friends tab has nothing to show and says so in the log once, not every frame: again only when
 // it is chosen again or the popup opens again.
 TEST_F(Popups, TheEmptyFriendsTabIsLoggedOnceEachTimeItComesUp) {

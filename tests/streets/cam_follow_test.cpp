@@ -141,9 +141,9 @@ TEST_F(HomeView, TheHeroAndTheGirlStandWholeBetweenTheSideButtonsAndAboveTheChas
     }
 }
 
-// The robbery keeps part of the home view, so that the three in it stand whole; the run's own view comes
-// back within half a second once the camera sets off after the hero.
-TEST_F(HomeView, AChaseHoldsPartOfTheViewForTheRobberyThenEasesBackToTheRunsAndTheMapUsesItsOwn) {
+// The robbery keeps part of the home view, so that the three in it stand whole; within half a second of the
+// camera setting off after the hero the lens eases to the run's, wide enough to show him whole.
+TEST_F(HomeView, AChaseHoldsPartOfTheViewForTheRobberyThenEasesToTheRunsAndTheMapUsesItsOwn) {
     eng::Camera* lens = eng::Camera::main();
     ASSERT_TRUE(lens);
     const float home = lens->fieldOfView;
@@ -155,10 +155,12 @@ TEST_F(HomeView, AChaseHoldsPartOfTheViewForTheRobberyThenEasesBackToTheRunsAndT
     frames(60);
     EXPECT_FLOAT_EQ(lens->fieldOfView, robbery);
     KRX_Hero::bCamStartFollow = true;
+    constexpr float kRun = 81.5f;
     frames(15);
-    EXPECT_LT(lens->fieldOfView, robbery);
+    EXPECT_GT(lens->fieldOfView, robbery);
+    EXPECT_LT(lens->fieldOfView, kRun);
     frames(16);
-    EXPECT_FLOAT_EQ(lens->fieldOfView, 60.0f);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, kRun);
 
     KRX_Hero::bStrtButton = KRX_Hero::bCamStartFollow = false;
     frames(1);

@@ -96,7 +96,6 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThe
         // A drag turns the ring from the centred hero's head as from his feet.
         EXPECT_TRUE(dragTurnsFrom({skull.x, (skull.y + chin.y) / 2})) << "head";
         EXPECT_TRUE(dragTurnsFrom({feet.x, feet.y - 4 * unit})) << "feet";
-        eng::App::shutdown();
-        started = false;
+        endGame();
     }
 }

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "../fresh_process.h"
 #include "../phone_shapes.h"
+#include "../shipped_engine.h"
 #include "core/hero.h"
 #include "engine/engine.h"
 #include "ui/game_view.h"
@@ -32,13 +34,10 @@ protected:
         if (config.startUtc == 0) config.startUtc = 1735689600;  // 2025-01-01 00:00 UTC
         ASSERT_TRUE(eng::App::init(config));
         started = true;
-        eng::Scenes::load(1);
-        frames(2);
-        eng::Object* player = eng::Object::findWithTag("Player");
-        ASSERT_TRUE(player);
-        hero = player->get<KRX_Hero>();
-        view = player->get<KRX_GameView>();
-        ASSERT_TRUE(hero && view);
+        hero = shipped::loadGameScene();
+        ASSERT_TRUE(hero);
+        view = hero->object().get<KRX_GameView>();
+        ASSERT_TRUE(view);
     }
     void bootAt(const PhoneShape& shape) {
         config.width = shape.w;
@@ -53,6 +52,11 @@ protected:
     void untilHome() {
         for (int i = 0; i < 1200 && KRX_GameView::nScreenMode != Screen_HomeScreen; ++i) frames(1);
         ASSERT_EQ(KRX_GameView::nScreenMode, Screen_HomeScreen);
+    }
+    // Ends the game as its process ends: a boot after it starts as in a new process, on the same profile.
+    void endGame() {
+        freshprocess::reset();
+        started = false;
     }
     static bool shown(const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }
     void TearDown() override {

@@ -59,7 +59,6 @@ TEST_F(ToastPlace, TheToastCoversNoButtonOfTheScreensItShowsOver) {
             if (screen) buttonsUnder(*screen, screen->name, buttons);
         EXPECT_GT(buttons.size(), 10u);
         for (const auto& [path, box] : buttons) EXPECT_FALSE(toast.overlaps(box)) << path;
-        eng::App::shutdown();
-        started = false;
+        endGame();
     }
 }

@@ -8,9 +8,13 @@ the game's state there (and, for the sheet, saves the frame).
 Every frame is drawn while a screen is on its way and up (`draw on`); only the game's boot and the stretches
 of running that lead to a run's next screen are played undrawn, so that the walk stays quick at large sizes.
 
-What the walk cannot reach, offline and on its own:
+What the walk cannot reach, on its own:
 - MailBoxCanvas and SendLifeCanvas: the home buttons that open them (FB_Icon_Logged, mailbox) are never
   shown; they belong to the host's friends service.
+- Any score row: no score service answers, so every list stays empty; online, the boards only load, fail
+  or are ready with nothing to show.
+- A won mission's board loading: the won run's score is taken at once, so its board is ready when it shows.
+  The chase result online shows nothing of its board but the tabs, as offline.
 - MoreGamesCanvas: the game only ever hides it.
 - NoInternetConnectionAlert: an offline press that needs the network gets the host's own notice instead.
 - AchievementAlertCanvas: nothing in the game shows it; the achievement hook that would is left to the host.
@@ -297,7 +301,7 @@ def run_banner(name, kind, level, run, react):
 
 
 TIME_UP = run_banner("time-up", "time up", 37, "level 37", 8)
-OUT_OF_ENERGY = run_banner("out-of-energy", "out of energy", 7, "chase", 3)
+OUT_OF_ENERGY = run_banner("out-of-energy", "out of energy", 7, "chase", 2)
 
 # Later starts on a profile that has seen the data notice: each opens with an offer, which one by the draw.
 OFFERS = Part("offers", [Start([*undrawn("home")])] + [
@@ -307,12 +311,68 @@ OFFERS = Part("offers", [Start([*undrawn("home")])] + [
                                         (2, "friends")], start=2)
 ])
 
-# Online, map level 6 won for the first time asks the player to rate the game. The autopilot wins it at the
-# game's own frame rate; the run is played undrawn.
-RATE_IT = Part("rate-it", [Start([*undrawn("home", "grant level 6", "online on", "levels 6 6"),
-                                  Screen("rate it")], fps=60)])
+# Online. The score service is a hook that answers nothing: asking for the lists shows the loading note until
+# the wait runs out (30 s) and the connection counts as failed; a run's score is taken at once, which makes
+# the boards ready with empty lists.
+# - The leaderboard popup, loading, then failed; a chase ended online (the screen shows none of its board but
+#   the tabs); the popup again, now ready with nothing to show.
+# - Map level 6 won for the first time asks the player to rate the game (the autopilot wins it at the game's
+#   own frame rate, undrawn); under the prompt the result screen's board is ready.
+# - A mission failed online, on a board that was offline: loading, then failed.
+LEADERBOARD = [
+    "press HomeScreenCanvas/LeaderBoard",
+    "wait 1.2",
+    "press HomeScreenCanvas/LeaderBoardAnimObj/FBLeaderboard",
+]
+WAIT_OUT_THE_SCORES = undrawn("wait 31")
+ONLINE = Part("online", [
+    Start([
+        *undrawn("home", "grant level 6", "online on"), "home",
+        *LEADERBOARD,
+        Screen("leaderboard online: loading"),
+        "press LeaderBoardCanvasAlert/ChaseSetUp/Chs_MissionBtn",
+        *WAIT_OUT_THE_SCORES,
+        Screen("leaderboard online: missions, failed"),
+        "press LeaderBoardCanvasAlert/Close",
+        "wait 1.2",
+        "press HomeScreenCanvas/LeaderBoardAnimObj/Close",
+        "wait 1.2",
+        "press HomeScreenCanvas/ChaseBtn",
+        *undrawn("until mode 1 30", "until mode 3 60"),
+        "press SaveMeAlertCanvas/ParentObj/SaveMeBG/Close",
+        "until mode 5 10",
+        Screen("chase end online", 1.5),
+        "press ChaseEndCanvas/LevelUpHomeBtn",
+        "until mode 0 10",
+        "wait 1",
+        *LEADERBOARD,
+        "press LeaderBoardCanvasAlert/ChaseSetUp/ChaseFbSetUp/Chs_FWorld",
+        Screen("leaderboard online: chase world, ready"),
+    ]),
+    Start([
+        *undrawn("home", "online on", "levels 6 6"),
+        Screen("rate it"),
+        "key back",
+        Screen("mission won online"),
+        "press MissionEndCanvas/Board/Tab1",
+        Screen("mission won online: world"),
+    ], fps=60),
+    Start([
+        *undrawn("home", "grant level 9"), "home",
+        "briefing 9",
+        "press MissionInfoCanvas/TapArea",
+        *undrawn("until mode 1 10", "until mode 3 60"),
+        "online on",
+        "press SaveMeAlertCanvas/ParentObj/SaveMeBG/Close",
+        "until canvases MissionEndCanvas 30",
+        Screen("mission failed online: loading", 1.5),
+        "press MissionEndCanvas/Board/Tab1",
+        *WAIT_OUT_THE_SCORES,
+        Screen("mission failed online: world, failed"),
+    ]),
+])
 
-PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, POWERS, TIME_UP, OUT_OF_ENERGY, mission_kinds(), MISSION_FAILED, RATE_IT]
+PARTS = [FIRST_START, OFFERS, FRONT, CHASE, CATCH, POWERS, TIME_UP, OUT_OF_ENERGY, mission_kinds(), MISSION_FAILED, ONLINE]
 
 
 def add_arguments(ap):

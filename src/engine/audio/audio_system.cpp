@@ -61,6 +61,7 @@ const bool registered = [] {
     hooks.name = "sound";
     hooks.init = [](const AppConfig& config) {
         if (config.sound && !audio::openDefault()) info("no sound device: the game plays silent");
+        audio::setPausedAll(false);  // the app starts in the foreground
         return true;
     };
     hooks.shutdown = [] { audio::close(); };

@@ -14,6 +14,7 @@
 #include "engine/render/render_system.h"
 #include "engine/systems.h"
 #include "engine/ui/canvas_draw.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace eng::render {
 
@@ -147,6 +148,7 @@ void simulateEffects(float dt) {
 }
 
 void releaseGpu() {
+    ui::releaseDrawListGpu();
     if (!gpu.ready) return;
     releaseMultisampled();
     for (auto& [r, skin] : gpu.skins) {
@@ -167,10 +169,10 @@ const bool registered = [] {
     systems::Hooks hooks;
     hooks.name = "render";
     hooks.init = [](const AppConfig& config) {
-        if (config.width > 0 && config.height > 0) {
-            renderRegistry().screenWidth = config.width;
-            renderRegistry().screenHeight = config.height;
-        }
+        // The size asked for, or the registry's own until a frame is drawn: the same at every start.
+        const bool sized = config.width > 0 && config.height > 0;
+        renderRegistry().screenWidth = sized ? config.width : RenderRegistry::kStartWidth;
+        renderRegistry().screenHeight = sized ? config.height : RenderRegistry::kStartHeight;
         return true;
     };
     hooks.animate = [](float dt) { render::simulateEffects(dt); };

@@ -15,7 +15,8 @@ struct RenderRegistry {
     std::vector<BlobShadow*> shadows;
     std::vector<TrailRenderer*> trails;
     std::vector<ParticleSystem*> particles;
-    int screenWidth = 320, screenHeight = 480;  // pixels
+    static constexpr int kStartWidth = 320, kStartHeight = 480;
+    int screenWidth = kStartWidth, screenHeight = kStartHeight;  // pixels
     // Called with a renderer that is going away, so its buffers can be freed.
     void (*forget)(const Renderer*) = nullptr;
 };

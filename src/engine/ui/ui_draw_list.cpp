@@ -44,8 +44,10 @@ struct Gl {
     GLint screen = -1, coverage = -1, sampler = -1;
 };
 
+Gl gMade;  // made in the current GL context, forgotten with it
+
 Gl& gl() {
-    static Gl g = [] {
+    if (gMade.program == 0) {
         Gl made;
         made.program = render::linkProgram(kVertexShader, kFragmentShader);
         made.screen = glGetUniformLocation(made.program, "uScreen");
@@ -68,9 +70,9 @@ Gl& gl() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        return made;
-    }();
-    return g;
+        gMade = made;
+    }
+    return gMade;
 }
 
 void linearClamped() {
@@ -126,6 +128,15 @@ GLuint atlasId(Atlas& a) {
 }
 
 }  // namespace
+
+void releaseDrawListGpu() {
+    if (gMade.program == 0) return;
+    glDeleteProgram(gMade.program);
+    glDeleteVertexArrays(1, &gMade.vao);
+    glDeleteBuffers(1, &gMade.vbo);
+    glDeleteTextures(1, &gMade.white);
+    gMade = Gl{};
+}
 
 void DrawList::begin() {
     if (!batches_.empty()) {

@@ -54,4 +54,7 @@ private:
     float depth_ = 0;
 };
 
+// Lets the list's shader and buffers go with the GL context they were made in; the next draw makes them anew.
+void releaseDrawListGpu();
+
 }  // namespace eng::ui

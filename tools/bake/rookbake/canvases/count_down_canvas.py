@@ -6,6 +6,6 @@ TEMPLATE = "CountDownCanvas"
 
 
 def build(k):
-    digits = [k.text(d, d, CENTRE, (0, 20), (160, 140), 110, SUN) for d in ("3", "2", "1")]
-    return k.canvas(TEMPLATE, 40, [k.image("Glow", GLOW, CENTRE, (0, 20), (220, 220), "#FFFFFFA0"), *digits],
+    digits = [k.text(d, d, CENTRE, (0, 32), (160, 140), 110, SUN) for d in ("3", "2", "1")]
+    return k.canvas(TEMPLATE, 40, [k.image("Glow", GLOW, CENTRE, (0, 32), (220, 220), "#FFFFFFA0"), *digits],
                     [k.behaviour("CountDownAnimation")])

@@ -79,5 +79,8 @@ def build(k):
         k.button("RetryBtn", CENTRE, (0, -40), (170, 42), "Retry", SKY, [k.call(S, "RetryButton")],
                  caption_name="RetryTxt", active=False),
         status, login,
+        # A ready board with no rows to show says so where the status line stands while it loads.
+        k.caption(k.text("NoScores", "NoScoresYet", CENTRE, (0, 0), (250, 44), 16, NAVY, BODY, None, enabled=False),
+                  "NoScoresYet"),
         k.icon_button("Close", icon("close"), CENTRE, (124, 187), 30, ALARM, [k.call(S, "LeaderBoardCloseBtn", arg=1)])],
         [k.behaviour(S)])

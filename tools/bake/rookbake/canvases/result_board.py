@@ -58,7 +58,7 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
     of the panel (the rows, the loading and connection notes) hangs below the strip, on a card that reaches
     from the strip to a little below the screen's middle, so a tall screen shows no bare band above the
     hero. empty_key is a calm line of its own on the card, between the second and third rows, where the
-    rows cover it when they show and the loading note stays clear of it."""
+    rows cover it when they show; the loading and connection notes take its place while they show."""
     kids = tree["children"]
     for i, board in enumerate(kids):
         if board["name"] != board_name:
@@ -113,7 +113,8 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                 elif name == "DotimageInList":
                     r["pos"] = [bx, sy - STRIP_H / 2 - ROW_STEP * 5]
                 elif name in ("Connection", "Loading"):
-                    r["pos"] = [bx, sy - STRIP_H / 2 - NOTE_ROW / 2]
+                    # In the card's note's place: the screen hides that note while these show.
+                    r["pos"] = [bx, sy - NOTE_BELOW]
                 elif name == "CaughListScroll":
                     r["pos"] = [bx, sy - STRIP_H / 2 - 6 - r["size"][1] / 2]
                 elif name in ("FConnectBtn", "FInviteBtn", "RetryBtn"):

@@ -14,9 +14,11 @@ HAND_SIDE = 56
 PLATE_POS, PLATE_SIZE = (0, 72), (300, 64)
 PLATE_COLOUR = NAVY + "E6"
 
-# name: rest position, turn in degrees, direction of the sweep (None: a press in place)
+# name: rest position, turn in degrees, direction of the sweep (None: a press in place). The tap hand presses
+# beside the way ahead, not on it: a ball to kick and the robber to hit stand straight ahead of the hero,
+# where a hand would hide them.
 HANDS = {"Left": ((-50, -40), 30, (-1, 0)), "Right": ((50, -40), -30, (1, 0)), "Jump": ((0, -45), 0, (0, 1)),
-         "Slide": ((0, -80), 180, (0, -1)), "Tap": ((0, -50), 0, None)}
+         "Slide": ((0, -80), 180, (0, -1)), "Tap": ((95, -50), 0, None)}
 
 
 def _clip(rest, direction):
