@@ -311,6 +311,36 @@ class ModelWriter(unittest.TestCase):
         self.assertEqual(first[:4], b"OggS")
         self.assertEqual(first, audio.encode_ogg(wav))
 
+    def test_a_houses_gables_are_its_walls_not_blades_of_roof_over_the_street(self):
+        # Seen from the run camera, close under it, a roof-coloured gable standing out over the pavement is a
+        # dark wedge cutting into the sky. Upright faces above the walls carry the wall's colour and stand in
+        # the walls' planes; only the slopes are roof.
+        import random
+        roofs = {city_models.hex_color(c) for c in city_models.ROOF_COLOURS}
+        seen_gables = 0
+        for seed in range(40):
+            geo = Geometry()
+            city_models.house(geo, random.Random(seed), (0.0, 0.0), (0.0, 1.0), 1, 1.8)
+            walls = geo.positions[:20]  # the house's box comes first: four sides and its top
+            wall_colour = geo.colors[16]  # the top, which the ground's shade does not reach
+            wall_top = max(p[1] for p in walls)
+            front, back = min(abs(p[0]) for p in walls), max(abs(p[0]) for p in walls)
+            gables = 0
+            for i in range(0, len(geo.indices), 3):
+                tri = [geo.indices[i + k] for k in range(3)]
+                ys = [geo.positions[t][1] for t in tri]
+                # Upright, on the walls and rising well above them (a flat roof's low rim does not).
+                if abs(geo.normals[tri[0]][1]) > 0.1 or min(ys) < wall_top - 1e-6 or max(ys) < wall_top + 0.2:
+                    continue
+                gables += 1
+                self.assertNotIn(geo.colors[tri[0]], roofs, f"seed {seed}: an upright face of roof")
+                self.assertEqual(geo.colors[tri[0]], wall_colour, f"seed {seed}")
+                for t in tri:
+                    self.assertTrue(front - 1e-6 <= abs(geo.positions[t][0]) <= back + 1e-6,
+                                    f"seed {seed}: a gable stands out of the walls' planes")
+            seen_gables = seen_gables + 1 if gables else seen_gables
+        self.assertGreater(seen_gables, 10)  # most houses have a pitched roof
+
     def test_a_street_model_bakes_to_the_same_bytes_twice(self):
         city = load_city()
 

@@ -103,7 +103,7 @@ def house(geo, rng, p, d, side, width, base_y=KERB_TOP):
     geo.box(c, (depth, height, width), wall, heading)
     if rng.random() < 0.6:
         geo.gable_roof((c[0], base_y + height, c[2]), depth, width, rng.uniform(0.35, 0.6),
-                       hex_color(rng.choice(ROOF_COLOURS)), heading)
+                       hex_color(rng.choice(ROOF_COLOURS)), heading, gable=wall)
     else:
         geo.box((c[0], base_y + height + 0.04, c[2]), (depth + 0.06, 0.08, width + 0.06), shade(wall, 0.85), heading)
     # The street front: windows on each floor, a door or a shop window at the bottom.
@@ -594,7 +594,7 @@ def _closing_piece(geo, rng, district, c, ang):
         height = rng.choice([1.6, 2.0, 2.4])
         wall = hex_color(rng.choice(HOUSE_COLOURS))
         geo.box((c[0], height / 2, c[1]), (3.4, height, 1.6), wall, ang + 90 if False else ang)
-        geo.gable_roof((c[0], height, c[1]), 3.4, 1.6, 0.5, hex_color(rng.choice(ROOF_COLOURS)), ang)
+        geo.gable_roof((c[0], height, c[1]), 3.4, 1.6, 0.5, hex_color(rng.choice(ROOF_COLOURS)), ang, gable=wall)
 
 
 def clock_tower(geo, rng, c, ang):
@@ -679,4 +679,4 @@ def promenade(geo, rng, j):
             house(geo, rng, (cx - side * 0.9, z - w / 2), (0.0, -1.0), side, w - 0.04, base_y=0.03)
             z -= w
     geo.box((cx, 1.3, z1 - 1.6), (5.0, 2.6, 1.6), hex_color("#f7dfa4"), 0)
-    geo.gable_roof((cx, 2.6, z1 - 1.6), 5.0, 1.6, 0.7, hex_color("#c8553d"), 0)
+    geo.gable_roof((cx, 2.6, z1 - 1.6), 5.0, 1.6, 0.7, hex_color("#c8553d"), 0, gable=hex_color("#f7dfa4"))

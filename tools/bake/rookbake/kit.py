@@ -170,8 +170,11 @@ class Geometry:
         self.face([(x, y1, z) for x, z in outline], top or color, (0, 1, 0))
         return self
 
-    def gable_roof(self, center, width, depth, rise, color, heading=0.0, overhang=0.06):
-        """A pitched roof whose ridge runs along the box's local x."""
+    def gable_roof(self, center, width, depth, rise, color, heading=0.0, overhang=0.06, gable=None):
+        """A pitched roof whose ridge runs along the box's local x. gable: the colour of the two end
+        triangles, which then stand flush with the walls under the overhanging slopes, as masonry does; a
+        house gives its wall's colour, so that a gable seen from below, close to, reads as the top of its
+        front and not as a dark blade of roof against the sky. Without it they are roof, at the overhang."""
         cx, cy, cz = center
         hx, hz = width / 2 + overhang, depth / 2 + overhang
 
@@ -183,8 +186,13 @@ class Geometry:
         mid = (cx, cy + rise * 0.3, cz)
         self.face([a, b, r1, r0], color, inside=mid, ground_shade=False)
         self.face([c, d, r0, r1], shade(color, 0.9), inside=mid, ground_shade=False)
-        self.face([b, c, r1], shade(color, 0.8), inside=mid, ground_shade=False)
-        self.face([d, a, r0], shade(color, 0.8), inside=mid, ground_shade=False)
+        if gable is None:
+            self.face([b, c, r1], shade(color, 0.8), inside=mid, ground_shade=False)
+            self.face([d, a, r0], shade(color, 0.8), inside=mid, ground_shade=False)
+        else:
+            wx = width / 2
+            self.face([P(wx, 0, hz), P(wx, 0, -hz), P(wx, rise, 0)], gable, inside=mid, ground_shade=False)
+            self.face([P(-wx, 0, -hz), P(-wx, 0, hz), P(-wx, rise, 0)], gable, inside=mid, ground_shade=False)
         return self
 
     def ribbon(self, line, left, right, y, color, close=False, stripe=None, ends=(None, None)):
