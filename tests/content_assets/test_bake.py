@@ -897,6 +897,31 @@ class BakedAssets(unittest.TestCase):
             self.assertGreater(bottom, panel[2] + 10, rows)  # a margin under the last row...
             self.assertLess(bottom, panel[2] + 40, rows)  # ...and no more
 
+    def test_the_leaderboards_no_scores_line_stands_in_the_middle_of_its_empty_list(self):
+        kids = self.canvas_children("LeaderBoardCanvasAlert")
+        group = kids["TabsWithOutDot"]
+        at, size = group["components"][0]["pos"], group["components"][0]["size"]
+        rows = {n["name"]: n for n in group["children"]}
+        top, bottom = at[1] + self.box(rows["Tab0"], size)[3], at[1] + self.box(rows["Tab4"], size)[2]
+        note = self.box(kids["NoScores"], (320, 480))
+        self.assertAlmostEqual((note[2] + note[3]) / 2, (top + bottom) / 2, delta=4)
+
+    def test_a_lost_missions_title_takes_the_room_of_the_stars_and_score_it_has_not_got(self):
+        # Between the counters and the total a lost mission shows only its title: where a won one has its
+        # stars and score, the title must stand, or the band is bare.
+        kids = self.canvas_children("MissionEndCanvas")
+
+        def span(name):
+            r = kids[name]["components"][0]
+            self.assertEqual(r["anchorMin"][1], 1, f"{name} hangs from the screen's top")
+            return r["pos"][1] - r["size"][1] / 2, r["pos"][1] + r["size"][1] / 2
+
+        low, high = span("MissionFailed")
+        for name in ("GreyStars", "ScoreMissionCompleted"):
+            self.assertTrue(low <= sum(span(name)) / 2 <= high, f"the title leaves {name}'s place bare")
+        self.assertLessEqual(high, span("KeyCnt")[0], "the title runs into the counters")
+        self.assertGreaterEqual(low, span("TotalScoreTxt")[1], "the title runs into the total")
+
     def test_slide_bars_stop_a_running_chest_and_let_a_sliding_one_pass(self):
         for t in ("3_laneSlide_R", "3_laneSlide1_O", "1_LaneSlide_R", "2_LaneSlide"):
             box = [c for c in self.load(f"Objects/{t}.obj.json")["components"] if c["type"] == "BoxCollider"][0]

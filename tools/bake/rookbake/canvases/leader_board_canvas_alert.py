@@ -39,8 +39,16 @@ def _set(k, name, modes, world, friends):
                    stretch=(0, 0, 1, 1), size=(0, 0))
 
 
+ROWS, ROWS_Y = 5, -20  # the score rows, and the middle of the group that holds them
+
+
+def row_y(i):
+    """Row i's middle above the middle of its group."""
+    return 40 - 38 * i
+
+
 def _rows(k, name):
-    tabs = [k.node(f"Tab{i}", [k.rect(CENTRE, (0, 40 - 38 * i), (250, 34)),
+    tabs = [k.node(f"Tab{i}", [k.rect(CENTRE, (0, row_y(i)), (250, 34)),
                                {"type": "Image", "sprite": PILL, "imageType": "sliced", "color": NAVY + "FF",
                                 "raycast": False}],
                    [k.text(f"Rank{i}", "", CENTRE, (-104, 0), (30, 22), 14, font=BODY, outline=None),
@@ -49,8 +57,8 @@ def _rows(k, name):
                     k.text(f"Name{i}", "", CENTRE, (0, 0), (110, 22), 14, font=BODY, outline=None,
                            align="left"),
                     k.text(f"Score{i}", "", CENTRE, (88, 0), (70, 22), 14, font=BODY, outline=None,
-                           align="right")], active=False) for i in range(5)]
-    return k.group(name, tabs, CENTRE, (0, -20), (260, 200), active=False)
+                           align="right")], active=False) for i in range(ROWS)]
+    return k.group(name, tabs, CENTRE, (0, ROWS_Y), (260, 200), active=False)
 
 
 def build(k):
@@ -79,8 +87,9 @@ def build(k):
         k.button("RetryBtn", CENTRE, (0, -40), (170, 42), "Retry", SKY, [k.call(S, "RetryButton")],
                  caption_name="RetryTxt", active=False),
         status, login,
-        # A ready board with no rows to show says so where the status line stands while it loads.
-        k.caption(k.text("NoScores", "NoScoresYet", CENTRE, (0, 0), (250, 44), 16, NAVY, BODY, None, enabled=False),
-                  "NoScoresYet"),
+        # A ready board with no rows to show says so in the middle of where its rows would stand, so that it
+        # reads as the empty list's own line and not as a status under the tabs.
+        k.caption(k.text("NoScores", "NoScoresYet", CENTRE, (0, ROWS_Y + row_y(ROWS // 2)), (250, 44), 16, NAVY,
+                         BODY, None, enabled=False), "NoScoresYet"),
         k.icon_button("Close", icon("close"), CENTRE, (124, 187), 30, ALARM, [k.call(S, "LeaderBoardCloseBtn", arg=1)])],
         [k.behaviour(S)])

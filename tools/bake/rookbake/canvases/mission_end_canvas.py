@@ -9,6 +9,7 @@ TEMPLATE = "MissionEndCanvas"
 NEXT_BUTTON = "Images/UI/NextButton"
 S = "MissionEndManager"
 TITLE_Y, STARS_Y = -55, -87  # the heading's and the stars' middles below the screen's top
+FAILED_TITLE_POS, FAILED_TITLE_SIZE = (0, -80), (290, 78)
 
 
 def _corner(k, name, anchor_y, ic, colour, method):
@@ -36,7 +37,10 @@ def _build(k):
                 active=False),
         *result_board.rows(k),
         *result_board.buttons(k, "LifeIcon", "FConnectTxt", "FInviteTxt", enabled=False)])
-    titles = [k.text("MissionFailed", "", TOP, (0, TITLE_Y), (260, 30), 26, ALARM, enabled=False),
+    # A lost mission has no stars and no score under its title, so the title takes their room as well: big,
+    # on two lines where a language needs them, in the middle of the band between the counters and the
+    # total, which would otherwise stand bare.
+    titles = [k.text("MissionFailed", "", TOP, FAILED_TITLE_POS, FAILED_TITLE_SIZE, 34, ALARM, enabled=False),
               k.text("ScoreMissionCompleted", "0", TOP, (0, -113), (160, 22), 20, SUN),
               # One line, meeting in the middle: the label ends where the number begins.
               k.text("TotalScoreTxt", "Total", TOP, (-78, -131), (148, 16), 13, align="middleRight"),
