@@ -3,6 +3,7 @@
 // on the controller's public motion state; the run rules never call them.
 
 #include <array>
+#include <optional>
 
 #include "core/hero.h"
 #include "streets/path_info.h"
@@ -15,8 +16,14 @@ using ControlPoints = std::array<eng::Vec3, 4>;
 // Along a street (street_motion.cpp).
 void takeSegmentPoints(KRX_Hero& hero);
 void takeJunctionCurvePoints(KRX_Hero& hero);
+// The walk `distance` past the segment's end, onto the pending input's side at a street's end.
 KRX_WalkResult windowBeyondSegment(KRX_Hero& hero, float distance);
-void placeCentrePoint(KRX_Hero& hero, eng::Vec3 q, const ControlPoints& cp);
+// The same walk straight on, for the windows that reach only into the street just entered.
+KRX_WalkResult windowIntoEnteredStreet(KRX_Hero& hero, float distance);
+// Places the centre-line point at q and the hero beside it in his lane: across his step, or across
+// `laneSide` when it is given.
+void placeCentrePoint(KRX_Hero& hero, eng::Vec3 q, const ControlPoints& cp,
+                      std::optional<eng::Vec3> laneSide = std::nullopt);
 // Moves the hero's model to q and counts the run's distance; returns how far the model moved.
 float moveHeroTo(KRX_Hero& hero, eng::Vec3 q);
 bool stagedPlacementDue(const KRX_Hero& hero);

@@ -26,13 +26,16 @@ eng::Vec3 enteredPoint(const LanedWindow& l) {
                                                     street_math::distance(l.reached, l.start));
 }
 
-// The curve ends in this frame: on into the new street's first segment, `beyond` past its start.
+// The curve ends in this frame: on into the new street's first segment, `beyond` past its start. The hero
+// stands in his lane straight across that segment from the centre-line point, as he does in every frame of
+// the street from the next one on. A curve through the segment's ends moved into the lane each on its own
+// side vector would put him up to a step off that point, to fall back in the next frame.
 void leaveCurve(KRX_Hero& hero, float beyond, float lane, float dt) {
-    const KRX_WalkResult w = hero_motion::windowBeyondSegment(hero, beyond);
+    const KRX_WalkResult w = hero_motion::windowIntoEnteredStreet(hero, beyond);
     hero.fDistBw2Points = street_math::distance(w[0], w[2]);
     hero.PlayerCurPos = hero.animPointVec_Spline =
         KRX_Hero::MovingInBtwPathsUsingEqualDist(w[1], w[2], w[3], w[4], hero.fDistBw2Points);
-    moveModelTo(hero, enteredPoint(street_math::inLane(w, lane)), dt);
+    moveModelTo(hero, hero.PlayerCurPos + street_math::side(street_math::unit(w[3] - w[2])) * lane, dt);
     hero.PlayerObj->bMovingFinishdInPath = false;
 }
 
@@ -70,7 +73,7 @@ bool KRX_Hero::MovingInBetweenPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec
     const eng::Vec3 lookAt =
         laneGap > ahead
             ? MovingInBtwPathsUsingEqualDist(p, c, n, e, ahead)
-            : enteredPoint(street_math::inLane(hero_motion::windowBeyondSegment(*this, ahead - laneGap), off));
+            : enteredPoint(street_math::inLane(hero_motion::windowIntoEnteredStreet(*this, ahead - laneGap), off));
     if (player) player->transform().lookAt(lookAt);
     return false;
 }

@@ -142,12 +142,28 @@ void hero_motion::takeSegmentPoints(KRX_Hero& hero) {
     }
 }
 
-KRX_WalkResult hero_motion::windowBeyondSegment(KRX_Hero& hero, float distance) {
-    const auto w = hero.PlayerObj->PositionBasedGivenDistBw2Points(
-        hero.pathIDFrFindingPosBasedGivenDist, hero.StrtPosIDFrFindingPosBasedGivenDist, distance,
-        hero.PlayerObj->bTraverseReverse, KRX_Hero::nUserInput);
+namespace {
+
+KRX_WalkResult walkFromSegmentEnd(KRX_Hero& hero, float distance, int side) {
+    const auto w = hero.PlayerObj->PositionBasedGivenDistBw2Points(hero.pathIDFrFindingPosBasedGivenDist,
+                                                                   hero.StrtPosIDFrFindingPosBasedGivenDist, distance,
+                                                                   hero.PlayerObj->bTraverseReverse, side);
     hero.NeededPos.assign(w.begin(), w.end());
     return w;
+}
+
+}  // namespace
+
+KRX_WalkResult hero_motion::windowBeyondSegment(KRX_Hero& hero, float distance) {
+    return walkFromSegmentEnd(hero, distance, KRX_Hero::nUserInput);
+}
+
+// A swipe still waiting there is meant for the far end of the street. Asked of this walk, it would stand
+// a side street of the junction just crossed in for the point behind the street's first waypoint: the
+// segment's start would then take its side vector across the street, and the hero in an outer lane would
+// be thrown sideways as he comes off the junction curve.
+KRX_WalkResult hero_motion::windowIntoEnteredStreet(KRX_Hero& hero, float distance) {
+    return walkFromSegmentEnd(hero, distance, Side_Straight);
 }
 
 bool KRX_Hero::MovingInPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevpos, eng::Vec3 endpos) {
@@ -161,8 +177,13 @@ bool KRX_Hero::MovingInPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevp
         // Past the segment's end in this frame: the point lies on the next segment (or the gap).
         const auto w = hero_motion::windowBeyondSegment(*this, fDistBw2Points - segment);
         fDistBw2Points = street_math::distance(w[0], w[2]);
-        hero_motion::placeCentrePoint(*this, KRX_PathInfo::CurvePoints(w[1], w[2], w[3], w[4], fDistBw2Points),
-                                      {w[1], w[2], w[3], w[4]});
+        // Past the street's last waypoint the point runs into the junction, straight at the next street's
+        // entry, which may lie well to the side. The hero keeps his lane beside the street he is leaving,
+        // where the junction curve picks him up, instead of swinging it round with that step.
+        const bool intoJunction = mover.noOfTargetReached + 1 == mover.pointCount[mover.currentPathIndex];
+        hero_motion::placeCentrePoint(
+            *this, KRX_PathInfo::CurvePoints(w[1], w[2], w[3], w[4], fDistBw2Points), {w[1], w[2], w[3], w[4]},
+            intoJunction ? std::optional(street_math::side(street_math::unit(nextpos - curpos))) : std::nullopt);
         mover.bTargetReached = true;
         return false;
     }
@@ -185,13 +206,14 @@ bool KRX_Hero::MovingInPath(eng::Vec3 curpos, eng::Vec3 nextpos, eng::Vec3 prevp
 
 // Puts the centre-line point at q and the hero beside it in his lane, correcting the step when the curve
 // made it too long or too short for his speed.
-void hero_motion::placeCentrePoint(KRX_Hero& hero, eng::Vec3 q, const ControlPoints& cp) {
+void hero_motion::placeCentrePoint(KRX_Hero& hero, eng::Vec3 q, const ControlPoints& cp,
+                                   std::optional<eng::Vec3> laneSide) {
     KRX_PathInfo& mover = *hero.PlayerObj;
     const float dt = eng::Time::deltaTime();
     auto setPoint = [&](eng::Vec3 point) {
         hero.PlayerCurPos = hero.animPointVec_Spline = point;
         hero.movingDirOfPlayer = street_math::unit(hero.PlayerCurPos - hero.PlayerprevPos);
-        hero.crossProductVal = street_math::side(hero.movingDirOfPlayer);
+        hero.crossProductVal = laneSide.value_or(street_math::side(hero.movingDirOfPlayer));
         hero.nextExpectedPos = hero.PlayerCurPos + hero.crossProductVal * hero.offset_Laneoffset;
     };
     setPoint(q);

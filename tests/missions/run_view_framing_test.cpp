@@ -58,14 +58,29 @@ TEST_P(RunViewFraming, TheRunningHeroStandsWholeOnTheScreenBelowTheHudThroughEve
     const int moves[] = {Swipe_Left, Swipe_Up, Swipe_Down, Swipe_Right, Swipe_Right, Swipe_Up, Swipe_Down, Swipe_Left};
     const float unit = std::min(eng::Screen::width() / 320.0f, eng::Screen::height() / 480.0f);
     const int firstStreet = h->PlayerObj->currentPathIndex;
-    int onNext = 0;  // frames on the street after the first junction
+    int onNext = 0;   // frames on the street after the first junction, its curve included
+    int onCurve = 0;  // frames on the junction's curve
+    int offCurve = 0;
+    bool toOuterLane = false;
     for (int frame = 0; frame < 60 * 20 && onNext < 60; ++frame) {
         shielded();
-        // The moves on the straight: the shield chooses the turn.
+        // The moves on the straights; the shield chooses the turn. He comes to the junction in an outer lane,
+        // swipes on its curve towards that side (the swipe waits there for the next street) and changes lane
+        // as soon as he is on the next street.
         const KRX_PathInfo& mover = *h->PlayerObj;
-        const bool straight =
-            !mover.bMovingFinishdInPath && mover.pathLength[mover.currentPathIndex] - mover.fDistFrmStrtPnt > 3;
+        const bool first = mover.currentPathIndex == firstStreet && !mover.bMovingFinishdInPath;
+        const float left = mover.pathLength[mover.currentPathIndex] - mover.fDistFrmStrtPnt;
+        const bool straight = first ? left > 6 : offCurve > 10;
         if (frame % 40 == 20 && straight) KRX_Hero::userInputQueue.push(moves[frame / 40 % std::size(moves)]);
+        const bool shifting = h->bLeftLaneShift || h->bRightLaneShift;
+        if (first && left < 6 && !toOuterLane && !shifting) {
+            toOuterLane = true;
+            if (h->offset_Laneoffset == 0) KRX_Hero::userInputQueue.push(Swipe_Left);
+        }
+        const int outerSide = h->offset_Laneoffset < 0 ? Swipe_Left : Swipe_Right;
+        if (mover.bMovingFinishdInPath && ++onCurve == 8) KRX_Hero::userInputQueue.push(outerSide);
+        if (!first && !mover.bMovingFinishdInPath && ++offCurve == 3)
+            KRX_Hero::userInputQueue.push(outerSide == Swipe_Left ? Swipe_Right : Swipe_Left);
         frames(1);
         ASSERT_FALSE(KRX_Hero::bGameOver);
         if (h->PlayerObj->currentPathIndex != firstStreet) ++onNext;
@@ -81,6 +96,8 @@ TEST_P(RunViewFraming, TheRunningHeroStandsWholeOnTheScreenBelowTheHudThroughEve
                 << path << " at " << box << " lies over the hero at " << hero << ", frame " << frame;
     }
     EXPECT_EQ(onNext, 60) << "the run went through a junction";
+    EXPECT_GT(onCurve, 8) << "a swipe on the junction's curve";
+    EXPECT_TRUE(toOuterLane);
 }
 
 TEST_P(RunViewFraming, TheWordsOverTheMiddleOfTheRunStandClearOfTheRunningHero) {

@@ -56,4 +56,12 @@ inline std::vector<StreetPath> finePlusJunction() {
             straightStreet(2, {2, 0, 1}, {22, 0, 1}), straightStreet(3, {-22, 0, 1}, {-2, 0, 1})};
 }
 
+// A junction square as the city lays them: four streets end 1.75 from its middle, waypoints a unit apart.
+// Street 0 runs along +z into it; street 1 leaves straight ahead, street 2 to the right (+x) from its first
+// waypoint, street 3 to the left, entered at its last waypoint.
+inline std::vector<StreetPath> junctionSquare() {
+    return {straightStreet(0, {0, 0, -21.75f}, {0, 0, -1.75f}), straightStreet(1, {0, 0, 1.75f}, {0, 0, 21.75f}),
+            straightStreet(2, {1.75f, 0, 0}, {21.75f, 0, 0}), straightStreet(3, {-21.75f, 0, 0}, {-1.75f, 0, 0})};
+}
+
 }  // namespace fixtures

@@ -101,3 +101,58 @@ TEST_F(StreetMotion, NoPlacementInAChaseOnceTheRobberIsSpent) {
     runFrame();
     EXPECT_GT(hero->PartialObjPlacement_curStep, 0);
 }
+
+// Through a junction square in each lane, turning by a swipe or running straight on, with a swipe made on
+// the curve that waits there for the new street: the hero keeps his lane beside the centre line. From frame
+// to frame his step turns and changes no more than the corner itself makes it (about 0.04 and 0.16 here),
+// never jumping out of his lane and back.
+TEST_F(StreetMotion, ThroughAJunctionInAnyLaneTheHeroNeverLurches) {
+    struct Case {
+        float lane;
+        int exit;  // the street he leaves by, and the swipe that asks for it
+        int input;
+    } cases[] = {
+        {-0.4f, 1, Swipe_Straight}, {0, 1, Swipe_Straight}, {0.4f, 1, Swipe_Straight},
+        {-0.4f, 2, Swipe_Right},    {0, 2, Swipe_Right},    {0.4f, 2, Swipe_Right},
+        {-0.4f, 3, Swipe_Left},     {0, 3, Swipe_Left},     {0.4f, 3, Swipe_Left},
+    };
+    for (const Case& c : cases) {
+        for (int onCurve : {Swipe_Left, Swipe_Right}) {
+            SCOPED_TRACE(testing::Message() << "lane " << c.lane << ", out by street " << c.exit << ", swipe "
+                                            << onCurve << " on the curve");
+            hero->PlayerObj = std::make_shared<KRX_PathInfo>(fixtures::junctionSquare());
+            startOn(0, 0);
+            hero->nHeroAdjPath = {1, 3, 2};
+            hero->offset_Laneoffset = hero->fLaneTempOffset = c.lane;
+            const KRX_PathInfo& mover = *hero->PlayerObj;
+            // Far enough along the curve that a straight crossing takes it as a swipe for the new street.
+            auto lateOnCurve = [&] {
+                return mover.bMovingFinishdInPath &&
+                       hero->fDistBw2Points > 0.75f * glm::length(mover._nextPos - mover._curPos);
+            };
+            eng::Vec3 at = hero->nextExpectedPos, last(0);
+            float sideways = 0, change = 0;
+            bool swiped = false;
+            int inNewStreet = 0;
+            for (int frame = 0; frame < 1000 && inNewStreet < 25; ++frame) {
+                if (hero->bTurning && mover.currentPathIndex == 0) KRX_Hero::nUserInput = c.input;
+                if (!swiped && lateOnCurve()) KRX_Hero::nUserInput = onCurve, swiped = true;
+                runFrame();
+                const eng::Vec3 step = hero->nextExpectedPos - at;
+                at = hero->nextExpectedPos;
+                if (mover.fDistFrmStrtPnt < 18 && mover.currentPathIndex == 0) continue;  // up to the square
+                if (mover.currentPathIndex != 0 && !mover.bMovingFinishdInPath) ++inNewStreet;
+                if (glm::length(last) > 1e-6f) {
+                    const eng::Vec3 heading = last / glm::length(last);
+                    sideways = std::max(sideways, std::abs(heading.x * step.z - heading.z * step.x));
+                    change = std::max(change, glm::length(step - last));
+                }
+                last = step;
+            }
+            ASSERT_TRUE(onStreet(c.exit));
+            ASSERT_TRUE(swiped);
+            EXPECT_LT(sideways, 0.1f);  // the swing of the lane: up to 0.45 a frame
+            EXPECT_LT(change, 0.25f);   // out of it and back: up to 1.4
+        }
+    }
+}
