@@ -80,6 +80,7 @@ struct alignas(64) ColliderNative {
     btVector3 heldOrigin{0, 0, 0};
     std::array<btScalar, 3> heldColumn{};
     int heldAxis = -1;
+    int capsuleAxis = 0;  // of a capsule, int(key[7]), kept with the key by setKey
     Collider* owner = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     int child = -1;
@@ -316,6 +317,10 @@ public:
         return std::find(bodyOwners.begin(), bodyOwners.end(), &c.object()) != bodyOwners.end();
     }
 
+    static void setKey(ColliderNative& n, const ShapeKey& k) {
+        n.key = k;
+        if (n.kind == ShapeKind::Capsule) n.capsuleAxis = int(k[7]);
+    }
     static bool sameSolid(const ColliderNative& n, const btTransform& placed, const ShapeKey& k);
     // Gives Bullet the static object's placement, keeping a copy of what sameSolid compares.
     void placeStatic(ColliderNative& n, const btTransform& solid);

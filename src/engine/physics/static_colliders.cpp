@@ -39,7 +39,7 @@ bool PhysicsSystem::sameSolid(const ColliderNative& n, const btTransform& placed
     if (n.heldOrigin != placed(btVector3(k[1], k[2], k[3]))) return false;
     if (n.kind == ShapeKind::Sphere) return true;
     if (n.kind != ShapeKind::Capsule) return false;
-    const int axis = int(n.key[7]);
+    const int axis = n.capsuleAxis;
     const btMatrix3x3& now = placed.getBasis();
     const btVector3 was = axis == n.heldAxis ? btVector3(n.heldColumn[0], n.heldColumn[1], n.heldColumn[2])
                                              : n.object->getWorldTransform().getBasis().getColumn(axis);
@@ -55,7 +55,7 @@ void PhysicsSystem::placeStatic(ColliderNative& n, const btTransform& solid) {
     n.heldOrigin = solid.getOrigin();
     n.heldAxis = -1;
     if (n.kind == ShapeKind::Capsule) {
-        const int axis = int(n.key[7]);
+        const int axis = n.capsuleAxis;
         if (axis >= 0 && axis < 3) {
             n.heldAxis = axis;
             for (int row = 0; row < 3; ++row) n.heldColumn[size_t(row)] = solid.getBasis()[row][axis];
@@ -121,7 +121,7 @@ void PhysicsSystem::syncStatics() {
         if (!sameShape && (!n.object || !sameKey(k, n.key))) {
             made = true;
             removeStatic(n);
-            n.key = k;
+            setKey(n, k);
             n.shape = makeShape(k);
             n.object = std::make_unique<btCollisionObject>();
             n.object->setCollisionShape(n.shape.get());
