@@ -128,6 +128,49 @@ TEST_F(LifeCycle, DeactivatingHidesChildrenAndTheyStopStepping) {
     EXPECT_EQ(gLog, (Log{"p hidden", "c hidden", "p shown", "c shown"}));
 }
 
+// The frame's passes stop looking at a behaviour that does not step. Whichever way it comes back, it steps
+// from the next frame in every pass, also when the list closed up the place of one destroyed before it.
+TEST_F(LifeCycle, ABehaviourThatStoppedSteppingStepsAgainHoweverItComesBack) {
+    struct Case {
+        const char* name;
+        void (*stop)(eng::Object& holder, eng::Object& self, Probe& p);
+        void (*resume)(eng::Object& holder, eng::Object& self, Probe& p);
+    };
+    const Case cases[] = {
+        {"disabled, then enabled", [](eng::Object&, eng::Object&, Probe& p) { p.setEnabled(false); },
+         [](eng::Object&, eng::Object&, Probe& p) { p.setEnabled(true); }},
+        {"its object hidden, then shown", [](eng::Object&, eng::Object& self, Probe&) { self.setActive(false); },
+         [](eng::Object&, eng::Object& self, Probe&) { self.setActive(true); }},
+        {"its parent hidden, then shown", [](eng::Object& holder, eng::Object&, Probe&) { holder.setActive(false); },
+         [](eng::Object& holder, eng::Object&, Probe&) { holder.setActive(true); }},
+        {"its parent hidden, then taken out from under it",
+         [](eng::Object& holder, eng::Object&, Probe&) { holder.setActive(false); },
+         [](eng::Object&, eng::Object& self, Probe&) { self.transform().setParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Object* before = eng::Object::create("before");
+        probe(before, "b");
+        eng::Object* holder = eng::Object::create("holder");
+        eng::Object* self = eng::Object::create("self");
+        self->transform().setParent(&holder->transform());
+        Probe* p = probe(self, "x");
+        p->logsWholeFrame = true;
+        frames(1, 0.02);
+        c.stop(*holder, *self, *p);
+        frames(2, 0.02);
+        eng::Object::destroy(before);
+        frames(2, 0.02);
+        c.resume(*holder, *self, *p);
+        gLog.clear();
+        frames(1, 0.02);
+        EXPECT_EQ(gLog, (Log{"x fixed", "x step", "x late", "x repaint"}));
+        eng::Object::destroy(holder);
+        eng::Object::destroy(self);
+        frames(1);
+    }
+}
+
 // The engine keeps each object's activity in the hierarchy rather than climbing its parents when asked: it
 // must agree with the climb whatever was switched, moved, copied or parked as a template, in any order.
 TEST_F(LifeCycle, ActivityInTheHierarchyFollowsEveryAncestorThroughSwitchingParentingCopiesAndTemplates) {

@@ -70,7 +70,7 @@ void PhysicsSystem::buildBody(BodyNative& b, const std::vector<Collider*>& parts
         ColliderNative& n = *of(*parts[i]);
         removeStatic(n);
         n.shape = makeShape(keys[i]);
-        n.key = keys[i];
+        setKey(n, keys[i]);
         n.body = &b;
         n.child = int(i);
         b.compound->addChildShape(centred(keys[i]), n.shape.get());

@@ -13,7 +13,8 @@
 
 namespace eng {
 
-class Collider : public Component {
+// A collider of any kind fills one cache line: the physics sync reads every one of them in every step.
+class alignas(64) Collider : public Component {
 public:
     bool enabled = true;
     bool isTrigger = false;

@@ -58,24 +58,33 @@ inline ShapeKind kindOf(const Collider& c) {
 
 struct BodyNative;
 
-struct ColliderNative {
-    Collider* owner = nullptr;
-    std::unique_ptr<btCollisionShape> shape;
+// Laid out for the static sync, which reads some of every collider in every step, and a drawn frame leaves
+// none of them in the cache: what it asks of one that stands as it stood fills the first cache line, and
+// what it asks of one that moved (a turning coin) the next two.
+struct alignas(64) ColliderNative {
     std::unique_ptr<btCollisionObject> object;  // when it has no body: a static collider
     BodyNative* body = nullptr;                 // else the body whose compound holds the shape
-    int child = -1;
-    ShapeKind kind = ShapeKind::Other;
-    ShapeKey key{};
-    Vec3 lastPosition{NAN};
-    Quat lastRotation{NAN, NAN, NAN, NAN};
     // What the static sync last found, and when (on the placement clock): while the collider's settings
     // and the placements of its object and those above it stay as they were, so does all the sync would
     // make of them. Only a finding without NaNs, which compare unequal to themselves, may be kept.
-    ShapeFields fields{};
-    ShapeKey lastKey{};  // made of them at that finding
     uint64_t seen = 0;
+    ShapeFields fields{};
+    ShapeKind kind = ShapeKind::Other;
     bool settled = false;     // nothing at all was a NaN
     bool keySettled = false;  // the key was none
+    ShapeKey lastKey{};       // made of the fields at that finding
+    Vec3 lastPosition{NAN};
+    Quat lastRotation{NAN, NAN, NAN, NAN};
+    // What Bullet holds of the static object's placement, as it was given: its origin, and the column of
+    // its basis along the capsule's axis (`heldAxis`, -1 while none was kept).
+    btVector3 heldOrigin{0, 0, 0};
+    std::array<btScalar, 3> heldColumn{};
+    int heldAxis = -1;
+    int capsuleAxis = 0;  // of a capsule, int(key[7]), kept with the key by setKey
+    Collider* owner = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    int child = -1;
+    ShapeKey key{};
 };
 
 struct BodyNative {
@@ -308,7 +317,13 @@ public:
         return std::find(bodyOwners.begin(), bodyOwners.end(), &c.object()) != bodyOwners.end();
     }
 
+    static void setKey(ColliderNative& n, const ShapeKey& k) {
+        n.key = k;
+        if (n.kind == ShapeKind::Capsule) n.capsuleAxis = int(k[7]);
+    }
     static bool sameSolid(const ColliderNative& n, const btTransform& placed, const ShapeKey& k);
+    // Gives Bullet the static object's placement, keeping a copy of what sameSolid compares.
+    void placeStatic(ColliderNative& n, const btTransform& solid);
     void syncStatics();
 
     // --- Bodies (bodies.cpp) -------------------------------------------------------------------------

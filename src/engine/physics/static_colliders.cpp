@@ -33,20 +33,35 @@ void PhysicsSystem::forgetCollider(Collider& c) {
 //
 // `placed` is the object's placement and `k` the shape's key; the solid's placement, `placed * centred(k)`,
 // is made only when it is needed. Its origin is `placed` applied to the shape's centre, the very sum that
-// product makes; its basis is `placed`'s times the identity, the same numbers while they are finite.
+// product makes; its basis is `placed`'s times the identity, the same numbers while they are finite. What
+// Bullet holds is read from the copy kept when it was given, which spares the sync Bullet's object.
 bool PhysicsSystem::sameSolid(const ColliderNative& n, const btTransform& placed, const ShapeKey& k) {
-    const btTransform& held = n.object->getWorldTransform();
-    if (held.getOrigin() != placed(btVector3(k[1], k[2], k[3]))) return false;
+    if (n.heldOrigin != placed(btVector3(k[1], k[2], k[3]))) return false;
     if (n.kind == ShapeKind::Sphere) return true;
     if (n.kind != ShapeKind::Capsule) return false;
-    const int axis = int(n.key[7]);
+    const int axis = n.capsuleAxis;
     const btMatrix3x3& now = placed.getBasis();
-    const btMatrix3x3& was = held.getBasis();
+    const btVector3 was = axis == n.heldAxis ? btVector3(n.heldColumn[0], n.heldColumn[1], n.heldColumn[2])
+                                             : n.object->getWorldTransform().getBasis().getColumn(axis);
     // A sum that is not finite may hide an infinity, which the identity would turn into a NaN.
     float sum = 0;
     for (int row = 0; row < 3; ++row) sum += now[row][0] + now[row][1] + now[row][2];
-    if (!std::isfinite(sum)) return was.getColumn(axis) == (now * btMatrix3x3::getIdentity()).getColumn(axis);
-    return was[0][axis] == now[0][axis] && was[1][axis] == now[1][axis] && was[2][axis] == now[2][axis];
+    if (!std::isfinite(sum)) return was == (now * btMatrix3x3::getIdentity()).getColumn(axis);
+    return was[0] == now[0][axis] && was[1] == now[1][axis] && was[2] == now[2][axis];
+}
+
+void PhysicsSystem::placeStatic(ColliderNative& n, const btTransform& solid) {
+    n.object->setWorldTransform(solid);
+    n.heldOrigin = solid.getOrigin();
+    n.heldAxis = -1;
+    if (n.kind == ShapeKind::Capsule) {
+        const int axis = n.capsuleAxis;
+        if (axis >= 0 && axis < 3) {
+            n.heldAxis = axis;
+            for (int row = 0; row < 3; ++row) n.heldColumn[size_t(row)] = solid.getBasis()[row][axis];
+        }
+    }
+    world.updateSingleAabb(n.object.get());
 }
 
 namespace {
@@ -59,6 +74,8 @@ void fetch(const void* p, size_t bytes) {
 // How far ahead the sync asks for a collider, and then for its object and native: a drawn frame leaves none
 // of them in the cache, and scattered as they are, loads asked for together overlap where one by one they wait.
 constexpr size_t kColliderAhead = 8, kPartsAhead = 4;
+static_assert(sizeof(BoxCollider) == 64 && sizeof(SphereCollider) == 64 && sizeof(CapsuleCollider) == 64,
+              "a collider no longer fits one cache line");
 // An object's placement, its stamps, parent and activity lead it, in its first 96 bytes: all that the sync
 // reads of it.
 constexpr size_t kObjectHead = 96;
@@ -76,7 +93,7 @@ void PhysicsSystem::syncStatics() {
             fetch(list[i + kColliderAhead], sizeof(BoxCollider));
         if (i + kPartsAhead < count)
             if (const Collider* ahead = list[i + kPartsAhead]) {
-                fetch(ahead->native, sizeof(ColliderNative));
+                __builtin_prefetch(ahead->native);  // the line a collider that stands still needs
                 fetch(&ahead->object(), kObjectHead);
             }
         Collider* c = list[i];
@@ -104,7 +121,7 @@ void PhysicsSystem::syncStatics() {
         if (!sameShape && (!n.object || !sameKey(k, n.key))) {
             made = true;
             removeStatic(n);
-            n.key = k;
+            setKey(n, k);
             n.shape = makeShape(k);
             n.object = std::make_unique<btCollisionObject>();
             n.object->setCollisionShape(n.shape.get());
@@ -121,8 +138,7 @@ void PhysicsSystem::syncStatics() {
         if (p != n.lastPosition || q != n.lastRotation) {
             const btTransform placed(bt(q), bt(p));
             if (made || !sameSolid(n, placed, k)) {
-                n.object->setWorldTransform(placed * centred(k));
-                world.updateSingleAabb(n.object.get());
+                placeStatic(n, placed * centred(k));
             }
             n.lastPosition = p;
             n.lastRotation = q;

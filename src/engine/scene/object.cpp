@@ -95,6 +95,7 @@ void Object::refreshActivity() {
     if (now == activeInTree_) return;  // nothing below it changes either
     activeInTree_ = now;
     World::activityMoved();
+    if (now) World::mayStepAgain(*this);
     for (Object* c : children_) c->refreshActivity();
 }
 

@@ -21,6 +21,9 @@ struct PendingDestroy {
 struct State {
     std::vector<Object*> roots;
     std::vector<Behaviour*> behaviours;  // creation order; null where one was destroyed
+    // Beside each, 0 once a pass found that it does not step (disabled, inactive, removed or dying), until
+    // it may step again: the passes then pass over it without reading it.
+    std::vector<uint8_t> mayStep;
     uint64_t nextCreation = 1;
     uint64_t shape = 0;
     uint64_t activity = 0;
@@ -141,6 +144,18 @@ void World::registerBehaviour(Behaviour& b) {
     b.creationOrder_ = state().nextCreation++;
     b.listIndex_ = state().behaviours.size();
     state().behaviours.push_back(&b);
+    state().mayStep.push_back(1);
+}
+
+void World::mayStepAgain(Behaviour& b) {
+    auto& s = state();
+    if (b.registered_ && b.listIndex_ < s.behaviours.size() && s.behaviours[b.listIndex_] == &b)
+        s.mayStep[b.listIndex_] = 1;
+}
+
+void World::mayStepAgain(Object& o) {
+    for (auto& c : o.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) mayStepAgain(*b);
 }
 
 void World::attached(Object& o, Component& c) {
@@ -220,6 +235,7 @@ void World::activityChanged(Object& o, bool active) {
 }
 
 void World::behaviourEnabledChanged(Behaviour& b) {
+    if (b.enabled_) mayStepAgain(b);
     if (!b.registered_ || !b.object().activeInHierarchy()) return;
     if (b.enabled_)
         wake(b);
@@ -310,6 +326,7 @@ void World::clearAll() {
     state().delayedDestroys.clear();
     state().removals.clear();
     state().behaviours.clear();
+    state().mayStep.clear();
 }
 
 void World::destructionPass() {
@@ -348,15 +365,18 @@ void World::destructionPass() {
         if (it != cs.end()) cs.erase(it);
         shapeChanged();
     }
-    // Close the gaps in the creation-ordered list.
+    // Close the gaps in the creation-ordered list. Those before the first gap keep their places, and are
+    // not read.
     auto& list = s.behaviours;
-    size_t w = 0;
-    for (size_t i = 0; i < list.size(); ++i)
+    size_t w = size_t(std::find(list.begin(), list.end(), nullptr) - list.begin());
+    for (size_t i = w; i < list.size(); ++i)
         if (list[i]) {
             list[i]->listIndex_ = w;
+            s.mayStep[w] = s.mayStep[i];
             list[w++] = list[i];
         }
     list.resize(w);
+    s.mayStep.resize(w);
 }
 
 // --- Passes ----------------------------------------------------------------------------------------------
@@ -369,18 +389,28 @@ bool World::steps(const Behaviour& b) {
 
 namespace {
 // Walks the first `count` behaviours as the list stands when each is reached, calling `act` on those that
-// `pick` takes. Only `act` runs game code, which may add to the list and so move it: its place and length
+// step and that `pick` takes. One found not to step is marked so, and later walks pass it over until it may
+// step again. Only `act` runs game code, which may add to the list and so move it: its place and length
 // are read again after each call, not at every behaviour, as most are passed over.
-template <class Pick, class Act>
-void walkBehaviours(size_t count, Pick pick, Act act) {
+template <class Steps, class Pick, class Act>
+void walkBehaviours(size_t count, Steps steps, Pick pick, Act act) {
     const std::vector<Behaviour*>& list = state().behaviours;
+    std::vector<uint8_t>& may = state().mayStep;
     Behaviour* const* at = list.data();
+    uint8_t* mayAt = may.data();
     size_t end = std::min(count, list.size());
     for (size_t i = 0; i < end; ++i) {
+        if (!mayAt[i]) continue;
         Behaviour* b = at[i];
-        if (!b || !pick(*b)) continue;
+        if (!b) continue;
+        if (!steps(*b)) {
+            mayAt[i] = 0;
+            continue;
+        }
+        if (!pick(*b)) continue;
         act(*b);
         at = list.data();
+        mayAt = may.data();
         end = std::min(count, list.size());
     }
 }
@@ -389,7 +419,7 @@ void walkBehaviours(size_t count, Pick pick, Act act) {
 void World::firstSteps(size_t count) {
     long frame = Time::frameCount();
     walkBehaviours(
-        count, [&](const Behaviour& b) { return !b.firstStepDone_ && steps(b) && b.shownInStepPass_ != frame; },
+        count, steps, [&](const Behaviour& b) { return !b.firstStepDone_ && b.shownInStepPass_ != frame; },
         [](Behaviour& b) {
             b.firstStepDone_ = true;
             b.firstStep();
@@ -399,7 +429,7 @@ void World::firstSteps(size_t count) {
 void World::eachStepping(size_t count, void (Behaviour::*step)()) {
     long frame = Time::frameCount();
     walkBehaviours(
-        count, [&](const Behaviour& b) { return b.firstStepDone_ && steps(b) && b.shownInStepPass_ != frame; },
+        count, steps, [&](const Behaviour& b) { return b.firstStepDone_ && b.shownInStepPass_ != frame; },
         [&](Behaviour& b) { (b.*step)(); });
 }
 
@@ -419,7 +449,8 @@ void World::latePass() {
 
 void World::repaintPass() {
     InPass pass;
-    walkBehaviours(state().behaviours.size(), steps, [](Behaviour& b) { b.repaint(); });
+    walkBehaviours(
+        state().behaviours.size(), steps, [](const Behaviour&) { return true; }, [](Behaviour& b) { b.repaint(); });
 }
 
 void World::background(bool on) {

@@ -30,6 +30,8 @@ public:
     // An object's activity in the hierarchy changed.
     static void activityChanged(Object& o, bool active);
     static void behaviourEnabledChanged(Behaviour& b);
+    // The object became active in the hierarchy: its behaviours may step again.
+    static void mayStepAgain(Object& o);
     static void attached(Object& o, Component& c);
     static void destroyLater(Object* o, float delay);
     static void removeLater(Component* c);
@@ -79,6 +81,7 @@ public:
 private:
     static void registerBehaviour(Behaviour& b);
     static bool steps(const Behaviour& b);
+    static void mayStepAgain(Behaviour& b);
     static void wake(Behaviour& b);
     static void sleep(Behaviour& b);
     static void retire(Behaviour& b);
