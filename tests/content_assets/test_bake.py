@@ -387,6 +387,80 @@ def _leaving(controller, state, layer=0):
     return [t for t in controller["layers"][layer]["transitions"] if t["from"] in (state, "*")]
 
 
+class WheelFace(unittest.TestCase):
+    """Each segment's amount and prize badge lie inside that segment, clear of the lines to its neighbours, of
+    the rim and the hub and of each other, however the game turns them as the wheel spins (an amount along the
+    radius turns half round, an upright one and a badge stay level as the wheel turns under them); and the
+    amounts are big enough to read on the smallest screen."""
+
+    MARGIN = 0.01  # wheel units from a segment's line
+    RIM = 0.97  # inside the beads round the rim
+    HUB = 0.14
+    FLOOR = 9  # design units of type at 320 x 480
+
+    @staticmethod
+    def _turned(points, where, turn):
+        a = math.radians(turn)
+        c, s = math.cos(a), math.sin(a)
+        return [(where[0] + x * c + y * s, where[1] - x * s + y * c) for x, y in points]
+
+    def test_every_amount_and_badge_stays_inside_its_own_segment_and_apart_at_every_turn(self):
+        _, marks = ui3d.wheel_geometry()
+        per_segment = {}
+        for name, geo, where, turn in marks:
+            per_segment.setdefault(int(name.split("_")[1]), []).append((name, geo, where, turn))
+        self.assertEqual(sorted(per_segment), list(range(len(ui3d.WHEEL_SEGMENTS))))
+        design_units = ui3d.DISC_RADIUS / ui3d.RIM_OUTSIDE
+        for i, (_, prize, amount) in enumerate(ui3d.WHEEL_SEGMENTS):
+            a0, a1 = ui3d._segment_span(i)
+            with self.subTest(segment=i, amount=amount, prize=prize):
+                kinds = sorted(n.split("_")[0] for n, *_ in per_segment[i])
+                self.assertIn(kinds, (["Amount", "Prize"], ["Prize", "Upright"]))
+                shapes = {}
+                for name, geo, where, turn in per_segment[i]:
+                    (x0, y0, _), (x1, y1, _) = geo.bounds()
+                    if name.startswith("Prize"):  # a round badge: the disc its picture holds
+                        r = min(x1 - x0, y1 - y0) / 2
+                        outline = [(r * math.sin(k * math.pi / 18), r * math.cos(k * math.pi / 18)) for k in range(36)]
+                    else:
+                        self.assertGreaterEqual((y1 - y0) * design_units, self.FLOOR, f"{name} is too small to read")
+                        corners = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+                        outline = [(corners[k][0] + (corners[(k + 1) % 4][0] - corners[k][0]) * t / 8,
+                                    corners[k][1] + (corners[(k + 1) % 4][1] - corners[k][1]) * t / 8)
+                                   for k in range(4) for t in range(8)]
+                    upright = name.startswith(("Prize", "Upright"))
+                    turns = [turn + t for t in range(0, 360, 5)] if upright else [turn, turn + 180]
+                    shapes[name.split("_")[0]] = [self._turned(outline, where, t) for t in turns]
+                    for t, points in zip(turns, shapes[name.split("_")[0]]):
+                        for x, y in points:
+                            r, at = math.hypot(x, y), math.degrees(math.atan2(x, y))
+                            at = (a0 + a1) / 2 + (at - (a0 + a1) / 2 + 180) % 360 - 180
+                            self.assertTrue(self.HUB <= r <= self.RIM, f"{name} at turn {t}: radius {r:.3f}")
+                            self.assertGreaterEqual(min(r * math.sin(math.radians(at - a0)),
+                                                        r * math.sin(math.radians(a1 - at))),
+                                                    self.MARGIN, f"{name} at turn {t} meets its segment's line")
+                # The amount and the badge never overlap: every pair of their turns, as the wheel may stop.
+                amount_shapes = shapes.get("Amount") or shapes["Upright"]
+                for a in amount_shapes:
+                    for b in shapes["Prize"]:
+                        self.assertFalse(_polygons_meet(a, b), f"segment {i}: the amount runs into its badge")
+
+
+def _polygons_meet(a, b):
+    """Whether two convex outlines overlap, by the separating axis test over their edges."""
+    for poly in (a, b):
+        for k in range(len(poly)):
+            (x0, y0), (x1, y1) = poly[k], poly[(k + 1) % len(poly)]
+            nx, ny = y1 - y0, x0 - x1
+            if nx == 0 and ny == 0:
+                continue
+            pa = [nx * x + ny * y for x, y in a]
+            pb = [nx * x + ny * y for x, y in b]
+            if max(pa) < min(pb) or max(pb) < min(pa):
+                return False
+    return True
+
+
 class Digits(unittest.TestCase):
     def test_each_digit_is_one_piece_of_blocks_joined_along_their_sides(self):
         # Blocks that meet only at a corner show the drop shadow between them: the number reads broken.

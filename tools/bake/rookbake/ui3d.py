@@ -1,7 +1,12 @@
 """The 3D pieces of two screens: the mission map's level buttons and digits (materials for every button
 state and kind), and the lucky wheel's scene with its own camera."""
 
+import functools
 import math
+import os
+import struct
+import subprocess
+import zlib
 
 from . import jsonout
 from .glb import Gltf
@@ -30,9 +35,27 @@ WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
 POINTER_OVER_RIM = 4  # design units from the rim's top to the pointer's middle: its tip lies on the face
 ALERT_SIZE = (260, 230)
 TINT_SIDE = 3000  # design units: more than any screen, whatever its shape
-LABEL_LENGTH = 0.55  # along the radius
-LABEL_MAX_CELL = 0.022  # keeps the narrowest segments' labels inside them
-UPRIGHT_FILL = 0.85  # an upright amount takes at most this much of its segment's width where it stands
+# The amounts and the prizes' badges on the face are pictures on flat quads: the amounts in the bold face of
+# the game's display type with its dark outline, the badges the game's own icons on a cream disc, all drawn
+# at bake time into one texture.
+LABEL_FONT = "DejaVu Sans"  # with bold weight, the face of Fonts/Display
+PICTURE_EM = 96  # pixels to the em in that texture
+PICTURE_OUTLINE = 0.1  # the outline round the type, in ems each side, as the screens' display type has it
+BADGE_PICTURE = 128  # pixels across a badge
+PICTURE_PAD = 8  # clear pixels round every picture, so the texture's smaller copies keep them apart
+PICTURE_WIDTH = 1024
+WHEEL_PICTURES = "Luckywheel/Textures/Labels"
+LABEL_MATERIAL = "Luckywheel/Materials/Labels"
+ICON_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "Images",
+                            "UI", "Icons")
+# Where the amounts and badges may lie: inside the beads on the rim, outside the hub, and this far from the
+# lines between segments and from each other.
+FACE_INSIDE = 0.95
+HUB_RADIUS = 0.13
+SEGMENT_MARGIN = 0.015
+MARK_GAP = 0.03
+AMOUNT_EM_MOST = 0.16  # the amounts' size on the face, in ems; every one has the size the narrowest allows
+BADGE_MOST, BADGE_LEAST = 0.09, 0.04  # a badge's radius
 
 # Map materials: base colours for the button states, icons for the level kinds.
 BASES = {"base_mbtn": "#3FA9F5", "base_current_mbtn": "#4CD964", "base_mbtn_Glow": "#FFC93C",
@@ -156,14 +179,182 @@ def _on_wheel(angle, radius, z=0.0):
     return (math.sin(a) * radius, math.cos(a) * radius, z)
 
 
+def _svg_png(svg):
+    return subprocess.run(["rsvg-convert", "--format", "png"], input=svg.encode(), capture_output=True,
+                          check=True).stdout
+
+
+def _png_pixels(png):
+    """The rows of an 8-bit RGBA picture (as rsvg-convert writes them), each a bytearray of RGBA."""
+    assert png[:8] == b"\x89PNG\r\n\x1a\n"
+    at, data, width, height = 8, b"", 0, 0
+    while at < len(png):
+        size, kind = struct.unpack(">I4s", png[at:at + 8])
+        body = png[at + 8:at + 8 + size]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert (depth, colour, interlace) == (8, 6, 0), "an 8-bit RGBA picture, not interlaced"
+        elif kind == b"IDAT":
+            data += body
+        at += size + 12
+    raw, stride, rows, prev = zlib.decompress(data), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 4] if x >= 4 else 0
+            up, corner = prev[x], prev[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(line)
+        prev = line
+    return rows
+
+
+def _png_bytes(rows):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    head = struct.pack(">IIBBBBB", len(rows[0]) // 4, len(rows), 8, 6, 0, 0, 0)
+    body = zlib.compress(b"".join(b"\x00" + bytes(r) for r in rows), 9)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", body) + chunk(b"IEND", b"")
+
+
+def _inked(rows):
+    """The picture cut to what is drawn in it."""
+    drawn = [(x, y) for y, r in enumerate(rows) for x in range(len(r) // 4) if r[4 * x + 3]]
+    x0, x1 = min(x for x, _ in drawn), max(x for x, _ in drawn) + 1
+    y0, y1 = min(y for _, y in drawn), max(y for _, y in drawn) + 1
+    return [r[4 * x0:4 * x1] for r in rows[y0:y1]]
+
+
+def _amount_picture(amount):
+    em, line = PICTURE_EM, PICTURE_OUTLINE * PICTURE_EM
+    w, h = int(len(amount) * em + 4 * line), int(1.6 * em)
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}"><text x="{2 * line}" y="{1.1 * em}" '
+           f'font-family="{LABEL_FONT}" font-weight="bold" font-size="{em}" fill="{canvas_kit.CREAM}" '
+           f'stroke="{canvas_kit.INK}" stroke-width="{2 * line}" stroke-linejoin="round" paint-order="stroke">'
+           f'{amount}</text></svg>')
+    return _inked(_png_pixels(_svg_png(svg)))
+
+
+def _badge_picture(prize):
+    """The prize's icon, as the counters under the wheel show it, on a cream disc that reads on any segment."""
+    with open(os.path.join(ICON_SOURCES, {"lives": "life", "coins": "coin", "keys": "key"}[prize] + ".svg"),
+              encoding="utf-8") as f:
+        icon = f.read()
+    side, ring = BADGE_PICTURE, BADGE_PICTURE * 0.05
+    inner = icon[icon.index(">") + 1:icon.rindex("</svg>")]
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}">'
+           f'<circle cx="{side / 2}" cy="{side / 2}" r="{side / 2 - ring / 2}" fill="{canvas_kit.CREAM}" '
+           f'stroke="{canvas_kit.INK}" stroke-width="{ring}"/>'
+           f'<svg x="{side * 0.12}" y="{side * 0.12}" width="{side * 0.76}" height="{side * 0.76}" '
+           f'viewBox="0 0 96 96">{inner}</svg></svg>')
+    rows = _png_pixels(_svg_png(svg))
+    assert len(rows) == side
+    return rows
+
+
+@functools.lru_cache(maxsize=None)
+def wheel_pictures():
+    """The one texture of the amounts and badges, and where each lies in it: {name: ((u0, v0, u1, v1), (width,
+    height) in pixels)}, with v from the picture's top."""
+    pictures = {f"amount {a}": _amount_picture(a) for a in sorted({a for _, _, a in WHEEL_SEGMENTS})}
+    pictures.update({f"badge {p}": _badge_picture(p) for p in sorted(PRIZE_COLOURS)})
+    # Shelves across the texture, the tallest pictures first.
+    placed, x, y, shelf = {}, 0, 0, 0
+    for name in sorted(pictures, key=lambda n: (-len(pictures[n]), n)):
+        w, h = len(pictures[name][0]) // 4 + 2 * PICTURE_PAD, len(pictures[name]) + 2 * PICTURE_PAD
+        if x + w > PICTURE_WIDTH:
+            x, y, shelf = 0, y + shelf, 0
+        placed[name] = (x + PICTURE_PAD, y + PICTURE_PAD)
+        x, shelf = x + w, max(shelf, h)
+    height = y + shelf
+    height += -height % 4
+    rows = [bytearray(PICTURE_WIDTH * 4) for _ in range(height)]
+    cells = {}
+    for name, (px, py) in placed.items():
+        pic = pictures[name]
+        w, h = len(pic[0]) // 4, len(pic)
+        for k, r in enumerate(pic):
+            rows[py + k][4 * px:4 * (px + w)] = r
+        cells[name] = ((px / PICTURE_WIDTH, py / height, (px + w) / PICTURE_WIDTH, (py + h) / height), (w, h))
+    return _png_bytes(rows), cells
+
+
+def _picture_quad(cell, width, height):
+    """A flat quad of the given size about its middle, facing the wheel camera (seen from -z, see
+    _facing_back), showing its picture upright and reading along +x."""
+    (u0, v0, u1, v1), _ = cell
+    x, y, z = width / 2, height / 2, -0.01
+    g = Geometry()
+    g.face([(-x, y, z), (x, y, z), (x, -y, z), (-x, -y, z)], (1, 1, 1, 1), (0, 0, -1), ground_shade=False,
+           uvs=[(u0, v0), (u1, v0), (u1, v1), (u0, v1)])
+    return g
+
+
+def _amount_size(amount, em):
+    _, (w, h) = wheel_pictures()[1][f"amount {amount}"]
+    return w / PICTURE_EM * em, h / PICTURE_EM * em
+
+
+def _segment_layout(i, em):
+    """Where segment i's amount and badge lie at the amounts' size em, or None when they do not fit: (amount
+    upright, the amount's middle as a radius on the segment's middle line, the badge's radius and middle).
+    An amount short enough to stand upright inside its segment whatever way the wheel turns does so, out by
+    the rim; a longer one lies along the radius, its outer end by the rim. The badge sits between it and the
+    hub, as large as the segment leaves room for."""
+    a0, a1 = _segment_span(i)
+    half = math.radians(a1 - a0) / 2
+    s, c = math.sin(half), math.cos(half)
+    length, height = _amount_size(WHEEL_SEGMENTS[i][2], em)
+    reach = math.hypot(length, height) / 2  # an upright amount turns about its middle on the face
+    middle = FACE_INSIDE - reach
+    if middle * s - SEGMENT_MARGIN >= reach:
+        upright, inside = True, middle - reach
+    else:
+        outer = math.sqrt(FACE_INSIDE ** 2 - (height / 2) ** 2)
+        upright, middle, inside = False, outer - length / 2, outer - length
+        if inside * s - height / 2 * c < SEGMENT_MARGIN:
+            return None
+    inside -= MARK_GAP
+    badge = min(BADGE_MOST, (inside * s - SEGMENT_MARGIN) / (1 + s), (inside - HUB_RADIUS - SEGMENT_MARGIN) / 2)
+    if badge < BADGE_LEAST:
+        return None
+    return upright, middle, badge, inside - badge
+
+
+@functools.lru_cache(maxsize=None)
+def amount_em():
+    """The amounts' size: the largest, up to AMOUNT_EM_MOST, at which every segment holds its own."""
+    most = AMOUNT_EM_MOST
+    for i in range(len(WHEEL_SEGMENTS)):
+        if _segment_layout(i, most) is None:
+            lo, hi = 0.0, most
+            for _ in range(40):
+                mid = (lo + hi) / 2
+                lo, hi = (mid, hi) if _segment_layout(i, mid) else (lo, mid)
+            most = lo
+    return most
+
+
 def wheel_geometry():
-    """The wheel's face, rim and hub, and apart from them each segment's amount and prize icon as (name,
+    """The wheel's face, rim and hub, and apart from them each segment's amount and prize badge as (name,
     geometry about its own middle, where its middle lies on the wheel, how far it is turned clockwise as the
     camera sees it). The game keeps those readable as the wheel turns: an amount along its radius turns half
-    round whenever it would read backwards; an icon, and an amount short enough to lie across its segment,
+    round whenever it would read backwards; a badge, and an amount short enough to stand across its segment,
     stand upright."""
     face, rim = Geometry(), Geometry()
     marks = []
+    cells = wheel_pictures()[1]
+    em = amount_em()
     for i, (_, prize, amount) in enumerate(WHEEL_SEGMENTS):
         a0, a1 = _segment_span(i)
         dark, light = PRIZE_COLOURS[prize]
@@ -174,22 +365,18 @@ def wheel_geometry():
             col = hex_color(dark if i % 2 == 0 else light)
             face.face([(0, 0, -0.05), _on_wheel(b0, WHEEL_RADIUS, -0.05), _on_wheel(b1, WHEEL_RADIUS, -0.05)],
                       col, (0, 0, -1), ground_shade=False)
-        # The amount reads along the segment's middle radius; the prize's icon sits nearer the hub. At rest
-        # the amounts on the right half read from the hub outwards and those on the left from the rim
-        # inwards, so that none reads backwards; turning, the game keeps it so.
+        # At rest the amounts along the radius on the right half read from the hub outwards and those on the
+        # left from the rim inwards, so that none reads backwards; turning, the game keeps it so.
         mid = (a0 + a1) / 2
-        cell = min(LABEL_LENGTH / (len(amount) * 6 - 1), LABEL_MAX_CELL)
-        right_half = 0 < mid % 360 < 180
-        label = glyphs(amount, cell, 0.01, hex_color("#1B2A4E"))
-        where = _on_wheel(mid, WHEEL_RADIUS * 0.62, -0.065)
-        # An amount short enough to lie across its segment stands upright instead, and reads level wherever
-        # the wheel stops, at the bottom as under the pointer.
-        across = 2 * WHEEL_RADIUS * 0.62 * math.sin(math.radians(a1 - a0) / 2)
-        if (len(amount) * 6 - 1) * cell <= UPRIGHT_FILL * across:
+        upright, middle, badge, badge_middle = _segment_layout(i, em)
+        label = _picture_quad(cells[f"amount {amount}"], *_amount_size(amount, em))
+        where = _on_wheel(mid, middle, -0.055)
+        if upright:
             marks.append((f"Upright_{i}", label, where, 0))
         else:
-            marks.append((f"Amount_{i}", label, where, (270 if right_half else 90) + mid))
-        marks.append((f"Prize_{i}", _prize_icon(prize), _on_wheel(mid, WHEEL_RADIUS * 0.25, -0.06), 0))
+            marks.append((f"Amount_{i}", label, where, (270 if 0 < mid % 360 < 180 else 90) + mid))
+        marks.append((f"Prize_{i}", _picture_quad(cells[f"badge {prize}"], 2 * badge, 2 * badge),
+                      _on_wheel(mid, badge_middle, -0.055), 0))
     for k in range(20):
         p = _on_wheel(k * 18, WHEEL_RADIUS + 0.02, -0.08)
         rim.blob(p, 0.035, hex_color("#FFF6E0"))
@@ -229,30 +416,6 @@ def _facing_back(geo):
     return out
 
 
-def _prize_icon(prize):
-    g = Geometry()
-    if prize == "coins":
-        for k in range(10):
-            a, b = k * 36, (k + 1) * 36
-            g.face([(0, 0, -0.01), _on_wheel(a, 0.06, -0.01), _on_wheel(b, 0.06, -0.01)], hex_color("#F5B700"),
-                   (0, 0, -1), ground_shade=False)
-    elif prize == "lives":
-        for x in (-0.03, 0.03):
-            for k in range(8):
-                a, b = k * 45, (k + 1) * 45
-                c = (x, 0.02, -0.01)
-                g.face([c, (x + math.sin(math.radians(a)) * 0.035, 0.02 + math.cos(math.radians(a)) * 0.035, -0.01),
-                        (x + math.sin(math.radians(b)) * 0.035, 0.02 + math.cos(math.radians(b)) * 0.035, -0.01)],
-                       hex_color("#D00000"), (0, 0, -1), ground_shade=False)
-        g.face([(-0.064, 0.015, -0.01), (0.064, 0.015, -0.01), (0, -0.06, -0.01)], hex_color("#D00000"), (0, 0, -1),
-               ground_shade=False)
-    else:
-        g.box((0, 0.03, -0.01), (0.05, 0.05, 0.01), hex_color("#1B2A4E"))
-        g.box((0, -0.03, -0.01), (0.016, 0.08, 0.01), hex_color("#1B2A4E"))
-        g.box((0.018, -0.055, -0.01), (0.02, 0.012, 0.01), hex_color("#1B2A4E"))
-    return g
-
-
 def backdrop():
     g = Geometry()
     n = 16
@@ -283,8 +446,14 @@ def wheel(write, behaviours):
     write("Luckywheel/Models/wheel.glb", gl.to_bytes())
     # Unlit: the city's sun falls on the wheel from behind, and the screen should read the same anyway.
     write(WHEEL_MATERIAL + ".mat.json", jsonout.dumps({"shader": "unlit", "color": "#FFFFFFFF"}).encode())
-    renderer = lambda mesh: {"type": "MeshRenderer", "mesh": f"Luckywheel/Models/wheel#{mesh}",
-                             "materials": [WHEEL_MATERIAL]}
+    # The amounts and badges blend their soft edges over the face: a colour a hair short of opaque has the
+    # renderer blend them while they stay unlit like the face.
+    write(WHEEL_PICTURES + ".png", wheel_pictures()[0])
+    write(LABEL_MATERIAL + ".mat.json", jsonout.dumps(
+        {"shader": "unlit", "color": "#FFFFFFFE", "texture": WHEEL_PICTURES}).encode())
+    renderer = lambda mesh, material=WHEEL_MATERIAL: {"type": "MeshRenderer",
+                                                      "mesh": f"Luckywheel/Models/wheel#{mesh}",
+                                                      "materials": [material]}
     k = canvas_kit.Kit(behaviours)
     lucky = behaviours.component("KRX_LuckyWheel", HomeImg=canvas_kit.icon("home"), BackImg=canvas_kit.icon("back"))
     x, y, z = WHEEL_PLACE
@@ -309,7 +478,7 @@ def _mark(name, where, turn, renderer, behaviours):
     x, y, z = where
     keeper = behaviours.component("WheelAmount", upright=name.startswith(("Prize", "Upright")))
     return {"name": name, "position": [-x, y, -z], "rotation": [0, 0, turn],
-            "components": [c for c in (renderer(name), keeper) if c]}
+            "components": [c for c in (renderer(name, LABEL_MATERIAL), keeper) if c]}
 
 
 def wheel_canvas(k):
