@@ -2,6 +2,7 @@
 // between its sides that hold the arrows, and a drag that starts on the centred hero's head or at his feet
 // turns the ring.
 
+#include <algorithm>
 #include <string>
 
 #include "screens/home_screen.h"
@@ -96,6 +97,52 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThe
         // A drag turns the ring from the centred hero's head as from his feet.
         EXPECT_TRUE(dragTurnsFrom({skull.x, (skull.y + chin.y) / 2})) << "head";
         EXPECT_TRUE(dragTurnsFrom({feet.x, feet.y - 4 * unit})) << "feet";
+        endGame();
+    }
+}
+
+// The first hero raises his fist and has spiky hair, the next wears a bun; each, centred and grown, stands
+// whole under the top bar and its pills with room above the hair, and the neighbours' hands keep clear of the
+// arrows.
+TEST_F(MenuCarousel, EachCentredHeroHasHeadroomUnderTheTopBarAndTheArrowsClearTheNeighbours) {
+    for (const PhoneShape& s : kPhoneShapes) {
+        SCOPED_TRACE(s.name());
+        bootAt(s);
+        untilHome();
+        GV::HomeScreenCanvas->get<HomeScreenManager>()->HS_MenuBtn();
+        frames(10);
+        ASSERT_EQ(GV::nScreenMode, Screen_Menu);
+        const float unit = GV::MenuScreenCanvas->get<eng::CanvasScaler>()->scaleFactor();
+        float bar = 0;  // the lowest edge of the top bar and what hangs from it
+        for (const char* path : {"WindowRim", "MenuHomeBtn", "LifeImgBtn", "KeyImgBtn", "CoinImgBtn"})
+            bar = std::max(bar, edges(path).bottom);
+        for (int centre : {0, 1}) {
+            SCOPED_TRACE(centre);
+            GV::centre_character = centre;
+            GV::HScam_cur_angle = 270 + 20 * centre;
+            frames(60);
+            eng::Transform& hero = GV::characters_List[centre]->transform();
+            const eng::Vec2 skull = onScreen(findDeep(hero, "head_end")->position());
+            const eng::Vec2 chin = onScreen(findDeep(hero, "head")->position());
+            // Spikes or a bun stand up to a quarter of a head above the skull's end, a fist as much above the hand;
+            // above them a few units of sky.
+            const float above = (chin.y - skull.y) / 4 + 4 * unit;
+            EXPECT_GT(skull.y - above, bar) << "the hair reaches the top bar";
+            for (const char* hand : {"hand.L", "hand.R"})
+                EXPECT_GT(onScreen(findDeep(hero, hand)->position()).y - above, bar) << hand;
+            for (int neighbour : {centre - 1, centre + 1}) {
+                if (neighbour < 0) continue;
+                eng::Transform& n = GV::characters_List[neighbour]->transform();
+                for (const char* arrow : {"MoveLeft", "MoveRight"}) {
+                    const Edges a = edges(arrow);
+                    for (const char* hand : {"hand.L", "hand.R"}) {
+                        const eng::Vec2 h = onScreen(findDeep(n, hand)->position());
+                        const float apart = std::max({a.left - h.x, h.x - a.right, a.top - h.y, h.y - a.bottom});
+                        EXPECT_GT(apart, 8 * unit) << neighbour << " " << hand << " by " << arrow;
+                    }
+                }
+            }
+        }
         endGame();
     }
 }

@@ -17,12 +17,16 @@ S = "MenuScreenManager"
 # height and the heroes grow a little; they cannot grow much, or their neighbours would run under the arrows.
 EXTRA_MOST = 480 * (21 / 9 / 1.5 - 1)  # the tallest shape the game gives itself: 9:21
 GROWTH = 0.08 / EXTRA_MOST  # the heroes' scale gained per extra unit
-WINDOW_TOP = 24  # the top bar's pills hang over the window's edge, so the hair on 2:3 is clear of it
+WINDOW_TOP = 24  # the top bar's pills hang over the window's edge
+# The heroes stand this much lower in the window than the 2:3 view shows them: their hair and a raised fist
+# clear the pills, which hang down to 32, with room to spare, and the arrows and the drag area go down with them.
+DROP = 14
 # The window's floor line, and the share of the extra it moves down: the rest goes between the window and the
 # buy button, and between that and the shop row, so the three stand as far apart as the window and the buy
 # button on 2:3, and the window is not mostly bare floor and sky round heroes who cannot grow.
-WINDOW_FLOOR, WINDOW_SHARE = 196, 0.7
-# Where the heroes show in the 2:3 view: the centred one's hair and feet, and the arrows at their middle.
+WINDOW_FLOOR, WINDOW_SHARE = 204, 0.7
+# Where the heroes show in the 2:3 view, before the drop: the centred one's hair and feet, and the arrows at
+# their middle.
 HAIR, FEET, ARROWS = 25, 174, 122
 SKY_SHARE = 0.65  # of the window's new height beside the heroes' growth, the part that goes above them
 PILLAR = 34  # the width of the window's sides on 2:3; the neighbours' hands stay inside it as the heroes grow
@@ -33,7 +37,7 @@ BUY_AT = 300  # the buy button's middle, which follows the window's floor
 
 def frame(y):
     """A place y units from the top of the 2:3 view, as (units on 2:3, share of the extra) on this screen."""
-    return (y, FRAME_TOP + y * GROWTH)
+    return (y + DROP, FRAME_TOP + y * GROWTH)
 
 
 def _point(x_fraction, at, x=0):
