@@ -89,7 +89,9 @@ def run_generators(src, out, force):
         with open(stamp_path, encoding="utf-8") as f:
             stamps = json.load(f)
     baker = _files_under(os.path.join(HERE, "rookbake"), (".py",)) + [os.path.abspath(__file__)]
-    inputs = baker + _files_under(src, SOURCE_ONLY)
+    # The lucky wheel's prize badges are drawn from the interface's icons, so they are the generators' too.
+    icons = _files_under(os.path.join(src, "Images", "UI", "Icons"), (".svg",))
+    inputs = baker + _files_under(src, SOURCE_ONLY) + icons
     source_root = os.path.dirname(os.path.abspath(src))
     registered = sorted(behaviours.registered(source_root))
     methods = behaviours.described(source_root)
