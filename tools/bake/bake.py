@@ -90,8 +90,8 @@ def run_generators(src, out, force):
             stamps = json.load(f)
     baker = _files_under(os.path.join(HERE, "rookbake"), (".py",)) + [os.path.abspath(__file__)]
     # The lucky wheel's prize badges are drawn from the interface's icons, so they are the generators' too.
-    icons = _files_under(os.path.join(src, "Images", "UI", "Icons"), (".svg",))
-    inputs = baker + _files_under(src, SOURCE_ONLY) + icons
+    icon_dir = os.path.join(src, "Images", "UI", "Icons")
+    inputs = baker + _files_under(src, SOURCE_ONLY) + _files_under(icon_dir, (".svg",))
     source_root = os.path.dirname(os.path.abspath(src))
     registered = sorted(behaviours.registered(source_root))
     methods = behaviours.described(source_root)
@@ -106,7 +106,7 @@ def run_generators(src, out, force):
     canvases.bake(write, known)
     characters.bake(write)
     city = world.city_of(src)
-    world.bake(city, write, statics.bake(city, write, src), known, ui3d.bake(write, known))
+    world.bake(city, write, statics.bake(city, write, src), known, ui3d.bake(write, known, icon_dir))
     map_route.bake(city, write)
     stamps["world"] = {"key": key, "outputs": sorted(write.written)}
     with open(stamp_path, "w", encoding="utf-8") as f:

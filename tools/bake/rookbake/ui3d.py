@@ -46,6 +46,8 @@ PICTURE_PAD = 8  # clear pixels round every picture, so the texture's smaller co
 PICTURE_WIDTH = 1024
 WHEEL_PICTURES = "Luckywheel/Textures/Labels"
 LABEL_MATERIAL = "Luckywheel/Materials/Labels"
+# The interface's icons the prize badges are drawn from: the bake passes those of the assets it bakes; this is
+# the repository's own, for whoever reads the wheel's layout without baking.
 ICON_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "Images",
                             "UI", "Icons")
 # Where the amounts and badges may lie: inside the beads on the rim, outside the hub, and this far from the
@@ -245,9 +247,9 @@ def _amount_picture(amount):
     return _inked(_png_pixels(_svg_png(svg)))
 
 
-def _badge_picture(prize):
+def _badge_picture(prize, icons):
     """The prize's icon, as the counters under the wheel show it, on a cream disc that reads on any segment."""
-    with open(os.path.join(ICON_SOURCES, {"lives": "life", "coins": "coin", "keys": "key"}[prize] + ".svg"),
+    with open(os.path.join(icons, {"lives": "life", "coins": "coin", "keys": "key"}[prize] + ".svg"),
               encoding="utf-8") as f:
         icon = f.read()
     side, ring = BADGE_PICTURE, BADGE_PICTURE * 0.05
@@ -263,11 +265,12 @@ def _badge_picture(prize):
 
 
 @functools.lru_cache(maxsize=None)
-def wheel_pictures():
+def wheel_pictures(icons=ICON_SOURCES):
     """The one texture of the amounts and badges, and where each lies in it: {name: ((u0, v0, u1, v1), (width,
-    height) in pixels)}, with v from the picture's top."""
+    height) in pixels)}, with v from the picture's top. Every badge has the same size, so where each picture
+    lies does not depend on the icons drawn."""
     pictures = {f"amount {a}": _amount_picture(a) for a in sorted({a for _, _, a in WHEEL_SEGMENTS})}
-    pictures.update({f"badge {p}": _badge_picture(p) for p in sorted(PRIZE_COLOURS)})
+    pictures.update({f"badge {p}": _badge_picture(p, icons) for p in sorted(PRIZE_COLOURS)})
     # Shelves across the texture, the tallest pictures first.
     placed, x, y, shelf = {}, 0, 0, 0
     for name in sorted(pictures, key=lambda n: (-len(pictures[n]), n)):
@@ -434,7 +437,7 @@ def stand():
     return g
 
 
-def wheel(write, behaviours):
+def wheel(write, behaviours, icons):
     gl = Gltf()
     mat = gl.material("Painted")
     face, marks = wheel_geometry()
@@ -448,7 +451,7 @@ def wheel(write, behaviours):
     write(WHEEL_MATERIAL + ".mat.json", jsonout.dumps({"shader": "unlit", "color": "#FFFFFFFF"}).encode())
     # The amounts and badges blend their soft edges over the face: a colour a hair short of opaque has the
     # renderer blend them while they stay unlit like the face.
-    write(WHEEL_PICTURES + ".png", wheel_pictures()[0])
+    write(WHEEL_PICTURES + ".png", wheel_pictures(icons)[0])
     write(LABEL_MATERIAL + ".mat.json", jsonout.dumps(
         {"shader": "unlit", "color": "#FFFFFFFE", "texture": WHEEL_PICTURES}).encode())
     renderer = lambda mesh, material=WHEEL_MATERIAL: {"type": "MeshRenderer",
@@ -578,8 +581,8 @@ def carousel(write):
                             "materials": [WHEEL_MATERIAL]}]}
 
 
-def bake(write, behaviours):
+def bake(write, behaviours, icons):
     map_materials(write)
     map_button(write)
     digits(write)
-    return wheel(write, behaviours) + [carousel(write)]
+    return wheel(write, behaviours, icons) + [carousel(write)]
