@@ -205,18 +205,21 @@ void runner_walk::junctionStep(KRX_RunnerWalk& w, eng::Vec3 cur, eng::Vec3 next,
     const float laneGap = distance(curL, nextL);
 
     if (laneGap < w.dist) {
-        // The curve ends in this frame: on into the new street's first segment.
+        // The curve ends in this frame: on into the new street's first segment. The runner stands in its lane
+        // straight across that segment from the centre-line point, as it does on the street from the next
+        // frame on. A curve through the segment's ends moved into the lane each on its own side vector would
+        // put it off that point in an outer lane, to fall back in the next frame.
         const KRX_WalkResult n = walkBeyond(w, w.dist - laneGap);
         w.dist = distance(n[0], n[2]);
         w.curPos = w.spline = KRX_Hero::MovingInBtwPathsUsingEqualDist(n[1], n[2], n[3], n[4], w.dist);
-        const LanedWindow l = inLane(n, w.lane);
-        w.expected =
-            KRX_Hero::MovingInBtwPathsUsingEqualDist(l.before, l.start, l.end, l.after, distance(l.reached, l.start));
+        w.expected = w.curPos + side(unit(n[3] - n[2])) * w.lane;
         place(w, w.expected);
         m.bMovingFinishdInPath = false;
-        if (!w.robberRules)
+        if (!w.robberRules) {
+            const LanedWindow l = inLane(n, w.lane);
             face(w,
                  KRX_Hero::MovingInBtwPathsUsingEqualDist(l.before, l.start, l.end, l.after, distance(l.start, l.end)));
+        }
         return;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "street_fixtures.h"
+#include "streets/laned_window.h"
 #include "streets/path_info.h"
 
 using fixtures::plusJunction;
@@ -137,4 +138,30 @@ TEST(CameraWalk, ReportsThePointInTheGapBetweenTwoStreets) {
     EXPECT_EQ(back[1], eng::Vec3(0, 0, 22));
     EXPECT_EQ(back[2], eng::Vec3(0, 0, 12));
     EXPECT_EQ(back[4], eng::Vec3(0, 0, 0));
+}
+
+// A window moved into a lane stands every point a lane's width to the right of its own on a straight
+// street, also where the point reached is at the segment's start (exactly on a waypoint, or a rounding
+// step past one far from the origin) and where, at a dead end, the point stood in behind it coincides
+// with that start.
+TEST(LanedWindow, EveryPointStandsInTheLaneAlsoRightAtTheSegmentsStart) {
+    std::vector<eng::Vec3> diagonal;
+    for (int j = 0; j <= 10; ++j) diagonal.push_back(eng::Vec3(-80, 0, -80) + eng::Vec3(0.6f, 0, 0.8f) * float(j));
+    KRX_PathInfo net({street(0, diagonal)});
+    const float lane = 0.4f;
+    const eng::Vec3 right = glm::cross(eng::Vec3(0, 1, 0), eng::Vec3(0.6f, 0, 0.8f)) * lane;
+    struct Case {
+        int from;
+        float distance;
+    } cases[] = {{0, 0}, {0, 1e-6f}, {0, 0.5f}, {3, 2}, {3, 2 + 1e-6f}, {3, 2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from waypoint " << c.from << ", " << c.distance << " on");
+        const KRX_WalkResult w = net.PositionBasedGivenDistBw2Points(0, c.from, c.distance, false, Side_Straight);
+        const street_math::LanedWindow l = street_math::inLane(w, lane);
+        expectNear(l.reached, w[0] + right, 1e-4f);
+        expectNear(l.before, w[1] + right, 1e-4f);
+        expectNear(l.start, w[2] + right, 1e-4f);
+        expectNear(l.end, w[3] + right, 1e-4f);
+        expectNear(l.after, w[4] + right, 1e-4f);
+    }
 }
