@@ -32,6 +32,14 @@ Outcome game(const std::string& args, const std::string& env = "",
     return r;
 }
 
+// A profile folder of the test's own: a profile takes one game at a time, and other runs of these tests
+// (another build's among them) may be going at the same time.
+fs::path freshProfile(const char* name) {
+    std::string folder = (fs::temp_directory_path() / (std::string("rookrun-") + name + "-XXXXXX")).string();
+    if (!mkdtemp(folder.data())) return {};
+    return folder;
+}
+
 TEST(CommandLine, BadFlagsEndWithOneLineNamingTheCause) {
     struct Case {
         const char* args;
@@ -57,10 +65,8 @@ TEST(CommandLine, ALandscapeSizeIsRefusedAndASmallOneRaisedEachWithALine) {
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_NE(r.output.find("landscape"), std::string::npos) << r.output;
     }
-    // A folder of its own: a profile takes one game at a time, and other runs of this test may be going.
-    std::string folder = (fs::temp_directory_path() / "rookrun-small-size-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    const fs::path profile = folder;
+    const fs::path profile = freshProfile("small-size");
+    ASSERT_FALSE(profile.empty());
     Outcome r = game("--size 100x100 --profile " + profile.string(),
                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 4");
     fs::remove_all(profile);
@@ -79,7 +85,8 @@ TEST(CommandLine, VersionAndHelpSucceed) {
 }
 
 TEST(CommandLine, NoDisplayEndsWithOneClearLine) {
-    auto profile = std::filesystem::temp_directory_path() / "rookrun-nodisplay-profile";
+    const fs::path profile = freshProfile("nodisplay");
+    ASSERT_FALSE(profile.empty());
     Outcome r = game("--profile " + profile.string(), "-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY");
     std::filesystem::remove_all(profile);
     EXPECT_EQ(r.code, 1);
@@ -88,7 +95,8 @@ TEST(CommandLine, NoDisplayEndsWithOneClearLine) {
 
 // A machine whose driver offers OpenGL ES 2 at most, as the common software driver reports when told to.
 TEST(CommandLine, NoOpenGlEs3EndsWithOneClearLine) {
-    auto profile = std::filesystem::temp_directory_path() / "rookrun-nogles3-profile";
+    const fs::path profile = freshProfile("nogles3");
+    ASSERT_FALSE(profile.empty());
     Outcome r = game("--profile " + profile.string(),
                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0 timeout 20");
     std::filesystem::remove_all(profile);
