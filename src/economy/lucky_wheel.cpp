@@ -111,6 +111,9 @@ void KRX_LuckyWheel::created() {
         if (eng::Ref<eng::RectTransform> r = widgets::find<eng::RectTransform>(*canvas, path))
             overTheWheel.push_back({r, r->anchoredPosition});
     pointerOverMiddle = arrowRect ? arrowRect->anchoredPosition.y : 0;
+    byTheRim = {};
+    if (eng::Ref<eng::RectTransform> r = widgets::find<eng::RectTransform>(*canvas, "HandTapAnim"))
+        byTheRim = {r, r->anchoredPosition};
 }
 
 void KRX_LuckyWheel::hangOverTheWheel() {
@@ -119,6 +122,9 @@ void KRX_LuckyWheel::hangOverTheWheel() {
     const float rise = std::max(0.0f, (spin.roomToGrow - 1) * pointerOverMiddle);
     for (auto& [rect, at] : overTheWheel)
         if (rect) rect->anchoredPosition = at + eng::Vec2(0, rise);
+    // The hint hand stands just outside the rim, clear of the amounts and badges: out from the middle as far
+    // as the wheel has grown.
+    if (auto& [rect, at] = byTheRim; rect) rect->anchoredPosition = at * std::max(1.0f, spin.roomToGrow);
 }
 
 void KRX_LuckyWheel::setLuckyWheelActive(bool active) {

@@ -70,4 +70,6 @@ private:
     // The pointer and the lines over it, each with its place in the template.
     std::vector<std::pair<eng::Ref<eng::RectTransform>, eng::Vec2>> overTheWheel;
     float pointerOverMiddle = 0;  // design units from the screen's middle up to the pointer, in the template
+    // The hint hand by the rim, with its place from the screen's middle in the template.
+    std::pair<eng::Ref<eng::RectTransform>, eng::Vec2> byTheRim;
 };

@@ -604,6 +604,20 @@ class People(unittest.TestCase):
             self.assertEqual({t["to"] for t in _leaving(robber, state)}, {"Fall", "Lying", "FallThrow"})
 
 
+def luminance(colour):
+    """The relative luminance of "#RRGGBB[AA]", as contrast ratios use it."""
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def saturation(colour):
+    channels = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return (max(channels) - min(channels)) / max(max(channels), 1)
+
+
 class BakedAssets(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -832,13 +846,6 @@ class BakedAssets(unittest.TestCase):
 
     def test_a_result_boards_notes_read_on_its_navy_card(self):
         # The loading and connection notes take the "no scores" note's place on the card while no rows show.
-        def luminance(colour):
-            def channel(c):
-                c /= 255
-                return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-            r, g, b = (channel(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
-            return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
         def colour(node, kind):
             return next(c["color"] for c in node["components"] if c["type"] == kind)
 
@@ -864,6 +871,37 @@ class BakedAssets(unittest.TestCase):
         image = next(c for c in tint["components"] if c["type"] == "Image")
         self.assertGreater(int(image["color"][7:9], 16), 0x80, "the tint is too faint to read as a popup's")
         self.assertFalse(any(c["type"] == "Image" for c in alert["components"]), "the alert's own object is drawn")
+
+    def test_the_free_tabs_buttons_look_pressable_with_their_dark_label_and_unlike_greyed_ones(self):
+        # A ready free reward's label is drawn black, so its button is light; but light in a colour of its own,
+        # never near the grey that marks a button that can't be pressed.
+        greyed = "#8A94A6"
+        content = self.canvas_children("ShopScreenCanvas", ("FreeTab_Content", "Scroll View", "Viewport", "Content"))
+        self.assertEqual(len(content), 7)
+        for name, row in content.items():
+            button = next(c for c in row["children"] if c["name"] == "PriceButton")
+            colour = next(c["color"] for c in button["components"] if c["type"] == "Image")
+            self.assertGreaterEqual((luminance(colour) + 0.05) / 0.05, 7, f"row {name}: black on {colour}")
+            self.assertGreaterEqual(saturation(colour), 2 * saturation(greyed), f"row {name}: {colour} reads as grey")
+
+    def test_offer_and_shop_row_texts_keep_to_the_buttons_face_and_clear_of_the_button_beside_them(self):
+        # A button's picture has a lip along its lower edge (9 units with its shadow) and a rim over it (2):
+        # words on the button stay on the face between them.
+        combo = self.canvas_children("StartUpAlertCanvas", ("MasterObj", "ComboPack"))
+        for name in ("1", "2", "3"):
+            w, h = combo[name]["components"][0]["size"]
+            amount = next(c for c in combo[name]["children"] if c["name"] == "Amount")
+            self.assertTrue(self.within(self.box(amount, (w, h)), (-w / 2, w / 2, -h / 2 + 9, h / 2 - 2)),
+                            f"combo row {name}: its amount runs onto the lip or the rim")
+        # A shop row's title and description end well before the row's button.
+        for tab in ("StoreTab_Content", "ComboTab_Content", "BoostTab_Content", "FreeTab_Content"):
+            rows = self.canvas_children("ShopScreenCanvas", (tab, "Scroll View", "Viewport", "Content"))
+            for name, row in rows.items():
+                size = row["components"][0]["size"]
+                kids = {c["name"]: c for c in row["children"]}
+                button = self.box(kids["PriceButton"], size)
+                for text in ("Heading1", "Heading2"):
+                    self.assertGreaterEqual(button[0] - self.box(kids[text], size)[1], 6, f"{tab} {name} {text}")
 
     def test_the_open_shop_tab_is_underlined_by_its_own_content(self):
         kids = self.canvas_children("ShopScreenCanvas")

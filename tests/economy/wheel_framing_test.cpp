@@ -95,6 +95,21 @@ TEST_F(WheelFraming, TheWholeFaceLiesInTheTouchAreaRoundTheTurningPointOnEverySh
         }
         EXPECT_GT(widget(canvas, "WrongDirection").lo.y, pointer.hi.y);
         EXPECT_GT(widget(canvas, "RewardTag").lo.y, widget(canvas, "WrongDirection").hi.y);
+
+        // The hint hand, shown until the first swipe, hides none of the amounts and badges at rest, and
+        // stays on the screen above the spin bar.
+        const Span hand = widget(canvas, "HandTapAnim"), bar = widget(canvas, "MoreSpinLW");
+        for (const eng::Object* mark : wheel.children()) {
+            const std::string& name = mark->name;
+            if (name.rfind("Amount_", 0) && name.rfind("Upright_", 0) && name.rfind("Prize_", 0)) continue;
+            const Span label = drawn(*cam, *mark);
+            const bool apart =
+                hand.lo.x > label.hi.x || hand.hi.x < label.lo.x || hand.lo.y > label.hi.y || hand.hi.y < label.lo.y;
+            EXPECT_TRUE(apart) << "the hand " << hand << " covers " << name << " " << label;
+        }
+        EXPECT_GE(hand.lo.x, 0);
+        EXPECT_LE(hand.hi.x, W);
+        EXPECT_GT(hand.lo.y, bar.hi.y) << hand << " over the bar " << bar;
     }
 }
 

@@ -1,7 +1,12 @@
+#include "../missions/missions_fixture.h"
 #include "core/daily_challenge_datas.h"
 #include "core/preference.h"
+#include "engine/platform/input_feed.h"
+#include "engine/ui/ui_system.h"
 #include "screens/daily_challenge_screen.h"
 #include "screens_fixture.h"
+#include "streets/game_intro.h"
+#include "ui/screen_modes.h"
 
 namespace {
 
@@ -81,6 +86,49 @@ TEST_F(DailyChallenges, HidingTheScreenRemovesTheCopiesAndKeepsTheTemplateTab) {
     canvas->setActive(false);
     frames(1);
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"0"}));
+}
+
+// The shipped screen: on a screen wider than 2:3 the list takes the width, and each challenge's name a wider
+// column beside its button, rather than four lines in the middle of a bare margin.
+class DailyChallengeLayout : public missionstest::GameScene {};
+
+TEST_F(DailyChallengeLayout, OnAWiderScreenTheTabsTakeTheWidthAndTheNamesAWiderColumn) {
+    for (int i = 0; i < 60 * 20 && !GameIntro::bIntroOver; ++i) frames(1);
+    ASSERT_TRUE(GameIntro::bIntroOver);
+    KRX_GameView::setScreenMode(Screen_DailyChallenge);
+    frames(1);
+    eng::Object* canvas = KRX_GameView::DailyChallengeScreenCanvas.get();
+    ASSERT_TRUE(canvas && canvas->activeSelf());
+    eng::Transform* list = canvas->transform().find("DailyChallengesScroll/Contents");
+    ASSERT_TRUE(list);
+    auto across = [](const eng::Object& o) {
+        auto c = o.get<eng::RectTransform>()->screenCorners();
+        return std::pair{c[0].x, c[2].x};
+    };
+    float nameWidth[2] = {};
+    int i = 0;
+    for (const auto& [w, h] : {std::pair{640, 960}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        eng::setGameAspect(w, h);
+        eng::ui::layoutCanvas(*canvas->get<eng::Canvas>());
+        const float unit = eng::ui::scaleFactorOf(*canvas);
+        int tabs = 0;
+        for (const eng::Object* tab : list->object().children()) {
+            if (!tab->activeSelf() || tab->isPendingDestroy()) continue;
+            ++tabs;
+            const auto [left, right] = across(*tab);
+            EXPECT_NEAR(left, float(w) - right, 1) << "tab " << tab->name << " off the middle";
+            EXPECT_LT(float(w) - right, 20 * unit) << "tab " << tab->name << " leaves a wide margin";
+        }
+        EXPECT_GT(tabs, 0);
+        const eng::Transform* tab = list->find("0");
+        ASSERT_TRUE(tab);
+        const auto [nameLeft, nameRight] = across(tab->find("ChallengeName")->object());
+        EXPECT_LE(nameRight + 16 * unit, across(tab->find("Play")->object()).first + 0.5f);
+        nameWidth[i++] = (nameRight - nameLeft) / unit;
+    }
+    EXPECT_GT(nameWidth[1], nameWidth[0] + 30);
+    eng::setGameAspect(640, 960);
 }
 
 }  // namespace

@@ -34,15 +34,20 @@ WHEEL_PATH = "Luckywheel/Wheel"
 WHEEL_MATERIAL = "Luckywheel/Materials/Wheel"
 POINTER_OVER_RIM = 4  # design units from the rim's top to the pointer's middle: its tip lies on the face
 ALERT_SIZE = (260, 230)
+HAND_SIDE = 52  # the hint hand's picture, design units
 TINT_SIDE = 3000  # design units: more than any screen, whatever its shape
 # The amounts and the prizes' badges on the face are pictures on flat quads: the amounts in the bold face of
 # the game's display type with its dark outline, the badges the game's own icons on a cream disc, all drawn
 # at bake time into one texture.
 LABEL_FONT = "DejaVu Sans"  # with bold weight, the face of Fonts/Display
-PICTURE_EM = 96  # pixels to the em in that texture
+# The texture's sizes are eight times what a 320 x 480 screen draws of them (an amount's em is 10.4 pixels
+# there, the largest badge 14.6 across), so that screen and the 640 x 960 one each read them from one of the
+# texture's smaller copies at one texel a pixel, not blended with the next, blurrier one; every larger screen
+# draws them from a copy that is still larger than it needs.
+PICTURE_EM = 84  # pixels to the em in that texture
 PICTURE_OUTLINE = 0.1  # the outline round the type, in ems each side, as the screens' display type has it
-BADGE_PICTURE = 128  # pixels across a badge
-PICTURE_PAD = 8  # clear pixels round every picture, so the texture's smaller copies keep them apart
+BADGE_PICTURE = 116  # pixels across a badge
+PICTURE_PAD = 16  # clear pixels round every picture, so the texture's smaller copies keep them apart
 PICTURE_WIDTH = 1024
 WHEEL_PICTURES = "Luckywheel/Textures/Labels"
 LABEL_MATERIAL = "Luckywheel/Materials/Labels"
@@ -528,6 +533,11 @@ def wheel_canvas(k):
     # middle of a line at its own height), then the prize under the pointer, as a tag hung over it rather
     # than a second heading. They go with the wheel, which stands in the middle of every screen.
     pointer = round(DISC_RADIUS + POINTER_OVER_RIM, 1)
+    # The hint hand points up at the rim from the lower right, its picture's corner nearest the middle on
+    # the face's edge, so it hides none of the amounts and badges; the game moves it out with a wheel drawn
+    # larger.
+    edge = WHEEL_RADIUS / RIM_OUTSIDE * DISC_RADIUS / math.sqrt(2)
+    hand = round(edge + HAND_SIDE / 2, 1)
     warning = pointer + 15 + 2 + 8
     tag = warning + 8 + 2 + 13
     tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
@@ -541,7 +551,8 @@ def wheel_canvas(k):
         k.text("RewardInSpin", "", ck.CENTRE, (0, tag), (152, 20), 16, ck.NAVY, outline=None),
         k.text("WrongDirection", "", ck.CENTRE, (0, warning), (260, 16), 14, ck.ALARM),
         k.image("ArrowPos", ck.icon("pointer"), ck.CENTRE, (0, pointer), (30, 30), aspect=True),
-        k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (56, 10), (52, 52), aspect=True, active=False),
+        k.image("HandTapAnim", ck.icon("hand"), ck.CENTRE, (hand, -hand), (HAND_SIDE, HAND_SIDE), aspect=True,
+                active=False),
         more, bottom, alert],
         # The prize's icons fly over this screen, so their flight belongs to its canvas.
         behaviours=[b for b in [k.behaviour("KRX_CollectionAnim")] if b])

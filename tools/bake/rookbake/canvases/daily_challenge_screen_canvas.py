@@ -20,8 +20,11 @@ def _look(k, name, colour, children, active=True):
 
 # A tab across the list: the day at its left end, the play button at its right, and between them a column
 # for the challenge's name, which takes up to four lines ("Acerte o / ladrão com / uma garrafa / 5 vezes") at
-# a size that still reads, with a clear gap before the button.
+# a size that still reads, with a clear gap before the button. TAB_W is the tab on a 320-wide screen; on a
+# wider one (3:4) the list takes the extra width and the name's column grows with it, so the name takes
+# fewer lines there.
 TAB_W, TAB_H = 288, 106
+TAB_BORDER = 24  # pixels of the tab's picture kept unstretched at each end, its rounded corners
 DAYS_X, DAYS_W = 38, 50  # the day's middle from the tab's left edge, and its width
 PLAY_X, PLAY_W = 44, 76  # the play button's middle from the tab's right edge, and its width
 NAME_GAP = 16  # between the name's column and the play button
@@ -34,16 +37,27 @@ TRAY = "#2B3F6E"  # a lighter navy than the screen's
 GIFT = 24  # the gift on the play button's corner, a badge that leaves the whole face to the label
 
 
+def _across(k, name, left, right, y, height, children=(), active=True):
+    """A group between left and right design units in from the tab's two ends, growing with the tab."""
+    return k.group(name, children, pos=((left - right) / 2, y), size=(-(left + right), height),
+                   stretch=(0, 0.5, 1, 0.5), active=active)
+
+
 def _tab(k):
-    name_x = NAME_LEFT + NAME_W / 2 - TAB_W / 2
+    name_right = PLAY_X + PLAY_W // 2 + NAME_GAP
+    assert TAB_W - NAME_LEFT - name_right == NAME_W
+    name = k.text("ChallengeName", "", CENTRE, (0, 0), (NAME_W, 88), 15, SUN, align="middleLeft")
+    name["components"][0] = k.rect(pos=((NAME_LEFT - name_right) / 2, 0), size=(-(NAME_LEFT + name_right), 88),
+                                   stretch=(0, 0.5, 1, 0.5))
     tab = k.node("0", [k.rect(TOP, (0, 0), (TAB_W, TAB_H)),
-                       {"type": "Image", "sprite": TAB_OPEN, "color": "#FFFFFFFF", "raycast": True},
+                       {"type": "Image", "sprite": TAB_OPEN, "imageType": "sliced", "color": "#FFFFFFFF",
+                        "raycast": True},
                        {"type": "Button", "onClick": [c for c in [k.call(S, "DailyChallengeTabBtnClick")] if c],
                         "sinkBy": 2}], [
         k.image("TintLeft", None, LEFT, (8, 0), (8, 74), SUN),
         k.image("TintRight", None, RIGHT, (-8, 0), (8, 74), SUN, active=False),
         k.text("Days", "", LEFT, (DAYS_X, 0), (DAYS_W, 56), 16, CREAM),
-        k.text("ChallengeName", "", CENTRE, (name_x, 0), (NAME_W, 88), 15, SUN, align="middleLeft"),
+        name,
         # The label has the button's face to itself ("Spielen" at the size of "Jogar"); the gift sits on
         # the corner.
         _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (0, 2), (PLAY_W - 10, 26), 15),
@@ -55,24 +69,28 @@ def _tab(k):
         k.image("Claimed", icon("tick"), RIGHT, (-PLAY_X - 2, 0), (38, 38), aspect=True, active=False),
         # Room for the come-back line to take two lines at its own size ("Komm später für eine neue /
         # Herausforderung wieder").
-        k.group("NextTabOpenTime", [k.text("Next_DC_Time", "", CENTRE, (0, 20), (220, 28), 22, SUN),
-                                    k.text("ComeBackLater", "", CENTRE, (0, -14), (TAB_W - 28, 38), 14, CREAM)],
-                CENTRE, (0, 0), (TAB_W - 6, 80), active=False)])
+        _across(k, "NextTabOpenTime", 3, 3, 0, 80, [
+            k.text("Next_DC_Time", "", CENTRE, (0, 20), (220, 28), 22, SUN),
+            k.text("ComeBackLater", "", CENTRE, (0, -14), (TAB_W - 28, 38), 14, CREAM)], active=False)])
     return tab
 
 
 def build(k):
     # The tray is the list's own picture: it holds the tabs with a margin and ends under the last one, so a
     # tall screen shows the backdrop below a short list rather than a bare board; a long list scrolls on it.
-    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (TAB_W + 2 * LIST_PAD, 100), extra=[
+    # The tabs take the tray's width inside its margin.
+    contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (-4, 100), stretch=(0, 1, 1, 1), extra=[
         {"type": "Image", "sprite": "Images/UI/Kit/panel", "imageType": "sliced", "color": TRAY + "FF",
          "raycast": False},
-        {"type": "VerticalLayout", "spacing": 8, "padding": [LIST_PAD] * 4, "childAlign": "upperCenter"},
+        {"type": "VerticalLayout", "spacing": 8, "padding": [LIST_PAD] * 4, "childAlign": "upperCenter",
+         "controlChildWidth": True, "expandWidth": True},
         {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
-    # The list's window runs from under the heading down to just above the bottom edge, however tall the screen.
-    scroll = k.group("DailyChallengesScroll", [contents], stretch=(0.5, 0, 0.5, 1),
-                     size=(TAB_W + 2 * LIST_PAD + 4, -(LIST_TOP + LIST_BOTTOM)),
+    # The list's window runs from under the heading down to just above the bottom edge, however tall the
+    # screen, and across it with the margin a 320-wide screen leaves.
+    side = (320 - (TAB_W + 2 * LIST_PAD + 4)) / 2
+    scroll = k.group("DailyChallengesScroll", [contents], stretch=(0, 0, 1, 1),
+                     size=(-2 * side, -(LIST_TOP + LIST_BOTTOM)),
                      pos=(0, (LIST_BOTTOM - LIST_TOP) / 2),
                      extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
                             {"type": "ScrollRect", "content": "DailyChallengesScroll/Contents"}])

@@ -73,7 +73,8 @@ def _laid_out(k):
                                       {"type": "Image", "color": DIM, "raycast": True}], (), active=False)
     chooser = k.panel("LeaderBoardAnimObj", CENTRE, (0, 0), (240, 200), CREAM, active=False,
                       extra=[popup_clips()], children=[
-                          k.text("Title", "Leaderboards", TOP, (0, -28), (200, 36), 22, NAVY, outline=None),
+                          # The heading of every popup: sun display type with its dark outline.
+                          k.text("Title", "Leaderboards", TOP, (0, -28), (210, 36), 24, SUN),
                           k.button("FBLeaderboard", CENTRE, (0, 10), (180, 44), "Friends", SKY,
                                    [c("HS_FBLeaderboardBtn")]),
                           k.button("GoogleLeaderBoard", CENTRE, (0, -46), (180, 44), "World", GO,

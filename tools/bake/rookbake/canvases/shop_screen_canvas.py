@@ -24,10 +24,15 @@ FREE_LIKE_ROW = 3
 # A row's title may take two lines ("50.000 Monedas + 30 Vidas", "Megapotenciador de salud"), its description
 # two more below it; five rows show on the 2:3 screen.
 ROW_W, ROW_H, ROW_GAP = 288, 70, 4
+# The texts' column, from 6 units past the icon to 8 short of the button, and its middle from the row's left.
+TEXT_LEFT, TEXT_RIGHT = 53, 193
+TEXT_W, TEXT_X = TEXT_RIGHT - TEXT_LEFT, (TEXT_LEFT + TEXT_RIGHT) / 2
 # The free tab's buttons are light, so that the dark label the screen gives a ready reward reads on them:
-# the rewards that work here in sun, the ones that wait on an outside service in a quiet light grey.
+# the rewards that work here in sun, the ones that wait on an outside service in a pale sky, quieter than the
+# sun but a button's colour all the same. Grey stays what it is everywhere else, a thing that can't be
+# pressed; a reward that waits here shows no button at all, only its countdown on the navy well.
 FREE_READY = SUN
-FREE_SERVICE = "#D5DCE6"
+FREE_SERVICE = "#A6DAFF"
 FREE_WORKING_ROWS = (0, 1)
 # The tab buttons share the width, apart even when the chosen one is drawn a tenth larger; the list fills the
 # screen's height below them.
@@ -65,10 +70,12 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False
 def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
          one_line=False, dark=False):
     # The title's box holds two lines and keeps a single one down by the description. Heavy type in navy on
-    # the cream row: a sunny title there would lean on its thin outline alone.
+    # the cream row: a sunny title there would lean on its thin outline alone. Title and description keep a
+    # clear gap before the button ("125.000 monedas" beside "Gratis").
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (128, -20), (142, 32), 15, NAVY, outline=None, align="lowerLeft"),
-            k.body("Heading2", "", TOP_LEFT, (128, -50), (142, 28), 11, NAVY, align="upperLeft"),
+            k.text("Heading1", "", TOP_LEFT, (TEXT_X, -20), (TEXT_W, 32), 15, NAVY, outline=None,
+                   align="lowerLeft"),
+            k.body("Heading2", "", TOP_LEFT, (TEXT_X, -50), (TEXT_W, 28), 11, NAVY, align="upperLeft"),
             _price_button(k, calls, colour, currency, one_line, dark)]
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,

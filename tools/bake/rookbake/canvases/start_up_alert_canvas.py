@@ -40,25 +40,30 @@ def _pack_buttons(k, pic):
 
 # The combo deals' titles are long ("150.000 Münzen + 150 Schlüssel + 150 Leben"): they take rows across the
 # frame, two lines each, rather than tiles; the biggest deal's row is taller, so its three amounts may take a
-# line each at the size of the others.
+# line each at the size of the others. A row's words keep to its face, above the lip along its lower edge,
+# with a little air under the rim; the remove-ads line moves up over the rows and the more-offers line down
+# under them.
 COMBO_W = 248
-COMBO_ROWS = ((64, 42), (19, 42), (-32, 54))  # centre y and height of each row
+COMBO_ROWS = ((66, 44), (19, 44), (-36, 60))  # centre y and height of each row
+COMBO_FACE_INSET = (4, 9)  # design units kept clear over the words (the rim, and air) and under them (the lip)
+COMBO_MORE_Y, COMBO_REMOVE_ADS_Y = -79, 100
 
 
 def _combo_rows(k):
     rows = enumerate(zip(COMBO_ROWS, PACK_TITLES["gift"]), start=1)
+    top, bottom = COMBO_FACE_INSET
     return [k.button(str(n), CENTRE, (0, y), (COMBO_W, h), None, SKY, [k.call(S, "HS_buyOffer")], children=[
         k.image("Icon", icon("gift"), LEFT, (20, 2), (24, 24), aspect=True),
-        k.caption(k.text("Amount", "", CENTRE, (-4, 2), (172, h - 8), 13), title),
+        k.caption(k.text("Amount", "", CENTRE, (-4, (bottom - top) / 2), (172, h - top - bottom), 13), title),
         k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (40, 20), 13)], RIGHT, (-26, 2),
                 (40, 20))]) for n, ((y, h), title) in rows]
 
 
-def _offer_texts(k):
+def _offer_texts(k, more_y=-72, remove_ads_y=98):
     """Title, remove-ads line, the more-offers line and the store button of an offer."""
     return [k.text("TitleTxt", "", TOP, (0, -34), (240, 34), 22, SUN),
-            k.body("RemoveAdsTxt", "", CENTRE, (0, 98), (250, 22), 13),
-            k.body("ForMoreOffersTxt", "", CENTRE, (0, -72), (250, 22), 13),
+            k.body("RemoveAdsTxt", "", CENTRE, (0, remove_ads_y), (250, 22), 13),
+            k.body("ForMoreOffersTxt", "", CENTRE, (0, more_y), (250, 22), 13),
             k.button("StoreBtn", CENTRE, (0, -118), (150, 44), None, GO, [k.call(S, "GeneralStore")],
                      children=[k.text("StoreTxt", "", CENTRE, (0, 2), (136, 30), 17)])]
 
@@ -70,7 +75,7 @@ def _panel(k, name, children, active=False):
 def build(k):
     general = _panel(k, "GeneralItems", [_cover(k)] + _offer_texts(k))
     packs = [_panel(k, n, _pack_buttons(k, p)) for n, p in PACKS[:3]]
-    combo = _panel(k, "ComboPack", [_cover(k)] + _offer_texts(k) + _combo_rows(k))
+    combo = _panel(k, "ComboPack", [_cover(k)] + _offer_texts(k, COMBO_MORE_Y, COMBO_REMOVE_ADS_Y) + _combo_rows(k))
     invite = _panel(k, "FaceBookInviteAskFriends", [
         _cover(k),
         k.text("TitleTxt", "", TOP, (0, -34), (240, 34), 20, SUN),
