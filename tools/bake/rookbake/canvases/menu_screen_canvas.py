@@ -90,8 +90,9 @@ def build(k):
     title_above = BUY_AT - BUY_HEIGHT / 2 - TITLE_AT  # from the button's top edge to the title's middle
     buy = k.button("BuyBut", *_point(0.5, (BUY_AT, STAGE_SHARE)), (190, BUY_HEIGHT), None, GO, [c("HS_BuyCharacter")],
                    children=[
-        k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
-        k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
+        # The price stands beside the coin, its box clear of it, so that a seven-digit price does not run under it.
+        k.image("Icon", icon("coin"), CENTRE, (-62, 2), (26, 26), aspect=True),
+        k.text("Price", "", CENTRE, (0, 0), (108, 32), 22),
         k.text("Description", "", TOP, (0, title_above), (TITLE_WIDTH, 26), 20, SUN)])
     shop_at = [_point(0.5, (SHOP_AT, SHOP_SHARE), x) for x in (-74, 62)]
     bottom = [k.button("Shop", *shop_at[0], (112, 46), "Shop", ALARM, [c("HS_ShopBtn")], points=16),
