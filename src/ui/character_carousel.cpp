@@ -135,8 +135,8 @@ int KRX_GameView::character_Selection_movement(float selectX, float selectY, eng
 void KRX_GameView::turnByTouch(float x, float y, eng::TouchPhase phase, float now) {
     float& phi = HScam_cur_angle;
     // The drag area is the design screen's, laid over the carousel's frame: on every shape it covers the same
-    // part of the heroes as on 2:3, where the frame is the screen and this is ScaleX and ScaleY. There it runs
-    // from the centred hero's eyes to his soles; the top of his head lies above it.
+    // part of the heroes, from the centred hero's eyes to his soles (the top of his head lies above it), and
+    // where the frame is the screen this is ScaleX and ScaleY.
     const eng::Rect f = carouselFrame();
     const auto across = [&f](float u) { return f.x + u / KRX_UIcommonFunc::kDesignWidth * f.width; };
     const auto down = [&f](float u) { return f.y + u / KRX_UIcommonFunc::kDesignHeight * f.height; };

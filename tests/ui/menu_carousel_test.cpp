@@ -1,6 +1,6 @@
 // The menu's carousel on every phone shape, as the game boots it: the heroes stand in the canvas's window,
-// between its sides that hold the arrows, and a drag that starts on the centred hero's head or at his feet
-// turns the ring.
+// which spans the screen's width, with the title and the arrows on the floor under their feet, and a drag
+// that starts on the centred hero's head or at his feet turns the ring.
 
 #include <algorithm>
 #include <string>
@@ -51,7 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThemTurnsTheRing) {
+TEST_F(MenuCarousel, TheHeroesStandInTheWindowAboveTheirTitleAndTheArrowsAndADragOnAnyOfThemTurnsTheRing) {
     float feetOn2x3 = 0;  // where the feet stand in the carousel's frame on the first shape, 2:3
     for (const PhoneShape& s : kPhoneShapes) {
         SCOPED_TRACE(s.name());
@@ -78,20 +78,25 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowBetweenTheArrowsAndADragOnAnyOfThe
         EXPECT_GT(skull.y - edges("WindowRim").bottom, 4 * unit);
         EXPECT_LT(feet.y, edges("Floor").top);
         EXPECT_LT(edges("Floor").top - feet.y, 80 * unit) << "a wide bare floor under the heroes";
-        // The arrows beside the heroes' middle; the neighbours inside the window's sides, which hold the arrows.
+        // The title on the floor between the feet and the window's floor line, the arrows either side of it.
+        const Edges title = edges("BuyBut/Description");
+        EXPECT_GT(title.top, feet.y);
+        EXPECT_LT(title.bottom, edges("Floor").top);
         for (const char* arrow : {"MoveLeft", "MoveRight"}) {
             const Edges a = edges(arrow);
-            EXPECT_GT((a.top + a.bottom) / 2, skull.y) << arrow;
-            EXPECT_LT((a.top + a.bottom) / 2, feet.y) << arrow;
+            EXPECT_GT(a.top, feet.y) << arrow;
+            EXPECT_LT(a.bottom, edges("Floor").top) << arrow;
+            EXPECT_TRUE(a.right < title.left || a.left > title.right) << arrow << " over the title";
         }
+        // The neighbours stand whole inside the screen's width.
         for (int neighbour : {0, 2}) {
             eng::Transform& n = GV::characters_List[neighbour]->transform();
             for (const char* joint : {"hand.L", "hand.R", "forearm.L", "forearm.R"}) {
                 eng::Transform* j = findDeep(n, joint);
                 ASSERT_TRUE(j) << joint;
                 const float x = onScreen(j->position()).x;
-                EXPECT_GT(x, edges("SideLeft").right) << neighbour << " " << joint;
-                EXPECT_LT(x, edges("SideRight").left) << neighbour << " " << joint;
+                EXPECT_GT(x, 4 * unit) << neighbour << " " << joint;
+                EXPECT_LT(x, float(eng::Screen::width()) - 4 * unit) << neighbour << " " << joint;
             }
         }
         // A drag turns the ring from the centred hero's head as from his feet.
@@ -116,6 +121,19 @@ TEST_F(MenuCarousel, EachCentredHeroHasHeadroomUnderTheTopBarAndTheArrowsClearTh
         float bar = 0;  // the lowest edge of the top bar and what hangs from it
         for (const char* path : {"WindowRim", "MenuHomeBtn", "LifeImgBtn", "KeyImgBtn", "CoinImgBtn"})
             bar = std::max(bar, edges(path).bottom);
+        // The window runs from side to side: the carousel's view covers the screen's width, and no picture of the
+        // canvas but the arrows lies across the window's middle, halfway between the top bar's rim and the floor line.
+        const eng::Rect frame = GV::carouselFrame();
+        EXPECT_LE(frame.x, 0.5f);
+        EXPECT_GE(frame.x + frame.width, float(eng::Screen::width()) - 0.5f);
+        const float middle = (edges("WindowRim").bottom + edges("Floor").top) / 2;
+        for (eng::Object* child : GV::MenuScreenCanvas->children()) {
+            if (!child->activeInHierarchy() || !child->get<eng::Image>()) continue;
+            if (child->name == "MoveLeft" || child->name == "MoveRight") continue;
+            const Edges e = edges(child->name.c_str());
+            EXPECT_FALSE(e.top < middle && e.bottom > middle && e.right > e.left)
+                << child->name << " covers the window";
+        }
         for (int centre : {0, 1}) {
             SCOPED_TRACE(centre);
             GV::centre_character = centre;

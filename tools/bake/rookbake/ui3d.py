@@ -566,20 +566,30 @@ CAROUSEL_FEET = 0.27  # where the heroes' feet stand in that frame: 0.21 below t
 CAROUSEL_HALF = 3.0
 
 
+# The ring's heroes beyond the centred one's neighbours stand more than this far to a side (world units across
+# the view); on a screen wider than the view's width they would show cut at its edges. Two strips of the same
+# sky and floor stand in front of them there, nearer the camera than any hero so far to the side comes, so the
+# picture runs on to the screen's edges with only the three heroes in it.
+CAROUSEL_WINGS_FROM = 0.505
+CAROUSEL_WINGS_NEARER = 0.25
+
+
 def carousel_backdrop():
     g = Geometry()
     h, f = CAROUSEL_HALF, CAROUSEL_FEET
     back = (0, 0, -1)  # towards the camera
     sky_top, horizon = hex_color("#6CC0FA"), hex_color("#CDEBFF")
     grass_near, grass_far = hex_color("#4CC45A"), hex_color("#8FE08F")
-    for (y0, y1, c0, c1) in ((f, h, horizon, sky_top), (-h, f, grass_near, grass_far)):
-        base = len(g.positions)
-        for (x, y, c) in ((-h, y0, c0), (h, y0, c0), (h, y1, c1), (-h, y1, c1)):
-            g.positions.append((x, y, 0.0))
-            g.normals.append(back)
-            g.colors.append(c)
-            g.uvs.append((x, y))
-        g.indices += [base, base + 2, base + 1, base, base + 3, base + 2]
+    w = CAROUSEL_WINGS_FROM
+    for (x0, x1, z) in ((-h, h, 0.0), (-h, -w, -CAROUSEL_WINGS_NEARER), (w, h, -CAROUSEL_WINGS_NEARER)):
+        for (y0, y1, c0, c1) in ((f, h, horizon, sky_top), (-h, f, grass_near, grass_far)):
+            base = len(g.positions)
+            for (x, y, c) in ((x0, y0, c0), (x1, y0, c0), (x1, y1, c1), (x0, y1, c1)):
+                g.positions.append((x, y, z))
+                g.normals.append(back)
+                g.colors.append(c)
+                g.uvs.append((x, y))
+            g.indices += [base, base + 2, base + 1, base, base + 3, base + 2]
     return g
 
 

@@ -8,36 +8,39 @@ from .kit import (ORDER_SCREEN, ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, NAVY, SKY
 TEMPLATE = "MenuScreenCanvas"
 S = "MenuScreenManager"
 
-# Where the carousel stands. A tall phone gives the canvas EXTRA = height - 480 more units; each place below
-# is a distance from the top that grows by a share of it, so it can be laid by anchors on every shape.
+# The menu is one picture under the top bar: the carousel's sky and floor across the whole width, the heroes
+# standing in it, the centred one's title on the floor under their feet between the arrows, and below the
+# window's floor line the buy or select button, the shop row and the shortcuts. A tall phone gives the canvas
+# EXTRA = height - 480 more units; each place below is a distance from the top that grows by a share of it,
+# so it can be laid by anchors on every shape.
 #
 # "CarouselFrame" is where the 2:3 screen's whole view of the ring lies on this screen; the carousel's camera
 # and its drag area read it and fit themselves to it, so the window, the arrows and the heroes cannot part.
-# On 2:3 and wider shapes it is the 2:3 screen itself. On a tall one the window takes much of the extra
-# height and the heroes grow a little; they cannot grow much, or their neighbours would run under the arrows.
-EXTRA_MOST = 480 * (21 / 9 / 1.5 - 1)  # the tallest shape the game gives itself: 9:21
-GROWTH = 0.08 / EXTRA_MOST  # the heroes' scale gained per extra unit
-WINDOW_TOP = 24  # the top bar's pills hang over the window's edge
-# The heroes stand this much lower in the window than the 2:3 view shows them: their hair and a raised fist
-# clear the pills, which hang down to 32, with room to spare, and the arrows and the drag area go down with them.
-DROP = 14
-# The window's floor line, and the share of the extra it moves down: the rest goes between the window and the
-# buy button, and between that and the shop row, so the three stand as far apart as the window and the buy
-# button on 2:3, and the window is not mostly bare floor and sky round heroes who cannot grow.
-WINDOW_FLOOR, WINDOW_SHARE = 204, 0.7
-# Where the heroes show in the 2:3 view, before the drop: the centred one's hair and feet, and the arrows at
-# their middle.
-HAIR, FEET, ARROWS = 25, 174, 122
-SKY_SHARE = 0.65  # of the window's new height beside the heroes' growth, the part that goes above them
-PILLAR = 34  # the width of the window's sides on 2:3; the neighbours' hands stay inside it as the heroes grow
-# The frame's top: the hair stays SKY_SHARE of the new room below the window's top.
-FRAME_TOP = (SKY_SHARE * (WINDOW_SHARE - (FEET - HAIR) * GROWTH) - HAIR * GROWTH)
-BUY_AT = 300  # the buy button's middle, which follows the window's floor
+# The view is drawn ZOOM times its 2:3 size, so that the centred hero and his two neighbours fill the screen's
+# width, the neighbours' hands a few units inside its edges and the heroes beyond them just outside; they
+# cannot grow more on a taller phone, or the neighbours would be cut, so there the extra goes to the sky
+# above them, the floor under them and the buttons' spacing. On a wider screen the heroes beyond stand behind
+# the backdrop's side strips, which show the same sky and floor.
+ZOOM = 1.3
+WINDOW_TOP = 24  # the top bar's pills hang over the window's edge, down to 32
+# The highest point of any hero in the 2:3 view (a raised fist, a hat) and the soles, and where that point
+# stands on this screen: clear of the pills with room to spare.
+HIGHEST, FEET, CLEAR = 16, 175.5, 38
+HERO_SHARE = 0.45  # of the extra, the part that goes above the heroes
+FRAME_TOP = CLEAR - HIGHEST * ZOOM
+# Under the heroes' feet: the title between the arrows, on the floor, and the window's floor line; then the
+# buy button. They go down together by STAGE_SHARE of the extra, the shop row by SHOP_SHARE; the shortcuts
+# keep to the bottom edge.
+TITLE_AT, WINDOW_FLOOR, BUY_AT, SHOP_AT = 264, 284, 326, 388
+STAGE_SHARE, SHOP_SHARE = 0.6, 0.8
+BUY_HEIGHT = 58
+ARROW, ARROW_X = 32, 140  # the arrows' side and their middles' distance from the screen's middle
+TITLE_WIDTH = 2 * (ARROW_X - ARROW / 2 - 8)
 
 
 def frame(y):
     """A place y units from the top of the 2:3 view, as (units on 2:3, share of the extra) on this screen."""
-    return (y + DROP, FRAME_TOP + y * GROWTH)
+    return (FRAME_TOP + y * ZOOM, HERO_SHARE)
 
 
 def _point(x_fraction, at, x=0):
@@ -70,31 +73,30 @@ CREDITS_IN = 24
 def build(k):
     c = lambda m, arg=None: k.call(S, m, arg=arg)  # noqa: E731
     # Across the screen: above the window, and from its floor down to the bottom edge.
-    floor = (WINDOW_FLOOR, WINDOW_SHARE)
+    floor = (WINDOW_FLOOR, STAGE_SHARE)
     backdrop = [_span(k, "CarouselFrame", frame(0), frame(480)),
                 _span(k, "BackdropTop", (0, 0), (WINDOW_TOP, 0), NAVY, True),
                 _span(k, "BackdropBottom", floor, (480, 1), NAVY, True),
                 _line(k, "WindowRim", (WINDOW_TOP, 0), 4, SUN), _line(k, "Floor", floor, 6, SKY)]
-    # The window's sides, which the arrows stand on: they hide the heroes beyond the neighbours, whom the
-    # screen's edge would cut.
-    inner = 160 - PILLAR
-    backdrop[2:2] = [_span(k, "SideLeft", (WINDOW_TOP, 0), floor, NAVY, True, (0, 0.5, 0, -inner)),
-                     _span(k, "SideRight", (WINDOW_TOP, 0), floor, NAVY, True, (0.5, 1, inner, 0))]
     top = [k.icon_button("MenuHomeBtn", icon("home"), TOP_LEFT, (22, -18), 32, ALARM, [c("HS_Menubackbtnevent", 1)]),
            k.counter("LifeImgBtn", icon("life"), "0", TOP_LEFT, (80, -18), 70, calls=[c("HS_LifeAdd")]),
            k.counter("KeyImgBtn", icon("key"), "0", TOP_RIGHT, (-132, -18), 70, calls=[c("HS_KeyAdd")]),
            k.counter("CoinImgBtn", icon("coin"), "0", TOP_RIGHT, (-48, -18), 92, calls=[c("HS_CoinAdd")])]
-    # Beside the heroes, at their middle, on the window's sides, outside the drag area (x 30 to 270).
-    arrow_at = [_point(0.5, frame(ARROWS), x) for x in (-144, 144)]
-    carousel = [k.icon_button("MoveLeft", icon("back"), *arrow_at[0], 28, SKY, [c("HS_CharLeftBtn")]),
-                k.icon_button("MoveRight", icon("next"), *arrow_at[1], 28, SKY, [c("HS_CharRightBtn")])]
-    buy = k.button("BuyBut", *_point(0.5, (BUY_AT, WINDOW_SHARE)), (190, 58), None, GO, [c("HS_BuyCharacter")],
+    # On the floor under the heroes' feet, either side of the title: clear of the neighbours and below the drag
+    # area, which ends at the soles.
+    arrow_at = [_point(0.5, (TITLE_AT, STAGE_SHARE), x) for x in (-ARROW_X, ARROW_X)]
+    carousel = [k.icon_button("MoveLeft", icon("back"), *arrow_at[0], ARROW, SKY, [c("HS_CharLeftBtn")]),
+                k.icon_button("MoveRight", icon("next"), *arrow_at[1], ARROW, SKY, [c("HS_CharRightBtn")])]
+    title_above = BUY_AT - BUY_HEIGHT / 2 - TITLE_AT  # from the button's top edge to the title's middle
+    buy = k.button("BuyBut", *_point(0.5, (BUY_AT, STAGE_SHARE)), (190, BUY_HEIGHT), None, GO, [c("HS_BuyCharacter")],
                    children=[
-        k.image("Icon", icon("coin"), CENTRE, (-50, 2), (26, 26), aspect=True),
-        k.text("Price", "", CENTRE, (0, 0), (120, 32), 22),
-        k.text("Description", "", TOP, (0, 30), (260, 26), 20, SUN)])
-    bottom = [k.button("Shop", BOTTOM, (-74, 92), (112, 46), "Shop", ALARM, [c("HS_ShopBtn")], points=16),
-              k.button("FreeLives", BOTTOM, (62, 92), (124, 46), "Free lives", GO, [c("HS_FreeLives")], points=16),
+        # The price stands beside the coin, its box clear of it, so that a seven-digit price does not run under it.
+        k.image("Icon", icon("coin"), CENTRE, (-62, 2), (26, 26), aspect=True),
+        k.text("Price", "", CENTRE, (0, 0), (108, 32), 22),
+        k.text("Description", "", TOP, (0, title_above), (TITLE_WIDTH, 26), 20, SUN)])
+    shop_at = [_point(0.5, (SHOP_AT, SHOP_SHARE), x) for x in (-74, 62)]
+    bottom = [k.button("Shop", *shop_at[0], (112, 46), "Shop", ALARM, [c("HS_ShopBtn")], points=16),
+              k.button("FreeLives", *shop_at[1], (124, 46), "Free lives", GO, [c("HS_FreeLives")], points=16),
               k.icon_button("Settings", icon("settings"), BOTTOM, (-112, 34), 38, NAVY, [c("HS_SettingsBtn")]),
               k.icon_button("LeaderBoard", icon("star"), BOTTOM, (-56, 34), 38, SKY, [c("HS_LeaderBoard")]),
               k.icon_button("AllShare", icon("share"), BOTTOM, (0, 34), 38, SKY, [c("HS_AllShare")]),
