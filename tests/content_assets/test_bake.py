@@ -810,6 +810,10 @@ class BakedAssets(unittest.TestCase):
         nxt = next(n for n in self.load("CanvasPrefabs/MissionEndCanvas.canvas.json")["children"]
                    if n["name"] == "NextMsn")
         self.assertEqual(nxt.get("children", []), [])
+        # Next stands level with Retry's slot: Retry and Next, or Home and Retry in Next's place, read as one row.
+        retry = next(n for n in self.load("CanvasPrefabs/MissionEndCanvas.canvas.json")["children"]
+                     if n["name"] == "Retry")
+        self.assertAlmostEqual(nxt["components"][0]["anchorMin"][1], retry["components"][0]["anchorMin"][1], 4)
 
     def test_a_result_boards_note_lies_on_its_card_where_the_rows_cover_it_and_the_loading_note_takes_its_place(self):
         # The board's card runs from the strip's middle to below the screen's middle (a tall screen shows no bare

@@ -192,6 +192,8 @@ TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
     };
     const std::u32string neverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー、。，．」』）！？!?.,";
     const std::u32string neverLast = U"「『（";
+    // A particle stays with the word before it where the line has another break ("ラッキーホイール / のスピン。").
+    const std::u32string particles = U"のをはがにでとも";
     for (const char* text : texts) {
         const std::u32string all = eng::ui::decodeUtf8(text);
         // The widest Latin word, the widest katakana run (a word too) and the whole text.
@@ -218,6 +220,12 @@ TEST(Texts, LinesBreakBetweenWordsByTheJapaneseRulesAndBalance) {
                 EXPECT_EQ(neverLast.find(l.back()), std::u32string::npos) << "line " << i << " ends badly";
                 if (i > 0) {
                     EXPECT_FALSE(latinLetter(b.text[b.begins[i] - 1]) && latinLetter(l.front())) << "a word cut";
+                    // ... unless the line above has no room for it.
+                    const char32_t before = b.text[b.begins[i] - 1];
+                    const bool afterWord = katakana(before) || (before >= 0x4E00 && before <= 0x9FFF);
+                    if (afterWord && particles.find(l.front()) != std::u32string::npos)
+                        EXPECT_GT(widthOf(face, b.lines[i - 1] + l.front()), width)
+                            << "line " << i << " starts with a particle";
                 }
             }
             if (b.lines.size() < 2) continue;

@@ -14,12 +14,23 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import textwrap
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import walk  # noqa: E402
 
 TILE_HEIGHT = 400  # pixels of each screen on the sheet
 COLUMNS = 8
+LABEL_POINTS = 18
+LABEL_CHAR_WIDTH = 0.6  # of the point size: a wide letter of montage's label font, so that a line never passes
+
+
+def label(name, size):
+    """A tile's name in lines no wider than the tile (a 9:20 screen's is 180 pixels), broken between words,
+    so that a long name does not print over its neighbours'."""
+    w, h = (int(v) for v in size.split("x"))
+    chars = max(8, int(TILE_HEIGHT * w / h / (LABEL_POINTS * LABEL_CHAR_WIDTH)))
+    return "\n".join(textwrap.wrap(name, chars)) or name
 
 
 def main():
@@ -40,12 +51,12 @@ def main():
         for s in seen:
             png = os.path.join(shots, walk.file_name(s.screen) + ".png")
             if os.path.exists(png):
-                tiles += ["-label", s.screen, f"{png}[x{TILE_HEIGHT}]"]  # shrunk as it is read
+                tiles += ["-label", label(s.screen, args.size), f"{png}[x{TILE_HEIGHT}]"]  # shrunk as it is read
         if not tiles:
             sys.exit("sheet.py: the walk reached no screen")
         title = f"{args.size} {args.language}"
         subprocess.run([montage, *tiles, "-tile", f"{COLUMNS}x", "-geometry", f"x{TILE_HEIGHT}+6+6",
-                        "-pointsize", "18", "-background", "#303030", "-fill", "white", "-title", title,
+                        "-pointsize", str(LABEL_POINTS), "-background", "#303030", "-fill", "white", "-title", title,
                         "-depth", "8", args.out], check=True)
         for stop in stops:
             print(f"walk stopped in {stop.part} after \"{stop.after or 'its start'}\": {stop.why}", file=sys.stderr)

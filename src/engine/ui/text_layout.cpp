@@ -187,6 +187,9 @@ enum class Break : unsigned char {
     // After a number, at a space ("6,000 Coins") or before a Japanese counter ("0コイン"): a break between
     // words, taken only when the line has no other, so a number keeps its unit where it can.
     AfterNumber,
+    // Before a particle that follows a word ("ラッキーホイール / のスピン。"): a break, but one that leaves the
+    // particle opening a line, taken only when the line has no break between words.
+    BeforeParticle,
     // Between words.
     Allowed,
 };
@@ -206,6 +209,20 @@ Break atSpace(const std::vector<StyledChar>& chars, size_t i) {
     return Break::Allowed;
 }
 
+bool isKanji(char32_t c) {
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+
+// A hiragana particle right after a word (kanji, katakana, a number, a Latin word or a closing bracket) belongs
+// to that word: "ホイールの", "街中で", "「いいね」を". After hiragana it may as well start a word ("もっと").
+bool isParticleAfterWord(char32_t c, char32_t before) {
+    static constexpr std::u32string_view kParticles = U"のをはがにでともへや";
+    static constexpr std::u32string_view kClosing = U"」』）］】〕〉》";
+    if (kParticles.find(c) == std::u32string_view::npos) return false;
+    return isKanji(before) || isKatakana(before) || isDigit(before) || isLetter(before) || isFullWidthLetter(before) ||
+           kClosing.find(before) != std::u32string_view::npos;
+}
+
 // Whether a line may start at character i: after spaces, after the hyphen of a compound ("Power-Up"), or
 // between Japanese characters where the rules allow, keeping what reads as one word whole.
 Break breakBefore(const std::vector<StyledChar>& chars, size_t i) {
@@ -215,13 +232,15 @@ Break breakBefore(const std::vector<StyledChar>& chars, size_t i) {
     if (before == U'-') return i >= 2 && isLetter(chars[i - 2].c) && isLetter(c) ? Break::Allowed : Break::Never;
     if (!(isCjk(c) || isCjk(before)) || !mayStartLine(c) || !mayEndLine(before)) return Break::Never;
     if (sameRun(chars, i)) return Break::InRun;
+    if (isParticleAfterWord(c, before)) return Break::BeforeParticle;
     // A number keeps the counter written after it ("0コイン", "5つ") as it keeps a unit after a space.
     return isDigit(before) ? Break::AfterNumber : Break::Allowed;
 }
 
 struct Broken {
     std::vector<Line> lines;
-    bool insideWord = false;  // a line had to be cut where no break is allowed
+    bool insideWord = false;         // a line had to be cut where no break is allowed
+    Break weakest = Break::Allowed;  // the weakest kind of break taken between lines
 };
 
 // Fills each line as far as it goes, breaking at the last place allowed; where a line has none, at the
@@ -260,6 +279,7 @@ Broken fillLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>&
             while (kind > 0 && last[kind] == kNone) --kind;
             const size_t at = kind > 0 ? last[kind] : i;
             if (kind < int(Break::AfterNumber)) out.insideWord = true;
+            out.weakest = std::min(out.weakest, Break(kind));
             push(begin, at);
             begin = at;
             x = 0;
@@ -276,18 +296,20 @@ Broken fillLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>&
 // The lines of a wrapped text. With balance set, a text of several lines is then broken at the narrowest
 // width that keeps as many lines, by the same rules, so that no last line is left with a word or a
 // character or two ("強化やヒーローに使えるコイ / ン。" becomes "強化やヒーローに / 使えるコイン。"); one line
-// stays as it is.
+// stays as it is. A narrower width is taken only when its breaks are as good as the full width's, so balancing
+// never moves a particle or a number's unit onto the next line to even the lines out.
 Broken breakLines(const std::vector<StyledChar>& chars, const std::vector<Glyph>& glyphs, bool wrap, float maxWidth,
                   bool balance) {
     std::vector<Break> breaks(chars.size(), Break::Never);
     for (size_t i = 1; i < chars.size(); ++i) breaks[i] = breakBefore(chars, i);
     Broken best = fillLines(chars, glyphs, breaks, wrap, maxWidth);
     if (!wrap || !balance || best.lines.size() < 2 || best.insideWord) return best;
+    const Break weakest = best.weakest;
     float lo = 0, hi = maxWidth;
     while (hi - lo > 0.5f) {
         const float mid = (lo + hi) / 2;
         Broken tried = fillLines(chars, glyphs, breaks, wrap, mid);
-        if (tried.lines.size() == best.lines.size() && !tried.insideWord) {
+        if (tried.lines.size() == best.lines.size() && !tried.insideWord && tried.weakest >= weakest) {
             best = std::move(tried);
             hi = mid;
         } else {

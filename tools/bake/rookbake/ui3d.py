@@ -542,8 +542,9 @@ def wheel_canvas(k):
     tag = warning + 8 + 2 + 13
     tree = k.canvas("LuckyWheelCanvas", ck.ORDER_SCREEN, [
         # Room for a long name on two lines ("Roue de la / chance") at the heading's size, beside the home
-        # button; a short one stands on the first line, level with the button.
-        k.caption(k.text("Title", "Lucky wheel", ck.TOP, (0, -42), (200, 64), 26, ck.SUN, align="upperCenter"),
+        # button; a short one stands on the first line, level with the button. Wide enough for the Japanese
+        # name, one word, at that size: shrunk, it would stand higher than the button.
+        k.caption(k.text("Title", "Lucky wheel", ck.TOP, (0, -42), (212, 64), 26, ck.SUN, align="upperCenter"),
                   "LuckyWheel"),
         home,
         # Wide enough for the longest prize at full size ("50000 Münzen", "50000 Monedas").

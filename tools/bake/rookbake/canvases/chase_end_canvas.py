@@ -3,7 +3,7 @@ robber faces with their caught crosses, the caught list and the leaderboard pane
 home and retry. The result hero stands in the clear bottom centre."""
 
 from . import result_board
-from .kit import (FACE_CLIPS, pop_clips, ALARM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CREAM, GO, SUN, TOP, icon)
+from .kit import (FACE_CLIPS, pop_clips, ALARM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CREAM, GO, ROUND, SUN, TOP, icon)
 
 TEMPLATE = "ChaseEndCanvas"
 S = "ChaseEndManager"
@@ -23,10 +23,17 @@ def _caught_row(k, n):
                    TOP, (0, -12 - 24 * (n - 1)), (240, 22))
 
 
+def _face_x(i):
+    return -117 + 26 * i
+
+
 def _build(k):
-    faces = [k.image(f"AI_{i}", None, CENTRE, (-117 + 26 * i, 0), (24, 24), aspect=True,
+    # The faces pop in one after another, each into a faint slot of its own: the whole row stands centred from
+    # the first frame, so it neither starts at the left nor moves while it fills.
+    slots = [k.image(f"FaceSlot_{i}", ROUND, CENTRE, (_face_x(i), 0), (22, 22), "#FFFFFF38") for i in range(10)]
+    faces = [k.image(f"AI_{i}", None, CENTRE, (_face_x(i), 0), (24, 24), aspect=True,
                      extra=[pop_clips(FACE_CLIPS)]) for i in range(10)]
-    crosses = [k.image(f"CaughtCross_{i}", icon("close"), CENTRE, (-117 + 26 * i, 0), (20, 20), ALARM,
+    crosses = [k.image(f"CaughtCross_{i}", icon("close"), CENTRE, (_face_x(i), 0), (20, 20), ALARM,
                        extra=[pop_clips(FACE_CLIPS)]) for i in range(10)]
     board = k.panel("Board", TOP, (0, -196), (290, 150), CREAM, children=[
         k.group("LB_Frnds", _tab_texts(k, "F"), TOP, (0, -14), (260, 22)),
@@ -47,7 +54,7 @@ def _build(k):
         k.text("DistanceTxt", "Distance", TOP, (70, -56), (110, 22), 16, SUN),
         k.text("DistanceCountTxt", "0", TOP, (46, -80), (90, 28), 24, align="right"),
         k.text("MetersTxt", "m", TOP, (106, -82), (24, 22), 16, align="left"),
-        k.group("AI_Faces", faces + crosses, TOP, (0, -108), (270, 28), extra=[k.behaviour("AiFacesAnim")]),
+        k.group("AI_Faces", slots + faces + crosses, TOP, (0, -108), (270, 28), extra=[k.behaviour("AiFacesAnim")]),
     ]
     buttons = [k.button("LevelUpHomeBtn", BOTTOM_LEFT, (46, 40), (70, 50), None, ALARM, [k.call(S, "LevelUpHomeBtn")],
                         icon=icon("home")),

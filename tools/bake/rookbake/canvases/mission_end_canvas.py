@@ -3,13 +3,14 @@ offer), keys and lives, the leaderboard panel with friends and world tabs, and h
 The result hero stands in the clear bottom centre."""
 
 from . import result_board
-from .kit import (STAR_CLIPS, pop_clips, ALARM, BOTTOM_RIGHT, CENTRE, CREAM, GO, SKY, SUN, TOP, icon)
+from .kit import (STAR_CLIPS, pop_clips, ALARM, CENTRE, CREAM, GO, SKY, SUN, TOP, icon)
 
 TEMPLATE = "MissionEndCanvas"
 NEXT_BUTTON = "Images/UI/NextButton"
 S = "MissionEndManager"
+LOW_Y = 0.05766668  # the low slot's height, where the screen puts Retry, or Home when Next is not offered
 TITLE_Y, STARS_Y = -55, -87  # the heading's and the stars' middles below the screen's top
-FAILED_TITLE_POS, FAILED_TITLE_SIZE = (0, -80), (290, 78)
+FAILED_TITLE_POS, FAILED_TITLE_SIZE = (0, -79), (290, 84)  # two lines at full size ("Mission / gescheitert")
 
 
 def _corner(k, name, anchor_y, ic, colour, method):
@@ -45,18 +46,21 @@ def _build(k):
               # One line, meeting in the middle: the label ends where the number begins.
               k.text("TotalScoreTxt", "Total", TOP, (-78, -131), (148, 16), 13, align="middleRight"),
               k.text("TotalScoreCountTxt", "0", TOP, (58, -131), (108, 16), 13, align="middleLeft")]
-    # Point anchors: without Next, Retry takes them over with its own size.
+    # Point anchors: without Next, Retry takes them over with its own size. Next stands level with the low
+    # slot, so the bottom buttons read as one row in both layouts: Retry and Next when Next is offered, Home
+    # and Retry when it is not.
     # The arrow is painted into Next's own picture: the screen hides Next by switching its image off, which
     # would leave a separate arrow standing on Retry when Retry takes Next's place.
-    nxt = k.node("NextMsn", [k.rect((0.84, 0.075), (0, 0), (76, 50)),
+    nxt = k.node("NextMsn", [k.rect((0.84, LOW_Y), (0, 0), (76, 50)),
                              {"type": "Image", "sprite": NEXT_BUTTON, "color": "#FFFFFFFF", "raycast": True},
                              {"type": "Button", "onClick": [c for c in [k.call(S, "MsnNextBtn")] if c], "sinkBy": 3}])
     buttons = [_corner(k, "Home", 0.154, "home", ALARM, "MsnHomeBtn"),
-               _corner(k, "Retry", 0.058, "retry", SKY, "MsnRetryBtn"),
-               # Wide enough for the longest language's word on one line; it stands over Retry, which takes
-               # Next's place whenever Skip is offered, and clears the right edge.
-               k.button("SkipBtn", BOTTOM_RIGHT, (-64, 100), (112, 40), None, SUN, [k.call(S, "MsnSkipBtn")],
-                        active=False, children=[k.text("Skip", "Skip", CENTRE, (0, 2), (102, 26), 15)]), nxt]
+               _corner(k, "Retry", LOW_Y, "retry", SKY, "MsnRetryBtn"),
+               # Wide enough for the longest language's word on one line at full size ("Überspringen"). It
+               # stands in the middle just under the board's card, which ends at the screen's middle: clear of
+               # the tired hero below it (his head, and his hands beside him), on every screen shape.
+               k.button("SkipBtn", CENTRE, (0, -26), (140, 36), None, SUN, [k.call(S, "MsnSkipBtn")],
+                        active=False, children=[k.text("Skip", "Skip", CENTRE, (0, 2), (130, 26), 15)]), nxt]
     return k.result_canvas(TEMPLATE, 20, result_board.counters(k, S, "HS_WatchVideo") + titles + stars + [board] +
                            buttons, [k.behaviour(S)])
 

@@ -25,7 +25,7 @@ def _collect(k, name, n):
 def build(k):
     panels = [
         _panel(k, "CatchRobber", [k.image("AI_Face", None, CENTRE, (0, 20), (80, 80), aspect=True),
-                                  k.text("CatchTxt", "", CENTRE, (0, -50), (240, 50), 16, NAVY, BODY, None)]),
+                                  k.text("CatchTxt", "", CENTRE, (0, -50), (260, 50), 16, NAVY, BODY, None)]),
         _panel(k, "FindWord", [k.text("FindTheWord", "", CENTRE, (0, 30), (240, 40), 16, NAVY, BODY, None),
                                k.text("Word", "", CENTRE, (0, -20), (240, 44), 30, SUN)]),
         _panel(k, "BringBack", [k.image("BB_Img", None, CENTRE, (0, 20), (70, 70), aspect=True),

@@ -153,7 +153,8 @@ def build(k):
     # The alert's own object only holds its parts, so that the tint lies under its panel.
     alert = k.node("NotEnoughAlert", [k.rect(CENTRE, (0, 0), (260, 190)), popup_clips()], active=False, children=[
         tint, blocker, k.panel("Panel", CENTRE, (0, 0), (260, 190), CREAM),
-        k.text("Heading", "", TOP, (0, -34), (230, 32), 20, ALARM),
+        # Room for a long heading on two lines at full size ("Pas assez de / pièces"), clear of the close button.
+        k.text("Heading", "", TOP, (0, -42), (180, 50), 20, ALARM),
         k.body("Description", "", CENTRE, (0, 6), (220, 44), 14),
         k.button("StoreBtn", BOTTOM, (0, 34), (150, 44), "Store", GO, [k.call(S, "AlertStoreBtnEvent")]),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 32, ALARM, [k.call(S, "CloseNotEnoughAlert")])])

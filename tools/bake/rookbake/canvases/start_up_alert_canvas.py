@@ -90,8 +90,9 @@ def build(k):
         _cover(k, over=CLOSE_REACH),
         k.caption(k.text("Title", "Your data", TOP, (0, -34), (240, 34), 22, SUN), "DataConsentTitle"),
         k.caption(k.body("Text", "", CENTRE, (0, 36), (244, 120), 15), "DataConsent"),
-        k.button("PrivacyBtn", CENTRE, (0, -64), (170, 30), None, "#FFFFFF00", [k.call(S, "HS_PrivacyPolicy")],
-                 children=[k.caption(k.body("Label", "Privacy policy", CENTRE, (0, 0), (170, 24), 13, LINK),
+        # Wide enough for the longest language's name of it at full size ("Politique de confidentialité").
+        k.button("PrivacyBtn", CENTRE, (0, -64), (236, 30), None, "#FFFFFF00", [k.call(S, "HS_PrivacyPolicy")],
+                 children=[k.caption(k.body("Label", "Privacy policy", CENTRE, (0, 0), (230, 24), 13, LINK),
                                      "PrivacyPolicy")]),
         k.button("OK", CENTRE, (0, -118), (140, 44), None, GO, [k.call(S, "GDPR_OK")],
                  children=[k.caption(k.text("Text", "OK", CENTRE, (0, 2), (120, 30), 18), "OK")])])
