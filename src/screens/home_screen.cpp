@@ -340,6 +340,14 @@ void HomeScreenManager::stepHintHands() {
     auto showOnly = [&](eng::Object* wanted) {
         for (eng::Object* hand : hands) setShown(hand, hand == wanted);
     };
+    // The start panel and the screen's own alerts lie over every button under their dim, so a hand would
+    // point at a button that cannot be pressed: the hands wait, and their five seconds count from when the
+    // cover goes.
+    if (visible(HomePanel) || visible(LeaderBoardTint)) {
+        AnimStartTime = eng::Time::time();
+        showOnly(nullptr);
+        return;
+    }
     bool popupUp = false;
     for (const auto& popup :
          {KRX_GameView::EditNickNameCanvas, KRX_GameView::StartupAlertCanvas, KRX_GameView::SettingsCanvas,

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/preference.h"
 #include "screens/home_screen.h"
 #include "screens_fixture.h"
@@ -46,6 +48,47 @@ TEST_F(HomeScreen, ANewPlayerSeesTheMissionsHandAfterFiveQuietSecondsAndAgainAft
     EXPECT_FALSE(shown(canvas, "HandTapAnimationMission"));
     seconds(1.5);
     EXPECT_TRUE(shown(canvas, "HandTapAnimationMission"));
+}
+
+// A hand must point at a button the player can press: under the start panel and under the screen's own
+// alerts (the chase-unlocked one after the tutorial) it waits, and comes five seconds after they go.
+TEST_F(HomeScreen, TheHandsWaitUnderTheStartPanelAndTheHomeAlertsAndComeFiveSecondsAfterTheyGo) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        std::function<void(HomeScreenManager&)> setUp, close;
+    };
+    const Case cases[] = {
+        {"start panel", "HandTapAnimationMission",
+         [&](HomeScreenManager& h) {
+             hero().nMissionNewBadge = 0;
+             HomeScreenManager::isShowHomePanel = true;
+             h.HomePanel = part(canvas, "HomePanel");
+         },
+         [](HomeScreenManager& h) { h.StartGame(); }},
+        {"chase unlocked", "HandTapAnimationChase",
+         [&](HomeScreenManager&) {
+             hero().nMissionNewBadge = 1;
+             hero().nTutorial = 1;
+             hero().nChaseUnlockAlert = 0;
+             hero().nChaseNewBadge = 0;
+         },
+         [](HomeScreenManager& h) { h.HS_ChaseUnlockedClose(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas->setActive(false);
+        c.setUp(*home);
+        show();
+        seconds(8);
+        EXPECT_FALSE(shown(canvas, c.hand));
+        c.close(*home);
+        seconds(4.5);
+        EXPECT_FALSE(shown(canvas, c.hand));
+        seconds(1);
+        EXPECT_TRUE(shown(canvas, c.hand));
+        home->HomePanel = nullptr;
+    }
 }
 
 TEST_F(HomeScreen, TheChaseUnlockedAlertShowsOnceAfterTheTutorial) {

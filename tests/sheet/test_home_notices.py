@@ -2,13 +2,17 @@
 """What the home screen lays over itself, as the scripted player draws it, on every phone shape: the start
 panel's title and tagline stand clear of the side buttons dimmed under the panel, and the popup shown over
 the panel at the first launch hides them whole rather than leaving a piece of them showing round its edge;
-the notice of a locked mode stands between the side buttons, its words at full size.
+the notice of a locked mode stands between the side buttons, its words at full size; and a hint hand shows
+only over a button that can be pressed.
 
     tests/sheet/test_home_notices.py --driver build/rookrun-drive"""
 
 import argparse
+import json
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -76,6 +80,42 @@ class HomeNotices(unittest.TestCase):
                     words = home[f"{HOME}/UnlockToast/ToastText"]
                     self.assertGreaterEqual(words["size"], TOAST - 0.2, (size, language, words["text"]))
                     self.assertFalse(words["overflows"], (size, language, words["text"]))
+
+# Each hint hand and the button it points at.
+HANDS = {"HandTapAnimationMission": "Missions", "HandTapAnimationChase": "ChaseBtn",
+         "HandTapAnimationDailyChal": "DailyChallengeBtn", "HandTapAnimationLuckyWheel": "LuckyWheel_Icon"}
+WATCH = ["wait 1", "state", "layout"]  # a look each second: what can be pressed, and what is drawn
+
+
+def first_start_looks(size):
+    """A fresh profile past the data notice: ten seconds under the start panel, then ten after its button.
+    Pairs of (state, layout) a second apart, and how many of them came before the button."""
+    lines = ["until canvases StartupAlertCanvas 60", "press StartupAlertCanvas/MasterObj/GDPR/OK", "draw on"]
+    lines += WATCH * 10 + ["press HomeScreenCanvas/HomePanel/StartButton"] + WATCH * 10
+    with tempfile.TemporaryDirectory() as profile:
+        run = subprocess.run([lists.DRIVER, "--profile", profile, "--size", size], input="\n".join(lines) + "\n",
+                             capture_output=True, text=True, env=dict(os.environ, LP_NUM_THREADS="2"))
+    if run.returncode != 0:
+        raise AssertionError(f"{size}: the driver failed\n{run.stderr[-2000:]}")
+    out = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    return list(zip(out[0::2], out[1::2])), 10
+
+
+class HintHands(unittest.TestCase):
+    def test_a_hand_shows_only_over_a_button_that_can_be_pressed(self):
+        for size in ("720x1600", "320x480"):
+            looks, under_panel = first_start_looks(size)
+            self.assertEqual(len(looks), 20, size)
+            shown_at = []
+            for i, (state, report) in enumerate(looks):
+                home = widgets(report, HOME)
+                for hand, button in HANDS.items():
+                    if f"{HOME}/{hand}" in home:
+                        shown_at.append(i)
+                        self.assertIn(f"{HOME}/{button}", state["buttons"], f"{size}, second {i + 1}: {hand}")
+            # The new player's missions hand does come, once the panel has gone.
+            self.assertTrue(shown_at and shown_at[0] >= under_panel, (size, shown_at))
+
 
 if __name__ == "__main__":
     ap = argparse.ArgumentParser()
