@@ -64,6 +64,9 @@ public:
     static void objDestruction();
     static void objPlaceAtRuntime(std::vector<KRX_ObjInfo>& list);
     static void Coin_Destruction();
+    // Puts away the shown street coins that lie behind the hero, between him and the camera: he runs on
+    // away from them and cannot take them any more.
+    static void hideCoinsBehind(eng::Vec3 hero, eng::Vec3 camera);
     static void Coin_Placing(const std::vector<KRX_ObjInfo>& list);
     static void Rotation_Coin();
     static void collectionItemsDestruction();

@@ -224,6 +224,23 @@ void KRX_ObjPlacing::Coin_Destruction() {
     Coin_PlacingList.clear();
 }
 
+void KRX_ObjPlacing::hideCoinsBehind(eng::Vec3 hero, eng::Vec3 camera) {
+    const eng::Vec3 ahead{hero.x - camera.x, 0, hero.z - camera.z};
+    const float reachSq = ahead.x * ahead.x + ahead.z * ahead.z;
+    std::erase_if(Coin_PlacingList, [&](const eng::Ref<eng::Object>& ref) {
+        eng::Object* o = ref.get();
+        if (!o) return false;
+        const eng::Vec3 at = o->transform().position();
+        const eng::Vec3 back{at.x - hero.x, 0, at.z - hero.z};
+        // Only the stretch of his own street between him and the camera: coins farther away or to the side
+        // may lie on a street he still turns into.
+        if (back.x * ahead.x + back.z * ahead.z >= 0 || back.x * back.x + back.z * back.z > reachSq) return false;
+        o->transform().setPosition(tPos);
+        o->setActive(false);
+        return true;
+    });
+}
+
 void KRX_ObjPlacing::Coin_Placing(const std::vector<KRX_ObjInfo>& list) {
     auto* hero = KRX_GameView::pHero;
     const bool twice = hero && hero->bCoin_2x, thrice = hero && hero->bCoin_3x;

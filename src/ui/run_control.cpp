@@ -1,6 +1,7 @@
 // Holding and releasing a run: pause, resume through the count-down, the key or video revive and declining
 // it, and the lives test before a run that costs one.
 
+#include "content/obj_placing.h"
 #include "core/constants.h"
 #include "core/game_mode.h"
 #include "core/hero.h"
@@ -63,6 +64,12 @@ void KRX_GameView::UsekeyButEvent(bool bKey) {
         KRX_Constants::nNoOfKeysToRevive *= 2;
     }
     pHero->bUseKey = true;
+    // The camera stays where the crash left it, a step behind the hero, and the coins he ran past would
+    // hang between it and him through the count-down. The magnet still pulls in coins behind him.
+    if (!pHero->bMagnet && pHero->player)
+        if (const eng::Camera* view = eng::Camera::main())
+            KRX_ObjPlacing::hideCoinsBehind(pHero->player->transform().position(),
+                                            view->object().transform().position());
     KRX_Constants::fUseKeyCountDownStrtTime = float(eng::Time::time());
     setActive(SaveMeAlertCanvas, false);
     setScreenMode(Screen_CountDownScreen);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "content/collision_based_anim_type.h"
@@ -90,4 +92,38 @@ TEST_F(Showing, ACoinTheMagnetPulledIsNeverShownOrCountedAgain) {
 
     KRX_GameView::pHero = nullptr;
     KRX_ObjPlacing::_Coins.clear();
+}
+
+TEST_F(Showing, TheCoinsBetweenTheStoppedHeroAndTheCameraArePutAway) {
+    const eng::Vec3 hero{0.7f, 0.04f, -54.77f}, camera{0.7f, 0.805f, -55.78f};
+    struct Case {
+        const char* what;
+        eng::Vec3 at;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"just behind him at his chest", {0.7f, 0.46f, -54.87f}, false},
+        {"on the road near the camera", {0.7f, 0.1f, -55.6f}, false},
+        {"just ahead of him, over the hurdle", {0.7f, 0.49f, -54.55f}, true},
+        {"behind the camera", {0.7f, 0.1f, -56.2f}, true},
+        {"behind him, far to the side", {-1.8f, 0.1f, -55.2f}, true},
+    };
+    KRX_ObjPlacing::Coin_PlacingList.clear();
+    std::vector<eng::Object*> coins;
+    for (const Case& c : cases) {
+        eng::Object* coin = eng::Object::create(c.what);
+        coin->transform().setPosition(c.at);
+        coins.push_back(coin);
+        KRX_ObjPlacing::Coin_PlacingList.emplace_back(coin);
+    }
+    KRX_ObjPlacing::hideCoinsBehind(hero, camera);
+    for (size_t i = 0; i < coins.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(coins[i]->activeSelf(), cases[i].kept);
+        const bool listed =
+            std::any_of(KRX_ObjPlacing::Coin_PlacingList.begin(), KRX_ObjPlacing::Coin_PlacingList.end(),
+                        [&](const eng::Ref<eng::Object>& r) { return r.get() == coins[i]; });
+        EXPECT_EQ(listed, cases[i].kept);
+    }
+    KRX_ObjPlacing::Coin_PlacingList.clear();
 }
