@@ -77,7 +77,12 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowAboveTheirTitleAndTheArrowsAndADra
         // far above it.
         EXPECT_GT(skull.y - edges("WindowRim").bottom, 4 * unit);
         EXPECT_LT(feet.y, edges("Floor").top);
-        EXPECT_LT(edges("Floor").top - feet.y, 80 * unit) << "a wide bare floor under the heroes";
+        EXPECT_LT(edges("Floor").top - feet.y, 60 * unit) << "a wide bare floor under the heroes";
+        // Under the floor line the buy button, the shop row and the shortcuts share the height: no wide bare
+        // band between them on a tall phone.
+        const Edges buy = edges("BuyBut"), shop = edges("Shop"), shortcuts = edges("Settings");
+        EXPECT_LT(shop.top - buy.bottom, 50 * unit) << "a bare band under the buy button";
+        EXPECT_LT(shortcuts.top - shop.bottom, 50 * unit) << "a bare band under the shop row";
         // The title on the floor between the feet and the window's floor line, the arrows either side of it.
         const Edges title = edges("BuyBut/Description");
         EXPECT_GT(title.top, feet.y);

@@ -570,37 +570,61 @@ CAROUSEL_HALF = 3.0
 # The ring's heroes beyond the centred one's neighbours stand more than this far to a side (world units across
 # the view); on a screen wider than the view's width they would show cut at its edges. Two strips of the same
 # sky and floor stand in front of them there, nearer the camera than any hero so far to the side comes, so the
-# picture runs on to the screen's edges with only the three heroes in it.
+# picture runs on to the screen's edges with only the three heroes in it. Each strip's inner edge fades in over
+# CAROUSEL_WINGS_FADE, so that a hero coming round the ring from behind it during a turn shows by degrees, not
+# cut along a line inside the screen.
 CAROUSEL_WINGS_FROM = 0.505
+CAROUSEL_WINGS_FADE = 0.03  # whole before the hand of a hero at rest behind it
 CAROUSEL_WINGS_NEARER = 0.25
+CAROUSEL_WINGS_MATERIAL = "Carousel/Materials/Wings"
 
 
-def carousel_backdrop():
-    g = Geometry()
+def _sky_and_floor(g, x0, x1, z, a0=1.0, a1=1.0):
+    """The sky above the heroes' feet and the floor below them, from x0 to x1, opaque by a0 at x0 and a1 at x1."""
     h, f = CAROUSEL_HALF, CAROUSEL_FEET
     back = (0, 0, -1)  # towards the camera
     sky_top, horizon = hex_color("#6CC0FA"), hex_color("#CDEBFF")
     grass_near, grass_far = hex_color("#4CC45A"), hex_color("#8FE08F")
-    w = CAROUSEL_WINGS_FROM
-    for (x0, x1, z) in ((-h, h, 0.0), (-h, -w, -CAROUSEL_WINGS_NEARER), (w, h, -CAROUSEL_WINGS_NEARER)):
-        for (y0, y1, c0, c1) in ((f, h, horizon, sky_top), (-h, f, grass_near, grass_far)):
-            base = len(g.positions)
-            for (x, y, c) in ((x0, y0, c0), (x1, y0, c0), (x1, y1, c1), (x0, y1, c1)):
-                g.positions.append((x, y, z))
-                g.normals.append(back)
-                g.colors.append(c)
-                g.uvs.append((x, y))
-            g.indices += [base, base + 2, base + 1, base, base + 3, base + 2]
+    for (y0, y1, c0, c1) in ((f, h, horizon, sky_top), (-h, f, grass_near, grass_far)):
+        base = len(g.positions)
+        for (x, y, c, a) in ((x0, y0, c0, a0), (x1, y0, c0, a1), (x1, y1, c1, a1), (x0, y1, c1, a0)):
+            g.positions.append((x, y, z))
+            g.normals.append(back)
+            g.colors.append(c[:3] + (a,))
+            g.uvs.append((x, y))
+        # Either way round the strip runs, its faces look towards the camera.
+        g.indices += [base, base + 2, base + 1, base, base + 3, base + 2] if x1 > x0 else \
+            [base, base + 1, base + 2, base, base + 2, base + 3]
+
+
+def carousel_backdrop():
+    g = Geometry()
+    _sky_and_floor(g, -CAROUSEL_HALF, CAROUSEL_HALF, 0.0)
+    return g
+
+
+def carousel_wings():
+    g = Geometry()
+    z, w, fade = -CAROUSEL_WINGS_NEARER, CAROUSEL_WINGS_FROM, CAROUSEL_WINGS_FADE
+    for side in (-1, 1):
+        _sky_and_floor(g, side * w, side * (w + fade), z, 0.0, 1.0)
+        _sky_and_floor(g, side * (w + fade), side * CAROUSEL_HALF, z)
     return g
 
 
 def carousel(write):
     gl = Gltf()
     gl.node("Backdrop", mesh=gl.mesh("Backdrop", carousel_backdrop(), gl.material("Painted")))
+    gl.node("Wings", mesh=gl.mesh("Wings", carousel_wings(), gl.material("Painted")))
     write("Carousel/Models/backdrop.glb", gl.to_bytes())
+    # Unlit as the backdrop is; all but opaque, so the wings are drawn over the heroes behind them and blend.
+    write(CAROUSEL_WINGS_MATERIAL + ".mat.json", jsonout.dumps({"shader": "unlit", "color": "#FFFFFFFE"}).encode())
     return {"name": "CarouselBackdrop", "active": False,
             "components": [{"type": "MeshRenderer", "mesh": "Carousel/Models/backdrop#Backdrop",
-                            "materials": [WHEEL_MATERIAL]}]}
+                            "materials": [WHEEL_MATERIAL]}],
+            "children": [{"name": "Wings", "components": [
+                {"type": "MeshRenderer", "mesh": "Carousel/Models/backdrop#Wings",
+                 "materials": [CAROUSEL_WINGS_MATERIAL]}]}]}
 
 
 def bake(write, behaviours, icons):

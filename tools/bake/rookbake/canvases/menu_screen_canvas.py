@@ -26,13 +26,15 @@ WINDOW_TOP = 24  # the top bar's pills hang over the window's edge, down to 32
 # The highest point of any hero in the 2:3 view (a raised fist, a hat) and the soles, and where that point
 # stands on this screen: clear of the pills with room to spare.
 HIGHEST, FEET, CLEAR = 16, 175.5, 38
-HERO_SHARE = 0.45  # of the extra, the part that goes above the heroes
+HERO_SHARE = 0.62  # of the extra, the part that goes above the heroes
 FRAME_TOP = CLEAR - HIGHEST * ZOOM
 # Under the heroes' feet: the title between the arrows, on the floor, and the window's floor line; then the
 # buy button. They go down together by STAGE_SHARE of the extra, the shop row by SHOP_SHARE; the shortcuts
-# keep to the bottom edge.
+# keep to the bottom edge. Most of the extra goes above the heroes, so on a tall phone they stand about the
+# screen's middle on a floor that grows little, and the shop row keeps halfway between the buy button and the
+# shortcuts, so no wide bare band opens under the feet or between the buttons.
 TITLE_AT, WINDOW_FLOOR, BUY_AT, SHOP_AT = 264, 284, 326, 388
-STAGE_SHARE, SHOP_SHARE = 0.6, 0.8
+STAGE_SHARE, SHOP_SHARE = 0.7, 0.86
 BUY_HEIGHT = 58
 ARROW, ARROW_X = 32, 140  # the arrows' side and their middles' distance from the screen's middle
 TITLE_WIDTH = 2 * (ARROW_X - ARROW / 2 - 8)
@@ -106,7 +108,9 @@ def build(k):
         k.node("LeaderBoardTint", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                    {"type": "Image", "color": DIM, "raycast": True}], (), active=False),
         k.panel("LeaderboardAnimObj", CENTRE, (0, 0), (250, 210), CREAM, active=False, extra=[popup_clips()],
-                children=[k.text("Title", "Leaderboards", TOP, (0, -30), (200, 34), 22, NAVY, outline=None),
+                children=[
+                    # The heading of every popup: sun display type with its dark outline.
+                    k.text("Title", "Leaderboards", TOP, (0, -30), (220, 36), 24, SUN),
                           k.button("FBLeaderboard", CENTRE, (0, 6), (190, 46), "Friends", SKY,
                                    [c("HS_FBLeaderboardBtn")]),
                           k.button("GoogleLeaderBoard", CENTRE, (0, -52), (190, 46), "World", GO,
