@@ -42,8 +42,8 @@ def _laid_out(k):
         k.button("menu_Icon", BOTTOM_RIGHT, (-36, 34), (60, 48), "Menu", SKY, [c("HS_MenuBtn")], points=14),
         k.icon_button("LuckyWheel_Icon", icon("wheel"), LEFT, (28, 40), 44, SUN, [c("HS_LuckyWheel")]),
         # The spins left: a badge on the wheel button's upper right corner, shown with its number.
-        k.image("LuckyWheelCnt", ROUND, LEFT, (47, 57), (20, 20), ALARM, enabled=False,
-                children=[k.text("Count", "", CENTRE, (0, 0), (18, 14), 12, enabled=False)]),
+        k.image("LuckyWheelCnt", ROUND, LEFT, (44, 58), (18, 18), ALARM, enabled=False,
+                children=[k.text("Count", "", CENTRE, (0, 0), (16, 14), 12, enabled=False)]),
         k.icon_button("WatchVideo", icon("play"), LEFT, (28, -14), 40, GO, [c("HS_FreeLives")]),
         k.icon_button("Settings", icon("settings"), RIGHT, (-28, 40), 40, NAVY, [c("HS_SettingsBtn")]),
         k.icon_button("LeaderBoard", icon("star"), RIGHT, (-28, -6), 40, SKY, [c("HS_LeaderBoard")]),
