@@ -60,8 +60,8 @@ def _line(k, name, at, height, color):
     return _span(k, name, (at[0] - height / 2, at[1]), (at[0] + height / 2, at[1]), color)
 
 
-# Names only, so the credits read the same in every language; the first line is left for the team's line,
-# which is in the selected language and stands over it (TEAM_LINE below the credits' top).
+# The credits' names read the same in every language. Their first line is left blank for the team's line,
+# which follows the selected language and lies over it, within TEAM_LINE of the credits' top.
 CREDITS = ("\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 CREDITS_WINDOW = (236, 250)  # under the about panel's heading
