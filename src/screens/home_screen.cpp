@@ -175,7 +175,7 @@ void HomeScreenManager::shown() {
         setShown(ChaseUnlockedAlert, false);
     }
 
-    if (luckyWheelCount) luckyWheelCount->enabled = false;
+    showSpinsLeft(false);
     invoke("EnableLuckyWheelNo", 1);
     for (auto* hand :
          {HandTapObjDailyChal.get(), HandTapObjMission.get(), HandTapObjChase.get(), HandTapObjLuckyWheel.get()})
@@ -206,7 +206,7 @@ void HomeScreenManager::step() {
     KRX_Hero* h = hero();
     bool spins = h && h->nLuckyWheel_SpinCount > 0 && canShowLuckyWheelCount;
     if (spins) setText(luckyWheelCount, std::to_string(h->nLuckyWheel_SpinCount));
-    if (luckyWheelCount) luckyWheelCount->enabled = spins;
+    showSpinsLeft(spins);
     showChaseBadge(true);
     setShown(MoreGamesNew, false);
     stepWheelFlyIn();
@@ -269,14 +269,20 @@ void HomeScreenManager::offerOnFirstShowing() {
     if (hero() && index >= 0 && index < int(std::size(kAlertNames))) hero()->post_Analytics_Popup(kAlertNames[index]);
 }
 
+// The spins-left number and the badge it sits on show and hide together.
+void HomeScreenManager::showSpinsLeft(bool on) {
+    if (luckyWheelCount) luckyWheelCount->enabled = on;
+    if (eng::Image* badge = LuckyWheelCount ? LuckyWheelCount->get<eng::Image>() : nullptr) badge->enabled = on;
+}
+
 void HomeScreenManager::EnableLuckyWheelNo() {
     KRX_Hero* h = hero();
     if (!h || h->nLuckyWheel_SpinCount <= 0) {
-        if (luckyWheelCount) luckyWheelCount->enabled = false;
+        showSpinsLeft(false);
         return;
     }
     setText(luckyWheelCount, std::to_string(h->nLuckyWheel_SpinCount));
-    luckyWheelCount->enabled = true;
+    showSpinsLeft(true);
     canShowLuckyWheelCount = true;
 }
 

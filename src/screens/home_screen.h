@@ -52,6 +52,7 @@ public:
     void HS_UpdateAlertClose(bool sound);
     void UpdateAlertClose();
     void EnableLuckyWheelNo();
+    void showSpinsLeft(bool on);
     void StartGame();
 
     // ---- buttons (home_buttons.cpp) ----

@@ -3,6 +3,7 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/translator.h"
 #include "screens/mission_end.h"
 #include "screens/result_screen.h"
 #include "screens/screen_widgets.h"
@@ -23,6 +24,13 @@ constexpr int kLoading = screens::result::kBoardLoading, kOffline = screens::res
 
 KRX_Hero* hero() {
     return KRX_GameView::pHero;
+}
+
+// The card's line under the tabs: why no score shows.
+std::string boardLine(int state) {
+    if (state == kFailed) return KRX_Constants::ConnectionFailed;
+    if (state == kOffline) return KRX_Constants::NoInternet;
+    return KRX_Hero::pKrxTranslator ? KRX_Hero::pKrxTranslator->getString("NoScoresYet") : std::string();
 }
 
 }  // namespace
@@ -65,9 +73,11 @@ void MissionEndManager::panelRules() {
         default:
             break;
     }
-    // While a note says the scores are loading or cannot come, the card does not also say there are none.
+    // While a note says the scores are loading or cannot come, the card does not also say there are none; when
+    // they could not come and no note says so, the card's own line tells why instead.
     const auto noteUp = [](const eng::Ref<eng::Text>& t) { return t && t->enabled && visible(&t->object()); };
     enableGraphic(Msn_NoScoresTxt, !noteUp(Msn_LoadingTxt) && !noteUp(Msn_NoInternetTxt));
+    setText(Msn_NoScoresTxt, boardLine(state));
 }
 
 // The world rows; a row without an entry keeps what it showed before.

@@ -925,6 +925,59 @@ class BakedAssets(unittest.TestCase):
             self.assertLessEqual(mark_top, tab_bottom + 1, f"{content}: the mark covers its tab's label")
             self.assertGreaterEqual(mark_top - mark["size"][1], list_top - 6, f"{content}: the mark lies on the rows")
 
+    @staticmethod
+    def caption_keys(node):
+        keys = {c["key"] for c in node["components"] if c["type"] == "ScreenCaption"}
+        for child in node.get("children", []):
+            keys |= BakedAssets.caption_keys(child)
+        return keys
+
+    def test_the_catch_banner_has_a_key_of_its_own_that_no_result_screen_label_reads(self):
+        banner = self.canvas_children("ChaseTapToContinue")["Caught"]
+        (key,) = self.caption_keys(banner)
+        for canvas in ("ChaseEndCanvas", "MissionEndCanvas"):
+            self.assertNotIn(key, self.caption_keys(self.load(f"CanvasPrefabs/{canvas}.canvas.json")), canvas)
+        # The chase end fills its tabs and rows from the "Caught" key in code, so the banner must not share it.
+        self.assertNotEqual(key, "Caught")
+
+    def test_every_shop_list_lies_on_a_tray_that_reaches_the_bottom_of_its_window(self):
+        kids = self.canvas_children("ShopScreenCanvas")
+        for content in ("StoreTab_Content", "ComboTab_Content", "BoostTab_Content", "FreeTab_Content"):
+            parts = {n["name"]: n for n in kids[content]["children"]}
+            well = parts.get("TrayWell")
+            self.assertIsNotNone(well, content)
+            rect = well["components"][0]
+            self.assertEqual((rect["anchorMin"], rect["anchorMax"], rect["size"]), ([0, 0], [1, 1], [0, 0]), content)
+            order = [n["name"] for n in kids[content]["children"]]
+            self.assertLess(order.index("TrayWell"), order.index("Scroll View"), f"{content}: the well covers the rows")
+            tray = next(c for c in parts["Scroll View"]["children"][0]["children"][0]["components"]
+                        if c["type"] == "Image")
+            self.assertEqual(next(c for c in well["components"] if c["type"] == "Image")["color"], tray["color"])
+
+    def test_home_spins_badge_sits_on_the_wheel_buttons_corner_and_clear_of_the_button_below(self):
+        kids = self.canvas_children("HomeScreenCanvas")
+        # Side buttons share one anchor, so their boxes compare in design units about it.
+        box = lambda n: self.box(kids[n], (0, 0))  # noqa: E731
+        badge, wheel, free = box("LuckyWheelCnt"), box("LuckyWheel_Icon"), box("WatchVideo")
+        self.assertEqual(kids["LuckyWheelCnt"]["components"][0]["anchorMin"],
+                         kids["LuckyWheel_Icon"]["components"][0]["anchorMin"])
+        self.assertFalse(self.apart(badge, wheel), "the badge floats off the wheel button")
+        self.assertGreater(badge[1], wheel[1], "the badge is not at the wheel's right")
+        self.assertGreater(badge[3], wheel[3], "the badge is not at the wheel's top")
+        self.assertTrue(self.apart(badge, free), "the badge lies on the free-lives button")
+        self.assertTrue(any(c["type"] == "Image" for c in kids["LuckyWheelCnt"]["components"]), "no badge behind the number")
+
+    def test_the_unlock_toast_leaves_air_above_and_below_its_text_and_clears_the_chase_button(self):
+        kids = self.canvas_children("HomeScreenCanvas")
+        toast = kids["UnlockToast"]
+        (_, _), (w, h) = toast["components"][0]["pos"], toast["components"][0]["size"]
+        text = next(n for n in toast["children"] if n["name"] == "ToastText")["components"][0]
+        self.assertGreaterEqual((h - text["size"][1]) / 2 - abs(text["pos"][1]), 8, "the text touches the box's edge")
+        # At 2:3, in design units from the screen's middle: the chase button hangs from the bottom edge.
+        top = self.box(toast, (320, 480))
+        chase = self.box(kids["ChaseBtn"], (320, 480))
+        self.assertTrue(self.apart(top, chase), "the toast lies on the chase button")
+
     def canvas_children(self, canvas, under=()):
         node = self.load(f"CanvasPrefabs/{canvas}.canvas.json")
         for name in under:

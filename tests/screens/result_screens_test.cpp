@@ -1,5 +1,8 @@
 #include "core/caught_details.h"
+#include "core/constants.h"
+#include "core/hero.h"
 #include "core/preference.h"
+#include "core/translator.h"
 #include "missions/missions.h"
 #include "screens/chase_end.h"
 #include "screens/mission_end.h"
@@ -237,7 +240,7 @@ TEST_F(MissionEnd, AWorldRowWithoutAScoreDrawsNothingWhileTheOthersShowTheirs) {
 }
 
 // Online, a board that was offline loads when the screen shows: the card says so, and only once the scores
-// are in, or could not come, does it say there are none.
+// are in, or could not come, does its own line show: that there are none, or why none could come.
 TEST_F(MissionEnd, TheCardSaysThereAreNoScoresOnlyWhenItIsNotLoadingThem) {
     eng::App::setReachable(true);
     KRX_GameView::nLeaderBoard_Mission_DispState = screens::result::kBoardOffline;
@@ -245,11 +248,18 @@ TEST_F(MissionEnd, TheCardSaysThereAreNoScoresOnlyWhenItIsNotLoadingThem) {
     ASSERT_EQ(KRX_GameView::nLeaderBoard_Mission_DispState, screens::result::kBoardLoading);
     EXPECT_TRUE(text(canvas, "Loading")->enabled);
     EXPECT_FALSE(text(canvas, "BoardCard/NoScores")->enabled);
-    for (int state : {screens::result::kBoardFailed, screens::result::kBoardReady, screens::result::kBoardOffline}) {
+    const std::pair<int, std::string> says[] = {
+        {screens::result::kBoardFailed, KRX_Constants::ConnectionFailed},
+        {screens::result::kBoardReady, KRX_Hero::pKrxTranslator->getString("NoScoresYet")},
+        {screens::result::kBoardOffline, KRX_Constants::NoInternet},
+        {screens::result::kBoardFailed, KRX_Constants::ConnectionFailed}};
+    ASSERT_NE(KRX_Constants::ConnectionFailed, KRX_Constants::NoInternet);
+    for (const auto& [state, line] : says) {
         KRX_GameView::nLeaderBoard_Mission_DispState = state;
         frames(1);
         EXPECT_FALSE(text(canvas, "Loading")->enabled) << state;
         EXPECT_TRUE(text(canvas, "BoardCard/NoScores")->enabled) << state;
+        EXPECT_EQ(text(canvas, "BoardCard/NoScores")->text, line) << state;
     }
     eng::App::setReachable(false);
 }

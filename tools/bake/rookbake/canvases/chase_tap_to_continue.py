@@ -14,4 +14,4 @@ def _laid_out(k):
 
 
 def build(k):
-    return k.captions(_laid_out(k), {'Caught': 'Caught'})
+    return k.captions(_laid_out(k), {'Caught': 'CaughtBanner'})

@@ -3,8 +3,8 @@ and daily-challenge buttons below it, shop, menu, wheel and settings at the side
 toast and the home popups (chase unlocked, leaderboard chooser, update, exit). The start panel covers it at
 every launch until its button is pressed."""
 
-from .kit import (ALARM, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CREAM, DIM, GO, LEFT, NAVY, RIGHT, SKY,
-                  SUN, TOP, TOP_LEFT, TOP_RIGHT, icon, popup_clips)
+from .kit import (ALARM, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CREAM, DIM, GO, LEFT, NAVY, RIGHT, ROUND,
+                  SKY, SUN, TOP, TOP_LEFT, TOP_RIGHT, icon, popup_clips)
 
 TEMPLATE = "HomeScreenCanvas"
 S = "HomeScreenManager"
@@ -41,8 +41,9 @@ def _laid_out(k):
         k.button("Shop_Icon", BOTTOM_LEFT, (36, 34), (60, 48), "Shop", ALARM, [c("HS_ShopBtn")], points=14),
         k.button("menu_Icon", BOTTOM_RIGHT, (-36, 34), (60, 48), "Menu", SKY, [c("HS_MenuBtn")], points=14),
         k.icon_button("LuckyWheel_Icon", icon("wheel"), LEFT, (28, 40), 44, SUN, [c("HS_LuckyWheel")]),
-        k.group("LuckyWheelCnt", [k.text("Count", "", CENTRE, (0, 0), (44, 14), 11)], LEFT, (28, 12),
-                (44, 14)),
+        # The spins left: a badge on the wheel button's upper right corner, shown with its number.
+        k.image("LuckyWheelCnt", ROUND, LEFT, (44, 58), (18, 18), ALARM, enabled=False,
+                children=[k.text("Count", "", CENTRE, (0, 0), (16, 14), 12, enabled=False)]),
         k.icon_button("WatchVideo", icon("play"), LEFT, (28, -14), 40, GO, [c("HS_FreeLives")]),
         k.icon_button("Settings", icon("settings"), RIGHT, (-28, 40), 40, NAVY, [c("HS_SettingsBtn")]),
         k.icon_button("LeaderBoard", icon("star"), RIGHT, (-28, -6), 40, SKY, [c("HS_LeaderBoard")]),
@@ -65,10 +66,11 @@ def _laid_out(k):
              _hand(k, "HandTapAnimationDailyChal", (128, 70), BOTTOM),
              _hand(k, "HandTapAnimationLuckyWheel", (50, 30), LEFT)]
     # Between the two columns of side buttons (x 50..272 on every shape), which rise through its height on
-    # taller screens; four lines of the longest notice at full size.
-    toast = k.panel("UnlockToast", CENTRE, (0, -20), (216, 76), NAVY, active=False, raycast=False, children=[
+    # taller screens; four lines of the longest notice at full size, with air above and below them, and its
+    # foot clear above the chase button at 2:3.
+    toast = k.panel("UnlockToast", CENTRE, (0, -12), (216, 90), NAVY, active=False, raycast=False, children=[
         k.image("LockImg", icon("lock"), LEFT, (22, 0), (26, 26), aspect=True),
-        k.text("ToastText", "", CENTRE, (16, 0), (168, 68), 14)])
+        k.text("ToastText", "", CENTRE, (16, 0), (168, 70), 14)])
     tint = k.node("LeaderBoardTint", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
                                       {"type": "Image", "color": DIM, "raycast": True}], (), active=False)
     chooser = k.panel("LeaderBoardAnimObj", CENTRE, (0, 0), (240, 200), CREAM, active=False,

@@ -65,11 +65,13 @@ def _line(k, name, at, height, color):
     return _span(k, name, (at[0] - height / 2, at[1]), (at[0] + height / 2, at[1]), color)
 
 
-# Names only, so the credits read the same in every language.
-CREDITS = ("Rookrun team\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
+# The credits' names read the same in every language. Their first line is left blank for the team's line,
+# which follows the selected language and lies over it, within TEAM_LINE of the credits' top.
+CREDITS = ("\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 CREDITS_WINDOW = (236, 250)  # under the about panel's heading
 CREDITS_IN = 24
+TEAM_LINE = 18  # one line of the credits' type
 
 
 def build(k):
@@ -124,6 +126,9 @@ def build(k):
     credits = k.body("Content", CREDITS, (0.5, (470 + CREDITS_IN) / CREDITS_WINDOW[1]), (0, -470), (CREDITS_WINDOW[0] - 14, 420),
                      15, NAVY, best_fit=False, align="upperCenter")
     credits["components"][0]["pivot"] = [0.5, 1]
+    credits["children"] = [k.caption(k.body("Team", "Rookrun team", TOP, (0, -TEAM_LINE / 2),
+                                            (CREDITS_WINDOW[0] - 14, TEAM_LINE), 15, NAVY, best_fit=False),
+                                     "CreditsTeam")]
     about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), CREAM,
                                                                   extra=[popup_clips()], children=[
         k.text("Heading", "About", TOP, (0, -30), (190, 32), 22, NAVY, outline=None),

@@ -108,9 +108,10 @@ def _rows(k, tab):
 
 
 def _tab(k, content, index):
-    # The rows lie on a tray a little wider than a row and its shadow, which is the rows' own picture: it
-    # ends under the last row, so a short list (the store's and the combos' few rows) on a tall screen sits
-    # on a tray of its own size with the backdrop below, as the long ones do once scrolled to their end.
+    # The rows lie on a tray a little wider than a row and its shadow, which is the rows' own picture. It
+    # scrolls with them; a well of the tray's colour stands still behind the list's whole window, so a short
+    # list (the store's and the combos' few rows) on a tall screen, or a long one scrolled to its end, still
+    # sits on a tray that reaches the bottom edge.
     tray = {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": TRAY + "FF", "raycast": False}
     side = (TRAY_W - ROW_W) // 2
     rows = k.group("Content", _rows(k, index), TOP, (0, 0), (TRAY_W, 10), extra=[
@@ -126,7 +127,10 @@ def _tab(k, content, index):
     mark = k.image("OpenTabMark", None, TOP, (TAB_STEP * (index - 1.5), MARK_Y), MARK_SIZE, SUN)
     # The list's window runs from under the tab buttons down to the bottom edge, however tall the screen.
     height = LIST_TOP + LIST_BOTTOM
-    return k.group(content, [view, mark], stretch=(0.5, 0, 0.5, 1), size=(TRAY_W, -height),
+    well = k.node("TrayWell", [k.rect(stretch=(0, 0, 1, 1), size=(0, 0)),
+                               {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": TRAY + "FF",
+                                "raycast": False}])
+    return k.group(content, [well, view, mark], stretch=(0.5, 0, 0.5, 1), size=(TRAY_W, -height),
                    pos=(0, (LIST_BOTTOM - LIST_TOP) / 2), active=index == 0)
 
 
