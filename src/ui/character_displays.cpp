@@ -13,6 +13,7 @@
 #include "robbers/character_layers.h"
 #include "ui/character_tables.h"
 #include "ui/game_view.h"
+#include "ui/view_framing.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ struct CameraSetUp {
 };
 const CameraSetUp kResultCamera{
     "3duicam", {0.743f, 0.582f, -70.45f}, {3.611f, 0, 0}, characters::kResultViewSize, 0.01f, 1.15f};
+// The result board's card ends this many design units below the screen's middle on every shape (the result
+// canvases' card); the result hero fills the room from there down to the bottom edge.
+constexpr float kResultCardBelowMiddle = 4;
 const CameraSetUp kCarouselCamera{"s_3dcam", {2.7427f, -1000.4f, -2.3f}, {0, 0, 0}, characters::kCarouselViewSize, 0.3f,
                                   2.2f};
 
@@ -130,6 +134,22 @@ void KRX_GameView::Instantiate_3DGUIcharacters() {
     for (int layer = 0; layer <= KRX_Layers::named(KRX_Constants::layer_Characters); ++layer) mask &= ~(1u << layer);
     mask |= layerBit(KRX_Constants::layer_3DUI) | layerBit("UI");
     pOnGUI_3dObj_Camera = displayCamera(kResultCamera, mask);
+}
+
+void KRX_GameView::frameResultCamera() {
+    // The hero fills the room between the board's card and the bottom edge as he fills it on 2:3. A tall screen
+    // gives that room more height, so the view is drawn larger by as much about the card's bottom, which keeps
+    // to the screen's middle: his feet stay as near the bottom edge, between the buttons, in place of floating
+    // over a bare band. On 2:3 and wider screens the view is as it was made.
+    eng::Camera* lens = pOnGUI_3dObj_Camera ? pOnGUI_3dObj_Camera->get<eng::Camera>() : nullptr;
+    if (!lens) return;
+    constexpr float kHalf = 240, kCard = kResultCardBelowMiddle;  // design units
+    const float tall = view_framing::tallness();
+    const float grow = (kHalf * tall - kCard) / (kHalf - kCard);  // the room's height over its 2:3 height
+    lens->orthographicSize = view_framing::orthographicSize(kResultCamera.orthographicSize, tall) / grow;
+    const float unit = kResultCamera.orthographicSize / kHalf;  // world units a design unit on 2:3
+    eng::Transform& camera = pOnGUI_3dObj_Camera->transform();
+    camera.setPosition(kResultCamera.position + camera.up() * (kCard * unit * (1 / grow - 1)));
 }
 
 void KRX_GameView::InstantiateCharacter_select() {

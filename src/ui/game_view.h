@@ -105,6 +105,8 @@ public:
 
     // Builds the result screens' hero copies and their camera, once at start (character_displays.cpp).
     static void Instantiate_3DGUIcharacters();
+    // Frames the result screens' hero camera for the screen's shape (character_displays.cpp).
+    static void frameResultCamera();
     // Builds the carousel, restores the owned heroes and the selection, and makes that hero the playing one.
     void InstantiateCharacter_select();
     // The carousel's titles in the current language.

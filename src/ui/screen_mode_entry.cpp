@@ -13,10 +13,8 @@
 #include "robbers/ai_player.h"
 #include "social/rate_it.h"
 #include "streets/path_info.h"
-#include "ui/character_tables.h"
 #include "ui/game_view.h"
 #include "ui/screen_modes.h"
-#include "ui/view_framing.h"
 
 namespace {
 
@@ -201,10 +199,7 @@ void KRX_GameView::markChaseBadge(KRX_Hero& hero) {
 void KRX_GameView::showResultHero(KRX_Hero& hero, bool losing) {
     if (!is3dObjNeeded) return;
     setActive(pOnGUI_3dObj_Camera, true);
-    // As wide a view as on 2:3, so the hero keeps his place on the canvas, which fits the design area in the
-    // middle of a tall screen.
-    if (auto* lens = pOnGUI_3dObj_Camera ? pOnGUI_3dObj_Camera->get<eng::Camera>() : nullptr)
-        lens->orthographicSize = view_framing::orthographicSize(characters::kResultViewSize, view_framing::tallness());
+    frameResultCamera();
     if (hero.nHeroIndex < 0 || hero.nHeroIndex >= int(pOnGui_3dObj_Hero.size())) return;
     eng::Ref<eng::Object>& shown = pOnGui_3dObj_Hero[hero.nHeroIndex];
     setActive(shown, true);

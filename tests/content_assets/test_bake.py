@@ -950,9 +950,6 @@ class BakedAssets(unittest.TestCase):
             self.assertEqual((rect["anchorMin"], rect["anchorMax"], rect["size"]), ([0, 0], [1, 1], [0, 0]), content)
             order = [n["name"] for n in kids[content]["children"]]
             self.assertLess(order.index("TrayWell"), order.index("Scroll View"), f"{content}: the well covers the rows")
-            tray = next(c for c in parts["Scroll View"]["children"][0]["children"][0]["components"]
-                        if c["type"] == "Image")
-            self.assertEqual(next(c for c in well["components"] if c["type"] == "Image")["color"], tray["color"])
 
     def test_home_spins_badge_sits_on_the_wheel_buttons_corner_and_clear_of_the_button_below(self):
         kids = self.canvas_children("HomeScreenCanvas")

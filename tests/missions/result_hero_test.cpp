@@ -1,6 +1,7 @@
 // The result screens' hero stands whole on the screen, below the board's card and its score rows, on every
 // phone shape, in the winning and the losing pose, wherever his clip takes him: the card's note and the rows
-// are never drawn over.
+// are never drawn over. He fills the room between the card and the bottom edge as on the 2:3 screen, so a
+// tall phone does not leave him small, floating over a bare band above the buttons.
 
 #include <algorithm>
 
@@ -57,6 +58,7 @@ TEST_F(ResultHero, StandsWholeOnTheScreenBelowTheBoardAndItsRowsOnEveryShapeInEv
                               {GMT_EndlessRun, Screen_GameOverScreen, false, "ChaseEndCanvas"},
                               {GMT_EndlessRun, Screen_GameOverScreen, true, "ChaseEndCanvas"}};
     for (const Result& r : results) {
+        float feetOn2x3 = -1, topOn2x3 = -1;  // shares of the room under the card, on the first shape, 2:3
         h->nGameMode = r.gameMode;
         h->nAIPlayerIndex = r.allCaught ? KRX_DataTables::kLastRobber : 3;
         KRX_Hero::bLevelUp = r.allCaught;
@@ -88,6 +90,11 @@ TEST_F(ResultHero, StandsWholeOnTheScreenBelowTheBoardAndItsRowsOnEveryShapeInEv
                 const float gap = (bottomOnScreen(*t) - reach.top) / unit;
                 EXPECT_GE(gap, 2) << name << " is drawn over by the hero (design units between them)";
             }
+            const float room = bottomOnScreen(*screen->transform().find("BoardCard"));
+            const float feet = reach.bottom / room, top = reach.top / room;
+            if (feetOn2x3 < 0) feetOn2x3 = feet, topOn2x3 = top;
+            EXPECT_NEAR(feet, feetOn2x3, 0.03f) << "his feet stand elsewhere in the room under the card than on 2:3";
+            EXPECT_NEAR(top, topOn2x3, 0.03f) << "he fills less or more of the room under the card than on 2:3";
         }
     }
 }

@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """The daily challenges and the shop's lists as the scripted player draws them, on tall and short phones and
 in every language: a challenge's name stands clear of its play button, the play label reads at one size in
-every language, and a short list sits on a tray of its own size, with the backdrop below it.
+every language, a short challenge list sits on a tray of its own size, with the backdrop below it, and the
+shop's short lists lie on one still surface that reaches the bottom edge.
 
     tests/sheet/test_list_screens.py --driver build/rookrun-drive"""
 
 import argparse
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "rookrun-drive")
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
@@ -20,6 +23,7 @@ SHOP = "ShopScreenCanvas"
 NAME_GAP = 4  # design units at least between a challenge's name and its play button
 PLAY_LABEL = 14  # design units at least: the play label beside names of 15
 TRAY_MARGIN = 12  # design units at most from the last tab or row to the tray's bottom edge
+WELL_RIM = 10  # design units of the shop's well, at its sides and bottom, that its rim and shadow may take
 
 PLAYED = ["draw off", "home", "grant level 6", "grant keys 5", "grant coins 5000", "home"]
 
@@ -33,19 +37,54 @@ def days(n):
     return lines + ["draw on", "press HomeScreenCanvas/DailyChallengeBtn", "until mode 22", "wait 1", "layout"]
 
 
-SHOP_TABS = ["press HomeScreenCanvas/Shop_Icon", "until mode 6", "draw on", "wait 1", "layout",
-             "press ShopScreenCanvas/ComboHeading", "wait 1", "layout"]
+SHOP_TABS = ["press HomeScreenCanvas/Shop_Icon", "until mode 6", "draw on", "wait 1", "layout", "shot store.png",
+             "press ShopScreenCanvas/ComboHeading", "wait 1", "layout", "shot combo.png"]
 
 
-def layouts(size, language, lines):
-    """Plays the lines at that size and language; the layout reports, in the order asked for."""
+def layouts(size, language, lines, shots=None):
+    """Plays the lines at that size and language; the layout reports, in the order asked for. A shot is saved
+    in the folder shots, or in a passing one."""
     with tempfile.TemporaryDirectory() as profile:
-        run = subprocess.run([DRIVER, "--profile", profile, "--size", size, "--language", language],
-                             input="\n".join(lines) + "\n", capture_output=True, text=True,
+        run = subprocess.run([os.path.abspath(DRIVER), "--profile", profile, "--size", size, "--language", language],
+                             input="\n".join(lines) + "\n", capture_output=True, text=True, cwd=shots or profile,
                              env=dict(os.environ, LP_NUM_THREADS="2"))
     if run.returncode != 0:
         raise AssertionError(f"{size} {language}: the driver failed\n{run.stderr[-2000:]}")
     return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"canvases"')]
+
+
+def pixels(path):
+    """The rows of the driver's shot (8-bit RGBA, not interlaced), each a list of (r, g, b)."""
+    with open(path, "rb") as f:
+        png = f.read()
+    at, data = 8, b""
+    while at < len(png):
+        size, kind = struct.unpack(">I4s", png[at:at + 8])
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", png[at + 8:at + 21])
+            assert (depth, colour, interlace) == (8, 6, 0), path
+        elif kind == b"IDAT":
+            data += png[at + 8:at + 8 + size]
+        at += size + 12
+    raw, stride, rows, prev = zlib.decompress(data), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 4] if x >= 4 else 0
+            up, corner = prev[x], prev[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, 4)])
+        prev = line
+    return rows
 
 
 def widgets(report):
@@ -96,18 +135,27 @@ class DailyChallenges(unittest.TestCase):
 
 
 class Shop(unittest.TestCase):
-    def test_the_store_and_combo_rows_end_on_their_tray(self):
+    def test_the_store_and_combo_rows_lie_on_one_surface_down_to_the_bottom_edge(self):
+        # Under the last row the list's window shows one colour down to the well's rim at the bottom edge: no
+        # edge of a picture that scrolls with the rows crosses it.
         for size in ("720x1600", "1080x1920"):
-            for report, tab in zip(layouts(size, "German", PLAYED + SHOP_TABS), ("StoreTab_Content",
-                                                                                "ComboTab_Content")):
-                report = widgets(report)
-                content = f"{SHOP}/{tab}/Scroll View/Viewport/Content"
-                tray, unit = report[content]
-                rows = [w for p, (w, _) in report.items() if p.startswith(content + "/") and p.count("/") == 5]
-                self.assertGreater(len(rows), 1, (size, tab))
-                last = max(bottom(r) for r in rows)
-                self.assertLessEqual((bottom(tray) - last) / unit, TRAY_MARGIN, (size, tab))
-                self.assertLess(bottom(tray), report[f"{SHOP}/Backdrop"][0]["rect"][3] - 100 * unit, (size, tab))
+            with tempfile.TemporaryDirectory() as shots:
+                reports = layouts(size, "German", PLAYED + SHOP_TABS, shots)
+                for report, tab in zip(reports, ("store", "combo")):
+                    name = f"{SHOP}/{tab.capitalize()}Tab_Content"
+                    report = widgets(report)
+                    well, unit = report[name + "/TrayWell"]
+                    content = name + "/Scroll View/Viewport/Content"
+                    rows = [w for p, (w, _) in report.items() if p.startswith(content + "/") and p.count("/") == 5]
+                    self.assertGreater(len(rows), 1, (size, tab))
+                    last = max(bottom(r) for r in rows)
+                    self.assertGreater(bottom(well) - last, 100 * unit, (size, tab))  # a short list
+                    picture = pixels(os.path.join(shots, tab + ".png"))
+                    x, _, w, _ = well["rect"]
+                    for column in (x + WELL_RIM * unit, x + w / 2, x + w - WELL_RIM * unit):
+                        under = range(int(last + unit), int(bottom(well) - WELL_RIM * unit))
+                        seen = {picture[y][int(column)] for y in under}
+                        self.assertEqual(len(seen), 1, (size, tab, column, sorted(seen)))
 
 
 if __name__ == "__main__":

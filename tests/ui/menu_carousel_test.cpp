@@ -3,6 +3,7 @@
 // that starts on the centred hero's head or at his feet turns the ring.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "screens/home_screen.h"
@@ -78,11 +79,14 @@ TEST_F(MenuCarousel, TheHeroesStandInTheWindowAboveTheirTitleAndTheArrowsAndADra
         EXPECT_GT(skull.y - edges("WindowRim").bottom, 4 * unit);
         EXPECT_LT(feet.y, edges("Floor").top);
         EXPECT_LT(edges("Floor").top - feet.y, 60 * unit) << "a wide bare floor under the heroes";
-        // Under the floor line the buy button, the shop row and the shortcuts share the height: no wide bare
-        // band between them on a tall phone.
+        // Under the floor line the buy button, the shop row and the shortcuts share the height: on a tall phone
+        // the gaps between them grow a little and alike, and no bare band of navy opens between two rows (on
+        // 2:3 the widest is 16 units).
         const Edges buy = edges("BuyBut"), shop = edges("Shop"), shortcuts = edges("Settings");
-        EXPECT_LT(shop.top - buy.bottom, 50 * unit) << "a bare band under the buy button";
-        EXPECT_LT(shortcuts.top - shop.bottom, 50 * unit) << "a bare band under the shop row";
+        const float underBuy = shop.top - buy.bottom, underShop = shortcuts.top - shop.bottom;
+        EXPECT_LT(underBuy, 30 * unit) << "a bare band under the buy button";
+        EXPECT_LT(underShop, 30 * unit) << "a bare band under the shop row";
+        EXPECT_LT(std::abs(underBuy - underShop), 8 * unit) << "the rows under the floor are unevenly spaced";
         // The title on the floor between the feet and the window's floor line, the arrows either side of it.
         const Edges title = edges("BuyBut/Description");
         EXPECT_GT(title.top, feet.y);

@@ -26,15 +26,16 @@ WINDOW_TOP = 24  # the top bar's pills hang over the window's edge, down to 32
 # The highest point of any hero in the 2:3 view (a raised fist, a hat) and the soles, and where that point
 # stands on this screen: clear of the pills with room to spare.
 HIGHEST, FEET, CLEAR = 16, 175.5, 38
-HERO_SHARE = 0.62  # of the extra, the part that goes above the heroes
+HERO_SHARE = 0.82  # of the extra, the part that goes above the heroes
 FRAME_TOP = CLEAR - HIGHEST * ZOOM
 # Under the heroes' feet: the title between the arrows, on the floor, and the window's floor line; then the
-# buy button. They go down together by STAGE_SHARE of the extra, the shop row by SHOP_SHARE; the shortcuts
-# keep to the bottom edge. Most of the extra goes above the heroes, so on a tall phone they stand about the
-# screen's middle on a floor that grows little, and the shop row keeps halfway between the buy button and the
-# shortcuts, so no wide bare band opens under the feet or between the buttons.
+# buy button. They go down together by STAGE_SHARE of the extra, a little more than the heroes, so the floor
+# grows a little under their feet; the shop row goes down by SHOP_SHARE, and the shortcuts keep to the bottom
+# edge. Nearly all the extra goes above the heroes, so on a tall phone they stand about the screen's middle
+# in a taller sky, and the buttons keep close to the 2:3 screen's rhythm: the little extra left under the
+# floor line opens the two gaps between the rows alike on a 9:20 phone, and no bare band of navy shows.
 TITLE_AT, WINDOW_FLOOR, BUY_AT, SHOP_AT = 264, 284, 326, 388
-STAGE_SHARE, SHOP_SHARE = 0.7, 0.86
+STAGE_SHARE, SHOP_SHARE = 0.9, 0.963
 BUY_HEIGHT = 58
 ARROW, ARROW_X = 32, 140  # the arrows' side and their middles' distance from the screen's middle
 TITLE_WIDTH = 2 * (ARROW_X - ARROW / 2 - 8)

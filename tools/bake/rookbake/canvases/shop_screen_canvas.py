@@ -108,15 +108,15 @@ def _rows(k, tab):
 
 
 def _tab(k, content, index):
-    # The rows lie on a tray a little wider than a row and its shadow, which is the rows' own picture. It
-    # scrolls with them; a well of the tray's colour stands still behind the list's whole window, so a short
-    # list (the store's and the combos' few rows) on a tall screen, or a long one scrolled to its end, still
-    # sits on a tray that reaches the bottom edge.
-    tray = {"type": "Image", "sprite": PANEL, "imageType": "sliced", "color": TRAY + "FF", "raycast": False}
+    # The rows lie on the tray: a well of the tray's colour that stands still behind the list's whole window,
+    # from under the tabs to the bottom edge, so a short list (the store's and the combos' few rows) on a tall
+    # screen, or a long one scrolled to its end, still sits on a tray that reaches the bottom edge. The rows
+    # scroll over it with nothing of their own behind them: a scrolling picture would show its rim and shadow
+    # under the last row, a seam across the one surface.
     side = (TRAY_W - ROW_W) // 2
     rows = k.group("Content", _rows(k, index), TOP, (0, 0), (TRAY_W, 10), extra=[
-        tray, {"type": "VerticalLayout", "spacing": ROW_GAP, "padding": [side, side, TRAY_PAD, TRAY_PAD],
-               "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
+        {"type": "VerticalLayout", "spacing": ROW_GAP, "padding": [side, side, TRAY_PAD, TRAY_PAD],
+         "childAlign": "upperCenter"}, {"type": "SizeFitter"}])
     rows["components"][0]["pivot"] = [0.5, 1]
     view = k.group("Scroll View", [k.group("Viewport", [rows], stretch=(0, 0, 1, 1), size=(0, 0),
                                            extra=[{"type": "Mask", "showGraphic": False},
