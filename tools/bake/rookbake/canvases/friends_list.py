@@ -9,7 +9,7 @@ NO_TICK = icon("tick_box")
 PANEL_SIZE = (284, 360)
 LIST_POS, LIST_SIZE = (0, 22), (250, 150)
 WELL = NAVY + "14"
-CONNECT_SIZE = (170, 40)
+CONNECT_SIZE = (184, 40)
 BUTTONS_Y = -140
 
 
@@ -33,8 +33,9 @@ def friends_list(k, template, script, bg_name, heading, action_name, caption, em
     well = k.image("ListWell", PANEL, CENTRE, LIST_POS, (LIST_SIZE[0] + 10, LIST_SIZE[1] + 10), WELL,
                    sliced=True)
     body = k.panel("MasterObj", CENTRE, (0, 0), PANEL_SIZE, CREAM, extra=[popup_clips()], children=[
-        k.group(bg_name, [k.text("Heading", heading, CENTRE, (0, 0), (230, 34), 24, SUN)], TOP, (0, -32),
-                (240, 40)),
+        # A heading too long for one line at its size takes a second one, clear of the close button.
+        k.group(bg_name, [k.text("Heading", heading, CENTRE, (0, 0), (230, 58), 24, SUN)], TOP, (0, -38),
+                (240, 60)),
         well,
         k.group("FriendsListScroll", [contents], CENTRE, LIST_POS, LIST_SIZE,
                 extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
