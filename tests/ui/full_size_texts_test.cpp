@@ -78,6 +78,13 @@ TEST(FullSizeTexts, HeadingsAndCaptionsStandAtTheirFullSizeInEveryLanguage) {
                     EXPECT_TRUE(eng::ui::fitText(face, said, s, full, full).fits) << where;
                     s.pixelSize = full;
                     EXPECT_LE(eng::ui::layoutText(face, said, s).lines, label.lines) << where;
+                    // While its popup slides or grows in, a text is laid out up to a size step (an eighth)
+                    // larger in a box grown alike: a text that fills its box to the last pixel overflows then.
+                    eng::ui::TextSettings moving = s;
+                    for (int size = full + 1; size <= full * 9 / 8 + 1; ++size) {
+                        moving.box = s.box * (float(size) / float(full));
+                        EXPECT_TRUE(eng::ui::fitText(face, said, moving, size, size).fits) << where << ", " << size;
+                    }
                 }
             }
         }
