@@ -983,11 +983,13 @@ class BakedAssets(unittest.TestCase):
 
     @staticmethod
     def box(node, parent_size, pos=None):
-        """A centre-anchored child's (left, right, bottom, top) in its parent's centre frame."""
+        """A centre-pivoted child's (left, right, bottom, top) in its parent's centre frame; a child stretched
+        between its anchors is as wide (or tall) as their span and its size's inset."""
         rect = node["components"][0]
-        ax, ay = rect["anchorMin"]
+        (x0, y0), (x1, y1) = rect["anchorMin"], rect["anchorMax"]
         (x, y), (w, h) = pos or rect["pos"], rect["size"]
-        x, y = x + (ax - 0.5) * parent_size[0], y + (ay - 0.5) * parent_size[1]
+        w, h = w + (x1 - x0) * parent_size[0], h + (y1 - y0) * parent_size[1]
+        x, y = x + ((x0 + x1) / 2 - 0.5) * parent_size[0], y + ((y0 + y1) / 2 - 0.5) * parent_size[1]
         return (x - w / 2, x + w / 2, y - h / 2, y + h / 2)
 
     @staticmethod

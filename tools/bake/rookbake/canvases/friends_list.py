@@ -9,8 +9,11 @@ NO_TICK = icon("tick_box")
 PANEL_SIZE = (284, 360)
 LIST_POS, LIST_SIZE = (0, 22), (250, 150)
 WELL = NAVY + "14"
-CONNECT_SIZE = (170, 40)
+CONNECT_SIZE = (184, 40)
 BUTTONS_Y = -140
+# Tick-all and the action side by side, as wide as the panel leaves them: their captions fill most of it in
+# some languages.
+BUTTONS_X, BUTTON_SIZE = 68, (124, 44)
 
 
 def friends_list(k, template, script, bg_name, heading, action_name, caption, empty_key, extra=()):
@@ -33,8 +36,9 @@ def friends_list(k, template, script, bg_name, heading, action_name, caption, em
     well = k.image("ListWell", PANEL, CENTRE, LIST_POS, (LIST_SIZE[0] + 10, LIST_SIZE[1] + 10), WELL,
                    sliced=True)
     body = k.panel("MasterObj", CENTRE, (0, 0), PANEL_SIZE, CREAM, extra=[popup_clips()], children=[
-        k.group(bg_name, [k.text("Heading", heading, CENTRE, (0, 0), (230, 34), 24, SUN)], TOP, (0, -32),
-                (240, 40)),
+        # A heading too long for one line at its size takes a second one, clear of the close button.
+        k.group(bg_name, [k.text("Heading", heading, CENTRE, (0, 0), (230, 58), 24, SUN)], TOP, (0, -38),
+                (240, 60)),
         well,
         k.group("FriendsListScroll", [contents], CENTRE, LIST_POS, LIST_SIZE,
                 extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},
@@ -51,10 +55,10 @@ def friends_list(k, template, script, bg_name, heading, action_name, caption, em
                           "FbConnect"),
                 k.image("HeartCorner", icon("life"), LEFT, (24, 2), (22, 22), aspect=True,
                         children=[k.text("LifeCnt", "", CENTRE, (0, 0), (20, 14), 10)])]),
-        k.button("CheckAll", CENTRE, (-66, BUTTONS_Y), (118, 44), "Tick all", SKY, [k.call(S, "HS_CheckAll")],
-                 points=15),
-        k.button(action_name, CENTRE, (66, BUTTONS_Y), (118, 44), caption, GO, [k.call(S, "HS_SendBtnEvent")],
-                 points=15),
+        k.button("CheckAll", CENTRE, (-BUTTONS_X, BUTTONS_Y), BUTTON_SIZE, "Tick all", SKY,
+                 [k.call(S, "HS_CheckAll")], points=15),
+        k.button(action_name, CENTRE, (BUTTONS_X, BUTTONS_Y), BUTTON_SIZE, caption, GO,
+                 [k.call(S, "HS_SendBtnEvent")], points=15),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "HS_CloseAlert", arg=1)])])
     fields = {"TickImg": TICK, "WithoutTickImg": NO_TICK}
     return k.canvas(template, 40, [k.backdrop("Tint", DIM), body], [k.behaviour(S, **fields)])

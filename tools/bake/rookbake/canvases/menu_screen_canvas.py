@@ -132,7 +132,8 @@ def build(k):
                                      "CreditsTeam")]
     about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), CREAM,
                                                                   extra=[popup_clips()], children=[
-        k.text("Heading", "About", TOP, (0, -30), (190, 32), 22, NAVY, outline=None),
+        # Every popup's heading: sun display type with its dark outline, as wide as the close button leaves.
+        k.text("Heading", "About", TOP, (0, -30), (212, 32), 22, SUN),
         k.text("Title", "Rookrun", TOP, (0, -70), (220, 40), 30, SUN),
         k.body("Version", "", TOP, (0, -100), (200, 18), 12, NAVY),
         k.group("Scroll View", [k.group("Viewport", [credits], stretch=(0, 0, 1, 1), size=(0, 0),

@@ -97,7 +97,8 @@ def build(k):
         k.button("OK", CENTRE, (0, -118), (140, 44), None, GO, [k.call(S, "GDPR_OK")],
                  children=[k.caption(k.text("Text", "OK", CENTRE, (0, 2), (120, 30), 18), "OK")])])
     frame = [
-        k.caption(k.text("FrameTitle", "Play with friends", TOP, (0, -34), (240, 34), 22, SUN), "PlayWithFriends"),
+        # Two lines where a language needs them, so every language has it at full size.
+        k.caption(k.text("FrameTitle", "Play with friends", TOP, (0, -38), (240, 56), 22, SUN), "PlayWithFriends"),
         k.image("FrameHeart", icon("life"), CENTRE, (0, 50), (56, 56), aspect=True),
         k.caption(k.body("FrameText", "", CENTRE, (0, -10), (240, 44), 14), "InviteAndAsk"),
         k.button("FrameConnect", CENTRE, (0, -100), (160, 46), None, SKY, [k.call(S, "FConnectBtn")],

@@ -10,8 +10,10 @@ SWEEP = 30  # design units the hand travels each way from its rest point
 SWEEP_SECONDS = 1.0
 HAND_SIDE = 56
 # The hint's words stand on a dark plate, so they read on pale sky and on busy houses alike; the hands move
-# below it and never reach it.
-PLATE_POS, PLATE_SIZE = (0, 72), (300, 64)
+# below it and never reach it. The plate spans the screen but for a margin, so a wider phone gives the words
+# more room; a hint too long for one line takes two at the same size.
+PLATE_Y, PLATE_HEIGHT, PLATE_MARGIN = 66, 76, 6
+WORDS_INSET = (8, 12)  # the words' box within the plate, each side across and in all up and down
 PLATE_COLOUR = NAVY + "E6"
 
 # name: rest position, turn in degrees, direction of the sweep (None: a press in place). The tap hand presses
@@ -48,6 +50,10 @@ def _hand(k, name):
 
 def build(k):
     hands = [_hand(k, name) for name in HANDS]
-    plate = k.panel("Plate", CENTRE, PLATE_POS, PLATE_SIZE, PLATE_COLOUR, raycast=False)
-    words = k.text("AnimText", "", CENTRE, PLATE_POS, (PLATE_SIZE[0] - 24, PLATE_SIZE[1] - 12), 24, SUN)
+    plate = k.panel("Plate", colour=PLATE_COLOUR, raycast=False)
+    words = k.text("AnimText", "", points=24, colour=SUN)
+    across = (0, 0.5, 1, 0.5)
+    plate["components"][0] = k.rect(pos=(0, PLATE_Y), size=(-2 * PLATE_MARGIN, PLATE_HEIGHT), stretch=across)
+    words["components"][0] = k.rect(pos=(0, PLATE_Y), size=(-2 * (PLATE_MARGIN + WORDS_INSET[0]),
+                                                            PLATE_HEIGHT - WORDS_INSET[1]), stretch=across)
     return k.canvas(TEMPLATE, 12, [plate, words] + hands, [k.behaviour("TutorialHandTapScript")])
