@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <cctype>
+#include <map>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
@@ -64,6 +67,53 @@ TEST(ShippedTranslations, EveryLanguageHoldsEveryKeyWithItsPlaceholders) {
             ASSERT_NE(at, std::string::npos) << lang << " " << key;
             std::string rest = text.substr(0, at) + text.substr(at + p->second.size());
             EXPECT_FALSE(std::regex_search(rest, std::regex("[0-9]"))) << lang << " " << key;
+        }
+    }
+}
+
+// Spanish opens every exclamation and question with its inverted mark; the game appends the closing
+// marks of some texts itself, so those are judged as the player reads them.
+TEST(ShippedTranslations, SpanishOpensAsManyMarksAsItCloses) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(coretest::readSource("assets/Info/TranslationDATAS.xml").c_str()));
+    const std::map<std::string, std::string> appended = {{"GrabOffer", "!!!"}, {"GetMore", "?"}, {"Like", " Rookrun?"}};
+    auto count = [](const std::string& s, const std::string& mark) {
+        size_t n = 0;
+        for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + mark.size())) ++n;
+        return n;
+    };
+    for (pugi::xml_node item : doc.document_element().child("Spanish").children()) {
+        std::string key = item.attribute("name").value(), text = item.text().get();
+        if (auto a = appended.find(key); a != appended.end()) text += a->second;
+        EXPECT_EQ(count(text, "¡"), count(text, "!")) << key << ": " << text;
+        EXPECT_EQ(count(text, "¿"), count(text, "?")) << key << ": " << text;
+    }
+}
+
+// A pack's line names the goods it holds: the same of coins, keys and lives as its title, in every language.
+TEST(ShippedTranslations, ComboPackLinesNameWhatTheirPackHolds) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(coretest::readSource("assets/Info/TranslationDATAS.xml").c_str()));
+    for (const char* lang : kLanguages) {
+        pugi::xml_node l = doc.document_element().child(lang);
+        auto tr = [&](const std::string& key) {
+            return std::string(l.find_child_by_attribute("name", key.c_str()).text().get());
+        };
+        auto goods = [&](const std::string& text) {
+            std::set<std::string> named;
+            for (const char* key : {"Coins", "Keys", "Lives"}) {
+                std::string word = tr(key), capital = word;
+                capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+                if (text.find(word) != std::string::npos || text.find(capital) != std::string::npos) named.insert(key);
+            }
+            return named;
+        };
+        for (int pack = 0; pack < 6; ++pack) {
+            const std::string title = tr(fmt::format("Shop_Deal{}_Title", pack)),
+                              line = tr(fmt::format("Shop_Deal{}_Desc", pack));
+            ASSERT_FALSE(title.empty()) << lang << " " << pack;
+            if (std::set<std::string> said = goods(line); !said.empty())
+                EXPECT_EQ(said, goods(title)) << lang << " " << line;
         }
     }
 }

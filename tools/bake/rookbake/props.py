@@ -536,8 +536,9 @@ FONT.update({
 })
 
 
-def glyphs(text, cell, depth, colour, origin=(0.0, 0.0, 0.0), geo=None, facing_z=True):
-    """Blocky text of the pixel font, centred on origin, standing in the xy plane (seen from -z)."""
+def glyphs(text, cell, depth, colour, origin=(0.0, 0.0, 0.0), geo=None, facing_z=True, grow=0.0):
+    """Blocky text of the pixel font, centred on origin, standing in the xy plane (seen from -z). grow widens
+    every block by that much on each side: the same text grown and set behind it is its outline."""
     geo = geo or Geometry()
     width = len(text) * 6 - 1
     for i, ch in enumerate(text):
@@ -547,7 +548,7 @@ def glyphs(text, cell, depth, colour, origin=(0.0, 0.0, 0.0), geo=None, facing_z
                     continue
                 x = origin[0] + (i * 6 + c - (width - 1) / 2) * cell
                 y = origin[1] + (3 - r) * cell
-                geo.box((x, y, origin[2]), (cell + 0.0005, cell + 0.0005, depth), colour)
+                geo.box((x, y, origin[2]), (cell + 0.0005 + 2 * grow, cell + 0.0005 + 2 * grow, depth), colour)
     return geo
 
 

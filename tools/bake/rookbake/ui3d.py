@@ -146,8 +146,12 @@ def digits(write):
     mat = gl.material("Digit")
     for d in "0123456789":
         # Read from +z, where the map camera looks from: the glyphs are turned round.
+        # Cream with a navy outline all round and a shadow below it, as the screens' display type: a stroke
+        # one block thin reads on the green of the current sign and on the blue of a played one alike.
         geo = glyphs(d, DIGIT_CELL, 0.012, hex_color("#FFF6E0"), origin=(0, 0, 0))
-        glyphs(d, DIGIT_CELL, 0.01, hex_color("#1B2A4E"), origin=(0.004, -0.004, 0.006), geo=geo)
+        glyphs(d, DIGIT_CELL, 0.01, hex_color("#1B2A4E"), origin=(0, 0, 0.006), geo=geo, grow=DIGIT_CELL * 0.4)
+        glyphs(d, DIGIT_CELL, 0.01, hex_color("#1B2A4E"), origin=(0.003, -0.005, 0.008), geo=geo,
+               grow=DIGIT_CELL * 0.4)
         gl.node(f"Num_{d}", mesh=gl.mesh(f"Num_{d}", geo.moved(heading=180, scale=1 / DIGIT_SCALE), mat))
     star = Geometry()
     pts = []

@@ -65,8 +65,10 @@ def _build(k):
 
 
 def build(k):
-    # The strip names its three tabs, as the mission result's names its two, just under the row of faces.
+    # The strip names its three tabs, as the mission result's names its two, just under the row of faces. The
+    # card under them stays the same whichever tab is pressed, so its line says what is true of all three,
+    # the caught robbers' tab too: nothing is listed there yet.
     return result_board.hoisted(_build(k), strip_y=-137,
                                 tab_calls=[k.call(S, "LB_friendsBtn"), k.call(S, "LB_TopChaseBtn"),
                                            k.call(S, "LB_CaughtBtn")],
-                                k=k, tab_keys=["Friends", "Topchase", "Caught"], empty_key="NoScoresYet")
+                                k=k, tab_keys=["Friends", "Topchase", "Caught"], empty_key="NothingYet")

@@ -58,10 +58,10 @@ def _tab(k):
         k.image("TintRight", None, RIGHT, (-8, 0), (8, 74), SUN, active=False),
         k.text("Days", "", LEFT, (DAYS_X, 0), (DAYS_W, 56), 16, CREAM),
         name,
-        # The label has the button's face to itself ("Spielen" at the size of "Jogar"); the gift sits on
-        # the corner.
+        # The label has the button's face to itself ("Spielen" at the size of "Jogar"); the gift sits out on
+        # the corner, over the rim, clear of the label's last letter and of its top.
         _look(k, "Play", GO, [k.text("PlayText", "Play", CENTRE, (0, 2), (PLAY_W - 10, 26), 15),
-                              k.image("PlayImg", icon("gift"), TOP_RIGHT, (-4, -1), (GIFT, GIFT), aspect=True)]),
+                              k.image("PlayImg", icon("gift"), TOP_RIGHT, (1, 5), (GIFT, GIFT), aspect=True)]),
         _look(k, "Claim", SUN, [k.text("ClaimText", "Claim", TOP, (0, -12), (PLAY_W - 8, 18), 13),
                                 k.text("ClaimRewardCount", "", CENTRE, (-10, -9), (44, 18), 13),
                                 k.image("ClaimImg", icon("coin"), CENTRE, (22, -9), (18, 18), aspect=True)],

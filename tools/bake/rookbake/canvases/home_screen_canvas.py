@@ -122,10 +122,12 @@ def build(k):
 # like "Boutique" on one.
 _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS_KeyCount": (134, -24)}
 _SIZES = {"Missions": ((-75, 84), (146, 50)), "DailyChallengeBtn": ((75, 84), (146, 50)),
-          "Shop_Icon": ((49, 34), (90, 48)), "menu_Icon": ((-49, 34), (90, 48))}
-# Label heights that leave no room for a line more than the label needs: the text then shrinks rather than
-# breaking a long word ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
-_LABEL_HEIGHTS = {"Missions": 36, "DailyChallengeBtn": 36, "Shop_Icon": 24, "menu_Icon": 24}
+          "Shop_Icon": ((55, 34), (102, 48)), "menu_Icon": ((-55, 34), (102, 48))}
+# Label boxes: narrower than the button by ten units at each end, so a label that fills its line
+# ("Tagesaufgaben", "Boutique") keeps clear of the rim and a longer one takes a second line; as high as
+# the lines the label needs and no more, so the text shrinks rather than breaking a long word
+# ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
+_LABELS = {"Missions": (124, 36), "DailyChallengeBtn": (124, 36), "Shop_Icon": (78, 24), "menu_Icon": (78, 24)}
 
 
 # The side buttons stand at the screen's middle on 2:3. A taller screen keeps the two who wait just above the
@@ -147,9 +149,9 @@ def _placed(tree):
             rect["pos"] = list(_PLACES[node["name"]])
         if node["name"] in _SIZES:
             rect["pos"], rect["size"] = map(list, _SIZES[node["name"]])
-            label = node["children"][0]["components"][0]
-            label["size"] = [rect["size"][0] - 14, rect["size"][1] - 10]
-        if node["name"] in _LABEL_HEIGHTS:
-            label = node["children"][0]["components"][0]
-            label["size"] = [label["size"][0], _LABEL_HEIGHTS[node["name"]]]
+        if node["name"] in _LABELS:
+            node["children"][0]["components"][0]["size"] = list(_LABELS[node["name"]])
+        if node["name"] == "DailyChallengeBtn":
+            # Its two lines at the size the one-line labels beside it keep, with air above and below them.
+            node["children"][0]["components"][1]["bestFit"][1] = 14
     return tree

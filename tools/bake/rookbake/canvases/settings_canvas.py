@@ -54,12 +54,17 @@ def build(k):
         _top_pivot(k.group("LayoutGroup", rows, TOP, (0, -56), (240, 300))),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-12, -12), 32, ALARM,
                       [k.call(S, "HS_CloseSettings", arg=1)])])
+    # The language in use reads white among yellow ones and carries a tick at its left end, the toggle's mark,
+    # so that it stands out by more than its colour.
     toggles = [k.node(str(i), [k.rect(TOP, (0, -20 - 42 * i), (230, 36)),
                                {"type": "Image", "sprite": "Images/UI/Kit/pill", "imageType": "sliced",
                                 "color": SKY + "FF", "raycast": True},
                                {"type": "Toggle", "group": "LanguageTab/BG/LayoutGroup",
+                                "checkmark": f"LanguageTab/BG/LayoutGroup/{i}/Chosen",
                                 "onValueChanged": [c for c in [k.call(S, "OnLanguageSelected")] if c]}],
-                      [k.text("Label", lang, CENTRE, (0, 0), (200, 28), 17)]) for i, lang in enumerate(LANGUAGES)]
+                      [k.text("Label", lang, CENTRE, (0, 0), (150, 28), 17),
+                       k.image("Chosen", icon("tick"), LEFT, (24, 0), (24, 24), enabled=False, aspect=True)])
+               for i, lang in enumerate(LANGUAGES)]
     tab = k.group("LanguageTab", [
         k.backdrop("Tint", DIM),
         # Wider and taller than the settings panel with its shadow and close button, which it hides whole.

@@ -37,7 +37,7 @@ FREE_WORKING_ROWS = (0, 1)
 # The tab buttons share the width, apart even when the chosen one is drawn a tenth larger; the list fills the
 # screen's height below them.
 TAB_W, TAB_STEP = 72, 78
-TAB_POINTS, TAB_LABEL_INSET = 12, 4
+TAB_POINTS, TAB_LABEL_INSET = 11, 7
 # The open tab's content carries a sun bar right under that tab's button, on the tray's top edge: the only
 # tab with one is the one whose rows show.
 MARK_SIZE, MARK_Y = (TAB_W - 12, 4), 1
@@ -69,13 +69,14 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False
 
 def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
          one_line=False, dark=False):
-    # The title's box holds two lines and keeps a single one down by the description. Heavy type in navy on
+    # The title's box holds two lines and keeps a single one down by the description; with two lines of each
+    # (a combo pack) both stay a few units inside the row's rim, above and below. Heavy type in navy on
     # the cream row: a sunny title there would lean on its thin outline alone. Title and description keep a
     # clear gap before the button ("125.000 monedas" beside "Gratis").
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (TEXT_X, -20), (TEXT_W, 32), 15, NAVY, outline=None,
+            k.text("Heading1", "", TOP_LEFT, (TEXT_X, -21), (TEXT_W, 30), 15, NAVY, outline=None,
                    align="lowerLeft"),
-            k.body("Heading2", "", TOP_LEFT, (TEXT_X, -50), (TEXT_W, 28), 11, NAVY, align="upperLeft"),
+            k.body("Heading2", "", TOP_LEFT, (TEXT_X, -49), (TEXT_W, 26), 11, NAVY, align="upperLeft"),
             _price_button(k, calls, colour, currency, one_line, dark)]
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
@@ -136,7 +137,7 @@ def _tab(k, content, index):
 
 def _tab_button(k, name, i, label, method):
     # In every language the four names fit one size together (French "Boutique" is the longest), so no tab's
-    # name is drawn smaller than the others'; a name may use the button's face up to its rounded corners.
+    # name is drawn smaller than the others'; the longest keeps a few units of the face clear at each end.
     button = k.button(name, TOP, (TAB_STEP * (i - 1.5), -70), (TAB_W, 34), label, SKY, [k.call(S, method)],
                       points=TAB_POINTS)
     button["children"][0]["components"][0]["size"][0] = TAB_W - 2 * TAB_LABEL_INSET
