@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The daily challenges and the shop's lists as the scripted player draws them, on tall and short phones and
 in every language: a challenge's name stands clear of its play button, the play label reads at one size in
-every language, a short challenge list sits on a tray of its own size, with the backdrop below it, and the
-shop's short lists lie on one still surface that reaches the bottom edge.
+every language, a short challenge list sits on a tray of its own size, with the backdrop below it, the
+shop's short lists lie on one still surface that reaches the bottom edge, and a shop tab's titles and button
+labels stand at one size.
 
     tests/sheet/test_list_screens.py --driver build/rookrun-drive"""
 
@@ -156,6 +157,29 @@ class Shop(unittest.TestCase):
                         under = range(int(last + unit), int(bottom(well) - WELL_RIM * unit))
                         seen = {picture[y][int(column)] for y in under}
                         self.assertEqual(len(seen), 1, (size, tab, column, sorted(seen)))
+
+    def test_a_tabs_titles_and_button_labels_stand_at_one_size_and_a_lone_title_in_its_rows_middle(self):
+        # The boost and free tabs, where long titles and labels once shrank below their neighbours ("Plus de
+        # bouteilles", "Gesundheitsschub", "Compartir") and the wheel's title sat high in its row.
+        lines = PLAYED + ["press HomeScreenCanvas/Shop_Icon", "until mode 6", "draw on",
+                          "press ShopScreenCanvas/BoostHeading", "wait 1", "layout",
+                          "press ShopScreenCanvas/FreeHeading", "wait 1", "layout"]
+        for size, language in (("768x1024", "German"), ("768x1024", "French"), ("720x1600", "Spanish"),
+                               ("1080x1920", "Spanish"), ("320x480", "Portuguese")):
+            for report, tab in zip(layouts(size, language, lines), ("BoostTab_Content", "FreeTab_Content")):
+                report = widgets(report)
+                content = f"{SHOP}/{tab}/Scroll View/Viewport/Content/"
+                for part in ("Heading1", "PriceButton/Text"):
+                    texts = {p: w for p, (w, _) in report.items()
+                             if p.startswith(content) and p.endswith("/" + part) and w["ink"][3] > 0}
+                    self.assertGreater(len(texts), 3, (size, language, tab, part))
+                    sizes = {p[len(content):]: round(w["size"], 1) for p, w in texts.items()}
+                    self.assertEqual(len(set(sizes.values())), 1, (size, language, tab, sizes))
+                if tab == "FreeTab_Content":
+                    row, unit = report[content + "1"]
+                    title = report[content + "1/Heading1"][0]["ink"]
+                    middle = lambda box: box[1] + box[3] / 2  # noqa: E731
+                    self.assertLessEqual(abs(middle(title) - middle(row["rect"])) / unit, 4, (size, language))
 
 
 if __name__ == "__main__":

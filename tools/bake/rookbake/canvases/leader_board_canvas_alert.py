@@ -68,9 +68,10 @@ def build(k):
     mission = _set(k, "MissionSetUp", ("Missions", ("Msn_ChaseBtn", "ChaseBtn"), False),
                    ("MissionWorldSetUp", "Msn_WWorld", ("Msn_WFriends", "MsnFriends"), True),
                    ("MissionFbSetUp", "Msn_FFriends", ("Msn_FWorld", "MsnWorld"), False))
-    # One line that shrinks to fit: the popup places it just under the tabs.
+    # One line that shrinks to fit: the popup places its box's middle just under the tabs, and the line keeps
+    # to the box's lower edge, so that it stands as far under the tabs as they stand apart.
     status = k.text("ConnectionFailedTxt", "", CENTRE, (0, 100), (250, 28), 16, NAVY, BODY, None, enabled=False,
-                    wrap=False)
+                    wrap=False, align="lowerCenter")
     login = k.group("LoginWithFB", [
         k.text("Text", "", CENTRE, (0, 30), (230, 40), 14, NAVY, BODY, None),
         k.button("ConnectBtn", CENTRE, (0, -20), (150, 40), None, SKY, [k.call(S, "HS_FB_Connect")], children=[

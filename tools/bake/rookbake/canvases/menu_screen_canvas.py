@@ -71,7 +71,8 @@ def _line(k, name, at, height, color):
 CREDITS = ("\n\n\u2605\n\nDejaVu\nNoto CJK\n\n\u2605\n\nFluidR3 GM\n\n\u2605\n\n"
            "SDL \u00b7 OpenGL ES\nBullet \u00b7 OpenAL\nFreeType \u00b7 SQLite")
 CREDITS_WINDOW = (236, 250)  # under the about panel's heading
-CREDITS_IN = 24
+CREDITS_IN = CREDITS_WINDOW[1] - 50  # the first line starts a fifth of the window down
+CREDITS_COPY_STEP = 805.5 / 2  # half the credits' round: from 325.5 past the top to -479.1 again
 TEAM_LINE = 18  # one line of the credits' type
 
 
@@ -121,15 +122,21 @@ def build(k):
                           k.icon_button("Close", icon("close"), TOP_RIGHT, (-10, -10), 30, ALARM,
                                         [c("HS_LeaderBoardClose", 1)])])], stretch=(0, 0, 1, 1), size=(0, 0))
     # The about panel: its heading, the game's name and version stand still above a window of credits. The
-    # credits start at -470 and wrap from 325 back to -480: measured from a point CREDITS_IN units more than
-    # that above the window's bottom edge, their first line shows at once and they have left its top when they
-    # wrap.
-    credits = k.body("Content", CREDITS, (0.5, (470 + CREDITS_IN) / CREDITS_WINDOW[1]), (0, -470), (CREDITS_WINDOW[0] - 14, 420),
-                     15, NAVY, best_fit=False, align="upperCenter")
-    credits["components"][0]["pivot"] = [0.5, 1]
-    credits["children"] = [k.caption(k.body("Team", "Rookrun team", TOP, (0, -TEAM_LINE / 2),
-                                            (CREDITS_WINDOW[0] - 14, TEAM_LINE), 15, NAVY, best_fit=False),
-                                     "CreditsTeam")]
+    # credits start at -470 and wrap from 325 back to -480, about 805.5 units a round: measured from a point
+    # CREDITS_IN units more than that above the window's bottom edge, their first lines fill the window as it
+    # opens. Under them the same credits follow twice, each half a round further down, so the copy that has
+    # come up by a round stands where the wrap puts the first one back and the window is never bare.
+    def credit_lines(name, pos, anchor=(0.5, (470 + CREDITS_IN) / CREDITS_WINDOW[1])):
+        lines = k.body(name, CREDITS, anchor, pos, (CREDITS_WINDOW[0] - 14, 420), 15, NAVY, best_fit=False,
+                       align="upperCenter")
+        lines["components"][0]["pivot"] = [0.5, 1]
+        lines["children"] = [k.caption(k.body("Team", "Rookrun team", TOP, (0, -TEAM_LINE / 2),
+                                              (CREDITS_WINDOW[0] - 14, TEAM_LINE), 15, NAVY, best_fit=False),
+                                       "CreditsTeam")]
+        return lines
+
+    credits = credit_lines("Content", (0, -470))
+    credits["children"] += [credit_lines(f"Again{i}", (0, -CREDITS_COPY_STEP * i), TOP) for i in (1, 2)]
     about = k.group("AboutTab", [k.backdrop("Tint", DIM), k.panel("BG", CENTRE, (0, 0), (270, 400), CREAM,
                                                                   extra=[popup_clips()], children=[
         # Every popup's heading: sun display type with its dark outline, as wide as the close button leaves.

@@ -5,6 +5,8 @@ from .kit import ALARM, BOTTOM, CENTRE, CREAM, DIM, GO, NAVY, PILL, SKY, TOP, TO
 
 TEMPLATE = "SaveMeAlertCanvas"
 S = "SaveMeScript"
+# The heart before it fills: the life icon dimmed to a quiet slate, which still stands out on the cream panel.
+SMILEY_BACK = NAVY + "59"
 
 
 def build(k):
@@ -15,7 +17,7 @@ def build(k):
     title = [k.image("SaveMeGreen", PILL, TOP, (-12, -40), (190, 40), GO, sliced=True),
              k.image("SaveMeRed", None, TOP, (-12, -40), (170, 30), ALARM, fill=("horizontal", 0, 0),
                      children=[words]),
-             k.image("SmileyBack", icon("life"), TOP, (104, -40), (28, 28), "#FFFFFF55"),
+             k.image("SmileyBack", icon("life"), TOP, (104, -40), (28, 28), SMILEY_BACK),
              k.image("SmileyRed", icon("life"), TOP, (104, -40), (28, 28), fill=("vertical", 0, 0)),
              # The title in the other languages stands on the cream panel itself.
              k.group("SaveMeTxt", [k.text("Text", "Save me!", CENTRE, (0, 0), (190, 40), 26, NAVY, outline=None)],

@@ -21,12 +21,24 @@ FREE_ICONS = ["play", "wheel", "gift", "star", "share", "share", "share"]
 # The like row's button holds a word or two, which may take two lines; the others wait with a countdown
 # ("00 : 59 : 51"), which must stay on one line, smaller if need be.
 FREE_LIKE_ROW = 3
+# The wheel's row hides its description and the like row has none: their titles stand alone, in a box of two
+# lines' height.
+FREE_LONE_TITLES = (1, FREE_LIKE_ROW)
+LONE_TITLE_H = 40
 # A row's title may take two lines ("50.000 Monedas + 30 Vidas", "Megapotenciador de salud"), its description
-# two more below it; five rows show on the 2:3 screen.
+# two more below it; five rows show on the 2:3 screen. Every title's type is the size at which two lines fit
+# its box, so titles of one line and of two stand at one size side by side.
 ROW_W, ROW_H, ROW_GAP = 288, 70, 4
-# The texts' column, from 6 units past the icon to 8 short of the button, and its middle from the row's left.
-TEXT_LEFT, TEXT_RIGHT = 53, 193
-TEXT_W, TEXT_X = TEXT_RIGHT - TEXT_LEFT, (TEXT_LEFT + TEXT_RIGHT) / 2
+TITLE_POINTS, TITLE_H = 14, 33
+# The row's button, and the inset of its label from its sides: a label may use the face up to its rounded
+# corners.
+PRICE_W, PRICE_LABEL_INSET = 82, 4
+# The like row's button holds a word or two ("¿Te gusta") at the size of the other labels: it is wider, and
+# the row's short title gives it the room.
+FREE_LIKE_W = 100
+# The texts' column, from 6 units past the icon to 6 short of the button.
+TEXT_LEFT, TEXT_RIGHT = 53, 195
+TEXT_W = TEXT_RIGHT - TEXT_LEFT
 # The free tab's buttons are light, so that the dark label the screen gives a ready reward reads on them:
 # the rewards that work here in sun, the ones that wait on an outside service in a pale sky, quieter than the
 # sun but a button's colour all the same. Grey stays what it is everywhere else, a thing that can't be
@@ -47,12 +59,14 @@ BLOCKER = 3000  # design units each way: more than any screen, whatever its shap
 BLOCKER_ABOVE = 30  # design units over the not-enough alert's top edge: past its close button
 
 
-def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False):
+def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False, width=PRICE_W):
     """The row's button; a boost row's shows the currency it is paid in beside the price. dark: a light
-    button's label, drawn dark."""
+    button's label, drawn dark. A wider button keeps its right edge."""
     if not currency:
-        button = k.button("PriceButton", RIGHT, (-46, 0), (82, 38), "", colour, calls, points=14)
+        button = k.button("PriceButton", RIGHT, (-5 - width / 2, 0), (width, 38), "", colour, calls, points=14)
         for c in button["children"][0]["components"]:
+            if c["type"] == "RectTransform":
+                c["size"][0] = width - 2 * PRICE_LABEL_INSET
             if c["type"] == "Text":
                 if one_line:
                     c["wrap"] = False
@@ -68,23 +82,30 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False
 
 
 def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
-         one_line=False, dark=False):
+         one_line=False, dark=False, lone_title=False, button_w=PRICE_W):
     # The title's box holds two lines and keeps a single one down by the description; with two lines of each
-    # (a combo pack) both stay a few units inside the row's rim, above and below. Heavy type in navy on
+    # (a combo pack) both stay inside the row's rim, above and below. Heavy type in navy on
     # the cream row: a sunny title there would lean on its thin outline alone. Title and description keep a
-    # clear gap before the button ("125.000 monedas" beside "Gratis").
+    # clear gap before the button ("125.000 monedas" beside "Gratis"). A row that never shows a description
+    # (lone_title) holds its title, one line or two, in the middle of its height, level with its icon; a
+    # wider button (button_w) takes its room from the texts'.
+    text_w = TEXT_W - (button_w - PRICE_W)
+    text_x = TEXT_LEFT + text_w / 2
+    title = ((LEFT, (text_x, 0), (text_w, LONE_TITLE_H), "left") if lone_title
+             else (TOP_LEFT, (text_x, -20), (text_w, TITLE_H), "lowerLeft"))
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
-            k.text("Heading1", "", TOP_LEFT, (TEXT_X, -21), (TEXT_W, 30), 15, NAVY, outline=None,
-                   align="lowerLeft"),
-            k.body("Heading2", "", TOP_LEFT, (TEXT_X, -49), (TEXT_W, 26), 11, NAVY, align="upperLeft"),
-            _price_button(k, calls, colour, currency, one_line, dark)]
+            k.text("Heading1", "", title[0], title[1], title[2], TITLE_POINTS, NAVY, outline=None,
+                   align=title[3]),
+            k.body("Heading2", "", TOP_LEFT, (text_x, -49), (text_w, 26), 11, NAVY, align="upperLeft"),
+            _price_button(k, calls, colour, currency, one_line, dark, button_w)]
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
                                fill=("horizontal", 0, 0)))
     if dark:
         # A free reward that waits switches its button off and counts down in white: the navy well under the
         # button shows then, so the white countdown reads on it.
-        kids.insert(-1, k.image("PriceWell", BUTTON, RIGHT, (-46, 0), (82, 38), NAVY, sliced=True))
+        kids.insert(-1, k.image("PriceWell", BUTTON, RIGHT, (-5 - button_w / 2, 0), (button_w, 38), NAVY,
+                                sliced=True))
     extra = []
     if row_button is not None:
         extra = [{"type": "Button", "onClick": [c for c in row_button if c is not None], "sinkBy": 0}]
@@ -105,7 +126,8 @@ def _rows(k, tab):
                      currency=BOOST_ICONS[i]) for i in range(9)]
     return [_row(k, str(i), FREE_ICONS[i], [k.call(S, "ShopBtnClick")],
                  colour=FREE_READY if i in FREE_WORKING_ROWS else FREE_SERVICE, one_line=i != FREE_LIKE_ROW,
-                 dark=True) for i in range(7)]
+                 dark=True, lone_title=i in FREE_LONE_TITLES,
+                 button_w=FREE_LIKE_W if i == FREE_LIKE_ROW else PRICE_W) for i in range(7)]
 
 
 def _tab(k, content, index):
