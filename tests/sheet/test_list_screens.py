@@ -10,12 +10,13 @@ labels stand at one size.
 import argparse
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "bake"))
+from rookbake.ui3d import png_pixels  # noqa: E402
 
 DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "rookrun-drive")
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
@@ -57,35 +58,8 @@ def layouts(size, language, lines, shots=None):
 def pixels(path):
     """The rows of the driver's shot (8-bit RGBA, not interlaced), each a list of (r, g, b)."""
     with open(path, "rb") as f:
-        png = f.read()
-    at, data = 8, b""
-    while at < len(png):
-        size, kind = struct.unpack(">I4s", png[at:at + 8])
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", png[at + 8:at + 21])
-            assert (depth, colour, interlace) == (8, 6, 0), path
-        elif kind == b"IDAT":
-            data += png[at + 8:at + 8 + size]
-        at += size + 12
-    raw, stride, rows, prev = zlib.decompress(data), width * 4, [], bytearray(width * 4)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            left = line[x - 4] if x >= 4 else 0
-            up, corner = prev[x], prev[x - 4] if x >= 4 else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                guess = left + up - corner
-                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
-                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, 4)])
-        prev = line
-    return rows
+        rows = png_pixels(f.read())
+    return [[tuple(line[i:i + 3]) for i in range(0, len(line), 4)] for line in rows]
 
 
 def widgets(report):

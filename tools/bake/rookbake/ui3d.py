@@ -195,8 +195,9 @@ def _svg_png(svg):
                           check=True).stdout
 
 
-def _png_pixels(png):
-    """The rows of an 8-bit RGBA picture (as rsvg-convert writes them), each a bytearray of RGBA."""
+def png_pixels(png):
+    """The rows of an 8-bit RGBA picture, not interlaced (as rsvg-convert and the scripted player write
+    them), each a bytearray of RGBA."""
     assert png[:8] == b"\x89PNG\r\n\x1a\n"
     at, data, width, height = 8, b"", 0, 0
     while at < len(png):
@@ -253,7 +254,7 @@ def _amount_picture(amount):
            f'font-family="{LABEL_FONT}" font-weight="bold" font-size="{em}" fill="{canvas_kit.CREAM}" '
            f'stroke="{canvas_kit.INK}" stroke-width="{2 * line}" stroke-linejoin="round" paint-order="stroke">'
            f'{amount}</text></svg>')
-    return _inked(_png_pixels(_svg_png(svg)))
+    return _inked(png_pixels(_svg_png(svg)))
 
 
 def _badge_picture(prize, icons):
@@ -268,7 +269,7 @@ def _badge_picture(prize, icons):
            f'stroke="{canvas_kit.INK}" stroke-width="{ring}"/>'
            f'<svg x="{side * 0.12}" y="{side * 0.12}" width="{side * 0.76}" height="{side * 0.76}" '
            f'viewBox="0 0 96 96">{inner}</svg></svg>')
-    rows = _png_pixels(_svg_png(svg))
+    rows = png_pixels(_svg_png(svg))
     assert len(rows) == side
     return rows
 
