@@ -2,18 +2,41 @@
 // rows, the tab headings and the free rows in the current language.
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/constants.h"
 #include "economy/shop_screen.h"
 #include "economy/shop_screen_parts.h"
 #include "economy/upgrade_payment.h"
 #include "economy/widgets.h"
+#include "engine/ui/font_face.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_system.h"
 
 using namespace shop;
 
 namespace {
 
 constexpr float kSpentDealAlpha = 0.4f;
+// Design units: a row's texts keep this far inside its rim (and clear of a boost row's progress bar)...
+constexpr float kRowTextInset = 3.5f;
+// ...and a block already within this of the row's middle stays where it was authored.
+constexpr float kCentredEnough = 1.5f;
+
+// The height of a text's lines in its box, design units, laid out at the size it is drawn on this screen (a
+// title that just fits one line at one size may take two at another); a text shrunk to its box fills it.
+float linesHeight(const eng::Text& t, const eng::RectTransform& box) {
+    if (!t.font || t.text.empty()) return 0;
+    const float scale = std::max(eng::ui::scaleFactorOf(t.object()), 0.01f);
+    eng::ui::TextSettings s;
+    s.pixelSize = std::max(int(std::lround(float(t.fontSize) * scale)), 1);
+    s.richText = t.richText;
+    s.wrap = t.wrap;
+    s.lineSpacing = t.lineSpacing;
+    s.box = eng::Vec2(box.size().x * scale, 1e9f);
+    const float height = eng::ui::measureText(eng::ui::faceOf(*t.font), t.text, s).extent.y / scale;
+    return std::min(height, box.size().y);
+}
 
 void fill(eng::Object* r, const std::string& title, const std::string& description) {
     if (!r) return;
@@ -22,6 +45,56 @@ void fill(eng::Object* r, const std::string& title, const std::string& descripti
 }
 
 }  // namespace
+
+// A title of one line or two and a description of one line or two stand as one block in the middle of the
+// row's height: as authored, a title of two lines over one line of description touched the row's top rim
+// and one of one line over two lines sat low.
+void ShopScreenManager::centreRowTexts(int tab) {
+    for (int i = 0; eng::Object* r = row(tab, i); ++i) centreRowTexts(*r);
+}
+
+void ShopScreenManager::centreRowTexts(eng::Object& r) {
+    eng::Ref<eng::Text> title = find<eng::Text>(r, "Heading1"), description = find<eng::Text>(r, "Heading2");
+    auto* rowRect = r.get<eng::RectTransform>();
+    if (!title || !description || !rowRect || title->align != eng::TextAlign::LowerLeft) return;
+    auto* titleRect = title->object().get<eng::RectTransform>();
+    auto* descriptionRect = description->object().get<eng::RectTransform>();
+    if (!titleRect || !descriptionRect) return;
+    // Whether the description is on in its row, whichever tab shows now.
+    const bool described = description->object().activeSelf() && !description->text.empty();
+    // Lines break by the size drawn, so a screen of another size places them anew.
+    const std::string placedFor = title->text + '\n' + (described ? description->text : std::string()) + '\n' +
+                                  std::to_string(eng::ui::scaleFactorOf(r));
+    auto [it, first] =
+        rowTexts_.try_emplace(&r, RowTexts{titleRect->anchoredPosition, descriptionRect->anchoredPosition, {}});
+    RowTexts& at = it->second;
+    if (!first && at.placedFor == placedFor) return;
+    at.placedFor = placedFor;
+    // Design units up from the row's bottom edge, as authored.
+    const float height = rowRect->size().y;
+    auto bottomOf = [height](const eng::RectTransform& t, eng::Vec2 pos) {
+        return t.anchorMin.y * height + pos.y + t.rect().y;
+    };
+    const float titleBottom = bottomOf(*titleRect, at.title);
+    const float top = titleBottom + linesHeight(*title, *titleRect);
+    float low = titleBottom;
+    if (described)
+        low = bottomOf(*descriptionRect, at.description) + descriptionRect->size().y -
+              linesHeight(*description, *descriptionRect);
+    float lowest = kRowTextInset;
+    if (eng::Ref<eng::Image> bar = find<eng::Image>(r, "HeadingFilledImg"))
+        if (auto* barRect = bar->object().get<eng::RectTransform>())
+            lowest = std::max(lowest, bottomOf(*barRect, barRect->anchoredPosition) + barRect->size().y);
+    const float highest = height - kRowTextInset;
+    float shift = 0;
+    // A block taller than the room keeps its authored place, which shares what there is.
+    if (top - low <= highest - lowest) {
+        shift = std::clamp(height / 2 - (top + low) / 2, lowest - low, highest - top);
+        if (std::abs(shift) < kCentredEnough) shift = 0;
+    }
+    titleRect->anchoredPosition = at.title + eng::Vec2(0, shift);
+    descriptionRect->anchoredPosition = at.description + eng::Vec2(0, shift);
+}
 
 eng::Object* ShopScreenManager::row(int tab, int index) const {
     if (tab < 0 || tab >= kShopTabs || !rowContainers_[tab]) return nullptr;

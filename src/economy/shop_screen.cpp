@@ -108,6 +108,7 @@ void ShopScreenManager::shown() {
     const std::array<const std::string*, 3> shareTexts = {&C::whatsAppText, &C::mailText, &C::smsText};
     for (int k = FreeWhatsApp; k <= FreeMessage; ++k)
         if (eng::Object* r = row(FREETAB, k)) setText(find<eng::Text>(*r, "Heading2"), *shareTexts[k - FreeWhatsApp]);
+    for (int t = 0; t < kShopTabs; ++t) centreRowTexts(t);
 }
 
 void ShopScreenManager::hidden() {
@@ -135,4 +136,6 @@ void ShopScreenManager::step() {
     if (takeBackKey()) return;
     countUps(dt);
     if (currentTab == FREETAB) freeTabStep();
+    // Texts change under the rows (an upgrade bought, a countdown, a language): they stand anew in the middle.
+    if (currentTab >= 0 && currentTab < kShopTabs) centreRowTexts(currentTab);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "engine/engine.h"
 
@@ -103,6 +104,8 @@ private:
     void nameFreeRows();
     eng::Object* row(int tab, int index) const;
     bool spentCombo(int index) const;
+    void centreRowTexts(int tab);
+    void centreRowTexts(eng::Object& row);
     // The tabs and their slide (shop_tabs.cpp).
     void showTab(int tab);
     void scaleHeadings(int tab);
@@ -141,4 +144,10 @@ private:
     eng::Ref<eng::ClipAnimation> notEnoughAlertAnim;
     eng::Ref<KRX_CollectionAnim> pCoinAnim;
     eng::Ref<KRX_GameView> gameViewShopObj;
+    // Where each row's title and description were authored, and the texts they were last placed for.
+    struct RowTexts {
+        eng::Vec2 title, description;
+        std::string placedFor;
+    };
+    std::unordered_map<const eng::Object*, RowTexts> rowTexts_;
 };

@@ -132,6 +132,31 @@ class Shop(unittest.TestCase):
                         seen = {picture[y][int(column)] for y in under}
                         self.assertEqual(len(seen), 1, (size, tab, column, sorted(seen)))
 
+    def test_a_rows_title_and_description_stand_in_the_middle_of_its_height(self):
+        # A title of two lines over one line of description ("25,000 coins / + 25 keys") once touched the row's
+        # top rim, and one of one line over two sat low; a block of two and two fills the row either way.
+        lines = PLAYED + ["press HomeScreenCanvas/Shop_Icon", "until mode 6", "draw on", "wait 1", "layout",
+                          "press ShopScreenCanvas/ComboHeading", "wait 1", "layout",
+                          "press ShopScreenCanvas/BoostHeading", "wait 1", "layout"]
+        for size, language in (("720x1600", "English"), ("640x960", "Japanese"), ("320x480", "Portuguese")):
+            for report, tab in zip(layouts(size, language, lines), ("StoreTab", "ComboTab", "BoostTab")):
+                report = widgets(report)
+                content = f"{SHOP}/{tab}_Content/Scroll View/Viewport/Content/"
+                checked = 0
+                for path, (row, unit) in report.items():
+                    title = report.get(path + "/Heading1", (None,))[0]
+                    description = report.get(path + "/Heading2", (None,))[0]
+                    if (not path.startswith(content) or path.count("/") != 5 or not title or not description
+                            or row["clipped"] or title["clipped"] or description["clipped"]):
+                        continue
+                    top = (title["ink"][1] - row["rect"][1]) / unit
+                    low = (bottom(row) - description["ink"][1] - description["ink"][3]) / unit
+                    if top + low < 16:
+                        continue  # two lines and two
+                    checked += 1
+                    self.assertLessEqual(abs(top - low), 5, (size, language, title["text"], round(top), round(low)))
+                self.assertGreaterEqual(checked, 3, (size, language, tab))
+
     def test_a_tabs_titles_and_button_labels_stand_at_one_size_and_a_lone_title_in_its_rows_middle(self):
         # The boost and free tabs, where long titles and labels once shrank below their neighbours ("Plus de
         # bouteilles", "Gesundheitsschub", "Compartir") and the wheel's title sat high in its row.
