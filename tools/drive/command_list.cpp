@@ -25,7 +25,9 @@ const std::vector<CommandHelp>& commandList() {
          "those placed objects, until returns once that field has VALUE"},
         {"autopilot S --react R",
          "the same, seeing only what the screen shows, acting R seconds after a thing came into view"},
-        {"hints S [R]", "in a tutorial, does only what the tutorial hand shows, R seconds (0.4) after it appears"},
+        {"hints S [R [D]]",
+         "in a tutorial, does only what the tutorial hand shows, R seconds (0.4) after it appears; D: swipes as drags "
+         "of D seconds"},
         {"levels A B [T] [--react R]",
          "from home, plays map levels A to B by the autopilot, up to T tries each (5); a JSON line each"},
         {"daily [T]",

@@ -140,9 +140,10 @@ void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<Au
 // on what has been in view that long.
 void runAutopilot(Driver& d, double seconds, bool revive, const std::optional<AutopilotGoal>& goal,
                   const std::set<int>& seek, std::optional<double> react = std::nullopt);
-// Registers `hints S [R]`: makes each gesture the tutorial's hand shows, R seconds after it appears.
+// Registers `hints S [R [D]]`: makes each gesture the tutorial's hand shows, R seconds after it appears,
+// a swipe as a quick stroke or as a drag of D seconds.
 void addHintsCommand(Driver& d);
-void runHints(Driver& d, double seconds, double reaction);
+void runHints(Driver& d, double seconds, double reaction, std::optional<double> dragSeconds = std::nullopt);
 // Registers `levels A B [T]`: map levels A to B in order, each played by the autopilot until won.
 void addCampaignCommand(Driver& d);
 

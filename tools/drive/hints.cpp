@@ -1,8 +1,8 @@
-// `hints S [R]`: plays a tutorial as a new player who does only what the tutorial's hand shows. It reads the
-// hand from the screen (which of the gesture hands is shown on the hint canvas) and, R seconds (0.4) after a
-// hand appears, makes that gesture once: the swipe the hand sweeps, or a tap. Nothing else is touched. It
-// returns when a result screen shows, when the briefing comes back (a lost tutorial starts over), or after
-// S game seconds.
+// `hints S [R [D]]`: plays a tutorial as a new player who does only what the tutorial's hand shows. It reads
+// the hand from the screen (which of the gesture hands is shown on the hint canvas) and, R seconds (0.4)
+// after a hand appears, makes that gesture once: the swipe the hand sweeps, or a tap. A swipe is a quick
+// stroke, or with D a drag of D seconds, as a person moves a mouse. Nothing else is touched. It returns when
+// a result screen shows, when the briefing comes back (a lost tutorial starts over), or after S game seconds.
 
 #include <array>
 #include <cstdio>
@@ -34,24 +34,31 @@ std::optional<Gesture> handShown() {
     return std::nullopt;
 }
 
-// A finger's stroke across the middle of the screen, or a tap there.
-void make(Driver& d, Gesture g) {
+// A finger's stroke across the middle of the screen (quick, or a drag of dragSeconds), or a tap there.
+void make(Driver& d, Gesture g, std::optional<double> dragSeconds) {
     constexpr float kStroke = 80;
+    const eng::Vec2 from{160, 300};
+    auto stroke = [&](eng::Vec2 by) {
+        if (dragSeconds)
+            dragBetween(d, from, from + by, *dragSeconds);
+        else
+            quickStroke(d, by);
+    };
     switch (g) {
         case Gesture::Left:
-            quickStroke(d, {-kStroke, 0});
+            stroke({-kStroke, 0});
             break;
         case Gesture::Right:
-            quickStroke(d, {kStroke, 0});
+            stroke({kStroke, 0});
             break;
         case Gesture::Up:
-            quickStroke(d, {0, -kStroke});
+            stroke({0, -kStroke});
             break;
         case Gesture::Down:
-            quickStroke(d, {0, kStroke});
+            stroke({0, kStroke});
             break;
         case Gesture::Tap:
-            tapAt(d, {160, 300});
+            tapAt(d, from);
             break;
     }
 }
@@ -62,7 +69,7 @@ bool runOver(int screen) {
 
 }  // namespace
 
-void runHints(Driver& d, double seconds, double reaction) {
+void runHints(Driver& d, double seconds, double reaction, std::optional<double> dragSeconds) {
     const double end = eng::Time::time() + seconds;
     std::optional<Gesture> shown;
     double shownSince = 0;
@@ -77,7 +84,7 @@ void runHints(Driver& d, double seconds, double reaction) {
         }
         if (shown && !done && now - shownSince >= reaction) {
             done = true;
-            make(d, *shown);
+            make(d, *shown, dragSeconds);
             continue;
         }
         d.frame();
@@ -86,8 +93,9 @@ void runHints(Driver& d, double seconds, double reaction) {
 
 void addHintsCommand(Driver& d) {
     d.addCommand("hints", [](Driver& d, const std::vector<std::string>& w) {
-        words(w, 2, 3, "hints S [R]");
-        runHints(d, drive::seconds(w[1]), w.size() > 2 ? drive::seconds(w[2]) : kDefaultReaction);
+        words(w, 2, 4, "hints S [R [D]]");
+        const std::optional<double> drag = w.size() > 3 ? std::optional<double>(drive::seconds(w[3])) : std::nullopt;
+        runHints(d, drive::seconds(w[1]), w.size() > 2 ? drive::seconds(w[2]) : kDefaultReaction, drag);
     });
 }
 

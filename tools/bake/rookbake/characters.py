@@ -118,7 +118,8 @@ def hero_controller():
     for frm in moving:
         for value, to in by_number.items():
             if to != frm:
-                t.append(_when("AnimState", value, frm, to))
+                # A jump or slide leaves the stride at once: the heights stand still while it blends in.
+                t.append(_when("AnimState", value, frm, to, 0.05 if to in ("Jump", "Sliding") else 0.1))
         if frm not in ("Running", "IdleToRun"):
             t.append(_when("AnimState", 1, frm, "Running", 0.12))
             t.append(_when("AnimState", 16, frm, "Running", 0.12))

@@ -147,6 +147,25 @@ TUCK = {
 }
 PEAK = merged(TUCK, {"lift": (0, 0.19, 0)})
 LAND = merged(CROUCH, {"lift": (0, -0.03, 0), "upper_arm.L": (-30, 0, -30), "upper_arm.R": (-30, 0, 30)})
+# The leap over a hurdle: the left knee drives up and the right leg trails back and folded, as a hurdler
+# clears his board. The right thigh carries a body box (as the chest does): trailing behind the hip it
+# stays clear of a hurdle that the hip has only just reached, so a jump swiped late still makes it.
+SPRING = {
+    "lift": (0, 0.07, 0), "spine": (18, 0, 0), "chest": (6, 0, 0), "neck": (-12, 0, 0),
+    "thigh.L": (-70, 0, 0), "shin.L": (85, 0, 0), "foot.L": (10, 0, 0),
+    "thigh.R": (45, 0, 0), "shin.R": (70, 0, 0), "foot.R": (30, 0, 0),
+    "upper_arm.L": (40, 0, -15), "forearm.L": (-40, 0, 0), "upper_arm.R": (-70, 0, 15), "forearm.R": (-50, 0, 0),
+}
+LEAP = {
+    "lift": (0, 0.17, 0), "spine": (14, 0, 0), "chest": (4, 0, 0), "neck": (-10, 0, 0),
+    "thigh.L": (-85, 0, 0), "shin.L": (100, 0, 0), "foot.L": (10, 0, 0),
+    "thigh.R": (85, 0, 0), "shin.R": (110, 0, 0), "foot.R": (20, 0, 0),
+    "upper_arm.L": (-30, 0, -40), "forearm.L": (-30, 0, 0), "upper_arm.R": (-140, 0, 30), "forearm.R": (-30, 0, 0),
+}
+LEAP_PEAK = merged(LEAP, {"lift": (0, 0.21, 0)})
+LEAP_DOWN = merged(LEAP, {"lift": (0, 0.17, 0)})
+# He lands on the left foot with the right leg still behind him, and runs on from there.
+LEAP_LAND = merged(LAND, {"thigh.R": (20, 0, 0), "shin.R": (90, 0, 0), "foot.R": (20, 0, 0)})
 
 # The slide: legs out in front, body laid back, arms trailing; the chest box drops well under a 0.3 bar.
 SLIDE_LOW = {
@@ -288,11 +307,12 @@ class Clip:
 def _hero_clips():
     run_lean_l = [(t, lean(p, -1)) for t, p in RUN]
     run_lean_r = [(t, lean(p, 1)) for t, p in RUN]
-    jump = [(0.0, RUN_CONTACT), (0.03, CROUCH), (0.07, TUCK), (0.23, PEAK), (0.38, merged(TUCK, {"lift": (0, 0.15, 0)})),
-            (0.46, LAND), (0.62, RUN_PASS), (0.8, mirror(RUN_CONTACT)), (1.0, RUN_CONTACT)]
-    slide = [(0.0, RUN_CONTACT), (0.08, SLIDE_DROP), (0.16, SLIDE_LOW), (0.26, SLIDE_LOW),
-             (0.4, merged(SLIDE_LOW, {"lift": (0, -0.125, 0)})), (0.53, blend(SLIDE_LOW, RUN_PASS, 0.85)),
-             (0.7, mirror(RUN_CONTACT)), (0.85, mirror(RUN_PASS)), (1.0, RUN_CONTACT)]
+    jump = [(0.0, RUN_CONTACT), (0.025, SPRING), (0.06, LEAP), (0.23, LEAP_PEAK), (0.40, LEAP_DOWN), (0.46, LEAP_LAND),
+            (0.62, RUN_PASS), (0.8, mirror(RUN_CONTACT)), (1.0, RUN_CONTACT)]
+    slide = [(0.0, RUN_CONTACT), (0.05, SLIDE_DROP), (0.11, merged(SLIDE_LOW, {"lift": (0, -0.13, 0)})),
+             (0.26, SLIDE_LOW), (0.45, merged(SLIDE_LOW, {"lift": (0, -0.125, 0)})),
+             (0.53, blend(SLIDE_LOW, RUN_PASS, 0.85)), (0.7, mirror(RUN_CONTACT)), (0.85, mirror(RUN_PASS)),
+             (1.0, RUN_CONTACT)]
     kick = [(0.0, RUN_PASS), (0.32, KICK_WIND), (0.46, KICK_STRIKE), (0.56, KICK_FOLLOW),
             (0.76, blend(KICK_FOLLOW, RUN_CONTACT, 0.8)), (0.88, RUN_PASS), (1.0, mirror(RUN_CONTACT))]
     pick = [(0.0, RUN_PASS), (0.35, blend(RUN_PASS, PICK_REACH, 0.3)), (0.55, PICK_REACH),
@@ -307,13 +327,14 @@ def _hero_clips():
         Clip("LeftLaneShift", 0.6, run_lean_l, loop=True),
         Clip("RightLaneShift", 0.6, run_lean_r, loop=True),
         # Peak at 0.23 and landing by 0.46 of the clip: the game's feet tracking assumes this shape. Up
-        # quickly and long in the air: at the tutorials' pace a jump begun anywhere from 1.8 to 0.7 units
-        # before a hurdle's middle clears it, so a player who swipes a moment early or late still makes it.
-        # The hero is back to running (event 2) soon after he has landed, so a second hurdle close behind
-        # can be jumped.
-        Clip("Jump", 1.9, jump, events=[(0.55, 2)]),
-        # Lowest from 0.16 to 0.4, up again by 0.53: a slide begun a moment early still passes under a bar.
-        # Running again (event 2) as he rises, so the next bar of a row can be slid under at once.
+        # at once, with no crouch first, and long in the air: a new player reads the hint before he swipes,
+        # and at the tutorials' pace a jump begun anywhere from 2 to 0.35 units before a hurdle's middle
+        # clears it (a quarter of a second to 0.85 s after its hint shows). The hero is back to running (event 2) soon after he has landed, so a
+        # second hurdle close behind can be jumped.
+        Clip("Jump", 2.4, jump, events=[(0.5, 2)]),
+        # Down within a tenth of the clip and lowest from 0.11 to 0.45, up again by 0.53: a slide begun
+        # early or late still passes under a bar. Running again (event 2) as he rises, so the next bar of a
+        # row can be slid under at once.
         Clip("Sliding", 1.9, slide, events=[(0.5, 2)]),
         # Played from 35 %: the strike lands soon after, and the clip is still current 2.45 units on at 2.5.
         Clip("Kick", 1.55, kick, events=[(0.97, 2)]),
