@@ -16,7 +16,8 @@ What the walk cannot reach, on its own:
 - A won mission's board loading: the won run's score is taken at once, so its board is ready when it shows.
   The chase result online shows nothing of its board but the tabs, as offline.
 - MoreGamesCanvas: the game only ever hides it.
-- NoInternetConnectionAlert: an offline press that needs the network gets the host's own notice instead.
+- NoInternetConnectionAlert: the game never opens it; an offline press that needs the network only writes a
+  log line.
 - AchievementAlertCanvas: nothing in the game shows it; the achievement hook that would is left to the host.
 - The run banner's "distance exceeded" wording: the autopilot catches the robber of every catch within a
   distance that it was tried on (levels 17, 30 and 39), however late it reacts. The banner itself is walked
