@@ -94,6 +94,11 @@ class Edges(unittest.TestCase):
         self.assertEqual(len(faults(button("C/Close", [600, 307, 88, 88]), image("C/Close/Icon", [617, 318, 54, 54]))), 1)
         # A background as wide as the screen bleeds past the sides; a panel parked out of sight is not shown.
         self.assertEqual(faults(image("C/Background", [-20, -10, W + 40, H + 20]), image("C/Parked", [W + 50, 0, 100, 100])), [])
+        # A button pushed wholly past an edge is missing, and its label goes with it.
+        star = button("C/LeaderBoard", [W + 60, 300, 80, 80])
+        found = faults(star, text("C/LeaderBoard/Label", "Top", [W + 70, 320, 60, 40]))
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("button leaves the screen", found[0])
         # A label that runs past its button and off the screen is seen although nothing masks it.
         self.assertIn("text leaves the screen", faults(text("C/Shop/Label", "Boutique", [-20, 400, 190, 44]))[0])
         # A masked list's glyphs count only where the mask leaves them.

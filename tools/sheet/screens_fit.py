@@ -161,7 +161,10 @@ def check_screen(layout, state):
             if ww <= 0 or hh <= 0:
                 continue
             wholly_off = x >= width or y >= height or x + ww <= 0 or y + hh <= 0
-            off = not wholly_off and (x < -EDGE or y < -EDGE or x + ww > width + EDGE or y + hh > height + EDGE)
+            off = x < -EDGE or y < -EDGE or x + ww > width + EDGE or y + hh > height + EDGE
+            # A picture wholly past an edge is parked out of sight; a text or a button there is missing.
+            if wholly_off and kind in ("image", "rawImage"):
+                off = False
             # An image as wide (or as tall) as the screen is a background or a bar: it may bleed past the
             # edges it spans; what lies on it is checked on its own.
             if off and kind in ("image", "rawImage"):

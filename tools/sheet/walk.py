@@ -16,7 +16,8 @@ What the walk cannot reach, on its own:
 - A won mission's board loading: the won run's score is taken at once, so its board is ready when it shows.
   The chase result online shows nothing of its board but the tabs, as offline.
 - MoreGamesCanvas: the game only ever hides it.
-- NoInternetConnectionAlert: an offline press that needs the network gets the host's own notice instead.
+- NoInternetConnectionAlert: the game never opens it; an offline press that needs the network only writes a
+  log line.
 - AchievementAlertCanvas: nothing in the game shows it; the achievement hook that would is left to the host.
 - The run banner's "distance exceeded" wording: the autopilot catches the robber of every catch within a
   distance that it was tried on (levels 17, 30 and 39), however late it reacts. The banner itself is walked
@@ -229,7 +230,7 @@ CHASE = Part("chase", [Start([
 # Each kind of mission: its briefing and its run's screen, left by the pause popup's quit for the map. The
 # map opens on the highest open level, so each is opened once the map is open up to it.
 MISSION_KINDS = [(6, "bottles"), (7, "catching"), (8, "balls"), (9, "collection"), (10, "hurdles"),
-                 (11, "word"), (15, "bring back"), (20, "three kinds")]
+                 (11, "word"), (13, "two kinds"), (15, "bring back"), (20, "three kinds")]
 
 
 def mission_kinds():
@@ -265,6 +266,10 @@ MISSION_FAILED = Part("mission-failed", [Start([
         "press MissionInfoCanvas/TapArea", "until mode 1 10", "until mode 3 60",
         "press SaveMeAlertCanvas/ParentObj/SaveMeBG/Close", "until canvases MissionEndCanvas 30")]),
     Screen("mission failed: skip offered", 1.5),
+    # The skip costs coins: with none, a toast says so.
+    *undrawn("grant coins 0"),
+    "press MissionEndCanvas/SkipBtn",
+    Screen("toast: not enough coins", 0.4),
     *undrawn("home", "grant level 12", "grant lives 0"), "home",
     "sign 12",
     "until canvases NoMoreLivesCanvas 3",
