@@ -3,7 +3,7 @@
 in every language: a challenge's name stands clear of its play button, the play label reads at one size in
 every language, a short challenge list sits on a tray of its own size, with the backdrop below it, the
 shop's short lists lie on one still surface that reaches the bottom edge, and a shop tab's titles and button
-labels stand at one size.
+labels stand at one size, and a complete boost's lone title in its row's middle.
 
     tests/sheet/test_list_screens.py --driver build/rookrun-drive"""
 
@@ -154,6 +154,20 @@ class Shop(unittest.TestCase):
                     title = report[content + "1/Heading1"][0]["ink"]
                     middle = lambda box: box[1] + box[3] / 2  # noqa: E731
                     self.assertLessEqual(abs(middle(title) - middle(row["rect"])) / unit, 4, (size, language))
+
+    def test_a_boost_at_its_top_level_holds_its_lone_title_in_its_rows_middle(self):
+        # Once a boost is complete its row shows neither description nor price: its title stands where a lone
+        # title does, in the middle of the row, not up where it sat over the description.
+        row = f"{SHOP}/BoostTab_Content/Scroll View/Viewport/Content/0"
+        lines = PLAYED + ["grant keys 2000", "press HomeScreenCanvas/Shop_Icon", "until mode 6",
+                          "press ShopScreenCanvas/BoostHeading", "wait 0.5"] + \
+            [f"press {row}/PriceButton"] * 5 + ["expect upgrades 5,0,0,0,0,0,0,0,0", "draw on", "wait 1", "layout"]
+        middle = lambda box: box[1] + box[3] / 2  # noqa: E731
+        for size, language in (("320x480", "English"), ("1080x2400", "German"), ("720x1600", "Japanese")):
+            report = widgets(layouts(size, language, lines)[0])
+            maxed, unit = report[row]
+            title = report[row + "/Heading1"][0]["ink"]
+            self.assertLessEqual(abs(middle(title) - middle(maxed["rect"])) / unit, 4, (size, language))
 
 
 if __name__ == "__main__":
