@@ -44,6 +44,9 @@ void fill(eng::Object* r, const std::string& title, const std::string& descripti
     setText(find<eng::Text>(*r, "Heading2"), description);
 }
 
+// The lone title's box: anchored at the row's left middle, two lines high, its lines centred in it.
+constexpr float kLoneTitleHeight = 40;
+
 }  // namespace
 
 // A title of one line or two and a description of one line or two stand as one block in the middle of the
@@ -94,6 +97,18 @@ void ShopScreenManager::centreRowTexts(eng::Object& r) {
     }
     titleRect->anchoredPosition = at.title + eng::Vec2(0, shift);
     descriptionRect->anchoredPosition = at.description + eng::Vec2(0, shift);
+}
+
+void shop::standTitleAlone(eng::Object& r) {
+    eng::Ref<eng::Text> title = find<eng::Text>(r, "Heading1");
+    if (!title) return;
+    title->align = eng::TextAlign::MiddleLeft;
+    if (auto* rect = title->object().get<eng::RectTransform>()) {
+        rect->anchorMin.y = rect->anchorMax.y = 0.5f;
+        rect->pivot.y = 0.5f;
+        rect->anchoredPosition.y = 0;
+        rect->sizeDelta.y = kLoneTitleHeight;
+    }
 }
 
 eng::Object* ShopScreenManager::row(int tab, int index) const {
@@ -155,6 +170,7 @@ void ShopScreenManager::fillBoostRows(const KRX_Hero& hero) {
             fillImg->fillAmount = std::clamp(level, 0, upgrades::kLevels) / float(upgrades::kLevels);
         show(widgets::child(*r, "Heading2"), !complete);
         show(widgets::child(*r, "PriceButton"), !complete);
+        if (complete) standTitleAlone(*r);
         if (!complete) {
             setText(find<eng::Text>(*r, "Heading2"), item.pKRX_UpgradeData[level].Description);
             setText(widgets::textBelow(*r, "PriceButton"), item.pKRX_UpgradeData[level].Amount);

@@ -60,4 +60,8 @@ inline std::string freePrice(int i) {
     return r ? r->DefaultPrice : std::string();
 }
 
+// A row that shows no description holds its title alone in the middle of its height, level with its icon,
+// as the free tab's lone titles stand: a boost whose upgrade is complete.
+void standTitleAlone(eng::Object& row);
+
 }  // namespace shop

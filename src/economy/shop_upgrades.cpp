@@ -46,6 +46,7 @@ void ShopScreenManager::applyUpgrade(int index) {
         bool complete = level >= upgrades::kLevels;
         show(widgets::child(*r, "Heading2"), !complete);
         show(widgets::child(*r, "PriceButton"), !complete);
+        if (complete) standTitleAlone(*r);
         if (!complete) {
             setText(find<eng::Text>(*r, "Heading2"), item.pKRX_UpgradeData[level].Description);
             setText(widgets::textBelow(*r, "PriceButton"), item.pKRX_UpgradeData[level].Amount);

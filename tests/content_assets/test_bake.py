@@ -569,6 +569,18 @@ class People(unittest.TestCase):
         self.assertTrue(0.16 <= low <= 0.3, low)
         self.assertGreater(hip(clips["Sliding"], 0.53), min(slide) / 4)
 
+    def test_a_lost_runs_slump_bows_the_head_no_further_than_shows_its_back_to_the_run_camera(self):
+        # The run's camera stays behind the hero as he slumps at a lost run; a head hung further than this
+        # turns its bare underside to the camera, which reads as a face with no eyes or mouth.
+        rest = rig.world_pose({})["head"][1]
+
+        def bow(pose):
+            up = rig.qrot(rig.qmul(rig.world_pose(pose)["head"][1], rig.qconj(rest)), (0, 1, 0))
+            return math.degrees(math.acos(max(-1.0, min(1.0, up[1]))))
+
+        looser = next(c for c in moves.all_clips() if c.name == "looser")
+        self.assertLessEqual(max(bow(moves.sample(looser.keys, k / 50)) for k in range(51)), 60)
+
     def test_robbers_and_bystanders_run_in_place(self):
         for clip in moves.all_clips():
             if clip.name.startswith(("Robber_", "Bystander_")):

@@ -18,7 +18,7 @@ DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "b
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
 SHAPES = ["320x480", "720x1280", "1080x1920"]
 RIM_AIR = 10  # design units at least between a home button's edge and its label's letters
-HOME_BUTTONS = ["Missions/MissionText", "DailyChallengeBtn/DailyText", "Shop_Icon/Text", "menu_Icon/Text"]
+HOME_BUTTONS = ["ChaseBtn/ChaseText", "Missions/MissionText", "DailyChallengeBtn/DailyText", "Shop_Icon/Text", "menu_Icon/Text"]
 DAILY_TAB = "DailyChallengeScreenCanvas/DailyChallengesScroll/Contents/0/Play"
 LANGUAGE_LIST = "SettingsCanvas/LanguageTab/BG/LayoutGroup"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The daily challenges and the shop's lists as the scripted player draws them, on tall and short phones and
 in every language: a challenge's name stands clear of its play button, the play label reads at one size in
-every language, a short challenge list sits on a tray of its own size, with the backdrop below it, the
+every language, a short challenge list sits at the top of a still tray that reaches the bottom edge, the
 shop's short lists lie on one still surface that reaches the bottom edge, and a shop tab's titles and button
-labels stand at one size.
+labels stand at one size, and a complete boost's lone title in its row's middle.
 
     tests/sheet/test_list_screens.py --driver build/rookrun-drive"""
 
@@ -20,11 +20,12 @@ from rookbake.ui3d import png_pixels  # noqa: E402
 
 DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "rookrun-drive")
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
-DAILY = "DailyChallengeScreenCanvas/DailyChallengesScroll/Contents"
+DAILY_SCROLL = "DailyChallengeScreenCanvas/DailyChallengesScroll"
+DAILY = DAILY_SCROLL + "/Contents"
 SHOP = "ShopScreenCanvas"
 NAME_GAP = 4  # design units at least between a challenge's name and its play button
 PLAY_LABEL = 14  # design units at least: the play label beside names of 15
-TRAY_MARGIN = 12  # design units at most from the last tab or row to the tray's bottom edge
+TRAY_MARGIN = 12  # design units at most from a tray's edge to the first tab, or to the screen's edge
 WELL_RIM = 10  # design units of the shop's well, at its sides and bottom, that its rim and shadow may take
 
 PLAYED = ["draw off", "home", "grant level 6", "grant keys 5", "grant coins 5000", "home"]
@@ -88,17 +89,26 @@ class DailyChallenges(unittest.TestCase):
                 label = report[tab + "/Play/PlayText"][0]
                 self.assertGreaterEqual(label["size"], PLAY_LABEL, (size, language, label["text"]))
 
-    def test_a_short_list_ends_on_its_tray_above_the_backdrop(self):
+    def test_a_short_list_lies_at_the_top_of_a_tray_that_reaches_the_bottom_edge(self):
+        # A tall screen shows no bare band of the backdrop under a short list: the tray stands still behind the
+        # list's whole window, and under the last tab it is one surface, with no edge of a picture that
+        # scrolls with the tabs.
         for size in ("1080x2400", "720x1280"):
-            report = widgets(layouts(size, "English", PLAYED + days(1))[0])
-            tray, unit = report[DAILY]
+            with tempfile.TemporaryDirectory() as shots:
+                report = widgets(layouts(size, "English", PLAYED + days(1) + ["shot daily.png"], shots)[0])
+                picture = pixels(os.path.join(shots, "daily.png"))
+            well, unit = report[DAILY_SCROLL + "/TrayWell"]
             tabs = [w for p, (w, _) in report.items() if p.startswith(DAILY + "/") and p.count("/") == 3]
             self.assertEqual(len(tabs), 2, size)  # the day's challenge and the countdown to the next
+            self.assertLessEqual((min(t["rect"][1] for t in tabs) - well["rect"][1]) / unit, TRAY_MARGIN, size)
+            screen = report["DailyChallengeScreenCanvas/Backdrop"][0]
+            self.assertLessEqual((bottom(screen) - bottom(well)) / unit, TRAY_MARGIN, size)
             last = max(bottom(t) for t in tabs)
-            self.assertLessEqual((bottom(tray) - last) / unit, TRAY_MARGIN, size)
-            self.assertGreater(report["DailyChallengeScreenCanvas/Backdrop"][0]["rect"][3] - bottom(tray),
-                               100 * unit, size)
-
+            self.assertGreater(bottom(well) - last, 100 * unit, size)
+            x, _, w, _ = well["rect"]
+            for column in (x + WELL_RIM * unit, x + w / 2, x + w - WELL_RIM * unit):
+                seen = {picture[y][int(column)] for y in range(int(last + unit), int(bottom(well) - WELL_RIM * unit))}
+                self.assertEqual(len(seen), 1, (size, column, sorted(seen)))
 
     def test_a_list_longer_than_the_screen_opens_at_its_end_with_the_countdown_in_view(self):
         for size in ("320x480", "720x1280"):
@@ -179,6 +189,20 @@ class Shop(unittest.TestCase):
                     title = report[content + "1/Heading1"][0]["ink"]
                     middle = lambda box: box[1] + box[3] / 2  # noqa: E731
                     self.assertLessEqual(abs(middle(title) - middle(row["rect"])) / unit, 4, (size, language))
+
+    def test_a_boost_at_its_top_level_holds_its_lone_title_in_its_rows_middle(self):
+        # Once a boost is complete its row shows neither description nor price: its title stands where a lone
+        # title does, in the middle of the row, not up where it sat over the description.
+        row = f"{SHOP}/BoostTab_Content/Scroll View/Viewport/Content/0"
+        lines = PLAYED + ["grant keys 2000", "press HomeScreenCanvas/Shop_Icon", "until mode 6",
+                          "press ShopScreenCanvas/BoostHeading", "wait 0.5"] + \
+            [f"press {row}/PriceButton"] * 5 + ["expect upgrades 5,0,0,0,0,0,0,0,0", "draw on", "wait 1", "layout"]
+        middle = lambda box: box[1] + box[3] / 2  # noqa: E731
+        for size, language in (("320x480", "English"), ("1080x2400", "German"), ("720x1600", "Japanese")):
+            report = widgets(layouts(size, language, lines)[0])
+            maxed, unit = report[row]
+            title = report[row + "/Heading1"][0]["ink"]
+            self.assertLessEqual(abs(middle(title) - middle(maxed["rect"])) / unit, 4, (size, language))
 
 
 if __name__ == "__main__":

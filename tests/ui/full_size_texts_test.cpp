@@ -34,6 +34,10 @@ const Label kLabels[] = {
     {"AskFriendsCanvas", "MasterObj/FConnectBtn/FConnectTxt", {"FbConnect"}, 1},
     {"StartUpAlertCanvas", "MasterObj/FrameTitle", {"PlayWithFriends"}, 2},
     {"MenuScreenCanvas", "AboutTab/BG/Heading", {"About"}, 1},
+    // The settings popups' headings, in the outlined display type of every popup heading.
+    {"SettingsCanvas", "MasterObj/BG/Settings", {"Settings"}, 1},
+    {"SettingsCanvas", "LanguageTab/BG/Heading", {"Languages"}, 1},
+    {"EditNickNameCanvas", "MasterObj/Heading", {"NickName"}, 1},
     // The tutorial's hint, over the run: two lines at most on the narrowest screen.
     {"TutorialHandTapCanvas", "AnimText", {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "DemoTap"}, 2},
 };

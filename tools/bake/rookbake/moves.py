@@ -267,6 +267,9 @@ CHEER_JUMP = merged(CHEER, {"lift": (0, 0.08, 0), "thigh.L": (-30, 0, 0), "shin.
 SLUMP = merged(STAND, {
     "lift": (0, -0.008, 0), "spine": (18, 0, 0), "chest": (12, 0, 0), "neck": (20, 0, 0), "head": (15, 0, 0),
     "upper_arm.L": (6, 0, -2), "forearm.L": (-4, 0, 0), "upper_arm.R": (6, 0, 2), "forearm.R": (-4, 0, 0)})
+# A lost run's slump, which the run's camera sees from behind: the shoulders drop and the head bows, but not so
+# far that the camera looks under it, where the bare jaw and throat read as a face without eyes or mouth.
+LOSE = merged(SLUMP, {"neck": (8, 0, 0), "head": (6, 0, 0)})
 GRAB_HIT = {  # upper body only: the catching lunge (second layer)
     "spine": (20, 10, 0), "chest": (10, 10, 0),
     "upper_arm.R": (-95, 0, 10), "forearm.R": (-10, 0, 0), "upper_arm.L": (-90, 0, -10), "forearm.L": (-10, 0, 0),
@@ -355,7 +358,7 @@ def _hero_clips():
         # The event comes before the end: the clip is still current in the frame after it.
         Clip("MissionSuccess", 1.6, [(0, STAND), (0.2, CHEER), (0.4, CHEER_JUMP), (0.6, CHEER),
                                      (0.8, CHEER_JUMP), (1.0, CHEER)], events=[(0.85, 1)]),
-        Clip("looser", 1.5, [(0, STAND), (0.3, SLUMP), (0.7, merged(SLUMP, {"head": (25, -10, 0)})), (1.0, SLUMP)]),
+        Clip("looser", 1.5, [(0, STAND), (0.3, LOSE), (0.7, merged(LOSE, {"head": (16, -10, 0)})), (1.0, LOSE)]),
         Clip("Walking", 0.55, WALK, loop=True, events=[(0.02, 50), (0.52, 50)]),
         Clip("GameOverHit", 0.5, [(0, {}), (0.4, GRAB_HIT), (1.0, GRAB_HIT)], events=[(0.96, 5)],
              bones=list(GRAB_HIT)),

@@ -76,20 +76,23 @@ def _tab(k):
 
 
 def build(k):
-    # The tray is the list's own picture: it holds the tabs with a margin and ends under the last one, so a
-    # tall screen shows the backdrop below a short list rather than a bare board; a long list scrolls on it.
-    # The tabs take the tray's width inside its margin.
+    # The tabs lie on a tray: a well that stands still behind the list's whole window, from under the heading
+    # to just above the bottom edge, so a short list on a tall screen sits at the top of one surface rather
+    # than above a bare band of the backdrop; a long list scrolls over it. The tabs scroll with nothing of
+    # their own behind them (a scrolling picture would show its rim and shadow under the last tab, a seam
+    # across the tray), and take the tray's width inside its margin.
     contents = k.group("Contents", [_tab(k)], TOP, (0, 0), (-4, 100), stretch=(0, 1, 1, 1), extra=[
-        {"type": "Image", "sprite": "Images/UI/Kit/panel", "imageType": "sliced", "color": TRAY + "FF",
-         "raycast": False},
         {"type": "VerticalLayout", "spacing": 8, "padding": [LIST_PAD] * 4, "childAlign": "upperCenter",
          "controlChildWidth": True, "expandWidth": True},
         {"type": "SizeFitter"}])
     contents["components"][0]["pivot"] = [0.5, 1]
+    well = k.node("TrayWell", [k.rect(stretch=(0, 0, 1, 1), size=(-4, 0)),
+                               {"type": "Image", "sprite": "Images/UI/Kit/panel", "imageType": "sliced",
+                                "color": TRAY + "FF", "raycast": False}])
     # The list's window runs from under the heading down to just above the bottom edge, however tall the
     # screen, and across it with the margin a 320-wide screen leaves.
     side = (320 - (TAB_W + 2 * LIST_PAD + 4)) / 2
-    scroll = k.group("DailyChallengesScroll", [contents], stretch=(0, 0, 1, 1),
+    scroll = k.group("DailyChallengesScroll", [well, contents], stretch=(0, 0, 1, 1),
                      size=(-2 * side, -(LIST_TOP + LIST_BOTTOM)),
                      pos=(0, (LIST_BOTTOM - LIST_TOP) / 2),
                      extra=[{"type": "Mask", "showGraphic": False}, {"type": "Image", "color": "#FFFFFF01"},

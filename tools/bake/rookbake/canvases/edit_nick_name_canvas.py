@@ -29,7 +29,7 @@ def build(k):
                     _plain(k.text("Text", "", CENTRE, (0, 0), (200, 30), 18, NAVY, BODY, None))])
     # Below the settings popup's heading, which stays whole above it under the tint rather than cut in half.
     body = k.panel("MasterObj", CENTRE, (0, 8), (276, 214), CREAM, extra=[popup_clips()], children=[
-        k.text("Heading", "Nickname", TOP, (0, -30), (230, 36), 24, NAVY, outline=None), field,
+        k.title("Heading", "Nickname", TOP, (0, -30), (230, 36), 24), field,
         k.button("Button", CENTRE, (0, -62), (130, 46), "OK", GO, [k.call(S, "HS_nickNameOk")], caption_name="Text"),
         # Under the field's right end, pointing up at its edge: clear of the hint's last word in every language.
         k.image("HandTapAnimationNickName", icon("hand"), CENTRE, (100, -30), (36, 36), aspect=True, active=False)])

@@ -124,10 +124,10 @@ _PLACES = {"LifeIcon": (24, -24), "LifeAdd": (56, -36), "KeyBg": (124, -24), "HS
 _SIZES = {"Missions": ((-75, 84), (146, 50)), "DailyChallengeBtn": ((75, 84), (146, 50)),
           "Shop_Icon": ((55, 34), (102, 48)), "menu_Icon": ((-55, 34), (102, 48))}
 # Label boxes: narrower than the button by ten units at each end, so a label that fills its line
-# ("Tagesaufgaben", "Boutique") keeps clear of the rim and a longer one takes a second line; as high as
+# ("Tagesaufgaben", "Boutique", "Perseguição") keeps clear of the rim and a longer one takes a second line; as high as
 # the lines the label needs and no more, so the text shrinks rather than breaking a long word
 # ("Herausforderungen") or a short Japanese label ("ショップ") across lines.
-_LABELS = {"Missions": (124, 36), "DailyChallengeBtn": (124, 36), "Shop_Icon": (78, 24), "menu_Icon": (78, 24)}
+_LABELS = {"ChaseBtn": (170, 50), "Missions": (124, 36), "DailyChallengeBtn": (124, 36), "Shop_Icon": (78, 24), "menu_Icon": (78, 24)}
 
 
 # The side buttons stand at the screen's middle on 2:3. A taller screen keeps the two who wait just above the

@@ -89,7 +89,8 @@ def hoisted(tree, board_name="Board", strip_y=None, tab_calls=(), k=None, tab_ke
                 if comp["type"] == "Image":
                     comp["color"] = "#3FA9F5FF"
             n_tabs = max(1, len(tab_calls))
-            label_width = min(120, bw / n_tabs - 8)
+            # Each label keeps clear of its pill's rounded ends, on the strip's tabs and on the highlight's.
+            label_width = min(120, bw / n_tabs - TAB_INSET - 2 * TAB_LABEL_AIR)
             # The tab buttons: parts of the strip, one for each tab, each labelled within it. Each is a pill of
             # its own, so that the tabs read as tabs while none is marked.
             for n, call in enumerate(tab_calls):
@@ -132,6 +133,7 @@ STRIP_H = 26  # the tab strip's height
 ROW_STEP, ROW_GAP = 18, 2  # one score row below the other; the first a little below the strip
 NOTE_ROW = 22  # the height of the loading and connection notes, which hang from the strip
 TAB_COLOUR, TAB_INSET = "#2B86CC", 6  # an unmarked tab: a deeper sky, inset in the strip like the marked one
+TAB_LABEL_AIR = 9  # design units from a tab pill's end to its label's box: about the radius of its rounded end
 CARD = "#263A66"  # the board's card: a lighter navy that white rows and the cream note read on
 # The card runs from under the strip down to this far below the screen's middle, which keeps it clear above
 # the result hero, even a cheering one at the top of his jump (his hands reach 11 units below the middle on

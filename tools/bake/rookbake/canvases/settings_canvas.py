@@ -2,7 +2,7 @@
 and language rows, the social and restore rows, and the language tab with one toggle per language (named
 by the language's index, each the direct parent of its label)."""
 
-from .kit import ORDER_POPUP, ALARM, BODY, BOTTOM, CENTRE, CREAM, DIM, GO, LEFT, NAVY, RIGHT, SKY, SUN, TOP, TOP_RIGHT, icon, \
+from .kit import ORDER_POPUP, ALARM, BODY, BOTTOM, CENTRE, CREAM, DIM, GO, LEFT, RIGHT, SKY, SUN, TOP, TOP_RIGHT, icon, \
     popup_clips
 
 TEMPLATE = "SettingsCanvas"
@@ -50,7 +50,8 @@ def _top_pivot(node):
 def build(k):
     rows = [_row(k, n, lbl, m, sw, i) for i, (n, lbl, m, sw) in enumerate(ROWS)]
     bg = k.panel("BG", CENTRE, (0, 0), SETTINGS_PANEL, CREAM, children=[
-        k.text("Settings", "Settings", TOP, (0, -30), (230, 36), 26, NAVY, outline=None),
+        # The heading of every popup: sun display type with its dark outline.
+        k.title("Settings", "Settings", TOP, (0, -30), (230, 36), 26),
         _top_pivot(k.group("LayoutGroup", rows, TOP, (0, -56), (240, 300))),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-12, -12), 32, ALARM,
                       [k.call(S, "HS_CloseSettings", arg=1)])])
@@ -69,7 +70,7 @@ def build(k):
         k.backdrop("Tint", DIM),
         # Wider and taller than the settings panel with its shadow and close button, which it hides whole.
         k.panel("BG", CENTRE, (0, 0), LANGUAGE_PANEL, CREAM, children=[
-            k.text("Heading", "Languages", TOP, (0, -32), (240, 36), 24, NAVY, outline=None),
+            k.title("Heading", "Languages", TOP, (0, -32), (240, 36), 24),
             _top_pivot(k.group("LayoutGroup", toggles, TOP, (0, -62), (240, 260), extra=[{"type": "ToggleGroup"}]))]),
         # Inside the panel, under the last language.
         k.button("OkButton", CENTRE, (0, -150), (130, 46), "OK", GO, [k.call(S, "OnLanguageOkay")]),
