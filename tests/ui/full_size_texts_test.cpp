@@ -34,6 +34,12 @@ const Label kLabels[] = {
     {"AskFriendsCanvas", "MasterObj/FConnectBtn/FConnectTxt", {"FbConnect"}, 1},
     {"StartUpAlertCanvas", "MasterObj/FrameTitle", {"PlayWithFriends"}, 2},
     {"MenuScreenCanvas", "AboutTab/BG/Heading", {"About"}, 1},
+    // Side by side, at one size: the out-of-lives popup's two ways to lives, and a start-up offer's packs.
+    {"NoMoreLivesCanvas", "MasterObj/WatchVideoBtn/GetFreeTxt", {"GetFree"}, 2},
+    {"NoMoreLivesCanvas", "MasterObj/AskFriendsBtn/AskFriendsTxt", {"AskFriends"}, 2},
+    {"StartUpAlertCanvas", "MasterObj/CoinPack/3/Amount", {"Shop_Store1_Title", "Shop_Store2_Title", "Shop_Store4_Title"}, 2},
+    {"StartUpAlertCanvas", "MasterObj/KeyPack/3/Amount", {"Shop_Store5_Title", "Shop_Store6_Title", "Shop_Store7_Title"}, 2},
+    {"StartUpAlertCanvas", "MasterObj/LifePack/3/Amount", {"Shop_Store9_Title", "Shop_Store10_Title", "Shop_Store11_Title"}, 2},
     // The tutorial's hint, over the run: two lines at most on the narrowest screen.
     {"TutorialHandTapCanvas", "AnimText", {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "DemoTap"}, 2},
 };
