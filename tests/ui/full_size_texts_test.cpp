@@ -38,6 +38,23 @@ const Label kLabels[] = {
     {"SettingsCanvas", "MasterObj/BG/Settings", {"Settings"}, 1},
     {"SettingsCanvas", "LanguageTab/BG/Heading", {"Languages"}, 1},
     {"EditNickNameCanvas", "MasterObj/Heading", {"NickName"}, 1},
+    // Side by side, at one size: the out-of-lives popup's two ways to lives, and a start-up offer's packs.
+    {"NoMoreLivesCanvas", "MasterObj/WatchVideoBtn/GetFreeTxt", {"GetFree"}, 2},
+    {"NoMoreLivesCanvas", "MasterObj/AskFriendsBtn/AskFriendsTxt", {"AskFriends"}, 2},
+    {"StartUpAlertCanvas",
+     "MasterObj/CoinPack/3/Amount",
+     {"Shop_Store1_Title", "Shop_Store2_Title", "Shop_Store4_Title"},
+     2},
+    {"StartUpAlertCanvas",
+     "MasterObj/KeyPack/3/Amount",
+     {"Shop_Store5_Title", "Shop_Store6_Title", "Shop_Store7_Title"},
+     2},
+    {"StartUpAlertCanvas",
+     "MasterObj/LifePack/3/Amount",
+     {"Shop_Store9_Title", "Shop_Store10_Title", "Shop_Store11_Title"},
+     2},
+    // A board's status line under its tabs.
+    {"LeaderBoardCanvasAlert", "ConnectionFailedTxt", {"NoInternet", "ConnectionFailed"}, 1},
     // The tutorial's hint, over the run: two lines at most on the narrowest screen.
     {"TutorialHandTapCanvas", "AnimText", {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "DemoTap"}, 2},
 };

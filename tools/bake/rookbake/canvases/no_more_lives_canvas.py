@@ -9,6 +9,7 @@ S = "NoMoreLives"
 
 # The shop rows that the three packs sell; each says what it holds by its row's title.
 PACK_TITLES = {1: "Shop_Store9_Title", 2: "Shop_Store10_Title", 3: "Shop_Store11_Title"}
+BUTTON_H, LABEL_H = 50, 34  # design units: the free-lives and ask-friends buttons, and two lines of their labels
 
 
 def _pack(k, n, x):
@@ -26,9 +27,11 @@ def build(k):
         k.text("LifePlusOne", "+1", CENTRE, (36, 108), (30, 20), 16, GO, active=False),
         k.text("TimeForNextLife", "", CENTRE, (0, 42), (240, 24), 15, NAVY, BODY, None),
         *[_pack(k, n, x) for n, x in ((1, -86), (2, 0), (3, 86))],
-        k.button("WatchVideoBtn", CENTRE, (-64, -106), (118, 44), None, GO, [k.call(S, "HS_GetFree")],
-                 children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), (106, 30), 14)]),
-        k.button("AskFriendsBtn", CENTRE, (64, -106), (118, 44), None, SKY, [k.call(S, "HS_AskFriends")],
-                 children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), (106, 30), 14)]),
+        # Each label has room for two lines at full size on its button's face ("Freunde / fragen"), so the
+        # pair stands at one size however a screen's pixels round.
+        k.button("WatchVideoBtn", CENTRE, (-64, -106), (118, BUTTON_H), None, GO, [k.call(S, "HS_GetFree")],
+                 children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), (106, LABEL_H), 14)]),
+        k.button("AskFriendsBtn", CENTRE, (64, -106), (118, BUTTON_H), None, SKY, [k.call(S, "HS_AskFriends")],
+                 children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), (106, LABEL_H), 14)]),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "CloseNoMoreLives", arg=1)])])
     return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), body], [k.behaviour(S)])

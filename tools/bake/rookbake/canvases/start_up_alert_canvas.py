@@ -16,6 +16,9 @@ PACK_TITLES = {"coin": ("Shop_Store1_Title", "Shop_Store2_Title", "Shop_Store4_T
                "gift": ("Shop_Deal0_Title", "Shop_Deal1_Title", "Shop_Deal3_Title")}
 PACK_X = (-88, 0, 88)
 ICON_SIDES = (26, 32, 38)  # a bigger pack, a bigger picture
+# Two lines at full size, so that a row's amounts stand at one size whether they take one line ("5 Leben")
+# or two ("120 / Schlüssel"), rather than a short one shrinking to keep to a single line.
+AMOUNT_H = 30
 CLOSE_REACH = 10  # the close button's overhang past the frame's corner, with its shadow
 FRAME = (280, 340)
 LINK = "#1565C0"  # a link's blue, dark enough to read on cream
@@ -33,7 +36,7 @@ def _pack_buttons(k, pic):
     packs = enumerate(zip(PACK_X, ICON_SIDES, PACK_TITLES[pic]), start=1)
     return [k.button(str(n), CENTRE, (x, 14), (80, 92), None, SKY, [k.call(S, "HS_buyOffer")], children=[
         k.image("Icon", icon(pic), TOP, (0, -24), (side, side), aspect=True),
-        k.caption(k.text("Amount", "", CENTRE, (0, -12), (74, 26), 12), title),
+        k.caption(k.text("Amount", "", CENTRE, (0, -12), (74, AMOUNT_H), 12), title),
         k.group(f"Price{n}", [k.text(f"BtnTxt{n}", "", CENTRE, (0, 0), (72, 20), 14)], CENTRE, (0, -36),
                 (72, 20))]) for n, (x, side, title) in packs]
 
