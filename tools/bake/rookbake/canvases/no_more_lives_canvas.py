@@ -19,6 +19,8 @@ def _pack(k, n, x):
 
 
 def build(k):
+    # The two buttons' labels are tall enough for two lines at their full size: "Ask friends" takes two in
+    # several languages, and stays as large as the one-line label beside it.
     body = k.panel("MasterObj", CENTRE, (0, 0), (280, 340), CREAM, extra=[popup_clips()], children=[
         k.text("RemainingLives", "No more lives", TOP, (0, -28), (250, 38), 22, ALARM),
         k.group("Life", [k.image("Heart", icon("life"), CENTRE, (0, 0), (54, 54), aspect=True),
@@ -27,8 +29,8 @@ def build(k):
         k.text("TimeForNextLife", "", CENTRE, (0, 42), (240, 24), 15, NAVY, BODY, None),
         *[_pack(k, n, x) for n, x in ((1, -86), (2, 0), (3, 86))],
         k.button("WatchVideoBtn", CENTRE, (-64, -106), (118, 44), None, GO, [k.call(S, "HS_GetFree")],
-                 children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), (106, 30), 14)]),
+                 children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), (106, 36), 14)]),
         k.button("AskFriendsBtn", CENTRE, (64, -106), (118, 44), None, SKY, [k.call(S, "HS_AskFriends")],
-                 children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), (106, 30), 14)]),
+                 children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), (106, 36), 14)]),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "CloseNoMoreLives", arg=1)])])
     return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), body], [k.behaviour(S)])
