@@ -34,6 +34,9 @@ const Label kLabels[] = {
     {"AskFriendsCanvas", "MasterObj/FConnectBtn/FConnectTxt", {"FbConnect"}, 1},
     {"StartUpAlertCanvas", "MasterObj/FrameTitle", {"PlayWithFriends"}, 2},
     {"MenuScreenCanvas", "AboutTab/BG/Heading", {"About"}, 1},
+    // The out-of-lives popup's twin buttons.
+    {"NoMoreLivesCanvas", "MasterObj/WatchVideoBtn/GetFreeTxt", {"GetFree"}, 2},
+    {"NoMoreLivesCanvas", "MasterObj/AskFriendsBtn/AskFriendsTxt", {"AskFriends"}, 2},
     // The tutorial's hint, over the run: two lines at most on the narrowest screen.
     {"TutorialHandTapCanvas", "AnimText", {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "DemoTap"}, 2},
 };

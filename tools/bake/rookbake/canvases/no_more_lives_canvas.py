@@ -18,6 +18,11 @@ def _pack(k, n, x):
         k.text("Price1", "", CENTRE, (0, -20), (76, 14), 12)])
 
 
+# The two buttons are tall enough for two lines of label at full size: a longer way to say it ("Pedir a amigos",
+# "Demander à des amis") takes a second line rather than shrinking beside its neighbour's one.
+BUTTON, LABEL_BOX = (118, 52), (106, 40)
+
+
 def build(k):
     body = k.panel("MasterObj", CENTRE, (0, 0), (280, 340), CREAM, extra=[popup_clips()], children=[
         k.text("RemainingLives", "No more lives", TOP, (0, -28), (250, 38), 22, ALARM),
@@ -26,9 +31,9 @@ def build(k):
         k.text("LifePlusOne", "+1", CENTRE, (36, 108), (30, 20), 16, GO, active=False),
         k.text("TimeForNextLife", "", CENTRE, (0, 42), (240, 24), 15, NAVY, BODY, None),
         *[_pack(k, n, x) for n, x in ((1, -86), (2, 0), (3, 86))],
-        k.button("WatchVideoBtn", CENTRE, (-64, -106), (118, 44), None, GO, [k.call(S, "HS_GetFree")],
-                 children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), (106, 30), 14)]),
-        k.button("AskFriendsBtn", CENTRE, (64, -106), (118, 44), None, SKY, [k.call(S, "HS_AskFriends")],
-                 children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), (106, 30), 14)]),
+        k.button("WatchVideoBtn", CENTRE, (-64, -106), BUTTON, None, GO, [k.call(S, "HS_GetFree")],
+                 children=[k.text("GetFreeTxt", "Free lives", CENTRE, (0, 2), LABEL_BOX, 14)]),
+        k.button("AskFriendsBtn", CENTRE, (64, -106), BUTTON, None, SKY, [k.call(S, "HS_AskFriends")],
+                 children=[k.text("AskFriendsTxt", "Ask friends", CENTRE, (0, 2), LABEL_BOX, 14)]),
         k.icon_button("Close", icon("close"), TOP_RIGHT, (-8, -8), 30, ALARM, [k.call(S, "CloseNoMoreLives", arg=1)])])
     return k.canvas(TEMPLATE, 40, [k.backdrop("Tint", DIM), body], [k.behaviour(S)])
