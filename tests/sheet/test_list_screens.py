@@ -2,8 +2,9 @@
 """The daily challenges and the shop's lists as the scripted player draws them, on tall and short phones and
 in every language: a challenge's name stands clear of its play button, the play label reads at one size in
 every language, a short challenge list sits at the top of a still tray that reaches the bottom edge, the
-shop's short lists lie on one still surface that reaches the bottom edge, and a shop tab's titles and button
-labels stand at one size, and a complete boost's lone title in its row's middle.
+shop's short lists lie on one still surface that reaches the bottom edge, a row's title and description stand
+in its middle and a combo pack's clear of both rims, a shop tab's titles and button labels stand at one size,
+and a complete boost's lone title in its row's middle.
 
     tests/sheet/test_list_screens.py --driver build/rookrun-drive"""
 
@@ -26,6 +27,7 @@ SHOP = "ShopScreenCanvas"
 NAME_GAP = 4  # design units at least between a challenge's name and its play button
 PLAY_LABEL = 14  # design units at least: the play label beside names of 15
 TRAY_MARGIN = 12  # design units at most from a tray's edge to the first tab, or to the screen's edge
+COMBO_MARGIN = 7  # design units at least from a combo pack's texts to its row's edges, its rim included
 WELL_RIM = 10  # design units of the shop's well, at its sides and bottom, that its rim and shadow may take
 
 PLAYED = ["draw off", "home", "grant level 6", "grant keys 5", "grant coins 5000", "home"]
@@ -166,6 +168,21 @@ class Shop(unittest.TestCase):
                     checked += 1
                     self.assertLessEqual(abs(top - low), 5, (size, language, title["text"], round(top), round(low)))
                 self.assertGreaterEqual(checked, 3, (size, language, tab))
+
+    def test_a_combo_packs_texts_keep_clear_of_both_rims_of_its_row(self):
+        # The pack's two-line title once stood against the row's top rim with a wide gap under its one-line
+        # description; German's two-line description must still clear the bottom rim.
+        for size, language in (("640x960", "English"), ("1080x2400", "Spanish"), ("768x1024", "German"),
+                               ("320x480", "Japanese")):
+            report = widgets(layouts(size, language, PLAYED + SHOP_TABS)[1])
+            content = f"{SHOP}/ComboTab_Content/Scroll View/Viewport/Content/"
+            for row_name in "012":
+                row, unit = report[content + row_name]
+                title = report[content + row_name + "/Heading1"][0]["ink"]
+                description = report[content + row_name + "/Heading2"][0]["ink"]
+                above = (title[1] - row["rect"][1]) / unit
+                below = (bottom(row) - (description[1] + description[3])) / unit
+                self.assertGreaterEqual(min(above, below), COMBO_MARGIN, (size, language, row_name, above, below))
 
     def test_a_tabs_titles_and_button_labels_stand_at_one_size_and_a_lone_title_in_its_rows_middle(self):
         # The boost and free tabs, where long titles and labels once shrank below their neighbours ("Plus de

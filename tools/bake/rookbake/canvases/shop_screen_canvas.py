@@ -25,6 +25,10 @@ FREE_LIKE_ROW = 3
 # lines' height.
 FREE_LONE_TITLES = (1, FREE_LIKE_ROW)
 LONE_TITLE_H = 40
+# A combo pack's title takes two lines in every language, and its description one (two in German): the pair
+# stands this much lower than a store row's, so that it no longer hugs the row's top rim with a wide gap
+# below, and German's four lines still keep clear of the bottom rim.
+COMBO_TEXT_DROP = 3
 # A row's title may take two lines ("50.000 Monedas + 30 Vidas", "Megapotenciador de salud"), its description
 # two more below it; five rows show on the 2:3 screen. Every title's type is the size at which two lines fit
 # its box, so titles of one line and of two stand at one size side by side.
@@ -82,21 +86,21 @@ def _price_button(k, calls, colour=GO, currency=None, one_line=False, dark=False
 
 
 def _row(k, name, picture, calls, active=True, fill=False, colour=GO, currency=None, row_button=None,
-         one_line=False, dark=False, lone_title=False, button_w=PRICE_W):
+         one_line=False, dark=False, lone_title=False, button_w=PRICE_W, drop=0):
     # The title's box holds two lines and keeps a single one down by the description; with two lines of each
     # (a combo pack) both stay inside the row's rim, above and below. Heavy type in navy on
     # the cream row: a sunny title there would lean on its thin outline alone. Title and description keep a
     # clear gap before the button ("125.000 monedas" beside "Gratis"). A row that never shows a description
     # (lone_title) holds its title, one line or two, in the middle of its height, level with its icon; a
-    # wider button (button_w) takes its room from the texts'.
+    # wider button (button_w) takes its room from the texts'; drop lowers title and description together.
     text_w = TEXT_W - (button_w - PRICE_W)
     text_x = TEXT_LEFT + text_w / 2
     title = ((LEFT, (text_x, 0), (text_w, LONE_TITLE_H), "left") if lone_title
-             else (TOP_LEFT, (text_x, -20), (text_w, TITLE_H), "lowerLeft"))
+             else (TOP_LEFT, (text_x, -20 - drop), (text_w, TITLE_H), "lowerLeft"))
     kids = [k.image("Icon", icon(picture), LEFT, (28, 0), (38, 38), aspect=True),
             k.text("Heading1", "", title[0], title[1], title[2], TITLE_POINTS, NAVY, outline=None,
                    align=title[3]),
-            k.body("Heading2", "", TOP_LEFT, (text_x, -49), (text_w, 26), 11, NAVY, align="upperLeft"),
+            k.body("Heading2", "", TOP_LEFT, (text_x, -49 - drop), (text_w, 26), 11, NAVY, align="upperLeft"),
             _price_button(k, calls, colour, currency, one_line, dark, button_w)]
     if fill:
         kids.insert(1, k.image("HeadingFilledImg", None, BOTTOM, (-40, 6), (150, 5), GO,
@@ -120,7 +124,7 @@ def _rows(k, tab):
     if tab == 1:
         return [_row(k, str(i), "gift", [k.call(S, "OnComboRewardVideo", arg=COMBO_VIDEOS[i])]
                      if i in COMBO_VIDEOS else [k.call(S, "ShopBtnClick")], active=i in COMBO_VIDEOS,
-                     row_button=[]) for i in range(6)]
+                     row_button=[], drop=COMBO_TEXT_DROP) for i in range(6)]
     if tab == 2:
         return [_row(k, str(i), "star", [k.call(S, "ShopBtnClick")], fill=True, colour=SKY,
                      currency=BOOST_ICONS[i]) for i in range(9)]
