@@ -7,14 +7,12 @@ button's gift stays off its label, and the language list marks the language in u
 
 import argparse
 import concurrent.futures
-import json
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
-DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "rookrun-drive")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_list_screens as lists  # noqa: E402  (its driver runs and layout reports)
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
 SHAPES = ["320x480", "720x1280", "1080x1920"]
 RIM_AIR = 10  # design units at least between a home button's edge and its label's letters
@@ -28,22 +26,6 @@ HOME = ["draw off", "home", "grant level 12", "home", "draw on", "wait 1", "layo
         "wait 1", "layout"]
 
 
-def layouts(size, language, lines):
-    """Plays the lines at that size and language; the layout reports, in the order asked for."""
-    with tempfile.TemporaryDirectory() as profile:
-        run = subprocess.run([DRIVER, "--profile", profile, "--size", size, "--language", language],
-                             input="\n".join(lines) + "\n", capture_output=True, text=True,
-                             env=dict(os.environ, LP_NUM_THREADS="2"))
-    if run.returncode != 0:
-        raise AssertionError(f"{size} {language}: the driver failed\n{run.stderr[-2000:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"canvases"')]
-
-
-def widgets(report):
-    """Path to (widget, the canvas's pixels per design unit)."""
-    return {w["path"]: (w, c["scale"]) for c in report["canvases"] for w in c["widgets"]}
-
-
 def overlap(a, b):
     ax, ay, aw, ah = a
     bx, by, bw, bh = b
@@ -54,7 +36,7 @@ class FrontLabels(unittest.TestCase):
     def test_every_shape_and_language(self):
         cases = [(size, language) for size in SHAPES for language in LANGUAGES]
         with concurrent.futures.ThreadPoolExecutor(2) as pool:
-            reports = pool.map(lambda case: [widgets(r) for r in layouts(*case, HOME)], cases)
+            reports = pool.map(lambda case: [lists.widgets(r) for r in lists.layouts(*case, HOME)], cases)
         for (size, language), (home, daily, langs) in zip(cases, reports):
             with self.subTest(size=size, language=language):
                 for path in HOME_BUTTONS:
@@ -74,7 +56,7 @@ class FrontLabels(unittest.TestCase):
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
-    parser.add_argument("--driver", default=DRIVER)
+    parser.add_argument("--driver", default=lists.DRIVER)
     args, rest = parser.parse_known_args()
-    DRIVER = args.driver
+    lists.DRIVER = args.driver
     unittest.main(argv=[sys.argv[0]] + rest)

@@ -6,14 +6,12 @@ language: whichever tab is marked, each tab's name keeps clear of its pill's rou
 
 import argparse
 import concurrent.futures
-import json
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
-DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "rookrun-drive")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_list_screens as lists  # noqa: E402  (its driver runs and layout reports)
 LANGUAGES = ["English", "Spanish", "Portuguese", "French", "German", "Japanese"]
 SHAPES = ["320x480", "1080x2400"]
 PILL_AIR = 8  # design units at least between a tab's pill end and its name's letters
@@ -30,23 +28,12 @@ MISSION = ["draw off", "home", "grant level 6", "home", "level 6", "autopilot 60
            "until canvases MissionEndCanvas 30", "draw on", *marking_each("MissionEndCanvas", 2)]
 
 
-def layouts(size, language, lines):
-    """Plays the lines at that size and language; the layout reports, in the order asked for."""
-    with tempfile.TemporaryDirectory() as profile:
-        run = subprocess.run([DRIVER, "--profile", profile, "--size", size, "--language", language],
-                             input="\n".join(lines) + "\n", capture_output=True, text=True,
-                             env=dict(os.environ, LP_NUM_THREADS="2"))
-    if run.returncode != 0:
-        raise AssertionError(f"{size} {language}: the driver failed\n{run.stderr[-2000:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"canvases"')]
-
-
 class ResultTabs(unittest.TestCase):
     def test_each_tab_name_keeps_clear_of_its_pills_ends(self):
         cases = [(size, language, canvas, lines, tabs) for size in SHAPES for language in LANGUAGES
                  for canvas, lines, tabs in (("ChaseEndCanvas", CHASE, 3), ("MissionEndCanvas", MISSION, 2))]
         with concurrent.futures.ThreadPoolExecutor(2) as pool:
-            reports = pool.map(lambda case: layouts(case[0], case[1], case[3]), cases)
+            reports = pool.map(lambda case: lists.layouts(case[0], case[1], case[3]), cases)
         for (size, language, canvas, _, tabs), marked in zip(cases, reports):
             self.assertEqual(len(marked), tabs, (size, language, canvas))
             for mark, report in enumerate(marked):
@@ -71,7 +58,7 @@ class ResultTabs(unittest.TestCase):
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
-    parser.add_argument("--driver", default=DRIVER)
+    parser.add_argument("--driver", default=lists.DRIVER)
     args, rest = parser.parse_known_args()
-    DRIVER = args.driver
+    lists.DRIVER = args.driver
     unittest.main(argv=[sys.argv[0]] + rest)
